@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "items/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
+#include "progression/SceneStaticData.h"
 
 namespace devserver {
 
@@ -204,6 +205,28 @@ DevReply GMSetSceneLevel(const DevReader& request, DevAccount& account, DevStore
 }
 
 } // namespace
+
+std::optional<ordered_json> AbyssHandler::EndRoomFight(DevAccount& account, DevStore& store, const std::string& sceneId,
+                                                       bool won, std::int64_t damage) {
+    const auto row = Game::SceneStaticData::GetStaticData(sceneId);
+    if (!row || !row->IsAbyss()) return std::nullopt;
+    auto held = Load(store, account);
+    BringUpToDate(account, store, held);
+    AbyssPlayerData& record = *held.record;
+    const auto next = record.NextScene();
+    if (next && next->ID == sceneId && (!record.LastScene() || record.LastScene()->ID != sceneId)) {
+        if (won) {
+            ++record.LastSceneLv;
+            record.LastPassTime = DevRankedState::GameNow(account);
+            record.BossDamage = 0;
+        } else if (row->BossHP > 0 && damage > 0) {
+            const std::int64_t share = std::min<std::int64_t>(damage, row->BossHP) * 100 / row->BossHP;
+            record.BossDamage = static_cast<int>(std::min<std::int64_t>(99, record.BossDamage + share));
+        }
+    }
+    Save(store, account, held);
+    return Game::JsonSerializer::SerializeToJson(record);
+}
 
 void AbyssHandler::Register(DevRouteTable& table) {
     table.Add(AbyssManager::QueryAbyssDataRoute, WithAccount(&QueryAbyssData));

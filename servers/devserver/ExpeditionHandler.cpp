@@ -1,5 +1,7 @@
 #include "devserver/ExpeditionHandler.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -98,7 +100,49 @@ DevReply GMEndLevel(const DevReader&, DevAccount& account, DevStore& store) {
     return RunReply(info);
 }
 
+// A damage map of the end request, bounded: unreadable entries are left out.
+std::map<std::string, int> ReadDamageMap(const ordered_json& map) {
+    std::map<std::string, int> out;
+    if (!map.is_object()) return out;
+    for (const auto& [id, rate] : map.items()) {
+        if (static_cast<int>(out.size()) >= ExpeditionHandler::MaxMapEntries) break;
+        if (id.empty() || id.size() > 32) continue;
+        out[id] = std::clamp(DevReader::IntOf(rate, 0), 0, ExpeditionInfo::DamageBase);
+    }
+    return out;
+}
+
 } // namespace
+
+std::optional<int> ExpeditionHandler::StageOf(const std::string& sceneId) {
+    const auto& ids = ExpeditionInfo::StageSceneIDs;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (sceneId == ids[i]) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<DevReply> ExpeditionHandler::CheckStageEnd(const DevReader&, const DevAccount& account,
+                                                         const DevStore& store, int stage, bool mopUp) {
+    const auto info = LoadRun(store, account);
+    if (mopUp ? stage >= info.Level : stage != info.Level) return DevReply::Error("StageError", "Stage no open");
+    return std::nullopt;
+}
+
+void ExpeditionHandler::ApplyStageEnd(const DevReader& request, const DevAccount& account, DevStore& store,
+                                      bool mopUp) {
+    if (mopUp) return;
+    auto info = LoadRun(store, account);
+    const ordered_json& body = request.Json();
+    const auto sent = body.is_object() ? body.find("Expedition") : body.end();
+    if (sent != body.end() && sent->is_object()) {
+        if (const auto players = sent->find("PlayerHpMap"); players != sent->end())
+            info.PlayerHpMap = ReadDamageMap(*players);
+        if (const auto enemies = sent->find("EnemyHpMap"); enemies != sent->end())
+            info.EnemyHpMap = ReadDamageMap(*enemies);
+    }
+    if (request.Int("GetReward", 1) == 1 && info.Level <= ExpeditionInfo::MaxLevel) info.SetToNextLevel();
+    SaveRun(store, account, info);
+}
 
 void ExpeditionHandler::Register(DevRouteTable& table) {
     table.Add(ExpeditionManager::QueryDataRoute, WithAccount(&QueryData));

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AbyssHandler.h"
 #include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
@@ -84,7 +85,8 @@ DevReply RoomReport(const DevReader& request, DevStore& store) {
 
 // "RoomServerHandler.PVEEndGame": "AID", "Session" (the member's own), "Scene", "Result" (its "Win"). The end of a
 // co-operative room fight for the member: the play counted, a won fight's drops given; answers the end-of-stage
-// reply. A session that is not the account's live one is refused with "SessionError".
+// reply, with "Abyss" (the account's abyss record after the fight) for an abyss scene. A session that is not the
+// account's live one is refused with "SessionError".
 DevReply PVEEndGame(const DevReader& request, DevStore& store) {
     DevAccount* account = store.Find(request.Text("AID"));
     if (!account) return NoAccountReply();
@@ -92,8 +94,11 @@ DevReply PVEEndGame(const DevReader& request, DevStore& store) {
         return DevReply::Error("SessionError", "the session is not valid");
     const auto result = request.CheckedObject("Result");
     if (!result) return result.Refusal();
-    const auto reply = StageHandler::EndRoomFight(*account, request.Text("Scene"), result->Bool("Win"));
+    auto reply = StageHandler::EndRoomFight(*account, request.Text("Scene"), result->Bool("Win"));
     if (!reply) return DevReply::Error("RoomError", "no such scene");
+    const std::int64_t damage = std::max<std::int64_t>(0, result->CheckedInt("BossDamage").ValueOr(0));
+    if (auto abyss = AbyssHandler::EndRoomFight(*account, store, request.Text("Scene"), result->Bool("Win"), damage))
+        (*reply)["Abyss"] = std::move(*abyss);
     return DevReply::Object(*reply);
 }
 

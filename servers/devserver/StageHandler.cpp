@@ -17,6 +17,7 @@
 #include "devserver/DevRole.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/ExpeditionHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
 #include "items/ItemStaticData.h"
 #include "progression/SceneClassStaticData.h"
@@ -102,7 +103,8 @@ std::optional<std::string> TakeSweepItems(DevAccount& account, const std::string
     return taken;
 }
 
-// "StageHandler.EndGame": "SceneData" (its "SceneID" and "StarString"), "IsMopUp", "GetReward", "UseItemIDs".
+// "StageHandler.EndGame": "SceneData" (its "SceneID" and "StarString"), "IsMopUp", "GetReward", "UseItemIDs", and
+// for an expedition stage "Expedition" (the run with the fight's damage; ExpeditionHandler checks and keeps it).
 // Refuses an unknown scene, a sweep of a scene not cleared with three stars, used-up daily entries, too little
 // energy and a sweep without a sweep item ("Item not enough"). Otherwise takes the energy (and a sweep's items),
 // counts the entry, keeps the better star string, opens the next stages of a won one and, when rewards are asked
@@ -116,13 +118,21 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store)
     if (!row) return DevReply::Error(kStageError, "StaticData not found");
     DevScene* held = FindScene(account, sceneId);
     const bool mopUp = request.Bool("IsMopUp");
-    if (mopUp && (!held || StarsOf(held->stars) < 3)) return DevReply::Error(kStageError, "Stage no open");
+    // An expedition stage follows the day's run: it is swept once won today, with no stars or sweep item.
+    const auto expedition =
+        row->Type() == Game::SceneStaticData::eType::Expedition ? ExpeditionHandler::StageOf(sceneId) : std::nullopt;
+    if (expedition) {
+        if (auto refusal = ExpeditionHandler::CheckStageEnd(request, account, store, *expedition, mopUp))
+            return *refusal;
+    } else if (mopUp && (!held || StarsOf(held->stars) < 3)) {
+        return DevReply::Error(kStageError, "Stage no open");
+    }
     if (row->PassLimit > 0 && held && held->todayTimes >= row->PassLimit)
         return DevReply::Error(kStageError, "Times not enough");
     const int energy = EnergyOf(*row, held);
     if (account.energy < energy) return DevReply::Error(kStageError, "Energy not enough");
     std::optional<std::string> swept;
-    if (mopUp) {
+    if (mopUp && !expedition) {
         swept = TakeSweepItems(account, request.Text("UseItemIDs"));
         if (!swept) return DevReply::Error(kStageError, "Item not enough");
     }
@@ -134,6 +144,7 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store)
     const std::string stars = scene->Text("StarString");
     if (!mopUp && stars.size() <= kMaxStarChars && StarsOf(stars) > StarsOf(held->stars)) held->stars = stars;
     ++held->todayTimes;
+    if (expedition) ExpeditionHandler::ApplyStageEnd(request, account, store, mopUp);
     ActivityHandler::CountPlay(account, *row, request.Int("GetReward", 1) == 1);
     ordered_json drops = ordered_json::array();
     if (request.Int("GetReward", 1) == 1) {

@@ -1206,7 +1206,12 @@ struct RoomServer::Impl {
                             {"BossDamage", coop.damage[aid]}};
         if (answer.ok) {
             auto reply = ordered_json::parse(answer.result, nullptr, false);
-            if (reply.is_object()) result["Result"] = std::move(reply);
+            if (reply.is_object()) {
+                // The mode's record the game server returns rides beside the reply, where the client reads it.
+                if (const auto abyss = reply.find("Abyss"); abyss != reply.end() && abyss->is_object())
+                    result["Abyss"] = *abyss;
+                result["Result"] = std::move(reply);
+            }
         }
         if (const Member* member = room.Find(aid)) Send(member->link, ordered_json{{"GameOver", result}});
         if (coop.awaiting.empty()) {

@@ -10,6 +10,8 @@
 #include "challenges/ChallengesTableRegistration.h"
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/ExpeditionManager.h"
+#include "challenges/ExpeditionResultPanel.h"
+#include "challenges/ExpeditionRoleUI.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/PVP1V1Manager.h"
@@ -31,6 +33,8 @@ void InstallChallenges(ClientServices&) {
     eng::ComponentRegistry::Instance().Register<KingRewardInfoPanel>();
     eng::ComponentRegistry::Instance().Register<CoGameResultPanel>();
     eng::ComponentRegistry::Instance().Register<AbyssResultPanel>();
+    eng::ComponentRegistry::Instance().Register<ExpeditionResultPanel>();
+    eng::ComponentRegistry::Instance().Register<ExpeditionRoleUI>();
 }
 
 } // namespace Game

@@ -21,6 +21,10 @@ public:
     static constexpr const char* LevelKey = "Level";
     static constexpr int MaxLevel = 14;
     static constexpr int DamageBase = 100;
+    // The scene ids of the stages, in order.
+    static constexpr std::array<const char*, MaxLevel + 1> StageSceneIDs{"1980", "1981", "1982", "1983", "1984",
+                                                                         "1985", "1986", "1987", "1988", "1989",
+                                                                         "1990", "1991", "1992", "1993", "1994"};
     // The fight-value factor of each stage.
     static constexpr std::array<float, MaxLevel + 1> LevelPercents{0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f, 1.0f, 1.0f,
                                                                    1.0f, 1.05f, 1.1f, 1.15f, 1.2f, 1.25f, 1.3f};

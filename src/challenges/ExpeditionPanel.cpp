@@ -1,16 +1,245 @@
 #include "challenges/ExpeditionPanel.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityStaticData.h"
+#include "challenges/ExpeditionData.h"
+#include "challenges/ExpeditionManager.h"
+#include "challenges/ExpeditionSceneUI.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
+#include "items/ExtraRewardUIControl.h"
+#include "items/ItemData.h"
 #include "lobby/LobbyPanelOpener.h"
+#include "lobby/LobbyToolBar.h"
+#include "progression/SceneData.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "shops/StoreUIControl.h"
 
 namespace Game {
+
+ENG_RECORD_DEFINE(ExpeditionPanel, ENG_FIELD(StageImage), ENG_FIELD(StageList),
+                  ENG_LISTED_FIELDS(GC_EXPEDITION_PANEL_FIELDS))
+
+namespace {
+
+AccountManager* Accounts() {
+    return GameControl::HeldAccountManager();
+}
+
+ExpeditionManager* Manager() {
+    AccountManager* accounts = Accounts();
+    return accounts ? accounts->ExpeditionManager.get() : nullptr;
+}
+
+// The record of a scene has no entry left today.
+bool AtPassLimit(const SceneStaticData& scene, const SceneData& record) {
+    return scene.PassLimit > 0 && record.ToDayTimes + 1 > scene.PassLimit;
+}
+
+void ShowBox(const char* textKey) {
+    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(textKey));
+}
+
+} // namespace
 
 void ExpeditionPanel::ShowPanel(std::function<void(ExpeditionPanel*)> inCallback) {
     LobbyPanelOpener::Open<ExpeditionPanel>(
         std::move(inCallback), [](std::function<void(ExpeditionPanel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
-ENG_RECORD_DEFINE(ExpeditionPanel)
+void ExpeditionPanel::OnAwake() {
+    Listen(StoreButton, &ExpeditionPanel::OnStore);
+    Listen(MopButton, &ExpeditionPanel::OnMoppingUp);
+    if (NowSceneUI) Listen(NowSceneUI->EnterButton, &ExpeditionPanel::OnEnterScene);
+    if (SceneList) ListCells(SceneList.Get(), SceneCell.Get(), &ExpeditionPanel::OnShowScene);
+    if (ExpeditionManager* manager = Manager())
+        manager->QueryData([self = Self()](auto, auto) {
+            if (ExpeditionPanel* page = self.Get()) page->DisplayScenes();
+        });
+}
+
+void ExpeditionPanel::OnEnable() {
+    RefreshMopButton();
+}
+
+void ExpeditionPanel::RefreshMopButton() {
+    if (MopButton) MopButton->gameObject().SetActive(true);
+    if (!MopButton_used) return;
+    const AccountManager* accounts = Accounts();
+    const auto record = accounts && accounts->AccountData
+                            ? accounts->AccountData->GetSceneData(ExpeditionInfo::StageSceneIDs.front())
+                            : nullptr;
+    const auto scene = SceneStaticData::GetStaticData(ExpeditionInfo::StageSceneIDs.front());
+    MopButton_used->SetActive(record && scene && AtPassLimit(*scene, *record));
+}
+
+int ExpeditionPanel::StagePicture(int inIndex, int inLevel) {
+    const bool won = inIndex < inLevel;
+    if (inIndex == StageCount - 1) return inLevel >= StageCount ? 5 : 4;
+    if (inIndex == 2 || inIndex == 5 || inIndex == 8 || inIndex == 11) return won ? 3 : 2;
+    return won ? 1 : 0;
+}
+
+void ExpeditionPanel::DisplayScenes() {
+    RefreshMopButton();
+    const AccountManager* accounts = Accounts();
+    const auto activity = ActivityStaticData::ExpeditionActivityStaticData();
+    Scenes = activity && accounts && accounts->AccountData ? activity->GetActivityScenes(*accounts->AccountData)
+                                                           : std::vector<std::shared_ptr<SceneStaticData>>{};
+    const ExpeditionManager* manager = Manager();
+    theExpeditionData = manager ? manager->ExpeditionData : nullptr;
+    if (!theExpeditionData) {
+        eng::log::Warning("ExpeditionPanel: no expedition run is held; nothing is drawn");
+        return;
+    }
+    const int level = theExpeditionData->Info->Level;
+    const int shown = level < StageCount ? level : StageCount - 1;
+    if (shown >= 0 && static_cast<std::size_t>(shown) >= Scenes.size())
+        eng::log::Error("ExpeditionPanel: the expedition has {} stages; stage {} has none", Scenes.size(), shown);
+    OnSceneSelect(shown);
+    for (int i = 0; i < static_cast<int>(StageList.size()) && i < StageCount; ++i) {
+        eng::GameObject* mark = StageList[static_cast<std::size_t>(i)].Get();
+        if (!mark) continue;
+        if (eng::GameObject* bg = mark->FindChild("Img_Bg"))
+            if (auto* image = bg->GetComponent<eng::ui::Image>()) {
+                const int picture = StagePicture(i, level);
+                if (picture < static_cast<int>(StageImage.size()))
+                    image->sprite = StageImage[static_cast<std::size_t>(picture)];
+            }
+        if (eng::GameObject* arrow = mark->FindChild("Arrow")) arrow->SetActive(i == level);
+    }
+    if (SceneList) {
+        SceneList->SetTotalCount(static_cast<int>(Scenes.size()));
+        SceneList->RefillCells();
+    }
+}
+
+void ExpeditionPanel::OnShowScene(eng::GameObject& inCell, int inIndex) {
+    auto* card = inCell.GetComponent<ExpeditionSceneUI>();
+    if (!card || inIndex < 0 || static_cast<std::size_t>(inIndex) >= Scenes.size()) return;
+    card->SetSceneInfo(Scenes[static_cast<std::size_t>(inIndex)],
+                       theExpeditionData ? theExpeditionData->GetEnemy(inIndex) : nullptr, inIndex);
+    if (auto* toggle = inCell.GetComponent<eng::ui::Toggle>()) {
+        const bool selected = NowSceneUI && NowSceneUI->SceneStaticData == card->SceneStaticData;
+        toggle->SetIsOnWithoutNotify(selected);
+        toggle->interactable = !selected;
+        toggle->onValueChanged.RemoveAllListeners();
+        toggle->onValueChanged.AddListener([self = Self(), inIndex](bool on) {
+            if (ExpeditionPanel* page = self.Get(); page && on) page->OnSceneSelect(inIndex);
+        });
+    }
+}
+
+void ExpeditionPanel::OnSceneSelect(int inIndex) {
+    if (!NowSceneUI) return;
+    // A stage outside the table's list is logged and shows nothing rather than reading past it.
+    if (inIndex < 0 || static_cast<std::size_t>(inIndex) >= Scenes.size()) {
+        eng::log::Error("ExpeditionPanel: stage {} is not among the {} stages", inIndex, Scenes.size());
+        return;
+    }
+    NowSceneUI->SetSceneInfo(Scenes[static_cast<std::size_t>(inIndex)],
+                             theExpeditionData ? theExpeditionData->GetEnemy(inIndex) : nullptr, inIndex);
+    if (SceneList) SceneList->RefillCells();
+}
+
+void ExpeditionPanel::OnStore() {
+    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
+        store.IsDynamicStore = true;
+        store.OnShowRefresh();
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        store.SetActivityStoreSelect(ActivityStaticData::ExpeditionActivityStaticData());
+    });
+}
+
+void ExpeditionPanel::OnEnterScene() {
+    if (!NowSceneUI || !theExpeditionData || NowSceneUI->Level != theExpeditionData->Info->Level) return;
+    const auto scene = NowSceneUI->SceneStaticData;
+    StageControl* loader = StageControl::Instance();
+    if (!scene || !loader) return;
+    loader->CheckLimit(scene, "", 1, [scene](bool enter) {
+        if (!enter) return;
+        EnterSceneUIControl::ShowForScene(scene);
+    });
+}
+
+void ExpeditionPanel::OnMoppingUp() {
+    const ExpeditionManager* manager = Manager();
+    const int won = manager && manager->ExpeditionData ? manager->ExpeditionData->Info->Level : 0;
+    if (won < 1) {
+        ShowBox("UI_Subscription_MoppingTimesZero");
+        return;
+    }
+    const int count = std::min(won, StageCount);
+    const AccountManager* accounts = Accounts();
+    StageControl* loader = StageControl::Instance();
+    for (int i = 0; i < count; ++i) {
+        const std::string id = ExpeditionInfo::StageSceneIDs[static_cast<std::size_t>(i)];
+        const auto scene = SceneStaticData::GetStaticData(id);
+        const auto record = accounts && accounts->AccountData ? accounts->AccountData->GetSceneData(id) : nullptr;
+        if (!record) eng::log::Info("Expedition NULL >>> {}", id);
+        if (scene && record && AtPassLimit(*scene, *record)) {
+            ShowBox("UI_Subscription_Expedition");
+            return;
+        }
+        // The checks show their own boxes; their outcome does not stop the sweep.
+        if (scene && loader) loader->CheckLimit(scene, "", 1, [](bool) {});
+    }
+    MessageBoxControl::ShowMessage(
+        LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Subscription_Agree"),
+        [self = Self(), count](MessageBoxControl::eMessageBoxResult answer) {
+            if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
+            if (GameControl* control = GameControl::Existing()) control->StartCoroutine(MoppingUp(self, count));
+        },
+        true, true);
+}
+
+void ExpeditionPanel::MoppingUp(const std::string& inSceneID,
+                                std::function<void(bool, std::vector<std::shared_ptr<ItemData>>)> inCallback) {
+    // No items are used: the expedition is swept without the sweep item.
+    EnterSceneUIControl::SendSweep(inSceneID, "", std::move(inCallback));
+}
+
+eng::Routine ExpeditionPanel::MoppingUp(eng::Ref<ExpeditionPanel> inPage, int inCount) {
+    ConnectionUI::Show(MoppingUpFlag);
+    std::vector<std::shared_ptr<ItemData>> gathered;
+    struct Answer {
+        bool done = false;
+        bool ok = false;
+        std::vector<std::shared_ptr<ItemData>> items;
+    };
+    for (int i = 0; i < inCount && i < StageCount; ++i) {
+        auto answer = std::make_shared<Answer>();
+        MoppingUp(ExpeditionInfo::StageSceneIDs[static_cast<std::size_t>(i)],
+                  [answer](bool ok, std::vector<std::shared_ptr<ItemData>> items) {
+                      *answer = {true, ok, std::move(items)};
+                  });
+        while (!answer->done)
+            co_yield nullptr;
+        if (!answer->ok) break;
+        gathered.insert(gathered.end(), answer->items.begin(), answer->items.end());
+    }
+    ConnectionUI::Hide(MoppingUpFlag);
+    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("T_Activity_Name_1005"), gathered, nullptr, true);
+    if (ExpeditionPanel* page = inPage.Get(); page && page->MopButton_used) page->MopButton_used->SetActive(true);
+}
+
+void ExpeditionPanel::Update() {
+    const float now = static_cast<float>(eng::Time::time());
+    if (now < NextUpdateTime || !ResetCountDownTime) return;
+    NextUpdateTime = now + 1.0f;
+    ResetCountDownTime->gameObject().SetActive(true);
+    ResetCountDownTime->text = LocalizationText::Get("UI_ResetTime") + TimeHelper::GetTimeStringToNextDay();
+}
 
 } // namespace Game

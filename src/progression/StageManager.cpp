@@ -193,6 +193,21 @@ void StageManager::MoppingUp(const std::string& sceneID, int getReward, const st
     EndGameRequest(request, std::move(callback));
 }
 
+const char* StageManager::SweepErrorTextKey(const std::string& message) {
+    struct Entry {
+        const char* error;
+        const char* key;
+    };
+    static constexpr Entry kKeys[] = {{ErrorEnergyNotEnough, "UI_MsgBox_EnergyNotEnough"},
+                                      {ErrorStageNoOpen, "UI_MsgBox_StageNoOpen"},
+                                      {ErrorDataError, "UI_MsgBox_DataError"},
+                                      {ErrorTimesNotEnough, "UI_MsgBox_TimesNotEnough"},
+                                      {ErrorBagFull, "UI_MsgBox_BagFull"}};
+    for (const Entry& entry : kKeys)
+        if (message == entry.error) return entry.key;
+    return "UI_MsgBox_NetError";
+}
+
 void StageManager::SaveNewcomerRecord(const std::string& sceneID) {
     Game::EndGameRequest request;
     request.SceneData.SceneID = sceneID;

@@ -136,6 +136,9 @@ public:
     // One sweep run: the scene id only, the reward flag, the used items and the team; a log of "MopUp".
     void MoppingUp(const std::string& sceneID, int getReward, const std::string& useItemIDs,
                    const std::vector<std::string>& characterGenres, ResultCallback callback);
+    // The text key of the toast of a refused sweep, by the server's error message ("UI_MsgBox_NetError" for any
+    // message without one of its own).
+    static const char* SweepErrorTextKey(const std::string& message);
     // Sends a prepared request, then the pending usage statistics. On success the quest progress of the scene's
     // type is reported and the reply merged (ProcessEndSceneResult) before the callback gets it; an error merges
     // and reports nothing.

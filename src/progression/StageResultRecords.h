@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/ExpeditionData.h"
 #include "engine/reflect/Reflect.h"
 #include "progression/SceneData.h"
 #include "stage/EasyCharacterInfo.h"
@@ -84,10 +85,12 @@ public:
     // Enemies killed, by enemy static id.
     std::map<std::string, int> KilledEnemys;
     Game::StageFightLog StageFightLog;
+    // The expedition run with the fight's damage put in (an expedition stage's end only; left out otherwise).
+    std::shared_ptr<ExpeditionInfo> Expedition;
 };
 ENG_RECORD(EndGameRequest, ENG_FIELD(SceneData), ENG_FIELD(IsMopUp), ENG_FIELD(UseItemIDs), ENG_FIELD(GetReward),
            ENG_FIELD(Damage), ENG_FIELD(CheckDamage), ENG_FIELD(CharacterGenres), ENG_FIELD(UseFriendName),
-           ENG_FIELD(KilledEnemys), ENG_FIELD(StageFightLog))
+           ENG_FIELD(KilledEnemys), ENG_FIELD(StageFightLog), ENG_FIELD(Expedition))
 
 // The body of "StageHandler.EndStory".
 class EndStoryRequest {

@@ -91,6 +91,10 @@ TEST_F(RoomCoopFight, EachMemberHearsItsOwnDamageAndTheFightIsWonAfterTheQuietTi
     Advance(4'000);
     EXPECT_TRUE(a->Take("GameOver").empty());
     EXPECT_EQ(Ends(), 0u);
+    {
+        std::lock_guard lock(game->mutex);
+        game->abyss = {{"Layer", 2}};
+    }
     Advance(1'000);
     const Json overA = a->WaitFor("GameOver");
     const Json overB = b->WaitFor("GameOver");
@@ -99,6 +103,7 @@ TEST_F(RoomCoopFight, EachMemberHearsItsOwnDamageAndTheFightIsWonAfterTheQuietTi
     EXPECT_EQ(overA["GameOver"]["Win"], true);
     EXPECT_EQ(overA["GameOver"]["Error"], "");
     EXPECT_EQ(overA["GameOver"]["Result"]["Scenes"][0]["SceneID"], kCoopScene);
+    EXPECT_EQ(overA["GameOver"]["Abyss"]["Layer"], 2) << "the game server's abyss record rides beside its reply";
     EXPECT_EQ(overB["GameOver"]["BossDamage"], 40);
     {
         std::lock_guard lock(game->mutex);

@@ -79,6 +79,7 @@ public:
         // A won fight drops money.
         if (request.contains("Result") && request["Result"].value("Win", false))
             reply["ItemList"] = {{{"_StaticID", "1"}, {"Count", WinMoney}}};
+        if (!abyss.is_null()) reply["Abyss"] = abyss;
         done({true, reply.dump(), {}});
     }
 
@@ -93,6 +94,8 @@ public:
     bool holdEnds = false;
     std::vector<EndDone> heldEnds;
     std::vector<Json> ends;
+    // When set, the abyss record every end-of-fight reply carries.
+    Json abyss;
 };
 
 // The design tables and the short keys, loaded again whenever the co-operative scene's row is missing: a

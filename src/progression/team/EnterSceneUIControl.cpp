@@ -6,6 +6,8 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
+#include "challenges/ExpeditionData.h"
+#include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionSceneUI.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/BattleBuff.h"
@@ -213,8 +215,14 @@ void EnterSceneUIControl::Reset() {
     TeamShow(NormalSceneInfoRoot, !expedition);
     if (ExpeditionSceneUI) {
         ExpeditionSceneUI->gameObject().SetActive(expedition);
-        // The expedition's enemy list and level land with the expedition; until then no enemy and level 0.
-        if (expedition) ExpeditionSceneUI->SetSceneInfo(EnterSceneStaticData, nullptr, 0);
+        // The run's current stage with its opponent (none without a held run).
+        if (expedition) {
+            AccountManager* accounts = GameControl::HeldAccountManager();
+            const auto run =
+                accounts && accounts->ExpeditionManager ? accounts->ExpeditionManager->ExpeditionData : nullptr;
+            const int level = run ? run->Info->Level : 0;
+            ExpeditionSceneUI->SetSceneInfo(EnterSceneStaticData, run ? run->GetEnemy(level) : nullptr, level);
+        }
     }
     TeamShow(StageInfo, false);
     InitAllRole();

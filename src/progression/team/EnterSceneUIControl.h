@@ -161,6 +161,11 @@ public:
     // client object, so it outlives the screen.
     static eng::Routine MoppingUp(eng::Ref<EnterSceneUIControl> inScreen, std::shared_ptr<SceneStaticData> inScene,
                                   int inGetReward);
+    // One rewarded sweep request of the scene with these used items ('-' joined) and the stage flow's team: a
+    // refusal shows the toast of its error and the callback gets (false, none); a reply gives (true, its items),
+    // and the local notifications are rescheduled when they are on.
+    static void SendSweep(const std::string& sceneID, const std::string& usedItems,
+                          std::function<void(bool, SweepItems)> inCallback);
 
     void OnEnable() override;
     void OnDisable() override;

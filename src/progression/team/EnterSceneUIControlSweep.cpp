@@ -38,22 +38,6 @@ int SweepOwned(const std::string& itemId) {
     return manager && manager->ItemManager ? manager->ItemManager->GetItemCount(itemId) : 0;
 }
 
-// The toast key of a refused sweep by the server's error text.
-const char* SweepErrorKey(const std::string& message) {
-    struct Entry {
-        const char* error;
-        const char* key;
-    };
-    static constexpr Entry kKeys[] = {{StageManager::ErrorEnergyNotEnough, "UI_MsgBox_EnergyNotEnough"},
-                                      {StageManager::ErrorStageNoOpen, "UI_MsgBox_StageNoOpen"},
-                                      {StageManager::ErrorDataError, "UI_MsgBox_DataError"},
-                                      {StageManager::ErrorTimesNotEnough, "UI_MsgBox_TimesNotEnough"},
-                                      {StageManager::ErrorBagFull, "UI_MsgBox_BagFull"}};
-    for (const Entry& entry : kKeys)
-        if (message == entry.error) return entry.key;
-    return "UI_MsgBox_NetError";
-}
-
 } // namespace
 
 void EnterSceneUIControl::OnMoppingUp(int inTimes) {
@@ -109,11 +93,23 @@ void EnterSceneUIControl::SendMoppingUp(const eng::Ref<EnterSceneUIControl>& scr
         used += std::string(ItemStaticData::ExpDoubleItemID) + "-";
     if (marked(&EnterSceneUIControl::ItemDoubleSelect, ItemStaticData::ItemDoubleItemID))
         used += ItemStaticData::ItemDoubleItemID;
+    SendSweep(sceneID, used, std::move(inCallback));
+}
+
+void EnterSceneUIControl::SendSweep(const std::string& sceneID, const std::string& usedItems,
+                                    std::function<void(bool, SweepItems)> inCallback) {
+    AccountManager* manager = GameControl::HeldAccountManager();
+    StageControl* loader = StageControl::Instance();
+    if (!manager || !manager->StageManager || !loader) {
+        eng::log::Error("EnterSceneUIControl: no account or scene controller; the sweep run is not sent");
+        if (inCallback) inCallback(false, {});
+        return;
+    }
     manager->StageManager->MoppingUp(
-        sceneID, 1, used, loader->GetCharacterGenres(),
+        sceneID, 1, usedItems, loader->GetCharacterGenres(),
         [inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
             if (error || !result) {
-                SweepToast(SweepErrorKey(error ? error->Message : std::string{}));
+                SweepToast(StageManager::SweepErrorTextKey(error ? error->Message : std::string{}));
                 if (inCallback) inCallback(false, {});
                 return;
             }
