@@ -1,17 +1,21 @@
 #include "devserver/RoomServerHandler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
+#include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/MatchRoomHandler.h"
 #include "devserver/StageHandler.h"
 #include "engine/base/Log.h"
 #include "net/socket/LogMask.h"
+#include "progression/SceneStaticData.h"
 
 namespace devserver {
 
@@ -22,6 +26,10 @@ namespace {
 constexpr std::size_t kMaxIdBytes = 64;
 constexpr int kAILevel = 10;
 constexpr const char* kAIRole = "1002";
+// The most points one king fight can credit.
+constexpr int kMaxFightPoints = 1'000'000;
+constexpr const char* KingEntryItem = "65";
+constexpr const char* DuelEntryItem = "70";
 
 // Answers the handler only for a request that carries the room server's key.
 DevRouteHandler WithRoomKey(DevRouteHandler handler) {
@@ -97,10 +105,67 @@ DevReply PVEEndGame(const DevReader& request, DevStore& store) {
     return DevReply::Object(*reply);
 }
 
-// The end of a king or one-against-one fight is not kept yet; the request is refused as such.
+// The end of a fight of the older path is not kept; the request is refused as such.
 DevReply EndGame(const DevReader& request, DevStore& store) {
     if (!store.Find(request.Text("AID"))) return NoAccountReply();
     return DevReply::Error("RoomError", "the end of a room fight is not kept yet");
+}
+
+// The member's account when the request's session is its live one; otherwise the refusal to answer.
+std::optional<DevReply> CheckSession(const DevReader& request, DevStore& store, DevAccount*& account) {
+    account = store.Find(request.Text("AID"));
+    if (!account) return NoAccountReply();
+    if (account->session.empty() || request.Text("Session") != account->session)
+        return DevReply::Error("SessionError", "the session is not valid");
+    return std::nullopt;
+}
+
+// Spends one of the fight's entry items when the account holds any.
+void SpendEntryItem(DevAccount& account, const char* itemId) {
+    DevInventory inventory(account);
+    if (const int index = inventory.FindById(itemId); index >= 0) inventory.Take(index, 1);
+}
+
+// "RoomServerHandler.KingEndGame": "AID", "Session" (the member's own), "Scene" (a king fight's), "Result" (its
+// "RealScore", the points the fight gave). The points are added to the account's world king score, one entry
+// item "65" is spent, and the play counted (a fight with points drops like a won room fight). Answers
+// {"RealScore": points credited, "ResultData": end-of-stage reply}.
+DevReply KingEndGame(const DevReader& request, DevStore& store) {
+    DevAccount* account = nullptr;
+    if (auto refused = CheckSession(request, store, account)) return *refused;
+    const auto result = request.CheckedObject("Result");
+    if (!result) return result.Refusal();
+    const std::string scene = request.Text("Scene");
+    const auto row = scene.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(scene) : nullptr;
+    if (!row || !row->IsKingPVP()) return DevReply::Error("RoomError", "not a king fight's scene");
+    const int points = result->Int("RealScore", 0, {0, kMaxFightPoints});
+    MatchRoomHandler::AddKingScore(store, *account, points);
+    SpendEntryItem(*account, KingEntryItem);
+    const auto reply = StageHandler::EndRoomFight(*account, scene, points > 0);
+    if (!reply) return DevReply::Error("RoomError", "no such scene");
+    return DevReply::Object({{"RealScore", points}, {"ResultData", *reply}});
+}
+
+// "RoomServerHandler.PVP1V1EndGame": "AID", "Session", "Scene" (a one-against-one scene), "Result" ("IsWin",
+// "Draw"). The ladder score moves by the outcome (a win, a draw, a loss), one entry item "70" is spent, and the
+// play counted. Answers {"NowScore", "AddScore", "ResultData"}.
+DevReply PVP1V1EndGame(const DevReader& request, DevStore& store) {
+    DevAccount* account = nullptr;
+    if (auto refused = CheckSession(request, store, account)) return *refused;
+    const auto result = request.CheckedObject("Result");
+    if (!result) return result.Refusal();
+    const std::string scene = request.Text("Scene");
+    const auto row = scene.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(scene) : nullptr;
+    if (!row || !row->IsPVP1V1()) return DevReply::Error("RoomError", "not a one-against-one scene");
+    const bool won = result->Bool("IsWin");
+    const int change = won                    ? RoomServerHandler::DuelWinScore
+                       : result->Bool("Draw") ? 0
+                                              : -RoomServerHandler::DuelLossScore;
+    const int now = MatchRoomHandler::AddLadderScore(store, *account, change);
+    SpendEntryItem(*account, DuelEntryItem);
+    const auto reply = StageHandler::EndRoomFight(*account, scene, won);
+    if (!reply) return DevReply::Error("RoomError", "no such scene");
+    return DevReply::Object({{"NowScore", now}, {"AddScore", change}, {"ResultData", *reply}});
 }
 
 } // namespace
@@ -113,6 +178,8 @@ void RoomServerHandler::Register(DevRouteTable& table) {
     table.AddRoomServer("RoomServerHandler.RoomReport", WithRoomKey(RoomReport));
     table.AddRoomServer("RoomServerHandler.PVEEndGame", WithRoomKey(PVEEndGame));
     table.AddRoomServer("RoomServerHandler.PVPEndGame", WithRoomKey(EndGame));
+    table.AddRoomServer("RoomServerHandler.KingEndGame", WithRoomKey(KingEndGame));
+    table.AddRoomServer("RoomServerHandler.PVP1V1EndGame", WithRoomKey(PVP1V1EndGame));
 }
 
 } // namespace devserver

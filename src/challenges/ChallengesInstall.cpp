@@ -11,8 +11,11 @@
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
+#include "challenges/KingResultPanel.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/PVP1V1Manager.h"
+#include "challenges/PVP1V1ResultPanel.h"
+#include "challenges/PVP1V1StartPanel.h"
 #include "challenges/WorldBossManager.h"
 
 namespace Game {
@@ -31,6 +34,9 @@ void InstallChallenges(ClientServices&) {
     eng::ComponentRegistry::Instance().Register<KingRewardInfoPanel>();
     eng::ComponentRegistry::Instance().Register<CoGameResultPanel>();
     eng::ComponentRegistry::Instance().Register<AbyssResultPanel>();
+    eng::ComponentRegistry::Instance().Register<KingResultPanel>();
+    eng::ComponentRegistry::Instance().Register<PVP1V1StartPanel>();
+    eng::ComponentRegistry::Instance().Register<PVP1V1ResultPanel>();
 }
 
 } // namespace Game
