@@ -111,19 +111,31 @@ DevReply EndGame(const DevReader& request, DevStore& store) {
     return DevReply::Error("RoomError", "the end of a room fight is not kept yet");
 }
 
-// The member's account when the request's session is its live one; otherwise the refusal to answer.
-std::optional<DevReply> CheckSession(const DevReader& request, DevStore& store, DevAccount*& account) {
+using SceneKind = bool (Game::SceneStaticData::*)() const;
+
+// The member's account when the request's session is its live one and its "Scene" is of the fight's kind;
+// otherwise the refusal to answer.
+std::optional<DevReply> CheckFightEnd(const DevReader& request, DevStore& store, SceneKind isKind,
+                                      DevAccount*& account) {
     account = store.Find(request.Text("AID"));
     if (!account) return NoAccountReply();
     if (account->session.empty() || request.Text("Session") != account->session)
         return DevReply::Error("SessionError", "the session is not valid");
+    const std::string scene = request.Text("Scene");
+    const auto row = scene.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(scene) : nullptr;
+    if (!row || !((*row).*isKind)()) return DevReply::Error("RoomError", "not a scene of this fight");
     return std::nullopt;
 }
 
-// Spends one of the fight's entry items when the account holds any.
-void SpendEntryItem(DevAccount& account, const char* itemId) {
+// One of the fight's entry items spent when the account holds any, and the play counted: the end-of-stage reply.
+DevReply EndWithEntryItem(DevAccount& account, const std::string& scene, const char* itemId, bool won,
+                          ordered_json answer) {
     DevInventory inventory(account);
     if (const int index = inventory.FindById(itemId); index >= 0) inventory.Take(index, 1);
+    const auto reply = StageHandler::EndRoomFight(account, scene, won);
+    if (!reply) return DevReply::Error("RoomError", "no such scene");
+    answer["ResultData"] = *reply;
+    return DevReply::Object(std::move(answer));
 }
 
 // "RoomServerHandler.KingEndGame": "AID", "Session" (the member's own), "Scene" (a king fight's), "Result" (its
@@ -132,18 +144,12 @@ void SpendEntryItem(DevAccount& account, const char* itemId) {
 // {"RealScore": points credited, "ResultData": end-of-stage reply}.
 DevReply KingEndGame(const DevReader& request, DevStore& store) {
     DevAccount* account = nullptr;
-    if (auto refused = CheckSession(request, store, account)) return *refused;
+    if (auto refused = CheckFightEnd(request, store, &Game::SceneStaticData::IsKingPVP, account)) return *refused;
     const auto result = request.CheckedObject("Result");
     if (!result) return result.Refusal();
-    const std::string scene = request.Text("Scene");
-    const auto row = scene.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(scene) : nullptr;
-    if (!row || !row->IsKingPVP()) return DevReply::Error("RoomError", "not a king fight's scene");
     const int points = result->Int("RealScore", 0, {0, kMaxFightPoints});
     MatchRoomHandler::AddKingScore(store, *account, points);
-    SpendEntryItem(*account, KingEntryItem);
-    const auto reply = StageHandler::EndRoomFight(*account, scene, points > 0);
-    if (!reply) return DevReply::Error("RoomError", "no such scene");
-    return DevReply::Object({{"RealScore", points}, {"ResultData", *reply}});
+    return EndWithEntryItem(*account, request.Text("Scene"), KingEntryItem, points > 0, {{"RealScore", points}});
 }
 
 // "RoomServerHandler.PVP1V1EndGame": "AID", "Session", "Scene" (a one-against-one scene), "Result" ("IsWin",
@@ -151,21 +157,16 @@ DevReply KingEndGame(const DevReader& request, DevStore& store) {
 // play counted. Answers {"NowScore", "AddScore", "ResultData"}.
 DevReply PVP1V1EndGame(const DevReader& request, DevStore& store) {
     DevAccount* account = nullptr;
-    if (auto refused = CheckSession(request, store, account)) return *refused;
+    if (auto refused = CheckFightEnd(request, store, &Game::SceneStaticData::IsPVP1V1, account)) return *refused;
     const auto result = request.CheckedObject("Result");
     if (!result) return result.Refusal();
-    const std::string scene = request.Text("Scene");
-    const auto row = scene.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(scene) : nullptr;
-    if (!row || !row->IsPVP1V1()) return DevReply::Error("RoomError", "not a one-against-one scene");
     const bool won = result->Bool("IsWin");
     const int change = won                    ? RoomServerHandler::DuelWinScore
                        : result->Bool("Draw") ? 0
                                               : -RoomServerHandler::DuelLossScore;
     const int now = MatchRoomHandler::AddLadderScore(store, *account, change);
-    SpendEntryItem(*account, DuelEntryItem);
-    const auto reply = StageHandler::EndRoomFight(*account, scene, won);
-    if (!reply) return DevReply::Error("RoomError", "no such scene");
-    return DevReply::Object({{"NowScore", now}, {"AddScore", change}, {"ResultData", *reply}});
+    return EndWithEntryItem(*account, request.Text("Scene"), DuelEntryItem, won,
+                            {{"NowScore", now}, {"AddScore", change}});
 }
 
 } // namespace

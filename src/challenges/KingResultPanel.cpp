@@ -40,17 +40,7 @@ const PVPBattlePolicy* PolicyOf(const Game::RoomControl* inRoom) {
 } // namespace
 
 std::string KingResultPanel::ScoreLines(const PVPBattlePolicy& inPolicy) {
-    std::vector<const KingRankData*> ranked;
-    for (const auto& [id, record] : inPolicy.KingFightScoreData.ScoreMap)
-        ranked.push_back(&record.ScoreData);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const KingRankData* a, const KingRankData* b) { return a->Score > b->Score; });
-    std::string text;
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-        if (!text.empty()) text += "\n";
-        text += std::to_string(i + 1) + ". " + ranked[i]->Name + " " + std::to_string(ranked[i]->Score);
-    }
-    return text;
+    return RoomRankText(inPolicy.KingFightScoreData);
 }
 
 void KingResultPanel::ShowPanel(const PVPBattlePolicy& inPolicy, std::function<void()> inOnClose) {

@@ -37,6 +37,7 @@
 #include "rooms/PVPBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
+#include "rooms/RoomPolicySupport.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageTimeControl.h"
@@ -45,16 +46,10 @@ namespace Game {
 
 using nlohmann::ordered_json;
 
+using RoomPolicySupport::IsAIPlayer;
+using RoomPolicySupport::Level;
+
 namespace {
-
-LevelDesignControl* Level() {
-    BattleStageControl* stage = BattleStageControl::Instance();
-    return stage ? stage->LevelDesignControl.Get() : nullptr;
-}
-
-bool IsAIPlayer(const GNetCharacter& inCharacter) {
-    return inCharacter.Info && inCharacter.Info->IsAI && !inCharacter.Info->IsMonster;
-}
 
 std::vector<CharacterControl*> StageHelpers() {
     std::vector<CharacterControl*> helpers;
@@ -100,7 +95,7 @@ void PVP1V1BattlePolicy::OnCommand(const ordered_json& inData) {
     if (auto time = inData.find(PVPBattlePolicy::StageTimeKey); time != inData.end()) {
         LevelDesignControl* level = Level();
         if (level && level->StageTimeControl) {
-            if (const auto seconds = PVPBattlePolicy::SecondsOf(*time))
+            if (const auto seconds = RoomPolicySupport::NumberOf(*time))
                 level->StageTimeControl->SetFinishTime(static_cast<float>(*seconds));
             else
                 eng::log::Warning("room: a stage time that is no number: {}", eng::log::Outside(time->dump(), 40));

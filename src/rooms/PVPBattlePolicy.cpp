@@ -35,6 +35,7 @@
 #include "rooms/NetPlayerInfo.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
+#include "rooms/RoomPolicySupport.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageTimeControl.h"
@@ -43,20 +44,14 @@ namespace Game {
 
 using nlohmann::ordered_json;
 
-namespace {
+using RoomPolicySupport::IsAIPlayer;
+using RoomPolicySupport::Level;
 
-LevelDesignControl* Level() {
-    BattleStageControl* stage = BattleStageControl::Instance();
-    return stage ? stage->LevelDesignControl.Get() : nullptr;
-}
+namespace {
 
 std::string NameOf(const GNetCharacter& inCharacter) {
     const CharacterControl* fighter = inCharacter.CharacterControl.Get();
     return fighter ? fighter->CharacterName() : std::string();
-}
-
-bool IsAIPlayer(const GNetCharacter& inCharacter) {
-    return inCharacter.Info && inCharacter.Info->IsAI && !inCharacter.Info->IsMonster;
 }
 
 } // namespace
@@ -87,17 +82,6 @@ void PVPBattlePolicy::ShowDisconnectBox() {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                    LocalizationText::Get("UI_PVP_Disconnect"),
                                    [](MessageBoxControl::eMessageBoxResult) { StageControl::BackLobbySceneOnly(); });
-}
-
-std::optional<double> PVPBattlePolicy::SecondsOf(const ordered_json& inValue) {
-    if (inValue.is_number()) return inValue.get<double>();
-    if (inValue.is_string()) {
-        const std::string& text = inValue.get_ref<const std::string&>();
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (end != text.c_str() && *end == '\0') return value;
-    }
-    return std::nullopt;
 }
 
 CharacterControl* PVPBattlePolicy::MainFighter() {
@@ -148,7 +132,7 @@ void PVPBattlePolicy::OnCommand(const ordered_json& inData) {
         }
         if (data) RpcSyncScores(*data);
         if (auto time = inData.find(StageTimeKey); time != inData.end()) {
-            const auto seconds = SecondsOf(*time);
+            const auto seconds = RoomPolicySupport::NumberOf(*time);
             LevelDesignControl* level = Level();
             if (!seconds)
                 eng::log::Warning("room: a stage time that is no number: {}", eng::log::Outside(time->dump(), 40));

@@ -78,8 +78,6 @@ public:
     static void LowerEntryItem(const std::string& inItemID);
     // The box of a link closed before the end, whose OK goes back to the lobby.
     static void ShowDisconnectBox();
-    // A number or a numeric text; none otherwise.
-    static std::optional<double> SecondsOf(const nlohmann::ordered_json& inValue);
     // The local main fighter of the battle stage, or none.
     static Game::CharacterControl* MainFighter();
 
