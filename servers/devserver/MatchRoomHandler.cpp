@@ -248,8 +248,7 @@ DevReply GMSetKingScore(const DevReader& request, DevAccount& account, DevStore&
 DevReply GMKingPVPEndGame(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto value = request.CheckedInt(MatchRoomManager::ScoreKey, {-10'000'000, 10'000'000});
     if (!value) return value.Refusal();
-    auto& score = ScoreOf(account, store);
-    score.score = std::max(0, score.score + static_cast<int>(*value));
+    MatchRoomHandler::AddKingScore(store, account, static_cast<int>(*value));
     return DevReply::Empty();
 }
 
@@ -271,11 +270,13 @@ ordered_json LadderOf(const DevStore& store, const DevAccount& account) {
     return ladder;
 }
 
-void AddLadderScore(DevStore& store, const DevAccount& account, std::int64_t score) {
+int AddLadderScore(DevStore& store, const DevAccount& account, std::int64_t score) {
     auto ladder = LadderOf(store, account);
     const auto now = ladder.value(PVP1V1Score::ScoreKey, 0);
-    ladder[PVP1V1Score::ScoreKey] = std::clamp<std::int64_t>(now + score, 0, 10'000'000);
+    const auto after = std::clamp<std::int64_t>(now + score, 0, 10'000'000);
+    ladder[PVP1V1Score::ScoreKey] = after;
     DevRankedState::Save(store, account, kPVP1V1Mode, ladder);
+    return static_cast<int>(after);
 }
 
 // "MatchRoomHandler.GMPVP1V1EndGame": "Score", "RoleIDs". A one-against-one fight ends with that score gained.
@@ -330,6 +331,16 @@ DevReply GMPVP1V1NextWeek(const DevReader&, DevAccount& account, DevStore& store
 }
 
 } // namespace
+
+int MatchRoomHandler::AddKingScore(DevStore& store, DevAccount& account, int points) {
+    auto& score = ScoreOf(account, store);
+    score.score = std::max(0, score.score + points);
+    return score.score;
+}
+
+int MatchRoomHandler::AddLadderScore(DevStore& store, DevAccount& account, int change) {
+    return devserver::AddLadderScore(store, account, change);
+}
 
 void MatchRoomHandler::Register(DevRouteTable& table) {
     table.Add(MatchRoomManager::GetServerIPRoute, GetServerIP);

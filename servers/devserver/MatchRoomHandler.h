@@ -3,6 +3,8 @@
 namespace devserver {
 
 class DevRouteTable;
+class DevStore;
+struct DevAccount;
 
 // The room brokering over the one room server the devserver was given (DevServer::SetRoomServerAddress), region 1,
 // and the live rooms as that server reports them: where to create a room, where a room is ("RoomNotFoundError"
@@ -15,6 +17,11 @@ public:
     static constexpr int Region = 1;
 
     static void Register(DevRouteTable& table);
+
+    // A king fight's points added to the account's world king score (never below 0); the score after.
+    static int AddKingScore(DevStore& store, DevAccount& account, int points);
+    // The account's one-against-one ladder score moved by `change` (kept within 0 and 10,000,000); the score after.
+    static int AddLadderScore(DevStore& store, DevAccount& account, int change);
 };
 
 } // namespace devserver

@@ -1,18 +1,22 @@
 #include "devserver/RoomServerHandler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "devserver/AbyssHandler.h"
 #include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
+#include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/MatchRoomHandler.h"
 #include "devserver/StageHandler.h"
 #include "engine/base/Log.h"
 #include "net/socket/LogMask.h"
+#include "progression/SceneStaticData.h"
 
 namespace devserver {
 
@@ -23,6 +27,10 @@ namespace {
 constexpr std::size_t kMaxIdBytes = 64;
 constexpr int kAILevel = 10;
 constexpr const char* kAIRole = "1002";
+// The most points one king fight can credit.
+constexpr int kMaxFightPoints = 1'000'000;
+constexpr const char* KingEntryItem = "65";
+constexpr const char* DuelEntryItem = "70";
 
 // Answers the handler only for a request that carries the room server's key.
 DevRouteHandler WithRoomKey(DevRouteHandler handler) {
@@ -102,10 +110,68 @@ DevReply PVEEndGame(const DevReader& request, DevStore& store) {
     return DevReply::Object(*reply);
 }
 
-// The end of a king or one-against-one fight is not kept yet; the request is refused as such.
+// The end of a fight of the older path is not kept; the request is refused as such.
 DevReply EndGame(const DevReader& request, DevStore& store) {
     if (!store.Find(request.Text("AID"))) return NoAccountReply();
     return DevReply::Error("RoomError", "the end of a room fight is not kept yet");
+}
+
+using SceneKind = bool (Game::SceneStaticData::*)() const;
+
+// The member's account when the request's session is its live one and its "Scene" is of the fight's kind;
+// otherwise the refusal to answer.
+std::optional<DevReply> CheckFightEnd(const DevReader& request, DevStore& store, SceneKind isKind,
+                                      DevAccount*& account) {
+    account = store.Find(request.Text("AID"));
+    if (!account) return NoAccountReply();
+    if (account->session.empty() || request.Text("Session") != account->session)
+        return DevReply::Error("SessionError", "the session is not valid");
+    const std::string scene = request.Text("Scene");
+    const auto row = scene.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(scene) : nullptr;
+    if (!row || !((*row).*isKind)()) return DevReply::Error("RoomError", "not a scene of this fight");
+    return std::nullopt;
+}
+
+// One of the fight's entry items spent when the account holds any, and the play counted: the end-of-stage reply.
+DevReply EndWithEntryItem(DevAccount& account, const std::string& scene, const char* itemId, bool won,
+                          ordered_json answer) {
+    DevInventory inventory(account);
+    if (const int index = inventory.FindById(itemId); index >= 0) inventory.Take(index, 1);
+    const auto reply = StageHandler::EndRoomFight(account, scene, won);
+    if (!reply) return DevReply::Error("RoomError", "no such scene");
+    answer["ResultData"] = *reply;
+    return DevReply::Object(std::move(answer));
+}
+
+// "RoomServerHandler.KingEndGame": "AID", "Session" (the member's own), "Scene" (a king fight's), "Result" (its
+// "RealScore", the points the fight gave). The points are added to the account's world king score, one entry
+// item "65" is spent, and the play counted (a fight with points drops like a won room fight). Answers
+// {"RealScore": points credited, "ResultData": end-of-stage reply}.
+DevReply KingEndGame(const DevReader& request, DevStore& store) {
+    DevAccount* account = nullptr;
+    if (auto refused = CheckFightEnd(request, store, &Game::SceneStaticData::IsKingPVP, account)) return *refused;
+    const auto result = request.CheckedObject("Result");
+    if (!result) return result.Refusal();
+    const int points = result->Int("RealScore", 0, {0, kMaxFightPoints});
+    MatchRoomHandler::AddKingScore(store, *account, points);
+    return EndWithEntryItem(*account, request.Text("Scene"), KingEntryItem, points > 0, {{"RealScore", points}});
+}
+
+// "RoomServerHandler.PVP1V1EndGame": "AID", "Session", "Scene" (a one-against-one scene), "Result" ("IsWin",
+// "Draw"). The ladder score moves by the outcome (a win, a draw, a loss), one entry item "70" is spent, and the
+// play counted. Answers {"NowScore", "AddScore", "ResultData"}.
+DevReply PVP1V1EndGame(const DevReader& request, DevStore& store) {
+    DevAccount* account = nullptr;
+    if (auto refused = CheckFightEnd(request, store, &Game::SceneStaticData::IsPVP1V1, account)) return *refused;
+    const auto result = request.CheckedObject("Result");
+    if (!result) return result.Refusal();
+    const bool won = result->Bool("IsWin");
+    const int change = won                    ? RoomServerHandler::DuelWinScore
+                       : result->Bool("Draw") ? 0
+                                              : -RoomServerHandler::DuelLossScore;
+    const int now = MatchRoomHandler::AddLadderScore(store, *account, change);
+    return EndWithEntryItem(*account, request.Text("Scene"), DuelEntryItem, won,
+                            {{"NowScore", now}, {"AddScore", change}});
 }
 
 } // namespace
@@ -118,6 +184,8 @@ void RoomServerHandler::Register(DevRouteTable& table) {
     table.AddRoomServer("RoomServerHandler.RoomReport", WithRoomKey(RoomReport));
     table.AddRoomServer("RoomServerHandler.PVEEndGame", WithRoomKey(PVEEndGame));
     table.AddRoomServer("RoomServerHandler.PVPEndGame", WithRoomKey(EndGame));
+    table.AddRoomServer("RoomServerHandler.KingEndGame", WithRoomKey(KingEndGame));
+    table.AddRoomServer("RoomServerHandler.PVP1V1EndGame", WithRoomKey(PVP1V1EndGame));
 }
 
 } // namespace devserver

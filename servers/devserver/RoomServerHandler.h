@@ -6,7 +6,8 @@ namespace devserver {
 
 class DevRouteTable;
 
-// The room server's routes: the member check, the AI accounts, the room reports and the end of a room fight.
+// The room server's routes: the member check, the AI accounts, the room reports and the end of a room fight
+// (co-operative, king fight, one against one).
 // Only a request that carries the room server's key ("RoomKey") is answered; a logged-in client that calls them
 // gets an error and nothing else.
 class RoomServerHandler {
@@ -17,6 +18,9 @@ public:
     // The AI account the room server fills rooms with.
     static constexpr const char* AIAccountID = "900001";
     static constexpr const char* AIAccountName = "Sparring Bot";
+    // The one-against-one ladder points of a won fight, and those a lost one takes off (a draw moves nothing).
+    static constexpr int DuelWinScore = 20;
+    static constexpr int DuelLossScore = 10;
 
     static void Register(DevRouteTable& table);
 };

@@ -32,15 +32,17 @@ public:
         std::string error;
     };
     using EndDone = std::function<void(EndAnswer)>;
+    // The kind of fight an end-of-fight request closes; each has its own route at the game server.
+    enum class Fight { Coop, King, Duel };
 
     virtual ~GameServerLink() = default;
     virtual void CheckMember(const std::string& aid, const std::string& session, CheckDone done) = 0;
     virtual void AIAccounts(int count, AccountsDone done) = 0;
     // A room's state (JSON text), fire and forget.
     virtual void ReportRoom(const std::string& report) = 0;
-    // A member's end of a co-operative fight (`body`, JSON text, carrying only that member's session); a game
+    // A member's end of a fight of that kind (`body`, JSON text, carrying only that member's session); a game
     // server that keeps none answers the error "RoomError".
-    virtual void EndFight(const std::string& /*body*/, EndDone done) { done({false, {}, "RoomError"}); }
+    virtual void EndFight(Fight /*kind*/, const std::string& /*body*/, EndDone done) { done({false, {}, "RoomError"}); }
 };
 
 } // namespace room

@@ -129,14 +129,15 @@ void HttpGameServerLink::ReportRoom(const std::string& report) {
     });
 }
 
-void HttpGameServerLink::EndFight(const std::string& body, EndDone done) {
-    impl_->Post([this, body, done = std::move(done)] {
+void HttpGameServerLink::EndFight(Fight kind, const std::string& body, EndDone done) {
+    const char* route = kind == Fight::King ? KingEndRoute : kind == Fight::Duel ? DuelEndRoute : PVEEndRoute;
+    impl_->Post([this, route, body, done = std::move(done)] {
         auto data = ordered_json::parse(body, nullptr, false);
         if (!data.is_object()) return done({false, {}, "RequestError"});
         std::string failure;
         // The member's own client: its session rides on nothing of another member's.
         Game::HttpClient own(impl_->address);
-        const auto reply = impl_->RequestOn(own, PVEEndRoute, std::move(data), &failure);
+        const auto reply = impl_->RequestOn(own, route, std::move(data), &failure);
         if (!reply) {
             eng::log::Warning("room: the end of a fight did not reach the game server: {}", failure);
             return done({false, {}, "NetError"});

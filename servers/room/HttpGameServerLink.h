@@ -19,12 +19,14 @@ public:
     void CheckMember(const std::string& aid, const std::string& session, CheckDone done) override;
     void AIAccounts(int count, AccountsDone done) override;
     void ReportRoom(const std::string& report) override;
-    void EndFight(const std::string& body, EndDone done) override;
+    void EndFight(Fight kind, const std::string& body, EndDone done) override;
 
     static constexpr const char* CheckRoute = "RoomServerHandler.CheckMember";
     static constexpr const char* AIRoute = "RoomServerHandler.AIAccounts";
     static constexpr const char* ReportRoute = "RoomServerHandler.RoomReport";
     static constexpr const char* PVEEndRoute = "RoomServerHandler.PVEEndGame";
+    static constexpr const char* KingEndRoute = "RoomServerHandler.KingEndGame";
+    static constexpr const char* DuelEndRoute = "RoomServerHandler.PVP1V1EndGame";
     static constexpr const char* KeyName = "RoomKey";
 
 private:

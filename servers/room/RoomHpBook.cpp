@@ -147,4 +147,20 @@ bool RoomHpBook::Heal(const std::string& objectId, std::int64_t amount) {
     return true;
 }
 
+bool RoomHpBook::Fill(const std::string& objectId) {
+    const auto found = fighters_.find(objectId);
+    if (found == fighters_.end()) return false;
+    Fighter& fighter = *found->second;
+    if (fighter.data)
+        fighter.data->ResetHP();
+    else
+        fighter.values.hp = fighter.values.maxHp;
+    return true;
+}
+
+std::shared_ptr<const Game::CharacterData> RoomHpBook::DataOf(const std::string& objectId) const {
+    const auto found = fighters_.find(objectId);
+    return found == fighters_.end() ? nullptr : found->second->data;
+}
+
 } // namespace room

@@ -9,6 +9,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Game {
+class CharacterData;
+}
+
 namespace room {
 
 class RoomKeyTable;
@@ -41,6 +45,10 @@ public:
                   std::int64_t nowMs, const RoomKeyTable& keys);
     // A heal of a known amount (an HP item); false when the fighter is not kept.
     bool Heal(const std::string& objectId, std::int64_t amount);
+    // The fighter back at its full HP (a revival, a new king); false when the fighter is not kept.
+    bool Fill(const std::string& objectId);
+    // The fighter's data as the book keeps it; none for a fighter not kept or kept by its values only.
+    std::shared_ptr<const Game::CharacterData> DataOf(const std::string& objectId) const;
 
 private:
     struct Fighter;

@@ -25,9 +25,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "character/CharacterData.h"
+#include "combat/DamageInfo.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/reflect/JsonDepth.h"
+#include "net/json/JsonSerializer.h"
 #include "progression/SceneStaticData.h"
 #include "room/GameServerLink.h"
 #include "room/HttpGameServerLink.h"
@@ -37,6 +41,8 @@
 #include "room/RoomKeyTable.h"
 #include "room/RoomLink.h"
 #include "room/RoomRelay.h"
+#include "rooms/KingFightScoresData.h"
+#include "rooms/KingScoreSyncData.h"
 #include "rooms/NetFighterComponents.h"
 
 namespace room {
@@ -55,6 +61,10 @@ constexpr int kSocketBufferBytes = 64 * 1024;
 // The epoll tag of the listening socket; link serials count up from 1.
 constexpr std::uint64_t kListenTag = 0;
 constexpr int kMaxEvents = 256;
+// Seconds between a king fight's death and the fighter's HP coming back.
+constexpr int CountDownSeconds = 5;
+// The last part of a king fight in which every point counts twice.
+constexpr std::int64_t DoubleScoreMs = 60'000;
 
 // A quarter of the cores, at most three: the loop thread itself writes a share too.
 int FlushThreads(const RoomServerOptions& options) {
@@ -121,12 +131,10 @@ struct Room {
     std::mt19937_64 random;
 
     // The co-operative fight of a room of a co-operative scene: its start once the members loaded the level,
-    // each member's damage on the monsters, the end the server decides and the members' results.
+    // each member's damage on the monsters and the win or loss the server decides.
     struct Coop {
         bool on = false;
         bool started = false;
-        bool decided = false;
-        bool win = false;
         std::int64_t limitMs = 0; // the scene's time limit; 0: none
         std::set<std::string> loaded;
         std::int64_t loadDeadline = 0; // 0 until the first member loaded
@@ -134,12 +142,41 @@ struct Room {
         std::int64_t quietSince = 0; // the last time a monster was announced or alive
         bool sawMonster = false;
         std::map<std::string, std::int64_t> damage;
+        std::optional<RoomFightEnd> end; // from the level design; none: the quiet time decides the win
+    } coop;
+
+    // The king fight or the one-against-one fight of a room of such a scene: the start once the members are
+    // ready, the king, the scores and revivals (king fight), the HP shares (one against one), the end.
+    struct Pvp {
+        enum class Kind { None, King, Duel };
+        Kind kind = Kind::None;
+        bool started = false;  // "GStart" went out
+        bool fighting = false; // one against one: "PVPStart" went out
+        std::int64_t limitMs = 0;
+        std::set<std::string> ready;
+        std::int64_t readyDeadline = 0; // 0 until the first member was ready
+        std::int64_t startedAt = 0;
+        std::int64_t nextSync = 0;
+        std::set<std::string> newIds; // the human members whose own fighters are out ("NewID")
+        Game::KingFightScoresData scores;
+        std::string king;                            // the king's object id
+        std::string kingStatus;                      // the status its "King" carried
+        std::map<std::string, std::string> visible;  // member id -> object id of its visible main fighter
+        std::map<std::string, std::string> memberOf; // object id -> the member its fighter counts for
+        std::map<std::string, std::int64_t> revives; // object id of a dead fighter -> when its HP comes back
+        std::string winner;                          // one against one: empty for a draw
+        eng::Random random{1};
+    } pvp;
+
+    // The end of any fight: decided once, each member's end-of-fight reply awaited, then the members' "GOver".
+    struct Outcome {
+        bool decided = false;
+        bool win = false;
         std::set<std::string> awaiting; // members whose end-of-fight reply is awaited
         std::int64_t replyDeadline = 0;
         std::set<std::string> over; // members that sent "GOver"
         std::int64_t overDeadline = 0;
-        std::optional<RoomFightEnd> end; // from the level design; none: the quiet time decides the win
-    } coop;
+    } outcome;
 
     Member* Find(const std::string& aid) {
         auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.aid == aid; });
@@ -452,12 +489,14 @@ struct RoomServer::Impl {
             if (now >= room.nextReport) Report(room, now);
             if (room.phase == Room::Phase::Starting) next = std::min(next, room.startDeadline);
             next = std::min(next, room.nextReport);
-            if (room.phase == Room::Phase::Battle && room.coop.on) fights.push_back(id);
+            if (room.phase == Room::Phase::Battle && (room.coop.on || room.pvp.kind != Room::Pvp::Kind::None))
+                fights.push_back(id);
         }
         for (const std::string& id : starting)
             if (auto it = rooms.find(id); it != rooms.end()) StartBattle(it->second, now);
         for (const std::string& id : fights)
-            if (auto it = rooms.find(id); it != rooms.end()) next = std::min(next, CoopTimers(it->second, now));
+            if (auto it = rooms.find(id); it != rooms.end())
+                next = std::min(next, it->second.coop.on ? CoopTimers(it->second, now) : PvpTimers(it->second, now));
         // A start may have set deadlines of its own.
         if (!starting.empty()) timersDirty = true;
         return next;
@@ -676,8 +715,14 @@ struct RoomServer::Impl {
         room.size = std::max(1, row->PlayerCount());
         room.coop.on = row->IsPVE();
         room.coop.limitMs = row->LimitTime > 0 ? static_cast<std::int64_t>(row->LimitTime * 1000.0f) : 0;
+        room.pvp.kind = row->IsKingPVP()  ? Room::Pvp::Kind::King
+                        : row->IsPVP1V1() ? Room::Pvp::Kind::Duel
+                                          : Room::Pvp::Kind::None;
+        room.pvp.limitMs =
+            row->LimitTime > 0 ? room.coop.limitMs : static_cast<std::int64_t>(settings.pvpLimitSeconds) * 1000;
         if (auto flag = request.find("AutoMatch"); flag != request.end()) room.autoMatch = FlagOf(*flag);
         room.random.seed(seeds());
+        room.pvp.random.Seed(room.random());
         Member member;
         member.aid = state.netId;
         member.link = state.link->Serial();
@@ -766,8 +811,12 @@ struct RoomServer::Impl {
         }
         if (room.phase == Room::Phase::Starting && AllAnswered(room)) StartBattle(room, now);
         if (battle && room.coop.on) {
-            room.coop.awaiting.erase(aid);
+            room.outcome.awaiting.erase(aid);
             if (CoopLeft(room, now)) return;
+        }
+        if (battle && room.pvp.kind != Room::Pvp::Kind::None) {
+            room.outcome.awaiting.erase(aid);
+            if (PvpLeft(room, aid, now)) return;
         }
         Report(room, now);
     }
@@ -883,8 +932,9 @@ struct RoomServer::Impl {
 
     void Relay(Room& room, const std::string& sender, ordered_json message, std::int64_t now) {
         if (room.coop.on && message.contains("LLoaded")) return Loaded(room, sender, now);
+        if (room.pvp.kind != Room::Pvp::Kind::None && message.contains("GReady")) return Ready(room, sender, now);
         if (message.contains("GOver")) {
-            if (room.coop.on) Over(room, sender, now);
+            Over(room, sender, now);
             return;
         }
         const RoomRelay::OwnerOf ownerOf = [&room](const std::string& id) -> const std::string* {
@@ -916,7 +966,10 @@ struct RoomServer::Impl {
         SendRoom(room, message, sender);
         if (verdict.echoToSender)
             if (const Member* member = room.Find(sender)) Send(member->link, RoomRelay::EchoOf(message));
-        if (verdict.kind == RoomRelay::Kind::NewId) Replay(room, sender);
+        if (verdict.kind == RoomRelay::Kind::NewId) {
+            Replay(room, sender);
+            if (room.pvp.kind == Room::Pvp::Kind::Duel) OwnFightersOut(room, sender, now);
+        }
     }
 
     // The fighter record ("R1") of a spawn snapshot.
@@ -948,6 +1001,8 @@ struct RoomServer::Impl {
             room.coop.sawMonster = true;
             room.coop.quietSince = clock();
         }
+        if (room.pvp.kind != Room::Pvp::Kind::None && !object.monster)
+            if (const ordered_json* fighter = FighterRecord(message)) PvpFighter(room, id, sender, *fighter);
         room.objects.emplace(id, std::move(object));
     }
 
@@ -967,17 +1022,23 @@ struct RoomServer::Impl {
         }
         if (auto damage = message.find("Da"); damage != message.end()) {
             // Once the end is decided the HP stand still, and so does the damage count.
-            if (room.coop.decided) return true;
+            if (room.outcome.decided) return true;
             const auto before = room.hp.Of(id);
             // A monster alive up to this hit keeps the quiet time from starting before it.
             if (object.monster && before && before->hp > 0) room.coop.quietSince = now;
             room.hp.ApplyHit(id, *damage, sender, now, keys);
             const auto after = room.hp.Of(id);
+            if (room.pvp.kind != Room::Pvp::Kind::None && !object.monster && before && after)
+                PvpHit(room, id, *damage, before->hp, after->hp, now);
             if (room.coop.on && object.monster && before && after && before->hp > after->hp)
                 CountDamage(room, HitSource(room, *damage, sender), before->hp - after->hp);
             if (room.coop.on && room.coop.started) CheckCoopEnd(room, now);
             if (rooms.find(room.id) == rooms.end()) return false;
         }
+        // The newly visible fighter of a team switch is its member's main fighter from now on.
+        if (message.contains("CRole") && room.pvp.kind != Room::Pvp::Kind::None)
+            if (auto member = room.pvp.memberOf.find(id); member != room.pvp.memberOf.end())
+                room.pvp.visible[member->second] = id;
         // The HP item fills the fighter's HP (the clients' own rule when the item arrives); every member hears the
         // HP that results, so that all copies agree.
         if (message.contains("HPIt"))
@@ -1063,7 +1124,7 @@ struct RoomServer::Impl {
         Room::Coop& coop = room.coop;
         coop.loaded.insert(aid);
         if (coop.started) {
-            if (coop.decided) return;
+            if (room.outcome.decided) return;
             if (const Member* member = room.Find(aid)) {
                 Send(member->link, ordered_json{{"PVEStart", 1}});
                 Send(member->link, ordered_json{{"STime", Elapsed(room, now)}});
@@ -1096,7 +1157,7 @@ struct RoomServer::Impl {
     std::int64_t CheckCoopEnd(Room& room, std::int64_t now) {
         Room::Coop& coop = room.coop;
         const std::int64_t never = std::numeric_limits<std::int64_t>::max();
-        if (!coop.started || coop.decided) return never;
+        if (!coop.started || room.outcome.decided) return never;
         int players = 0;
         int livePlayers = 0;
         bool liveMonster = false;
@@ -1158,29 +1219,36 @@ struct RoomServer::Impl {
     // The end is decided: each member's end-of-fight request goes to the game server with its own session, off
     // the loop; the answers come back through the queue.
     void DecideCoop(Room& room, bool win, std::int64_t now) {
-        Room::Coop& coop = room.coop;
-        coop.decided = true;
-        coop.win = win;
-        coop.replyDeadline = now + static_cast<std::int64_t>(settings.endReplySeconds) * 1000;
-        timersDirty = true;
+        room.outcome.win = win;
         eng::log::Info("room: the fight of room {} is {}", room.id, win ? "won" : "lost");
         const int players = room.Humans();
+        RequestEnds(room, GameServerLink::Fight::Coop, now, [&](const Member& member, ordered_json& body) {
+            body["Result"] = {{"Win", win}, {"PlayerCount", players}, {"BossDamage", room.coop.damage[member.aid]}};
+            body["UseItemIDs"] = "";
+        });
+    }
+
+    // Each linked member's end-of-fight request: its id, its own session, the scene, its account and roles, and
+    // what `fill` adds for the kind of fight.
+    void RequestEnds(Room& room, GameServerLink::Fight kind, std::int64_t now,
+                     const std::function<void(const Member&, ordered_json&)>& fill) {
+        room.outcome.decided = true;
+        room.outcome.replyDeadline = now + static_cast<std::int64_t>(settings.endReplySeconds) * 1000;
+        timersDirty = true;
         std::vector<std::pair<std::string, std::string>> requests;
         for (const Member& member : room.members) {
             if (!member.link) continue;
             const LinkState* state = LinkOf(member.link);
-            coop.awaiting.insert(member.aid);
+            room.outcome.awaiting.insert(member.aid);
             ordered_json roles = ordered_json::array();
             if (const ordered_json* ids = RoomRelay::Field(member.record, "RoleIDs", keys); ids && ids->is_array())
                 roles = *ids;
-            const ordered_json body{
-                {"AID", member.aid},
-                {"Session", state ? state->session : std::string()},
-                {"Scene", room.scene},
-                {"Result", {{"Win", win}, {"PlayerCount", players}, {"BossDamage", coop.damage[member.aid]}}},
-                {"UseItemIDs", ""},
-                {"Account", {{"_id", member.aid}}},
-                {"Roles", roles}};
+            ordered_json body{{"AID", member.aid},
+                              {"Session", state ? state->session : std::string()},
+                              {"Scene", room.scene},
+                              {"Account", {{"_id", member.aid}}},
+                              {"Roles", roles}};
+            fill(member, body);
             requests.emplace_back(member.aid, body.dump());
         }
         for (auto& [aid, body] : requests) {
@@ -1189,56 +1257,84 @@ struct RoomServer::Impl {
                 continue;
             }
             const std::string roomId = room.id;
-            gameServer->EndFight(body, [this, roomId, aid = aid](GameServerLink::EndAnswer answer) {
+            gameServer->EndFight(kind, body, [this, roomId, aid = aid](GameServerLink::EndAnswer answer) {
                 std::lock_guard lock(answersMutex);
                 endAnswers.push_back({roomId, aid, std::move(answer)});
             });
         }
     }
 
-    // The game server's reply for a member (or its time-out) becomes that member's "GameOver".
+    // The game server's reply for a member (or its time-out) becomes that member's result: "GameOver" with it
+    // (co-operative), the king result ("RealScore"), or the one-against-one result ("IsWin").
     void Ended(Room& room, const std::string& aid, const GameServerLink::EndAnswer& answer, std::int64_t now) {
-        Room::Coop& coop = room.coop;
-        if (!coop.awaiting.erase(aid)) return;
-        ordered_json result{{"Error", answer.ok ? std::string() : answer.error},
-                            {"PlayerCount", room.Humans()},
-                            {"Win", coop.win},
-                            {"BossDamage", coop.damage[aid]}};
-        if (answer.ok) {
-            auto reply = ordered_json::parse(answer.result, nullptr, false);
+        if (!room.outcome.awaiting.erase(aid)) return;
+        ordered_json reply;
+        if (answer.ok) reply = ordered_json::parse(answer.result, nullptr, false);
+        const std::string error = answer.ok ? std::string() : answer.error;
+        ordered_json result;
+        switch (room.pvp.kind) {
+        case Room::Pvp::Kind::None:
+            result = {{"Error", error},
+                      {"PlayerCount", room.Humans()},
+                      {"Win", room.outcome.win},
+                      {"BossDamage", room.coop.damage[aid]}};
             if (reply.is_object()) {
                 // The mode's record the game server returns rides beside the reply, where the client reads it.
                 if (const auto abyss = reply.find("Abyss"); abyss != reply.end() && abyss->is_object())
                     result["Abyss"] = *abyss;
                 result["Result"] = std::move(reply);
             }
+            result = ordered_json{{"GameOver", std::move(result)}};
+            break;
+        case Room::Pvp::Kind::King: {
+            const Game::KingScoreRecord* record = room.pvp.scores.Find(aid);
+            result = {{"Error", error}, {"RealScore", record ? record->ScoreData.Score : 0}};
+            if (reply.is_object()) {
+                if (auto credited = reply.find("RealScore"); credited != reply.end() && credited->is_number_integer())
+                    result["RealScore"] = *credited;
+                if (auto data = reply.find("ResultData"); data != reply.end() && data->is_object())
+                    result["ResultData"] = *data;
+            }
+            break;
         }
-        if (const Member* member = room.Find(aid)) Send(member->link, ordered_json{{"GameOver", result}});
-        if (coop.awaiting.empty()) {
-            coop.overDeadline = now + static_cast<std::int64_t>(settings.overWaitSeconds) * 1000;
+        case Room::Pvp::Kind::Duel:
+            result = {{"IsWin", !room.pvp.winner.empty() && room.pvp.winner == aid}, {"Error", error}};
+            if (reply.is_object())
+                for (const char* key : {"NowScore", "AddScore", "ResultData"})
+                    if (auto it = reply.find(key); it != reply.end()) result[key] = *it;
+            break;
+        }
+        if (const Member* member = room.Find(aid)) Send(member->link, result);
+        if (room.outcome.awaiting.empty()) {
+            room.outcome.overDeadline = now + static_cast<std::int64_t>(settings.overWaitSeconds) * 1000;
             timersDirty = true;
         }
     }
 
     void Over(Room& room, const std::string& aid, std::int64_t now) {
-        if (!room.coop.decided) return;
-        room.coop.over.insert(aid);
-        CoopLeft(room, now);
+        if (!room.outcome.decided) return;
+        room.outcome.over.insert(aid);
+        ClosedAfterOver(room, now);
     }
 
     // After a "GOver" or a leave: the room closes once every member still in it has sent "GOver"; true when it
     // closed.
     bool CoopLeft(Room& room, std::int64_t now) {
-        if (!room.coop.decided) {
+        if (!room.outcome.decided) {
             if (room.coop.started)
                 CheckCoopEnd(room, now);
             else if (room.coop.loadDeadline != 0 && AllLoaded(room))
                 StartCoop(room, now);
             return false;
         }
-        if (!room.coop.awaiting.empty()) return false;
+        return ClosedAfterOver(room, now);
+    }
+
+    // Once decided: closes the room when no reply is awaited and every member still in it sent "GOver".
+    bool ClosedAfterOver(Room& room, std::int64_t now) {
+        if (!room.outcome.decided || !room.outcome.awaiting.empty()) return false;
         for (const Member& member : room.members)
-            if (member.link && !room.coop.over.contains(member.aid)) return false;
+            if (member.link && !room.outcome.over.contains(member.aid)) return false;
         CloseRoom(room, now);
         return true;
     }
@@ -1252,8 +1348,8 @@ struct RoomServer::Impl {
         roomCount = rooms.size();
     }
 
-    // The co-operative fight's time checks: the wait for the loads, the end, the game server's replies and the
-    // members' "GOver". Answers when to look again.
+    // The co-operative fight's time checks: the wait for the loads, the end, then the end's own waits. Answers
+    // when to look again.
     std::int64_t CoopTimers(Room& room, std::int64_t now) {
         Room::Coop& coop = room.coop;
         const std::int64_t never = std::numeric_limits<std::int64_t>::max();
@@ -1262,16 +1358,324 @@ struct RoomServer::Impl {
             if (now < coop.loadDeadline) return coop.loadDeadline;
             StartCoop(room, now);
         }
-        if (!coop.decided) return CheckCoopEnd(room, now);
-        if (!coop.awaiting.empty()) {
-            if (now < coop.replyDeadline) return coop.replyDeadline;
-            const std::vector<std::string> late(coop.awaiting.begin(), coop.awaiting.end());
+        if (!room.outcome.decided) return CheckCoopEnd(room, now);
+        return OutcomeTimers(room, now);
+    }
+
+    // The waits of a decided fight: the game server's replies, then the members' "GOver".
+    std::int64_t OutcomeTimers(Room& room, std::int64_t now) {
+        const std::int64_t never = std::numeric_limits<std::int64_t>::max();
+        if (!room.outcome.awaiting.empty()) {
+            if (now < room.outcome.replyDeadline) return room.outcome.replyDeadline;
+            const std::vector<std::string> late(room.outcome.awaiting.begin(), room.outcome.awaiting.end());
             for (const std::string& aid : late)
                 Ended(room, aid, {false, {}, "Timeout"}, now);
         }
-        if (now < coop.overDeadline) return coop.overDeadline;
+        if (now < room.outcome.overDeadline) return room.outcome.overDeadline;
         CloseRoom(room, now);
         return never;
+    }
+
+    // ---- the king fight and the one-against-one fight ----
+
+    // A member has loaded the level ("GReady"): "GStart" goes out once every human member is, or the wait is
+    // over. A member ready after the start gets "GStart" and the fight as it stands (the king, the scores).
+    void Ready(Room& room, const std::string& aid, std::int64_t now) {
+        Room::Pvp& pvp = room.pvp;
+        if (pvp.started) {
+            if (room.outcome.decided) return;
+            if (const Member* member = room.Find(aid)) {
+                Send(member->link, ordered_json{{"GStart", room.master}});
+                if (pvp.fighting) Send(member->link, ordered_json{{"PVPStart", 1}});
+                if (!pvp.king.empty())
+                    Send(member->link, ordered_json{{"CI", NetFighterComponents::Character},
+                                                    {"ID", pvp.king},
+                                                    {"King", pvp.kingStatus}});
+                SendScores(room, now, member->link);
+            }
+            return;
+        }
+        pvp.ready.insert(aid);
+        if (pvp.readyDeadline == 0) {
+            pvp.readyDeadline = now + static_cast<std::int64_t>(settings.loadWaitSeconds) * 1000;
+            timersDirty = true;
+        }
+        if (AllReady(room)) StartPvp(room, now);
+    }
+
+    static bool AllReady(const Room& room) {
+        return std::all_of(room.members.begin(), room.members.end(),
+                           [&](const Member& m) { return !m.link || room.pvp.ready.contains(m.aid); });
+    }
+
+    void StartPvp(Room& room, std::int64_t now) {
+        Room::Pvp& pvp = room.pvp;
+        pvp.started = true;
+        pvp.startedAt = now;
+        pvp.nextSync = now + 1000;
+        for (const Member& member : room.members) {
+            Game::KingScoreRecord record;
+            record.ScoreID = member.aid;
+            if (const ordered_json* name = RoomRelay::Field(member.record, "Name", keys); name && name->is_string())
+                record.ScoreData.Name = name->get<std::string>();
+            pvp.scores.ScoreMap.emplace(member.aid, std::move(record));
+        }
+        timersDirty = true;
+        SendRoom(room, ordered_json{{"GStart", room.master}});
+        eng::log::Info("room: the {} of room {} started",
+                       pvp.kind == Room::Pvp::Kind::King ? "king fight" : "one-against-one fight", room.id);
+    }
+
+    // A member's "NewID" after the start: its own fighters are out. One against one, the fight starts once every
+    // human member's are.
+    void OwnFightersOut(Room& room, const std::string& aid, std::int64_t /*now*/) {
+        Room::Pvp& pvp = room.pvp;
+        if (!pvp.started || pvp.fighting || room.outcome.decided) return;
+        pvp.newIds.insert(aid);
+        for (const Member& member : room.members)
+            if (member.link && !pvp.newIds.contains(member.aid)) return;
+        pvp.fighting = true;
+        SendRoom(room, ordered_json{{"PVPStart", 1}});
+    }
+
+    // A player fighter's announcement: the member it counts for (its own, or an AI member's when the room master
+    // announces it) and, for the member's first visible fighter, its main fighter.
+    void PvpFighter(Room& room, const std::string& id, const std::string& sender, const ordered_json& fighter) {
+        std::string member = sender;
+        if (const ordered_json* score = RoomRelay::Field(fighter, "ScoreID", keys); score && score->is_string()) {
+            const Member* named = room.Find(score->get<std::string>());
+            if (named && !named->link && sender == room.master) member = named->aid;
+        }
+        room.pvp.memberOf[id] = member;
+        timersDirty = true; // the first king may now be drawn
+        const ordered_json* visible = RoomRelay::Field(fighter, "ChangeCharacterVisible", keys);
+        if ((!visible || FlagOf(*visible)) && !room.pvp.visible.contains(member)) room.pvp.visible[member] = id;
+    }
+
+    // A relayed hit on a player fighter (HP by the server's book before and after it): scored by the king fight's
+    // rules, a death revived later, the killer of the king crowned; one against one, a side at 0 ends the fight.
+    void PvpHit(Room& room, const std::string& target, const ordered_json& damage, std::int64_t before,
+                std::int64_t after, std::int64_t now) {
+        Room::Pvp& pvp = room.pvp;
+        if (!pvp.started || room.outcome.decided) return;
+        if (before > 0 && after <= 0 && pvp.kind == Room::Pvp::Kind::King)
+            pvp.revives[target] = now + static_cast<std::int64_t>(CountDownSeconds) * 1000;
+        if (pvp.kind == Room::Pvp::Kind::Duel) {
+            if (pvp.fighting) CheckDuelEnd(room, now, false);
+            return;
+        }
+        if (before <= after) return;
+        const ordered_json* sourceField = damage.is_object() ? RoomRelay::Field(damage, "SourceNetID", keys) : nullptr;
+        const std::string source = sourceField && sourceField->is_string() ? sourceField->get<std::string>() : "";
+        const auto sourceMember = pvp.memberOf.find(source);
+        const auto targetMember = pvp.memberOf.find(target);
+        const auto sourceData = room.hp.DataOf(source);
+        const auto targetData = room.hp.DataOf(target);
+        if (sourceMember == pvp.memberOf.end() || targetMember == pvp.memberOf.end() || !sourceData || !targetData)
+            return;
+        Game::DamageInfo hit;
+        hit.Damage = before - after;
+        const bool kingDead =
+            pvp.scores.ProcessKingDamaged(sourceMember->second, *sourceData, targetMember->second, *targetData, hit);
+        if (!kingDead || target != pvp.king) return;
+        const auto killer = pvp.visible.find(sourceMember->second);
+        Crown(room, killer != pvp.visible.end() && room.hp.Of(killer->second) ? killer->second : source);
+    }
+
+    // Makes that fighter the king: its status drawn by its fight value, its HP full in the server's book (every
+    // client resets its own copy), and every member told with the previous king's object.
+    void Crown(Room& room, const std::string& id) {
+        Room::Pvp& pvp = room.pvp;
+        const auto member = pvp.memberOf.find(id);
+        if (member == pvp.memberOf.end()) return;
+        const std::string previous = pvp.king;
+        const auto data = room.hp.DataOf(id);
+        pvp.kingStatus = data ? Game::KingFightScoresData::GetRandomKingBuffID(*data, pvp.random) : std::string();
+        pvp.king = id;
+        pvp.scores.NowKingScoreID = member->second;
+        room.hp.Fill(id);
+        pvp.revives.erase(id);
+        ordered_json command{{"CI", NetFighterComponents::Character}, {"ID", id}, {"King", pvp.kingStatus}};
+        if (!previous.empty() && previous != id) command["OKing"] = previous;
+        SendRoom(room, command);
+        eng::log::Info("room: {} is the king of room {}", eng::log::Outside(member->second, 80), room.id);
+    }
+
+    // Draws the king among the members' visible main fighters, the living ones when there are any; true when one
+    // was crowned.
+    bool DrawKing(Room& room) {
+        std::vector<std::string> all;
+        std::vector<std::string> living;
+        for (const auto& [member, id] : room.pvp.visible) {
+            const auto hp = room.hp.Of(id);
+            if (!hp || !room.Find(member)) continue;
+            all.push_back(id);
+            if (hp->hp > 0) living.push_back(id);
+        }
+        const std::vector<std::string>& pool = living.empty() ? all : living;
+        if (pool.empty()) return false;
+        Crown(room, pool[static_cast<std::size_t>(room.pvp.random.Range(0, static_cast<int>(pool.size())))]);
+        return true;
+    }
+
+    // A member's side's remaining HP share in ten-thousandths; none while the side has no fighter the book keeps.
+    std::optional<int> Share(const Room& room, const std::string& aid) const {
+        std::int64_t hp = 0;
+        std::int64_t maxHp = 0;
+        for (const auto& [id, member] : room.pvp.memberOf) {
+            if (member != aid) continue;
+            if (const auto entry = room.hp.Of(id)) {
+                hp += std::max<std::int64_t>(entry->hp, 0);
+                maxHp += entry->maxHp;
+            }
+        }
+        if (maxHp <= 0) return std::nullopt;
+        return static_cast<int>(hp * 10000 / maxHp);
+    }
+
+    // One against one: a side at 0 loses; at the time limit the larger share wins and equal shares draw.
+    void CheckDuelEnd(Room& room, std::int64_t now, bool timeUp) {
+        std::vector<std::pair<std::string, int>> sides;
+        for (const Member& member : room.members)
+            if (const auto share = Share(room, member.aid)) sides.emplace_back(member.aid, *share);
+        for (const auto& [aid, share] : sides)
+            room.pvp.scores.SetScore(aid, share);
+        if (sides.size() == 2 && (sides[0].second == 0 || sides[1].second == 0)) {
+            if (sides[0].second == sides[1].second) return DecidePvp(room, {}, now);
+            return DecidePvp(room, sides[0].second == 0 ? sides[1].first : sides[0].first, now);
+        }
+        if (!timeUp) return;
+        if (sides.size() < 2 || sides[0].second == sides[1].second) return DecidePvp(room, {}, now);
+        DecidePvp(room, sides[0].second > sides[1].second ? sides[0].first : sides[1].first, now);
+    }
+
+    // The fight is over: the king fight tells every member ("GameOver"); then each member's end-of-fight request.
+    void DecidePvp(Room& room, const std::string& winner, std::int64_t now) {
+        Room::Pvp& pvp = room.pvp;
+        if (room.outcome.decided) return;
+        pvp.winner = winner;
+        SendScores(room, now);
+        if (pvp.kind == Room::Pvp::Kind::King) {
+            SendRoom(room, ordered_json{{"GameOver", 1}});
+            eng::log::Info("room: the king fight of room {} is over", room.id);
+            RequestEnds(room, GameServerLink::Fight::King, now, [&](const Member& member, ordered_json& body) {
+                const Game::KingScoreRecord* record = pvp.scores.Find(member.aid);
+                const int score = record ? record->ScoreData.Score : 0;
+                body["Result"] = {{"RealScore", score}};
+                body["UseItems"] = "65";
+                body["Log"] = {{"Name", record ? record->ScoreData.Name : std::string()},
+                               {"NowScore", score},
+                               {"KingKillCount", record ? record->ScoreData.BossKill : 0},
+                               {"PlayerKillCount", record ? record->ScoreData.Kill : 0},
+                               {"BeKillCount", record ? record->ScoreData.Dead : 0}};
+            });
+            return;
+        }
+        eng::log::Info("room: the one-against-one fight of room {} is over: {}", room.id,
+                       winner.empty() ? std::string("a draw") : eng::log::Outside(winner, 80));
+        RequestEnds(room, GameServerLink::Fight::Duel, now, [&](const Member& member, ordered_json& body) {
+            body["Result"] = {{"IsWin", winner == member.aid}, {"Draw", winner.empty()}};
+            body["UseItems"] = "70";
+        });
+    }
+
+    // The score table (and the fight's seconds) to every member, or to one link. The one-against-one "STime"
+    // travels alone.
+    void SendScores(Room& room, std::int64_t now, std::uint64_t link = 0) {
+        const auto sync = room.pvp.scores.CreateKingScoreSyncData();
+        const ordered_json table = Game::JsonSerializer::SerializeToJson(*sync);
+        const double seconds = static_cast<double>(now - room.pvp.startedAt) / 1000.0;
+        std::vector<ordered_json> messages;
+        if (room.pvp.kind == Room::Pvp::Kind::King) {
+            messages.push_back({{"ScoreMap", table}, {"STime", seconds}});
+        } else {
+            messages.push_back({{"ScoreMap", table}});
+            messages.push_back({{"STime", seconds}});
+        }
+        for (const ordered_json& message : messages)
+            if (link)
+                Send(link, message);
+            else
+                SendRoom(room, message);
+    }
+
+    // A member left during the fight: one against one it forfeits; a king fight without its king draws another.
+    // True when the room closed.
+    bool PvpLeft(Room& room, const std::string& aid, std::int64_t now) {
+        Room::Pvp& pvp = room.pvp;
+        if (room.outcome.decided) return ClosedAfterOver(room, now);
+        if (!pvp.started) {
+            if (pvp.readyDeadline != 0 && AllReady(room)) StartPvp(room, now);
+            return false;
+        }
+        std::erase_if(pvp.memberOf, [&](const auto& entry) { return !room.objects.contains(entry.first); });
+        pvp.visible.erase(aid);
+        std::erase_if(pvp.visible, [&](const auto& entry) { return !room.objects.contains(entry.second); });
+        pvp.scores.RemovePlayer(aid);
+        if (pvp.kind == Room::Pvp::Kind::Duel) {
+            const auto other =
+                std::find_if(room.members.begin(), room.members.end(), [&](const Member& m) { return m.aid != aid; });
+            DecidePvp(room, other == room.members.end() ? std::string() : other->aid, now);
+            return false;
+        }
+        if (!pvp.king.empty() && !room.objects.contains(pvp.king)) {
+            pvp.king.clear();
+            DrawKing(room);
+        }
+        return false;
+    }
+
+    // The king fight's and the one-against-one fight's time checks: the wait for "GReady", the first king, the
+    // revivals, the score each second, the last minute's double points and the time limit. Answers when to look
+    // again.
+    std::int64_t PvpTimers(Room& room, std::int64_t now) {
+        Room::Pvp& pvp = room.pvp;
+        const std::int64_t never = std::numeric_limits<std::int64_t>::max();
+        if (!pvp.started) {
+            if (pvp.readyDeadline == 0) return never;
+            if (now < pvp.readyDeadline) return pvp.readyDeadline;
+            StartPvp(room, now);
+        }
+        if (room.outcome.decided) return OutcomeTimers(room, now);
+        std::int64_t next = pvp.limitMs > 0 ? pvp.startedAt + pvp.limitMs : never;
+        const bool king = pvp.kind == Room::Pvp::Kind::King;
+        for (auto it = pvp.revives.begin(); it != pvp.revives.end();) {
+            if (now < it->second) {
+                next = std::min(next, it->second);
+                ++it;
+                continue;
+            }
+            if (room.hp.Fill(it->first))
+                SendRoom(room, ordered_json{{"CI", NetFighterComponents::Skill},
+                                            {"ID", it->first},
+                                            {"HP", room.hp.Of(it->first)->hp}});
+            it = pvp.revives.erase(it);
+        }
+        // The first king once every member's main fighter is out, or the ready wait after the start.
+        if (king && pvp.king.empty()) {
+            const bool everyone = std::all_of(room.members.begin(), room.members.end(),
+                                              [&](const Member& m) { return pvp.visible.contains(m.aid); });
+            const std::int64_t drawBy = pvp.startedAt + static_cast<std::int64_t>(settings.loadWaitSeconds) * 1000;
+            if (everyone || now >= drawBy) DrawKing(room);
+            // Each announcement looks again; past the wait, every second until a fighter is out.
+            if (pvp.king.empty()) next = std::min(next, now < drawBy ? drawBy : now + 1000);
+        }
+        if (king && pvp.limitMs > 0 && now - pvp.startedAt >= pvp.limitMs - DoubleScoreMs) pvp.scores.ScorePlus = 2;
+        if (!king && pvp.fighting) CheckDuelEnd(room, now, false);
+        if (room.outcome.decided) return OutcomeTimers(room, now);
+        if (now >= pvp.nextSync) {
+            SendScores(room, now);
+            pvp.nextSync = now + 1000;
+        }
+        next = std::min(next, pvp.nextSync);
+        if (pvp.limitMs > 0 && now - pvp.startedAt >= pvp.limitMs) {
+            if (king)
+                DecidePvp(room, {}, now);
+            else
+                CheckDuelEnd(room, now, true);
+            return OutcomeTimers(room, now);
+        }
+        return next;
     }
 
     // ---- reports ----

@@ -58,6 +58,7 @@ RoomSettings RoomSettings::Load(const std::string& resourcesFolder) {
     ReadText(file, "RoomServerKey", settings.roomServerKey);
     ReadInt(file, "LoadWaitSeconds", settings.loadWaitSeconds, 0);
     ReadInt(file, "QuietWinSeconds", settings.quietWinSeconds, 0);
+    ReadInt(file, "PvpLimitSeconds", settings.pvpLimitSeconds, 0);
     ReadInt(file, "EndReplySeconds", settings.endReplySeconds, 1);
     ReadInt(file, "OverWaitSeconds", settings.overWaitSeconds, 1);
     return settings;

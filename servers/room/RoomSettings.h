@@ -38,6 +38,8 @@ struct RoomSettings {
     int endReplySeconds = 15;
     // How long an ended room waits for its members' "GOver" before it is closed.
     int overWaitSeconds = 60;
+    // The length of a king fight or a one-against-one fight whose scene row gives no time limit.
+    int pvpLimitSeconds = 180;
 
     // The settings file of the resources folder read over the defaults; a missing or unreadable file, or a
     // member of the wrong type, is logged and leaves the default.

@@ -13,8 +13,11 @@
 #include "challenges/ExpeditionResultPanel.h"
 #include "challenges/ExpeditionRoleUI.h"
 #include "challenges/FriendFightHelpManager.h"
+#include "challenges/KingResultPanel.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/PVP1V1Manager.h"
+#include "challenges/PVP1V1ResultPanel.h"
+#include "challenges/PVP1V1StartPanel.h"
 #include "challenges/WorldBossManager.h"
 
 namespace Game {
@@ -35,6 +38,9 @@ void InstallChallenges(ClientServices&) {
     eng::ComponentRegistry::Instance().Register<AbyssResultPanel>();
     eng::ComponentRegistry::Instance().Register<ExpeditionResultPanel>();
     eng::ComponentRegistry::Instance().Register<ExpeditionRoleUI>();
+    eng::ComponentRegistry::Instance().Register<KingResultPanel>();
+    eng::ComponentRegistry::Instance().Register<PVP1V1StartPanel>();
+    eng::ComponentRegistry::Instance().Register<PVP1V1ResultPanel>();
 }
 
 } // namespace Game

@@ -15,18 +15,7 @@ namespace Game {
 ENG_RECORD_DEFINE(CoGameResultPanel, ENG_LISTED_FIELDS(GC_CO_GAME_RESULT_PANEL_FIELDS))
 
 std::string CoGameResultPanel::RankLines(const PVEBattlePolicy& inPolicy) {
-    const KingFightScoresData rows = inPolicy.DamageRows(inPolicy.PVEDamage);
-    std::vector<const KingRankData*> ranked;
-    for (const auto& [id, record] : rows.ScoreMap)
-        ranked.push_back(&record.ScoreData);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const KingRankData* a, const KingRankData* b) { return a->Score > b->Score; });
-    std::string text;
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-        if (!text.empty()) text += "\n";
-        text += std::to_string(i + 1) + ". " + ranked[i]->Name + " " + std::to_string(ranked[i]->Score);
-    }
-    return text;
+    return RoomRankText(inPolicy.DamageRows(inPolicy.PVEDamage));
 }
 
 void CoGameResultPanel::ShowPanel(const PVEBattlePolicy& inPolicy, std::function<void()> inOnClose) {

@@ -10,7 +10,7 @@
 
 namespace Game {
 
-ENG_RECORD_DEFINE(KingBattlePanel, ENG_FIELD(NetBattleMessagePanel), ENG_FIELD(PlayerRows))
+ENG_RECORD_DEFINE(KingBattlePanel, ENG_FIELD(NetBattleMessagePanel), ENG_FIELD(PlayerRows), ENG_FIELD(CountDownText))
 
 void KingBattlePanel::ShowKingBattlePanel(std::function<void(KingBattlePanel*)> inCallback) {
     OpenOrNull(PanelCanvas::Main, std::move(inCallback));
@@ -40,7 +40,37 @@ void KingBattlePanel::ShowKingScoreData(const KingFightScoresData& inScores, boo
     if (Game::NetBattleMessagePanel* messages = NetBattleMessagePanel.Get()) messages->DisplayMessage();
 }
 
-void KingBattlePanel::DrawPlayerRows() {
+void KingBattlePanel::ShowHPData(const KingFightScoresData& inScores) {
+    ScoreRecords.clear();
+    for (const auto& [id, record] : inScores.ScoreMap)
+        ScoreRecords.push_back(record);
+    DrawPlayerRows(true);
+    if (Game::NetBattleMessagePanel* messages = NetBattleMessagePanel.Get()) messages->DisplayMessage();
+}
+
+void KingBattlePanel::StartCountDown(int inSeconds) {
+    CountDownLeft = std::max(0, inSeconds);
+    if (eng::ui::Text* text = CountDownText.Get()) {
+        text->gameObject().SetActive(CountDownLeft > 0);
+        text->text = std::to_string(CountDownLeft);
+    }
+    if (CountDownLeft > 0 && gameObject().activeInHierarchy()) StartCoroutine(CoCountDown(++countDownSerial_));
+}
+
+eng::Routine KingBattlePanel::CoCountDown(int inSerial) {
+    while (CountDownLeft > 0) {
+        co_yield eng::WaitSeconds{1.0f};
+        // A newer countdown took over.
+        if (inSerial != countDownSerial_) co_return;
+        --CountDownLeft;
+        if (eng::ui::Text* text = CountDownText.Get()) {
+            text->text = std::to_string(CountDownLeft);
+            if (CountDownLeft == 0) text->gameObject().SetActive(false);
+        }
+    }
+}
+
+void KingBattlePanel::DrawPlayerRows(bool inAsShare) {
     for (std::size_t i = 0; i < PlayerRows.size(); ++i) {
         eng::GameObject* row = PlayerRows[i].Get();
         if (!row) continue;
@@ -51,7 +81,9 @@ void KingBattlePanel::DrawPlayerRows() {
         if (eng::GameObject* name = row->FindChild("Name"))
             if (auto* text = name->GetComponent<eng::ui::Text>()) text->text = record.ScoreData.Name;
         if (eng::GameObject* score = row->FindChild("Score"))
-            if (auto* text = score->GetComponent<eng::ui::Text>()) text->text = std::to_string(record.ScoreData.Score);
+            if (auto* text = score->GetComponent<eng::ui::Text>())
+                text->text = inAsShare ? std::to_string(record.ScoreData.Score * 100 / HPRateBase) + "%"
+                                       : std::to_string(record.ScoreData.Score);
     }
 }
 

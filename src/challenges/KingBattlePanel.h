@@ -26,6 +26,10 @@ public:
     std::vector<eng::Ref<eng::GameObject>> PlayerRows;
     // The player rows in display order.
     std::vector<KingScoreRecord> ScoreRecords;
+    // The own fighter's return countdown (hidden while none runs).
+    eng::Ref<eng::ui::Text> CountDownText;
+    // Whole seconds the countdown still shows; 0 when none runs.
+    int CountDownLeft = 0;
 
     // Gets the overlay (loading it when needed), activates it and calls back with it; null when it cannot open.
     static void ShowKingBattlePanel(std::function<void(KingBattlePanel*)> inCallback);
@@ -35,6 +39,10 @@ public:
     // Shows the members of a score table, highest score first when asked (else in the table's order), then redraws
     // the quick-message bubbles beside them.
     void ShowKingScoreData(const KingFightScoresData& inScores, bool inSort);
+    // Shows each member's HP share (its score in units of HPRateBase) as a percentage, in the table's order.
+    void ShowHPData(const KingFightScoresData& inScores);
+    // Shows a countdown of whole seconds, one less each second; a new one replaces a running one.
+    void StartCountDown(int inSeconds);
     // Redraws every text of the overlay two frames from now (requests meanwhile share the one redraw). Nothing
     // while the overlay is hidden.
     void StartDrawCallTextProcess();
@@ -44,10 +52,12 @@ public:
     void OnDisable() override { drawCallTextPending_ = false; }
 
 private:
-    void DrawPlayerRows();
+    void DrawPlayerRows(bool inAsShare = false);
     eng::Routine CoDrawCallText();
+    eng::Routine CoCountDown(int inSerial);
 
     bool drawCallTextPending_ = false;
+    int countDownSerial_ = 0;
 };
 ENG_RECORD_DECLARE(KingBattlePanel)
 ENG_REGISTER_COMPONENT(KingBattlePanel)

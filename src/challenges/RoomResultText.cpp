@@ -1,8 +1,12 @@
 #include "challenges/RoomResultText.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
 #include "progression/StageResultRecords.h"
+#include "rooms/KingFightScoresData.h"
 
 namespace Game {
 
@@ -14,6 +18,20 @@ std::string RoomRewardText(const std::shared_ptr<SceneResultData>& inResult) {
         const auto row = item->ItemStaticData();
         if (!text.empty()) text += "  ";
         text += (row ? row->ItemName() : item->_StaticID) + "+" + std::to_string(item->Count);
+    }
+    return text;
+}
+
+std::string RoomRankText(const KingFightScoresData& inScores) {
+    std::vector<const KingRankData*> ranked;
+    for (const auto& [id, record] : inScores.ScoreMap)
+        ranked.push_back(&record.ScoreData);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const KingRankData* a, const KingRankData* b) { return a->Score > b->Score; });
+    std::string text;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        if (!text.empty()) text += "\n";
+        text += std::to_string(i + 1) + ". " + ranked[i]->Name + " " + std::to_string(ranked[i]->Score);
     }
     return text;
 }

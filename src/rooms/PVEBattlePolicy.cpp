@@ -49,6 +49,7 @@
 #include "rooms/RoomControl.h"
 #include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
+#include "rooms/RoomPolicySupport.h"
 #include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
@@ -58,27 +59,13 @@ namespace Game {
 
 using nlohmann::ordered_json;
 
-namespace {
+using RoomPolicySupport::Level;
+using RoomPolicySupport::NumberOf;
 
-LevelDesignControl* Level() {
-    BattleStageControl* stage = BattleStageControl::Instance();
-    return stage ? stage->LevelDesignControl.Get() : nullptr;
-}
+namespace {
 
 void BackToLobby() {
     StageControl::BackLobbySceneOnly();
-}
-
-// A number or a numeric text; none otherwise.
-std::optional<double> NumberOf(const ordered_json& inValue) {
-    if (inValue.is_number()) return inValue.get<double>();
-    if (inValue.is_string()) {
-        const std::string& text = inValue.get_ref<const std::string&>();
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (end != text.c_str() && *end == '\0') return value;
-    }
-    return std::nullopt;
 }
 
 } // namespace

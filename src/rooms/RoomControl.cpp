@@ -120,15 +120,20 @@ void RoomControl::ChoosePolicy() {
         eng::log::Warning("room: the battle's scene {} is unknown: no battle rules", RoomInfo ? RoomInfo->SceneID : "");
         return;
     }
+    // Each policy is in place before its creation sequence runs, so that what it binds reaches it.
     if (scene->IsKingPVP()) {
-        BattlePolicy = std::make_shared<PVPBattlePolicy>();
+        auto policy = std::make_shared<PVPBattlePolicy>(*this);
+        BattlePolicy = policy;
+        policy->Start();
     } else if (scene->IsPVE()) {
         // The co-operative rules are in place before they bind the own fighters, so that the binding reaches them.
         auto policy = std::make_shared<PVEBattlePolicy>(*this);
         BattlePolicy = policy;
         policy->Start();
     } else if (scene->IsPVP1V1()) {
-        BattlePolicy = std::make_shared<PVP1V1BattlePolicy>();
+        auto policy = std::make_shared<PVP1V1BattlePolicy>(*this);
+        BattlePolicy = policy;
+        policy->Start();
     } else {
         eng::log::Info("room: scene {} has no battle rules", scene->ID);
     }

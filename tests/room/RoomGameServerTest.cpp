@@ -203,13 +203,71 @@ TEST_F(RoomWithGameServer, ALoggedInClientGetsAnErrorFromTheRoomRoutes) {
     ASSERT_TRUE(client().Login(devserver::DevStore::KnownAccountID).is_object());
     for (const char* route :
          {"RoomServerHandler.PVEEndGame", "RoomServerHandler.PVPEndGame", "RoomServerHandler.CheckMember",
-          "RoomServerHandler.AIAccounts", "RoomServerHandler.RoomReport"}) {
+          "RoomServerHandler.AIAccounts", "RoomServerHandler.RoomReport", "RoomServerHandler.KingEndGame",
+          "RoomServerHandler.PVP1V1EndGame"}) {
         const std::string reply =
             client().Send(route, {{"AID", devserver::DevStore::KnownAccountID},
                                   {"Session", client().sessions.at(devserver::DevStore::KnownAccountID)},
                                   {"RoomKey", "guessed"}});
         EXPECT_EQ(reply.rfind("NoRight_", 0), 0u) << route << ": " << reply;
     }
+}
+
+// The room server's end of a king fight and of a one-against-one fight, as it calls them: the member's session
+// checked, the points credited, one entry item spent while the account holds any.
+TEST_F(RoomWithGameServer, TheKingAndOneAgainstOneEndsCheckTheSessionCreditPointsAndSpendTheEntryItem) {
+    const std::string aid = devserver::DevStore::KnownAccountID;
+    ASSERT_TRUE(client().Login(aid).is_object());
+    const std::string session = client().sessions.at(aid);
+    for (const char* item : {"65", "70"})
+        ASSERT_TRUE(client().SendJson("GMHandler.AddItem", {{"AID", aid}, {"ItemID", item}, {"Count", 1}}).is_object());
+    const auto held = [&](const char* item) {
+        return client().SendJson("ItemHandler.QueryItemByID", {{"AID", aid}, {"_StaticID", item}})["Count"];
+    };
+    const auto end = [&](const char* route, const char* scene, Json result, const std::string& withSession) {
+        return client().Send(route, {{"AID", aid},
+                                     {"Session", withSession},
+                                     {"SessionID", session},
+                                     {"Scene", scene},
+                                     {"Result", std::move(result)},
+                                     {"RoomKey", devserver::RoomServerHandler::DemoKey}});
+    };
+    EXPECT_EQ(end("RoomServerHandler.KingEndGame", "601", {{"RealScore", 30}}, "stolen").rfind("SessionError_", 0), 0u);
+    EXPECT_EQ(held("65"), 1) << "a refused end spends nothing";
+    EXPECT_EQ(end("RoomServerHandler.KingEndGame", "651", {{"RealScore", 30}}, session).rfind("RoomError_", 0), 0u)
+        << "not a king fight's scene";
+    const Json king = Json::parse(end("RoomServerHandler.KingEndGame", "601", {{"RealScore", 30}}, session));
+    EXPECT_EQ(king["RealScore"], 30);
+    EXPECT_TRUE(king["ResultData"]["Scenes"].is_array());
+    EXPECT_EQ(held("65"), 0);
+    // Without the item the points are still credited.
+    ASSERT_TRUE(Json::parse(end("RoomServerHandler.KingEndGame", "601", {{"RealScore", 5}}, session)).is_object());
+    EXPECT_EQ(client().SendJson("MatchRoomHandler.QueryWorldKingRankDatas", {{"AID", aid}})["MyData"]["Score"], 35);
+
+    struct Duel {
+        const char* what;
+        Json result;
+        int add;
+        int now;
+    };
+    for (const Duel& d :
+         {Duel{"a win",
+               {{"IsWin", true}, {"Draw", false}},
+               devserver::RoomServerHandler::DuelWinScore,
+               devserver::RoomServerHandler::DuelWinScore},
+          Duel{"a draw", {{"IsWin", false}, {"Draw", true}}, 0, devserver::RoomServerHandler::DuelWinScore},
+          Duel{"a loss",
+               {{"IsWin", false}, {"Draw", false}},
+               -devserver::RoomServerHandler::DuelLossScore,
+               devserver::RoomServerHandler::DuelWinScore - devserver::RoomServerHandler::DuelLossScore}}) {
+        const Json reply =
+            Json::parse(end("RoomServerHandler.PVP1V1EndGame", "651", d.result, session), nullptr, false);
+        ASSERT_TRUE(reply.is_object()) << d.what;
+        EXPECT_EQ(reply["AddScore"], d.add) << d.what;
+        EXPECT_EQ(reply["NowScore"], d.now) << d.what;
+        EXPECT_TRUE(reply["ResultData"].is_object()) << d.what;
+    }
+    EXPECT_EQ(held("70"), 0) << "spent once, then none to spend";
 }
 
 } // namespace

@@ -17,6 +17,9 @@
 #include "challenges/AbyssResultPanel.h"
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/KingBattlePanel.h"
+#include "challenges/KingResultPanel.h"
+#include "challenges/PVP1V1Result.h"
+#include "challenges/PVP1V1ResultPanel.h"
 #include "challenges/WorldBossData.h"
 #include "challenges/WorldBossInfo.h"
 #include "challenges/WorldBossManager.h"
@@ -26,6 +29,7 @@
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
 #include "combat/FSMAIControl.h"
+#include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/PanelLookup.h"
 #include "devserver/RoomServerHandler.h"
@@ -46,6 +50,7 @@
 #include "progression/StageManager.h"
 #include "room/RoomSettings.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/KingResult.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/NetBattleMessagePanel.h"
 #include "rooms/NetCharacterInfo.h"
@@ -53,6 +58,8 @@
 #include "rooms/NetworkControl.h"
 #include "rooms/PVEBattlePolicy.h"
 #include "rooms/PVEResult.h"
+#include "rooms/PVP1V1BattlePolicy.h"
+#include "rooms/PVPBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomInfo.h"
 #include "rooms/RoomNetLevelDesignPolicy.h"
@@ -168,10 +175,13 @@ protected:
     // The peer makes a co-operative room and the client joins it and readies (and the second peer, when there is
     // one, joins too); the peer starts the room on the co-operative level design and the client enters the stage of
     // the room's scene with the link in the battle phase.
-    bool InRoomBattle(const std::string& bossRoom = {}) {
+    // A king or one-against-one room (`peerReady`): the peer is ready for the fight at once, so that the start
+    // comes as soon as the client's rules are made (the loading panel goes with the start).
+    bool InRoomBattle(const std::string& bossRoom = {}, const std::string& scene = kCoopScene,
+                      const std::string& design = kDesign, bool peerReady = false) {
         if (!loggedIn) return false;
         peer = std::make_unique<RoomPeer>(server->Port());
-        Json create = CreateMessage(peerAid);
+        Json create = CreateMessage(peerAid, scene);
         create["Data"]["Session"] = peerSession;
         peer->Send(create);
         const Json created = PeerTake("CreateR");
@@ -185,7 +195,7 @@ protected:
         bool connected = false;
         link->StartConnect(where, nullptr, [&](bool ok) { connected = ok; });
         if (!connected || !RoundUntil([&] { return !link->NetID.empty(); })) return false;
-        link->LobbyControl->Join(kCoopScene, roomId);
+        link->LobbyControl->Join(scene, roomId);
         if (!RoundUntil([&] { return RoomNetworkManager::IsInLobbyRoom(); })) return false;
         if (!secondAid.empty()) {
             second = std::make_unique<RoomPeer>(server->Port());
@@ -196,7 +206,7 @@ protected:
         }
         link->LobbyControl->PlayerReady();
         Round(5);
-        peer->Send({{"StartR", kDesign}, {"PVERID", bossRoom}});
+        peer->Send({{"StartR", design}, {"PVERID", bossRoom}});
         peer->Send({{"CanStartR", true}});
         Round(5);
         link->LobbyControl->ResponseRoomStart(true);
@@ -205,9 +215,10 @@ protected:
             second->Send({{"CanStartR", true}});
         }
         if (!PeerTake("StartR").is_object()) return false;
+        if (peerReady) peer->Send({{"GReady", 1}});
         if (!RoundUntil([&] { return RoomNetworkManager::GetRoomControl() != nullptr; })) return false;
         peerId = peerAid;
-        return EnterStage(kCoopScene) &&
+        return EnterStage(scene) &&
                RoundUntil([] { return RoomControl::Instance() && RoomControl::Instance()->BattlePolicy; });
     }
     RoomControl& Control() { return *RoomControl::Instance(); }
@@ -253,6 +264,16 @@ protected:
             Control().NetworkControlMap.find((owner.empty() ? peerId : owner) + "_" + std::to_string(counter));
         if (found == Control().NetworkControlMap.end() || !found->second) return nullptr;
         return found->second->gameObject().GetComponent<GNetCharacter>();
+    }
+
+    // Moves the room server's clock on in 2 s steps, both members' heartbeats keeping their links.
+    void Advance(std::int64_t ms) {
+        for (; ms > 0; ms -= 2'000) {
+            now += std::min<std::int64_t>(ms, 2'000);
+            Control().SendMessage({{"HB", 1}});
+            peer->Send({{"HB", 1}});
+            Round();
+        }
     }
 
     std::int64_t now = 1'000'000;
@@ -723,6 +744,92 @@ TEST_F(RoomPlayTest, AnAIMembersFighterIsMadeHereWithItsNameAnnouncedAndLosesIts
     Round(30);
     EXPECT_EQ(Control().BattlePolicy->LevelOverSuccess, std::optional<bool>(false));
     EXPECT_EQ(PanelOf<Game::EndGameFailUIControl>(), nullptr);
+}
+
+// A king room of the client and the peer: both ready, the start, the king drawn by the room server among the two
+// main fighters and applied here, the fight over at the scene's time limit, and this member's result applied on
+// the king result panel, whose close ends the room.
+TEST_F(RoomPlayTest, AKingRoomRunsFromTheStartToItsEndAndTheAppliedKingResult) {
+    ASSERT_TRUE(InRoomBattle({}, "601", "LD_KING_1", true));
+    gc_test::AddBarCanvas(*Stage(), *Hud());
+    const auto policy = std::dynamic_pointer_cast<Game::PVPBattlePolicy>(Control().BattlePolicy);
+    ASSERT_NE(policy, nullptr);
+    ASSERT_EQ(Stage()->LevelDesignControl->RandomPlayerBornPositions.size(), 4u) << "the king level's spawn points";
+    const Json start = PeerTake("GStart");
+    ASSERT_TRUE(start.is_object()) << "both members are ready";
+    EXPECT_EQ(start["GStart"], kPeer) << "the master's net id";
+    EXPECT_FALSE(Control().IsRoomMaster);
+    const Json ownSpawn = PeerTake("SpawnID");
+    ASSERT_TRUE(ownSpawn.is_object()) << "the game start bound the own fighter";
+    peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
+    ASSERT_TRUE(RoundUntil([&] { return Remote(1) && Remote(1)->CharacterControl; }));
+    Advance(2'000);
+    const Json king = PeerTake("King");
+    ASSERT_TRUE(king.is_object());
+    ASSERT_TRUE(RoundUntil([&] { return policy->IsKingBattleStarted(); }));
+    const bool ownKing = king["ID"] == ownSpawn["SpawnID"];
+    EXPECT_EQ(policy->IsMainPlayerKing(), ownKing);
+    EXPECT_EQ(policy->KingFightScoreData.NowKingScoreID, ownKing ? ownId : std::string(kPeer));
+    EXPECT_TRUE(Stage()->IsGameStart) << "the first king starts the fight";
+    EXPECT_EQ(Hud()->Boss.Get(), ownKing ? nullptr : Remote(1)->CharacterControl.Get());
+
+    Advance(180'000);
+    ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }));
+    ASSERT_TRUE(RoundUntil([&] { return policy->Result != nullptr; }));
+    EXPECT_EQ(policy->Result->Error, "");
+    ASSERT_NE(policy->Result->ResultData, nullptr);
+    Game::KingResultPanel* panel = nullptr;
+    ASSERT_TRUE(RoundUntil([&] {
+        panel = Game::ShownOnTopCanvas<Game::KingResultPanel>();
+        return panel != nullptr;
+    }));
+    ASSERT_NE(panel->GotScoreText, nullptr);
+    EXPECT_NE(panel->GotScoreText->text.find(std::to_string(policy->Result->RealScore)), std::string::npos)
+        << panel->GotScoreText->text;
+    {
+        std::lock_guard lock(game->mutex);
+        ASSERT_EQ(game->ends.size(), 2u);
+        for (const Json& end : game->ends)
+            EXPECT_EQ(end["UseItems"], "65");
+    }
+    panel->Close();
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+// A one-against-one room: the start once both are ready and both members' fighters are out, the peer's fighter
+// fells this client's, and this member's result ("IsWin" false) opens the result panel after its pause.
+TEST_F(RoomPlayTest, AOneAgainstOneRoomEndsWithEachMembersResult) {
+    ASSERT_TRUE(InRoomBattle({}, "651", "LD_PVP1V1_1", true));
+    gc_test::AddBarCanvas(*Stage(), *Hud());
+    const auto policy = std::dynamic_pointer_cast<Game::PVP1V1BattlePolicy>(Control().BattlePolicy);
+    ASSERT_NE(policy, nullptr);
+    ASSERT_TRUE(PeerTake("GStart").is_object());
+    const Json ownSpawn = PeerTake("SpawnID");
+    ASSERT_TRUE(ownSpawn.is_object());
+    ASSERT_TRUE(PeerTake("NewID").is_object());
+    peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
+    peer->Send({{"NewID", kPeer}});
+    ASSERT_TRUE(PeerTake("PVPStart").is_object());
+    ASSERT_TRUE(RoundUntil([&] { return policy->IsFightStarted; }, 600));
+    EXPECT_EQ(Remote(1)->CharacterControl->Camp, Game::CampEnum::ENEMY_CAMP);
+    peer->Send(HitMessage(peerId + "_1", ownSpawn["SpawnID"].get<std::string>(), 1'000'000'000));
+    const Json result = PeerTake("IsWin");
+    ASSERT_TRUE(result.is_object());
+    EXPECT_EQ(result["IsWin"], true) << "the peer's side stands";
+    ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }));
+    ASSERT_NE(policy->Result, nullptr);
+    EXPECT_FALSE(policy->Result->IsWin);
+    Game::PVP1V1ResultPanel* panel = nullptr;
+    ASSERT_TRUE(RoundUntil(
+        [&] {
+            panel = Game::ShownOnTopCanvas<Game::PVP1V1ResultPanel>();
+            return panel != nullptr;
+        },
+        600));
+    ASSERT_NE(panel->ResultText, nullptr);
+    EXPECT_EQ(panel->ResultText->text, Game::LocalizationText::Get("UI_Activity_AIPVPLose"));
+    panel->Close();
+    EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
 } // namespace

@@ -64,10 +64,11 @@ public:
     }
     // The end of a fight: a result naming the scene for a member whose session it knows, "SessionError" for
     // one it does not; held unanswered while `holdEnds` is set.
-    void EndFight(const std::string& body, EndDone done) override {
+    void EndFight(Fight kind, const std::string& body, EndDone done) override {
         std::lock_guard lock(mutex);
         const Json request = Json::parse(body);
         ends.push_back(request);
+        endKinds.push_back(kind);
         if (holdEnds) {
             heldEnds.push_back(std::move(done));
             return;
@@ -77,9 +78,16 @@ public:
             return done({false, {}, "SessionError"});
         Json reply{{"Scenes", {{{"SceneID", request["Scene"]}}}}};
         // A won fight drops money.
-        if (request.contains("Result") && request["Result"].value("Win", false))
+        if (request.contains("Result") &&
+            (request["Result"].value("Win", false) || request["Result"].value("IsWin", false)))
             reply["ItemList"] = {{{"_StaticID", "1"}, {"Count", WinMoney}}};
         if (!abyss.is_null()) reply["Abyss"] = abyss;
+        if (kind == Fight::King)
+            reply = {{"RealScore", request["Result"].value("RealScore", 0)}, {"ResultData", reply}};
+        else if (kind == Fight::Duel)
+            reply = {{"NowScore", 1000},
+                     {"AddScore", request["Result"].value("IsWin", false) ? 20 : 0},
+                     {"ResultData", reply}};
         done({true, reply.dump(), {}});
     }
 
@@ -96,6 +104,7 @@ public:
     std::vector<Json> ends;
     // When set, the abyss record every end-of-fight reply carries.
     Json abyss;
+    std::vector<Fight> endKinds;
 };
 
 // The design tables and the short keys, loaded again whenever the co-operative scene's row is missing: a

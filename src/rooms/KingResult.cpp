@@ -1,0 +1,19 @@
+#include "rooms/KingResult.h"
+
+#include "account/AccountInfo.h"
+#include "progression/StageResultRecords.h"
+#include "rooms/PVPScoreLogData.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(KingResult, ENG_FIELD(Error), ENG_FIELD(ResultData), ENG_FIELD(RealScore))
+
+ENG_RECORD_DEFINE(KingResultContainer, ENG_FIELD(Result), ENG_FIELD(Account), ENG_FIELD(Session), ENG_FIELD(Roles),
+                  ENG_FIELD(UseItems), ENG_FIELD(Log))
+
+KingResult::KingResult() : ResultData(std::make_shared<SceneResultData>()) {}
+
+KingResultContainer::KingResultContainer()
+    : Result(std::make_shared<KingResult>()), Log(std::make_shared<PVPScoreLogData>()) {}
+
+} // namespace Game
