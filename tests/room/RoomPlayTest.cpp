@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "account/AccountData.h"
@@ -215,7 +216,10 @@ protected:
             second->Send({{"CanStartR", true}});
         }
         if (!PeerTake("StartR").is_object()) return false;
-        if (peerReady) peer->Send({{"GReady", 1}});
+        if (peerReady) {
+            peer->Send({{"GReady", 1}});
+            if (second) second->Send({{"GReady", 1}});
+        }
         if (!RoundUntil([&] { return RoomNetworkManager::GetRoomControl() != nullptr; })) return false;
         peerId = peerAid;
         return EnterStage(scene) &&
@@ -272,6 +276,7 @@ protected:
             now += std::min<std::int64_t>(ms, 2'000);
             Control().SendMessage({{"HB", 1}});
             peer->Send({{"HB", 1}});
+            if (second) second->Send({{"HB", 1}});
             Round();
         }
     }
@@ -746,32 +751,42 @@ TEST_F(RoomPlayTest, AnAIMembersFighterIsMadeHereWithItsNameAnnouncedAndLosesIts
     EXPECT_EQ(PanelOf<Game::EndGameFailUIControl>(), nullptr);
 }
 
-// A king room of the client and the peer: both ready, the start, the king drawn by the room server among the two
-// main fighters and applied here, the fight over at the scene's time limit, and this member's result applied on
-// the king result panel, whose close ends the room.
+// A king room of the client and two peers: all ready, the start, the king drawn by the room server among the
+// three main fighters and applied here, the fight over at the scene's time limit, one end-of-fight request per
+// member, and this member's result applied on the king result panel, whose close ends the room.
 TEST_F(RoomPlayTest, AKingRoomRunsFromTheStartToItsEndAndTheAppliedKingResult) {
+    secondAid = "70003";
+    secondSession = SessionOf(secondAid);
+    game->sessions[secondAid] = secondSession;
     ASSERT_TRUE(InRoomBattle({}, "601", "LD_KING_1", true));
     gc_test::AddBarCanvas(*Stage(), *Hud());
     const auto policy = std::dynamic_pointer_cast<Game::PVPBattlePolicy>(Control().BattlePolicy);
     ASSERT_NE(policy, nullptr);
     ASSERT_EQ(Stage()->LevelDesignControl->RandomPlayerBornPositions.size(), 4u) << "the king level's spawn points";
     const Json start = PeerTake("GStart");
-    ASSERT_TRUE(start.is_object()) << "both members are ready";
+    ASSERT_TRUE(start.is_object()) << "every member is ready";
     EXPECT_EQ(start["GStart"], kPeer) << "the master's net id";
     EXPECT_FALSE(Control().IsRoomMaster);
     const Json ownSpawn = PeerTake("SpawnID");
     ASSERT_TRUE(ownSpawn.is_object()) << "the game start bound the own fighter";
     peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
-    ASSERT_TRUE(RoundUntil([&] { return Remote(1) && Remote(1)->CharacterControl; }));
+    second->Send(PeerAnnouncement(ownSpawn, 1, "Second Player", false, secondAid));
+    ASSERT_TRUE(RoundUntil([&] {
+        return Remote(1) && Remote(1)->CharacterControl && Remote(1, secondAid) &&
+               Remote(1, secondAid)->CharacterControl;
+    }));
     Advance(2'000);
     const Json king = PeerTake("King");
     ASSERT_TRUE(king.is_object());
     ASSERT_TRUE(RoundUntil([&] { return policy->IsKingBattleStarted(); }));
     const bool ownKing = king["ID"] == ownSpawn["SpawnID"];
+    const bool secondKing = king["ID"] == secondAid + "_1";
+    ASSERT_TRUE(ownKing || secondKing || king["ID"] == std::string(kPeer) + "_1") << king.dump();
+    const std::string kingOwner = ownKing ? ownId : secondKing ? secondAid : std::string(kPeer);
     EXPECT_EQ(policy->IsMainPlayerKing(), ownKing);
-    EXPECT_EQ(policy->KingFightScoreData.NowKingScoreID, ownKing ? ownId : std::string(kPeer));
+    EXPECT_EQ(policy->KingFightScoreData.NowKingScoreID, kingOwner);
     EXPECT_TRUE(Stage()->IsGameStart) << "the first king starts the fight";
-    EXPECT_EQ(Hud()->Boss.Get(), ownKing ? nullptr : Remote(1)->CharacterControl.Get());
+    EXPECT_EQ(Hud()->Boss.Get(), ownKing ? nullptr : Remote(1, kingOwner)->CharacterControl.Get());
 
     Advance(180'000);
     ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }));
@@ -786,11 +801,20 @@ TEST_F(RoomPlayTest, AKingRoomRunsFromTheStartToItsEndAndTheAppliedKingResult) {
     ASSERT_NE(panel->GotScoreText, nullptr);
     EXPECT_NE(panel->GotScoreText->text.find(std::to_string(policy->Result->RealScore)), std::string::npos)
         << panel->GotScoreText->text;
+    // The room server sends the members' requests off its loop: wait until all three are in.
+    ASSERT_TRUE(RoundUntil([&] {
+        std::lock_guard lock(game->mutex);
+        return game->ends.size() >= 3;
+    }));
     {
         std::lock_guard lock(game->mutex);
-        ASSERT_EQ(game->ends.size(), 2u);
-        for (const Json& end : game->ends)
+        ASSERT_EQ(game->ends.size(), 3u) << "one end-of-fight request per member";
+        std::set<std::string> members;
+        for (const Json& end : game->ends) {
             EXPECT_EQ(end["UseItems"], "65");
+            members.insert(end.value("AID", ""));
+        }
+        EXPECT_EQ(members, (std::set<std::string>{ownId, kPeer, secondAid}));
     }
     panel->Close();
     EXPECT_FALSE(panel->gameObject().activeSelf());
