@@ -53,7 +53,7 @@ void TreasureBoxPanel::HidePanel() {
 }
 
 void TreasureBoxPanel::OnAwake() {
-    Listen(BuyButton, &TreasureBoxPanel::OnButtonClick);
+    Listen(GetButton, &TreasureBoxPanel::OnButtonClick);
     Listen(FreeButton, &TreasureBoxPanel::OnFreeClick);
     Listen(CloseButton, &TreasureBoxPanel::OnClose);
     if (DKPItemPrefab) DKPItemPrefab->SetActive(false);
@@ -65,7 +65,7 @@ void TreasureBoxPanel::SetData(const std::string& dropId, const std::string& tit
     if (DKPItemAnchor)
         for (eng::GameObject* child : DKPItemAnchor->Children())
             if (child != DKPItemPrefab.Get()) eng::Destroy(child);
-    SetShown(BuyButton, false);
+    SetShown(GetButton, false);
     SetShown(FreeButton, false);
 
     const std::string switches = ClientServices::Current().Get<ItemDropPreview>().VersionInfo();
@@ -87,7 +87,7 @@ void TreasureBoxPanel::SetData(const std::string& dropId, const std::string& tit
         }
     }
     if (ItemListUIControl) ItemListUIControl->SetItems(others);
-    if (TitleText) TitleText->text = title;
+    if (TreasureBoxName) TreasureBoxName->text = title;
     AssetBundleControl::ResetFont(&gameObject());
 }
 
@@ -115,13 +115,13 @@ void TreasureBoxPanel::SetData(const std::shared_ptr<NewStoreStaticData>& inStor
     SetData(box ? box->DropID() : std::string(), box ? box->ItemName() : std::string());
 
     if (NowStoreData->IsFreeProduct()) {
-        SetShown(BuyButton, false);
+        SetShown(GetButton, false);
         SetShown(FreeButton, canBuy);
     } else if (HoldsTicket()) {
-        SetShown(BuyButton, false);
+        SetShown(GetButton, false);
         SetShown(FreeButton, true);
     } else {
-        SetShown(BuyButton, canBuy);
+        SetShown(GetButton, canBuy);
         if (MoneyCostImage) ItemIconControl::GetItemIcon(NowStoreData->PriceItem(), MoneyCostImage.Get());
         EngineHelper::SetTextValue(Cost,
                                    std::to_string(data ? data->GetStorePrice(*NowStoreData) : NowStoreData->Price));

@@ -19,8 +19,8 @@ public:
     static constexpr const char* Name = "UI/TreasureBox/TreasureBoxPanel";
 
 #define GC_TREASURE_BOX_PANEL_FIELDS(F)                                                                                \
-    F(eng::Ref<eng::ui::Text>, TitleText, Cost)                                                                        \
-    F(eng::Ref<eng::GameObject>, BuyButton, FreeButton, DKPItemAnchor, DKPItemPrefab)                                  \
+    F(eng::Ref<eng::ui::Text>, TreasureBoxName, Cost)                                                                  \
+    F(eng::Ref<eng::GameObject>, GetButton, FreeButton, DKPItemAnchor, DKPItemPrefab)                                  \
     F(eng::Ref<Game::ItemListUIControl>, ItemListUIControl)                                                            \
     F(eng::Ref<eng::ui::Image>, MoneyCostImage)                                                                        \
     F(eng::Ref<eng::ui::Button>, CloseButton)

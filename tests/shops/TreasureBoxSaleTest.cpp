@@ -71,7 +71,7 @@ TEST_P(TreasureBoxSaleTest, ShowsTheChestsContentsAndTheButtonsItsSaleOffers) {
     }
     Step(2);
     EXPECT_EQ(panel->DropID(), "BOX_5002");
-    EXPECT_EQ(panel->BuyButton->activeSelf(), c.buyShown);
+    EXPECT_EQ(panel->GetButton->activeSelf(), c.buyShown);
     EXPECT_EQ(panel->FreeButton->activeSelf(), c.freeShown);
     if (std::string(c.cost).size()) {
         EXPECT_EQ(panel->Cost->text, c.cost);
@@ -115,7 +115,7 @@ TEST_F(TreasureBoxBuyTest, TheBuyButtonBuysThroughTheStoreIntoTheShowAndClosesTh
     TreasureBoxPanel::ShowPanel([&](TreasureBoxPanel* shown) { panel = shown; });
     ASSERT_TRUE(StepUntilReal([&] { return panel != nullptr; }, 10));
     panel->SetData(Game::NewStoreStaticData::GetStaticData("BOX_PAID_1"), true, true);
-    ASSERT_TRUE(Screen().Press(*panel->BuyButton->GetComponent<eng::ui::Button>()));
+    ASSERT_TRUE(Screen().Press(*panel->GetButton->GetComponent<eng::ui::Button>()));
     Game::OpenBoxUIControl* show = nullptr;
     ASSERT_TRUE(StepUntilReal(
         [&] {
