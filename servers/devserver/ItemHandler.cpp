@@ -66,10 +66,21 @@ DevReply SellItems(const DevReader& request, DevAccount& account, DevStore&) {
     return DevReply::Object({{"CostItemInfo", cost}, {"GetMoney", money}});
 }
 
-// "ItemHandler.ExchangeCardUse": "CardUID" (one card is used), "ItemID" (the item chosen, one of it given).
+// Whether a free-choice card offers the item: an equipment, pet or skill item of the card's colour, of the card's
+// role unless the card is for every role.
+bool CardOffers(const Game::ItemStaticData& card, const std::string& itemId) {
+    const auto offer = Game::ItemStaticData::GetEquipItem_RoleType_Color(card.EQUIP_ROLE, card.Color);
+    return std::any_of(offer.begin(), offer.end(), [&](const auto& row) { return row && row->ID == itemId; });
+}
+
+// "ItemHandler.ExchangeCardUse": "CardUID" (one free-choice card is used), "ItemID" (the item chosen among those
+// the card offers, one of it given).
 DevReply ExchangeCardUse(const DevReader& request, DevAccount&, DevItem& item, DevStore& store) {
     const std::string chosen = request.Text("ItemID");
     if (!Game::ItemStaticData::GetStaticData(chosen)) return DevReply{true, "Error_Data"};
+    const auto card = Game::ItemStaticData::GetStaticData(DevInventory::ItemIdOf(item.entry));
+    if (!card || !card->IsFreeChooseCard()) return DevReply::Error("RequestError", "the item is no free-choice card");
+    if (!CardOffers(*card, chosen)) return DevReply::Error("RequestError", "the card does not offer that item");
     item.inventory.Take(item.index, 1);
     return DevReply::Object({{"Items", ordered_json::array({item.inventory.Give(store, chosen, 1)})}});
 }

@@ -2,10 +2,7 @@
 
 #include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
-#include "core/ui/UiAssetLoader.h"
 #include "core/widgets/WidgetServices.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Listen.h"
 #include "items/DropManagerStaticData.h"
 #include "items/ItemControl.h"
@@ -43,31 +40,13 @@ bool DropInfoControl::IsShow() {
 }
 
 void DropInfoControl::CreateItemList() {
-    for (const auto& icon : ItemList) {
-        if (!icon) continue;
-        icon->gameObject().SetActive(false);
-        CacheList.push_back(icon);
-    }
-    ItemList.clear();
+    Recycle();
     const std::string switches = ClientServices::Current().Get<ItemDropPreview>().VersionInfo();
-    std::shared_ptr<const eng::Template> source;
     for (const auto& [itemId, count] : DropManagerStaticData::GetShowItemDrops(DropID, switches)) {
         auto item = std::make_shared<ItemData>(ItemStaticData::GetStaticData(itemId), 0, 0);
         item->Count = count;
-        ItemIconControl* icon = nullptr;
-        while (!icon && !CacheList.empty()) {
-            icon = CacheList.front().Get();
-            CacheList.erase(CacheList.begin());
-        }
-        if (!icon) {
-            if (!source && !ItemPrefab.empty()) source = UiAssetLoader::LoadTemplate(ItemPrefab);
-            eng::GameObject* copy = source ? UiAssetLoader::InstantiateObject(*source, ItemParent.Get()) : nullptr;
-            icon = copy ? copy->GetComponent<ItemIconControl>() : nullptr;
-            if (!icon) {
-                eng::log::Error("{}: item icon template '{}' gave no icon", Name, ItemPrefab);
-                return;
-            }
-        }
+        ItemIconControl* icon = Take(ItemPrefab, ItemParent.Get(), Name);
+        if (!icon) return;
         icon->gameObject().SetName(item->StaticID());
         icon->gameObject().SetActive(true);
         icon->SetItemData(item);
@@ -75,7 +54,6 @@ void DropInfoControl::CreateItemList() {
             if (clicked) ItemControl::ShowItemInfo(clicked->ItemData());
         });
         icon->gameObject().SetAsLastSibling();
-        ItemList.emplace_back(icon);
     }
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "items/ItemIconPool.h"
 
 namespace Game {
 
-class ItemIconControl;
-
 // The drop information panel on the top canvas: a title and the icons of what drop ids show in previews. It is
-// reused; every Show rebuilds its icons, reusing hidden ones before copying new ones, and never destroys any.
-class DropInfoControl final : public Panel<DropInfoControl> {
+// reused; every Show rebuilds its icons from its icon pool (ItemList holds those shown), never destroying any.
+class DropInfoControl final : public Panel<DropInfoControl>, public ItemIconPool {
 public:
     static constexpr const char* Name = "UI/Item/DropInfoControl";
 
@@ -23,8 +21,6 @@ public:
     F(eng::Ref<eng::ui::Button>, CloseButton)
     ENG_DECLARE_FIELDS(GC_DROP_INFO_CONTROL_FIELDS)
     std::string DropID;
-    std::vector<eng::Ref<ItemIconControl>> ItemList;
-    std::vector<eng::Ref<ItemIconControl>> CacheList;
 
     void OnAwake() override;
 

@@ -38,6 +38,12 @@ void CustomStoreGridListUIControl::AttachGifts(const std::vector<std::shared_ptr
     }
 }
 
+void CustomStoreGridListUIControl::OnAwake() {
+    if (RowTemplate) ListCells(LoopScrollRect.Get(), RowTemplate.Get());
+    // A screen may hand over its products before the grid woke and found its list.
+    if (!products_.empty()) SetItems(products_);
+}
+
 void CustomStoreGridListUIControl::SetItems(std::vector<std::shared_ptr<CustomStoreProduct>> inItems) {
     if (LoopScrollRect && !fillSet_) {
         fillSet_ = true;

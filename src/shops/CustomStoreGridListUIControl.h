@@ -24,6 +24,7 @@ class CustomStoreGridListUIControl final : public Panel<CustomStoreGridListUICon
 public:
 #define GC_CUSTOM_STORE_GRID_FIELDS(F)                                                                                 \
     F(eng::Ref<eng::ui::RecyclingList>, LoopScrollRect)                                                                \
+    F(eng::Ref<eng::GameObject>, RowTemplate)                                                                          \
     F(bool, IsAutoWidth)
     ENG_DECLARE_FIELDS(GC_CUSTOM_STORE_GRID_FIELDS)
 
@@ -62,6 +63,11 @@ public:
         return IsAutoWidth;
     }
     void Update() override;
+
+protected:
+    // The row template (when the grid names one) becomes the list's hidden cell template; products given before
+    // the grid woke are shown now.
+    void OnAwake() override;
 
 private:
     std::vector<std::shared_ptr<CustomStoreProduct>> products_;

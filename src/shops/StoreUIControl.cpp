@@ -47,6 +47,7 @@
 #include "shops/CustomStoreData.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProduct.h"
+#include "shops/FreeChooseCardUIControl.h"
 #include "shops/NetCustomStore.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreProducts.h"
@@ -557,7 +558,9 @@ void StoreUIControl::OnLittleMary() {
 }
 
 void StoreUIControl::OnExchangeCardButton() {
-    StoreControl::ShowRegistered(FreeChooseCardName);
+    StoreControl::ShowRegistered(FreeChooseCardName, [](eng::Component* panel) {
+        if (auto* cards = panel->gameObject().GetComponent<FreeChooseCardUIControl>()) cards->SetData();
+    });
 }
 
 void StoreUIControl::OnShowJapLaws(int inPage) {

@@ -125,7 +125,8 @@ public:
     static constexpr const char* NewAccountBonusGiftPanelName =
         "UI/BusinessActivity/BonusGift/NewAccountBonusGiftPanel";
     static constexpr const char* DoubleAddGoldPanelName = "UI/BusinessActivity/DoubleAddGold/DoubleAddGoldPanel";
-    static constexpr const char* FreeChooseCardName = "UI/Store/FreeChooseCardUIControl";
+    static constexpr const char* FreeChooseCardName =
+        "UI/Store/FreeChooseCardUIControl"; // FreeChooseCardUIControl::Name
     static constexpr const char* AddGoldRewardPanelNames[3] = {
         "UI/BusinessActivity/AddGoldReward/AddGoldRewardPanel_A",
         "UI/BusinessActivity/AddGoldReward/AddGoldRewardPanel_B",

@@ -256,7 +256,7 @@ TEST_F(ItemRequestsTest, WearingSetsTheRoleAndSlotAndTakesTheServersBagCount) {
 TEST_F(ItemRequestsTest, AFreeChoiceCardIsSpentAndTheChosenItemMerged) {
     ASSERT_TRUE(session.started);
     ASSERT_TRUE(Login());
-    const std::string card = Give("8101", 2);
+    const std::string card = Give("120", 2);
     bool called = false;
     std::shared_ptr<ItemManager::ItemList> lines;
     Items().ExchangeCardUse(Items().GetItemByUID(card), "2001", [&](std::shared_ptr<ItemManager::ItemList> reply) {
@@ -339,7 +339,7 @@ TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNam
     ASSERT_TRUE(Game::JsonKeyTable::LoadFromFolder((gc_test::SourceDir() / "resources/StaticData").string()));
     ASSERT_FALSE(Game::JsonSerializer::FieldNameToKeyMap().empty());
     const std::string potion = Give("8001", 3);
-    const std::string card = Give("8101", 1);
+    const std::string card = Give("120", 1);
     const std::string aid = devserver::DevStore::KnownAccountID;
     // The invite step claimed below needs its reward row.
     struct InviteSteps {
@@ -363,9 +363,9 @@ TEST_F(ItemRequestsTest, RequestsBuiltFromRecordsSendTheirFieldsUnderTheirOwnNam
          Json{{"AID", aid}, {"UID", potion}, {"Count", 2}}},
         {"ItemHandler.ExchangeCardUse",
          [&](auto done) {
-             Items().ExchangeCardUse(Item(card), "7001", [done](std::shared_ptr<ItemManager::ItemList>) { done(); });
+             Items().ExchangeCardUse(Item(card), "2001", [done](std::shared_ptr<ItemManager::ItemList>) { done(); });
          },
-         Json{{"CardUID", card}, {"ItemID", "7001"}}},
+         Json{{"CardUID", card}, {"ItemID", "2001"}}},
         {"AccountHandler.AddBagSize", [&](auto done) { account->BackpackManager->AddBagSize(done); }, Json::object()},
         {"ActivityHandler.QueryAIAccounts",
          [&](auto done) {

@@ -12,20 +12,30 @@
 #include "activities/CompanyProductUIControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/CanvasControl.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIObjects.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "quests/TeachingControl.h"
+#include "quests/TeachingUIPanel.h"
 #include "shops/CustomStoreADUIControl.h"
+#include "shops/CustomStoreBuyUIControl.h"
 #include "shops/CustomStoreData.h"
+#include "shops/CustomStoreGroup.h"
 #include "shops/CustomStoreManager.h"
+#include "shops/CustomStoreProduct.h"
+#include "shops/CustomStoreProductObject.h"
 #include "shops/NetCustomStore.h"
 #include "shops/StoreADUIControl.h"
 #include "social/AnnounceUIPanel.h"
+#include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
 
 namespace {
@@ -55,7 +65,8 @@ std::shared_ptr<Game::CustomStoreRecord> GiftRecord(std::string id) {
 class LobbyOfferTest : public lobby_test::LobbyBarTest {
 protected:
     LobbyOfferTest() {
-        EXPECT_TRUE(Ready({std::stoi(std::string(Game::VersionControlManager::AnnounceVerID))}));
+        EXPECT_TRUE(Ready({std::stoi(std::string(Game::VersionControlManager::AnnounceVerID)),
+                           std::stoi(std::string(Game::VersionControlManager::CustomStore))}));
         MakeLobby();
         screen = home->GetComponent<LobbyMainUIControl>();
         eng::GameObject* button = eng::ui::CreateUIObject("LimitProductButton", home);
@@ -120,6 +131,8 @@ TEST_F(LobbyOfferTest, TwoOffersCountDownTheEarlierThenTheOtherAndWithNoneLeftTh
 // ---- the top bar's advert triggers ----
 
 TEST_F(LobbyOfferTest, LoginProductsLeaveTheirMarkAndRightNowOnesShowAtTheNextSecondWhileLobbyOnesWaitForHome) {
+    // An advert shows the catalogue's products of the ids.
+    data().StoreList = {GiftProduct("N1", "1"), GiftProduct("N2", "1"), GiftProduct("B1", "1")};
     store().TriggerProductMap = {{Trigger::Login, {"L1", "L2"}}, {Trigger::Lobby, {"B1"}}, {Trigger::RightNow, {"N1"}}};
     bar->_ProcessCustomStoreADCDTime = eng::DateTime::MinValue;
     bar->ProcessCustomStoreAD();
@@ -137,7 +150,10 @@ TEST_F(LobbyOfferTest, LoginProductsLeaveTheirMarkAndRightNowOnesShowAtTheNextSe
     SetGameClock(Game::TimeHelper::NowTime().AddSeconds(1));
     bar->ProcessCustomStoreAD();
     EXPECT_EQ(store().TriggerProductMap.count(Trigger::RightNow), 0u);
-    panel->Hide();
+    // Each showing made a panel of its own.
+    for (auto* shown : engine->FindObjectsOfType<Game::CustomStoreADUIControl>())
+        shown->OnClose();
+    Step(2);
     bar->OnHome();
     panel = Shown<Game::CustomStoreADUIControl>();
     ASSERT_TRUE(panel);
@@ -300,8 +316,18 @@ TEST_F(LobbyOfferTest, EachPopupClosedWithItsNotTodayToggleStoresItsDay) {
 
 // ---- against the development server's gift store ----
 
+// The gift store switched on for the known account (its own switches leave it off). Every advert is reported twice:
+// by the panel as it shows it and by the lobby that asked for it.
 class LobbyGiftStoreTest : public gc_test::LobbyTest {
 protected:
+    bool EnterWithGiftStore() {
+        Account().AccountData->VersionControlInfo = gc_test::Switches({137});
+        return EnterLobby();
+    }
+    static std::vector<std::string> Sorted(std::vector<std::string> ids) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
     std::vector<std::string> Reported() const {
         std::vector<std::string> ids;
         for (const auto& request : Received(CustomStoreManager::ShowProductADRoute))
@@ -317,11 +343,11 @@ protected:
 
 TEST_F(LobbyGiftStoreTest, TheDemoStoresAdvertsShowByTriggerAndAShownAdvertRests) {
     ASSERT_TRUE(loggedIn);
-    ASSERT_TRUE(EnterLobby());
+    ASSERT_TRUE(EnterWithGiftStore());
     // The bar's first check: the login product leaves its mark, the one to show at once shows and is reported.
-    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 1u; }, 10));
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 2u; }, 10));
     StepFor(0.2);
-    EXPECT_EQ(Reported(), std::vector<std::string>{"GIFT_NOW_1"});
+    EXPECT_EQ(Reported(), (std::vector<std::string>{"GIFT_NOW_1", "GIFT_NOW_1"}));
     EXPECT_EQ(eng::StoredSettings::Instance().GetInt("CustomStoreAD_GIFT_LOGIN_1", 0), 1);
     ASSERT_TRUE(AdvertPanel());
     EXPECT_EQ(AdvertPanel()->ProductList, std::vector<std::string>{"GIFT_NOW_1"});
@@ -330,41 +356,115 @@ TEST_F(LobbyGiftStoreTest, TheDemoStoresAdvertsShowByTriggerAndAShownAdvertRests
     EXPECT_TRUE(StepUntilReal([] { return Home()->LimitProductButton->activeSelf(); }, 5));
     // Home shows the lobby's product; the one shown before rests and is not filed again.
     Game::LobbyToolBar::Instance()->OnHome();
-    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 2u; }, 10));
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 4u; }, 10));
     StepFor(0.3);
-    EXPECT_EQ(Reported(), (std::vector<std::string>{"GIFT_NOW_1", "GIFT_LOBBY_1"}));
+    EXPECT_EQ(Reported(), (std::vector<std::string>{"GIFT_NOW_1", "GIFT_NOW_1", "GIFT_LOBBY_1", "GIFT_LOBBY_1"}));
     ASSERT_TRUE(AdvertPanel());
     EXPECT_EQ(AdvertPanel()->ProductList, std::vector<std::string>{"GIFT_LOBBY_1"});
     EXPECT_EQ(Store().TriggerProductMap.count(Trigger::Lobby), 0u);
 }
 
-TEST_F(LobbyGiftStoreTest, ARightNowTriggerOfTwoProductsOpensOnePanelWithBothAndReportsEach) {
+TEST_F(LobbyGiftStoreTest, ARightNowTriggerOfTwoGroupsOpensAPanelPerGroupTheSecondOnTopAndReportsEach) {
     ASSERT_TRUE(loggedIn);
-    ASSERT_TRUE(EnterLobby());
-    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 1u; }, 10));
+    ASSERT_TRUE(EnterWithGiftStore());
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 2u; }, 10));
     StepFor(0.2);
-    Store().TriggerProductMap[Trigger::RightNow] = {"GIFT_LIMIT_1", "GIFT_LOGIN_1"};
-    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 3u; }, 10));
+    AdvertPanel()->OnClose();
+    Step(2);
+    // The limited offer's group "10" comes first in the catalogue, the login product's group "1" second; an id
+    // listed twice shows once.
+    Store().TriggerProductMap[Trigger::RightNow] = {"GIFT_LOGIN_1", "GIFT_LIMIT_1", "GIFT_LOGIN_1"};
+    // The panels report each product shown once; the lobby reports the ids as filed.
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 7u; }, 10));
     StepFor(0.3);
-    // The two reports go out together; the server may take them in either order.
-    auto reported = Reported();
-    std::sort(reported.begin() + 1, reported.end());
-    EXPECT_EQ(reported, (std::vector<std::string>{"GIFT_NOW_1", "GIFT_LIMIT_1", "GIFT_LOGIN_1"}));
-    EXPECT_EQ(eng::Engine::Current().FindObjectsOfType<Game::CustomStoreADUIControl>().size(), 1u);
-    ASSERT_TRUE(AdvertPanel());
-    EXPECT_EQ(AdvertPanel()->ProductList, (std::vector<std::string>{"GIFT_LIMIT_1", "GIFT_LOGIN_1"}));
+    const auto reported = Reported();
+    EXPECT_EQ(
+        Sorted({reported.begin() + 2, reported.end()}),
+        (std::vector<std::string>{"GIFT_LIMIT_1", "GIFT_LIMIT_1", "GIFT_LOGIN_1", "GIFT_LOGIN_1", "GIFT_LOGIN_1"}));
+    const auto panels = eng::Engine::Current().FindObjectsOfType<Game::CustomStoreADUIControl>();
+    ASSERT_EQ(panels.size(), 2u);
+    Game::CustomStoreADUIControl* limited = panels[0]->ProductList.front() == "GIFT_LIMIT_1" ? panels[0] : panels[1];
+    Game::CustomStoreADUIControl* packs = limited == panels[0] ? panels[1] : panels[0];
+    EXPECT_EQ(limited->ProductList, std::vector<std::string>{"GIFT_LIMIT_1"});
+    EXPECT_EQ(packs->ProductList, std::vector<std::string>{"GIFT_LOGIN_1"});
+    EXPECT_GT(packs->gameObject().SiblingIndex(), limited->gameObject().SiblingIndex()) << "second on top";
+    EXPECT_EQ(packs->GroupName->text, "Packs");
+    EXPECT_TRUE(Home()->LimitProductButton->activeSelf());
     EXPECT_EQ(Store().TriggerProductMap.count(Trigger::RightNow), 0u);
+    // A cell of the panel opens the buy dialog.
+    StepFor(0.2);
+    ASSERT_EQ(packs->LoopScrollRect->ActiveCells().size(), 1u);
+    auto* cell = packs->LoopScrollRect->ActiveCells().front()->GetComponent<Game::CustomStoreProductObject>();
+    ASSERT_TRUE(cell && cell->Product());
+    EXPECT_EQ(cell->Product()->StoreID(), "GIFT_LOGIN_1");
+    cell->OnClick();
+    ASSERT_TRUE(StepUntilReal([] { return Game::CustomStoreBuyUIControl::IsShow(); }, 10));
 }
 
 TEST_F(LobbyGiftStoreTest, AtTheNextLoginTheMarkedLoginAdvertShowsBeforeTheBarsFirstAdverts) {
     ASSERT_TRUE(loggedIn);
     eng::StoredSettings::Instance().SetInt("CustomStoreAD_GIFT_LOGIN_1", 1);
     Game::GameControl::Existing()->IsEnterLobbyByLogin = true;
-    ASSERT_TRUE(EnterLobby());
-    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 2u; }, 10));
+    ASSERT_TRUE(EnterWithGiftStore());
+    ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 4u; }, 10));
     StepFor(0.3);
-    EXPECT_EQ(Reported(), (std::vector<std::string>{"GIFT_LOGIN_1", "GIFT_NOW_1"}));
+    const auto reported = Reported();
+    EXPECT_EQ(Sorted({reported.begin(), reported.begin() + 2}),
+              (std::vector<std::string>{"GIFT_LOGIN_1", "GIFT_LOGIN_1"}));
+    EXPECT_EQ(Sorted({reported.begin() + 2, reported.end()}), (std::vector<std::string>{"GIFT_NOW_1", "GIFT_NOW_1"}));
     EXPECT_FALSE(Game::GameControl::Existing()->IsEnterLobbyByLogin) << "the entry ends the login's first lobby";
 }
+
+// Where the adverts show nothing and report nothing, and the limited panel, which skips both tests.
+struct AdvertGateCase {
+    const char* name;
+    bool switchOn;
+    bool tutorialUp;
+};
+
+class AdvertGateTest : public LobbyGiftStoreTest, public ::testing::WithParamInterface<AdvertGateCase> {};
+
+TEST_P(AdvertGateTest, AnAdvertNeedsTheSwitchAndNoTutorialWhileTheLimitedPanelNeedsNeither) {
+    const AdvertGateCase& c = GetParam();
+    ASSERT_TRUE(loggedIn);
+    ASSERT_TRUE(EnterLobby());
+    bool answered = false;
+    Store().QueryShowData(true, [&](std::shared_ptr<Game::NetCustomStore>) { answered = true; });
+    ASSERT_TRUE(StepUntilReal([&] { return answered; }, 10));
+    StepFor(0.3);
+    for (auto* panel : eng::Engine::Current().FindObjectsOfType<Game::CustomStoreADUIControl>())
+        panel->OnClose();
+    Account().AccountData->VersionControlInfo =
+        gc_test::Switches(c.switchOn ? std::vector<int>{137} : std::vector<int>{});
+    if (c.tutorialUp)
+        eng::ui::CreateUIObject("Teaching", &Game::CanvasControl::Instance()->gameObject())
+            ->AddComponent<Game::TeachingUIPanel>();
+    Step(2);
+    const std::size_t before = Reported().size();
+    Game::CustomStoreADUIControl::ShowPanel({"GIFT_LOGIN_1"});
+    StepFor(0.5);
+    EXPECT_FALSE(AdvertPanel());
+    EXPECT_EQ(Reported().size(), before) << "nothing shown, nothing reported";
+    // Its group carries a picture and a path: the picture wins.
+    for (const auto& group : Store().GetCustomStoreData()->GroupList)
+        if (group->GroupID == "1") {
+            group->BGBase64 =
+                "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
+            group->BG = "Textures/NoSuchBackground";
+        }
+    Game::CustomStoreADUIControl::ShowLimitPanel({"GIFT_LOGIN_1"});
+    ASSERT_TRUE(StepUntilReal([] { return AdvertPanel() != nullptr; }, 10));
+    EXPECT_TRUE(AdvertPanel()->IsLimit);
+    EXPECT_EQ(AdvertPanel()->ProductList, std::vector<std::string>{"GIFT_LOGIN_1"});
+    EXPECT_TRUE(AdvertPanel()->BG->gameObject().activeSelf());
+    EXPECT_NE(AdvertPanel()->BG->texture, nullptr);
+    StepFor(0.3);
+    EXPECT_EQ(Reported().size(), before) << "the limited panel reports nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdvertGateTest,
+                         ::testing::Values(AdvertGateCase{"SwitchedOff", false, false},
+                                           AdvertGateCase{"TutorialUp", true, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

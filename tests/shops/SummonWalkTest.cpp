@@ -42,19 +42,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(loggedIn);
         ASSERT_GT(gc_test::LoadDemoTables(), 0);
-        std::shared_ptr<Game::CreateItemResult> given;
-        bool answered = false;
-        const nlohmann::ordered_json ticket = {{"_StaticID", "65"}, {"Count", 1}};
-        Account().Request(
-            "ItemRewardHandler.GiveReward",
-            {{"AID", devserver::DevStore::KnownAccountID}, {"Items", nlohmann::ordered_json::array({ticket})}},
-            [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<nlohmann::ordered_json> data) {
-                answered = true;
-                if (!error && data) given = Game::JsonSerializer::Deserialize<Game::CreateItemResult>(*data);
-            });
-        ASSERT_TRUE(StepUntilReal([&] { return answered; }, 10));
-        ASSERT_NE(given, nullptr);
-        Account().ItemManager->ProcessCreateItemResult(*given);
+        ASSERT_TRUE(GiveItems({{"65", 1}}));
         ASSERT_TRUE(EnterLobby());
         gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
     }

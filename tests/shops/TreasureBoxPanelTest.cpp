@@ -14,10 +14,10 @@ TEST_F(TreasureBoxPanelTest, ABoxOpensFromItsOwnTemplateWithItsTitleAndNoPurchas
     Game::TreasureBoxPanel* panel = OpenedPanel<Game::TreasureBoxPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->DropID(), "BOXDROP");
-    ASSERT_NE(panel->TitleText, nullptr);
-    EXPECT_EQ(panel->TitleText->text, "Chest");
-    ASSERT_TRUE(panel->BuyButton && panel->FreeButton);
-    EXPECT_FALSE(panel->BuyButton->activeSelf());
+    ASSERT_NE(panel->TreasureBoxName, nullptr);
+    EXPECT_EQ(panel->TreasureBoxName->text, "Chest");
+    ASSERT_TRUE(panel->GetButton && panel->FreeButton);
+    EXPECT_FALSE(panel->GetButton->activeSelf());
     EXPECT_FALSE(panel->FreeButton->activeSelf());
 }
 

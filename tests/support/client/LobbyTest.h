@@ -11,15 +11,20 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TimeHelper.h"
+#include "core/ui/CanvasControl.h"
+#include "devserver/DevStore.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "items/CreateItemResult.h"
+#include "items/ItemManager.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/HttpClient.h"
 #include "net/http/HttpManager.h"
 #include "net/http/WWWError.h"
 #include "net/http/WWWManager.h"
+#include "net/json/JsonSerializer.h"
 #include "progression/StageControl.h"
 #include "quests/QuestsInstall.h"
 #include "support/ScreenDriver.h"
@@ -105,6 +110,38 @@ protected:
     ScreenDriver& Screen() {
         if (!driver_) driver_ = std::make_unique<ScreenDriver>(*engine);
         return *driver_;
+    }
+    // Gives the known account items (id, count) through the server's reward route and merges them as the client
+    // merges a reward; false when the server did not give them.
+    bool GiveItems(const std::vector<std::pair<std::string, int>>& items) {
+        nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+        for (const auto& [id, count] : items)
+            lines.push_back({{"_StaticID", id}, {"Count", count}});
+        std::shared_ptr<Game::CreateItemResult> given;
+        bool answered = false;
+        Account().Request("ItemRewardHandler.GiveReward",
+                          {{"AID", devserver::DevStore::KnownAccountID}, {"Items", lines}},
+                          [&](std::shared_ptr<Game::WWWError> error, std::shared_ptr<nlohmann::ordered_json> data) {
+                              answered = true;
+                              if (!error && data)
+                                  given = Game::JsonSerializer::Deserialize<Game::CreateItemResult>(*data);
+                          });
+        if (!StepUntilReal([&] { return answered; }, 10) || !given) return false;
+        Account().ItemManager->ProcessCreateItemResult(*given);
+        return true;
+    }
+    // From the lobby's activity-store button to one of the store's shortcuts; false when a step failed.
+    bool PressStoreShortcut(const std::string& shortcut) {
+        if (!Screen().Press("Canvas/LobbyMain/FeatureButtons/OnActivityStore")) return false;
+        if (!StepUntilReal(
+                [] {
+                    Game::CanvasControl* canvas = Game::CanvasControl::Instance();
+                    return canvas && canvas->IsPanelShow("UI/Store/StoreUIControl");
+                },
+                30))
+            return false;
+        StepFor(0.3);
+        return Screen().Press("Canvas/StoreUIControl(Clone)/Shortcuts/" + shortcut);
     }
 
 private:

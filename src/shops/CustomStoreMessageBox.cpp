@@ -1,0 +1,75 @@
+#include "shops/CustomStoreMessageBox.h"
+
+#include "account/AccountData.h"
+#include "account/AccountManager.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/storage/StoredSettings.h"
+#include "lobby/LobbyToolBar.h"
+#include "progression/SceneData.h"
+#include "shops/CustomStoreManager.h"
+#include "shops/CustomStoreProductObject.h"
+#include "shops/StoreUIControl.h"
+
+namespace Game {
+
+namespace {
+
+CustomStoreManager* Manager() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->CustomStoreManager() : nullptr;
+}
+
+int Today() {
+    return TimeHelper::NowTime().DayOfYear();
+}
+
+} // namespace
+
+void CustomStoreMessageBox::ShowPanel() {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->AccountData || !account->VersionControlManager ||
+        !account->VersionControlManager->IsVersionActive(VersionControlManager::CustomStore))
+        return;
+    const auto scene = account->AccountData->GetSceneData("6");
+    if (!scene || scene->Star() < 1) return;
+    CustomStoreManager* manager = Manager();
+    if (!manager || manager->GetImageTexture().empty()) return;
+    if (eng::StoredSettings::Instance().GetInt(OpenMessageBoxDate, -1) == Today()) return;
+    Open(PanelCanvas::Main, [](CustomStoreMessageBox& panel) {
+        eng::StoredSettings::Instance().SetInt(OpenMessageBoxDate, Today());
+        panel.gameObject().SetActive(true);
+    });
+}
+
+void CustomStoreMessageBox::OnAwake() {
+    Listen(PictureButton, &CustomStoreMessageBox::OnClick);
+    Listen(CloseButton, &CustomStoreMessageBox::Hide);
+}
+
+void CustomStoreMessageBox::OnEnable() {
+    if (pictureShown_) return;
+    pictureShown_ = true;
+    CustomStoreManager* manager = Manager();
+    CustomStoreProductObject::ShowPicture(RawImage.Get(), manager ? manager->GetImageTexture() : std::string());
+}
+
+void CustomStoreMessageBox::OnClick() {
+    Hide();
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) return;
+    canvas->ShowPanelAsync<StoreUIControl>(StoreUIControl::Name, [](StoreUIControl* store) {
+        if (!store) return;
+        store->IsDynamicStore = true;
+        store->ProcessActivityButton();
+        store->OnShowRefresh();
+        store->OnCustomStore();
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(store, true);
+    });
+}
+
+ENG_RECORD_DEFINE(CustomStoreMessageBox, ENG_LISTED_FIELDS(GC_CUSTOM_STORE_MESSAGE_BOX_FIELDS))
+
+} // namespace Game
