@@ -293,9 +293,8 @@ TEST_F(EventHubTest, TheAnnouncementToggleOpensThePageInAWebViewThatClosingDestr
     ASSERT_TRUE(hub && hub->AnnounceToggle);
     ASSERT_TRUE(Screen().Toggle(*hub->AnnounceToggle));
     Settle();
-    auto* found = Game::CanvasControl::Instance()->FindPanel(Game::AnnounceUIPanel::Name);
-    auto* announce = found ? found->gameObject().GetComponent<Game::AnnounceUIPanel>() : nullptr;
-    ASSERT_TRUE(announce && announce->gameObject().activeSelf());
+    Game::AnnounceUIPanel* announce = Game::AnnounceUIPanel::Shown();
+    ASSERT_NE(announce, nullptr) << "the page opens on the top canvas";
     Game::WebViewObject* page = announce->WebViewObj();
     ASSERT_NE(page, nullptr);
     const eng::device::WebView& view = page->View();
