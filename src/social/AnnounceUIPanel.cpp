@@ -6,6 +6,8 @@
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,10 +16,26 @@
 namespace Game {
 
 void AnnounceUIPanel::ShowPanel(std::function<void()> OnAnnounceUIClose) {
-    Open(PanelCanvas::Main, [OnAnnounceUIClose](AnnounceUIPanel& panel) {
+    Open(PanelCanvas::Top, [OnAnnounceUIClose](AnnounceUIPanel& panel) {
+        ConnectionUI::Hide(ConnectionFlag);
         panel.SetUp();
         panel.CloseCallback = OnAnnounceUIClose;
     });
+}
+
+AnnounceUIPanel* AnnounceUIPanel::Shown() {
+    CanvasControl* top = CanvasControl::TopCanva();
+    if (!top || !top->IsPanelShow(Name)) return nullptr;
+    eng::Component* found = top->FindPanel(Name);
+    return found ? found->gameObject().GetComponent<AnnounceUIPanel>() : nullptr;
+}
+
+bool AnnounceUIPanel::IsShow() {
+    return Shown() != nullptr;
+}
+
+void AnnounceUIPanel::HidePanel() {
+    if (AnnounceUIPanel* panel = Shown()) panel->OnClose();
 }
 
 void AnnounceUIPanel::OnAwake() {
@@ -60,6 +78,14 @@ void AnnounceUIPanel::OnClose() {
     if (NotTodayToggle && NotTodayToggle->isOn())
         eng::StoredSettings::Instance().SetInt(NotTodayKey,
                                                static_cast<int>(TimeHelper::GetDays(TimeHelper::NowTime())));
+}
+
+void AnnounceUIPanel::OnEnable() {
+    gameObject().SetAsLastSibling();
+}
+
+void AnnounceUIPanel::Update() {
+    gameObject().SetAsLastSibling();
 }
 
 void AnnounceUIPanel::OnDisable() {

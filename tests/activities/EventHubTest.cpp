@@ -7,12 +7,16 @@
 
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
+#include "account/FBManager.h"
+#include "account/FBShareData.h"
+#include "account/FBSharePanel.h"
 #include "activities/ActivityEventButton.h"
 #include "activities/ActivityListPanel.h"
 #include "activities/ActivityManager.h"
 #include "activities/CompanyProductData.h"
 #include "activities/CompanyProductUIControl.h"
 #include "activities/CostGoldRewardPanel.h"
+#include "activities/SerialNumberUIControl.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
@@ -199,6 +203,92 @@ TEST_F(EventHubTest, TheButtonsFollowTheLobbysFlagsEveryFrame) {
     EXPECT_FALSE(shown(HubRow::CostGoldReward)) << "a flag turned off hides the button on the next frame";
 }
 
+// The share and gift-code entries: share is a page of the hub, filled before it shows; the gift code opens its own
+// panel on the top canvas and leaves the hub without a page; either needs nothing but, for the gift code, its switch.
+struct OutsideRowCase {
+    const char* name;
+    std::vector<int> switches;
+    HubRow row;
+    bool sharePage;
+    bool giftCodePanel;
+};
+
+class EventHubRowTest : public EventHubTest, public ::testing::WithParamInterface<OutsideRowCase> {};
+
+TEST_P(EventHubRowTest, TheShareAndGiftCodeEntriesOpenWhatTheirRowSays) {
+    const OutsideRowCase& c = GetParam();
+    Switch(c.switches);
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    Game::SignInMonthPanel* monthly = PageOf<Game::SignInMonthPanel>(*hub);
+    ASSERT_NE(monthly, nullptr);
+    // The lobby's own share refresh holds the share record and, with switch "50", shows the share button.
+    Home()->RefreshRemind_FBShare();
+    Settle();
+    eng::GameObject* button = hub->ButtonOf(c.row)->Button.Get();
+    auto* toggle = button->GetComponent<eng::ui::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    if (c.row == HubRow::SerialNumber) {
+        EXPECT_FALSE(button->activeSelf()) << "the gift-code button is hidden while the hub shows";
+        toggle->SetIsOn(true);
+    } else {
+        ASSERT_TRUE(Screen().Toggle(*toggle));
+    }
+    Settle();
+    if (c.sharePage) {
+        ASSERT_TRUE(StepUntilReal([&] { return PageOf<Game::FBSharePanel>(*hub) != nullptr; }, 10));
+    }
+    EXPECT_FALSE(monthly->gameObject().activeSelf()) << "the page shown before is put away";
+
+    auto* share = PageOf<Game::FBSharePanel>(*hub);
+    EXPECT_EQ(share != nullptr, c.sharePage);
+    if (share) {
+        Game::FBManager* manager = Game::FBManager::Current();
+        ASSERT_TRUE(manager && manager->FBShareData) << "the share record was asked for";
+        const auto state = Game::FBSharePanel::ButtonStates(*manager->FBShareData, Game::TimeHelper::NowTime());
+        EXPECT_EQ(share->GoShareButton->activeSelf(), state.goShare);
+        EXPECT_EQ(share->GetRewardButton->activeSelf(), state.getReward);
+        EXPECT_EQ(share->RewardButtonBlock->activeSelf(), state.rewardBlock);
+    }
+    Game::CanvasControl* top = Game::CanvasControl::TopCanva();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->IsPanelShow(Game::SerialNumberUIControl::Name), c.giftCodePanel);
+    if (!c.sharePage) {
+        EXPECT_EQ(hub->NowPanel(), nullptr) << "the gift-code panel is not a page of the hub";
+    }
+    EXPECT_TRUE(hub->gameObject().activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventHubRowTest,
+                         ::testing::Values(OutsideRowCase{"Share", {50}, HubRow::FBShare, true, false},
+                                           OutsideRowCase{"GiftCode", {9}, HubRow::SerialNumber, false, true},
+                                           OutsideRowCase{
+                                               "GiftCodeSwitchedOff", {}, HubRow::SerialNumber, false, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(EventHubTest, ReopeningTheHubAfterTheSharePageShowsItAgainWithItsButtonsRefreshed) {
+    Switch({50});
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    hub->Select(HubRow::FBShare);
+    ASSERT_TRUE(StepUntilReal([&] { return PageOf<Game::FBSharePanel>(*hub) != nullptr; }, 10));
+    Settle();
+    Game::FBSharePanel* share = PageOf<Game::FBSharePanel>(*hub);
+    hub->gameObject().SetActive(false);
+    EXPECT_FALSE(share->gameObject().activeSelf());
+    // The share is taken meanwhile: on the next showing the reward button replaces the share button.
+    Game::FBManager* manager = Game::FBManager::Current();
+    ASSERT_TRUE(manager && manager->FBShareData);
+    manager->FBShareData->NextTime = Game::TimeHelper::NowTime() - eng::TimeSpan::FromHours(1);
+    manager->FBShareData->ShareTime = Game::TimeHelper::NowTime();
+    hub->gameObject().SetActive(true);
+    Settle();
+    ASSERT_EQ(PageOf<Game::FBSharePanel>(*hub), share);
+    EXPECT_TRUE(share->GetRewardButton->activeSelf());
+    EXPECT_FALSE(share->GoShareButton->activeSelf());
+    EXPECT_FALSE(share->RewardButtonBlock->activeSelf());
+}
+
 } // namespace
 
 namespace {
@@ -293,9 +383,8 @@ TEST_F(EventHubTest, TheAnnouncementToggleOpensThePageInAWebViewThatClosingDestr
     ASSERT_TRUE(hub && hub->AnnounceToggle);
     ASSERT_TRUE(Screen().Toggle(*hub->AnnounceToggle));
     Settle();
-    auto* found = Game::CanvasControl::Instance()->FindPanel(Game::AnnounceUIPanel::Name);
-    auto* announce = found ? found->gameObject().GetComponent<Game::AnnounceUIPanel>() : nullptr;
-    ASSERT_TRUE(announce && announce->gameObject().activeSelf());
+    Game::AnnounceUIPanel* announce = Game::AnnounceUIPanel::Shown();
+    ASSERT_NE(announce, nullptr) << "the page opens on the top canvas";
     Game::WebViewObject* page = announce->WebViewObj();
     ASSERT_NE(page, nullptr);
     const eng::device::WebView& view = page->View();

@@ -13,6 +13,7 @@
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/StoredSettings.h"
@@ -95,6 +96,14 @@ protected:
         return panel && panel->gameObject().activeInHierarchy() ? panel : nullptr;
     }
     void StartTutorial(bool on) { control->TeachingControl()->SetNowTeachingID(on ? 7 : 0); }
+    // Whether the announcement shows, and then that it is on the top canvas.
+    bool AnnouncementOnTop() {
+        auto* panel = Shown<Game::AnnounceUIPanel>();
+        if (!panel) return false;
+        EXPECT_EQ(panel->gameObject().parent(), top) << "the announcement opens on the top canvas";
+        EXPECT_EQ(Game::AnnounceUIPanel::Shown(), panel);
+        return true;
+    }
 
     LobbyMainUIControl* screen = nullptr;
     std::string bulletin = Game::AccountManager::WebBulletinURL;
@@ -213,7 +222,7 @@ TEST_P(AnnouncementTest, TheAnnouncementShowsAfterALoginUnlessRefusedToday) {
     const auto today = Game::TimeHelper::GetDays(Game::TimeHelper::NowTime());
     if (c.storedDaysAgo >= 0) Stored().SetInt("AnnonuceDays", static_cast<int>(today - c.storedDaysAgo));
     screen->ProcessAnnonuceUI();
-    EXPECT_EQ(Shown<Game::AnnounceUIPanel>() != nullptr, c.shown);
+    EXPECT_EQ(AnnouncementOnTop(), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnnouncementTest,
@@ -232,6 +241,34 @@ TEST_F(LobbyOfferTest, TheAnnouncementNeedsItsSwitchAndAnAddress) {
     control->AccountManager->AccountData->VersionControlInfo = Switches({});
     screen->ProcessAnnonuceUI();
     EXPECT_FALSE(Shown<Game::AnnounceUIPanel>());
+}
+
+TEST_F(LobbyOfferTest, TheLobbyButtonShowsTheAnnouncementOnADayTheLoginLeftItShut) {
+    Game::AccountManager::WebBulletinURL = "http://127.0.0.1/bulletin";
+    control->IsEnterLobbyByLogin = true;
+    Stored().SetInt("AnnonuceDays", static_cast<int>(Game::TimeHelper::GetDays(Game::TimeHelper::NowTime())));
+    screen->ProcessAnnonuceUI();
+    ASSERT_FALSE(AnnouncementOnTop());
+    ASSERT_FALSE(Game::AnnounceUIPanel::IsShow());
+    Game::ConnectionUI::Show(Game::AnnounceUIPanel::ConnectionFlag);
+    screen->OnAnnounce();
+    ASSERT_TRUE(AnnouncementOnTop());
+    EXPECT_TRUE(Game::AnnounceUIPanel::IsShow());
+    Game::ConnectionUI* overlay = Game::ConnectionUI::Instance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(std::count(overlay->FlagList.begin(), overlay->FlagList.end(), Game::AnnounceUIPanel::ConnectionFlag), 0)
+        << "the showing releases the connecting overlay's flag";
+    EXPECT_EQ(top->Children().back(), &Game::AnnounceUIPanel::Shown()->gameObject())
+        << "the announcement stays in front of the other panels of its canvas";
+
+    // Closed through HidePanel with the toggle off: the stored day stays, the page is gone.
+    Game::AnnounceUIPanel* panel = Game::AnnounceUIPanel::Shown();
+    const int before = Stored().GetInt("AnnonuceDays", 0);
+    Game::AnnounceUIPanel::HidePanel();
+    EXPECT_FALSE(Game::AnnounceUIPanel::IsShow());
+    EXPECT_EQ(panel->WebViewObj(), nullptr);
+    EXPECT_EQ(Stored().GetInt("AnnonuceDays", 0), before);
+    Game::AnnounceUIPanel::HidePanel(); // nothing shown: nothing to do
 }
 
 struct NotTodayCase {
