@@ -122,8 +122,10 @@ void RoomControl::ChoosePolicy() {
     }
     if (scene->IsKingPVP()) {
         BattlePolicy = std::make_shared<PVPBattlePolicy>();
-    } else if (scene->IsPVE()) {
-        // The co-operative rules are in place before they bind the own fighters, so that the binding reaches them.
+    } else if (scene->IsPVE() || scene->IsAbyss()) {
+        // The abyss layers' rows name no activity, so they are no co-operative scene by their activity; their solo
+        // room fights by the same rules. The co-operative rules are in place before they bind the own fighters, so
+        // that the binding reaches them.
         auto policy = std::make_shared<PVEBattlePolicy>(*this);
         BattlePolicy = policy;
         policy->Start();
