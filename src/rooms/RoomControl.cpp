@@ -125,8 +125,9 @@ void RoomControl::ChoosePolicy() {
         auto policy = std::make_shared<PVPBattlePolicy>(*this);
         BattlePolicy = policy;
         policy->Start();
-    } else if (scene->IsPVE()) {
-        // The co-operative rules are in place before they bind the own fighters, so that the binding reaches them.
+    } else if (scene->IsPVE() || scene->IsAbyss()) {
+        // The abyss layers' rows name no activity, so they are no co-operative scene by their activity; their solo
+        // room fights by the same rules.
         auto policy = std::make_shared<PVEBattlePolicy>(*this);
         BattlePolicy = policy;
         policy->Start();

@@ -13,7 +13,9 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "activities/DayActivitySceneUI.h"
 #include "challenges/AbyssManager.h"
+#include "challenges/AbyssPanel.h"
 #include "challenges/AbyssPlayerData.h"
 #include "challenges/AbyssResultPanel.h"
 #include "challenges/CoGameResultPanel.h"
@@ -48,8 +50,10 @@
 #include "presentation/BloodControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "progression/EndGameFailUIControl.h"
+#include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "room/RoomSettings.h"
+#include "progression/team/EnterSceneUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/KingResult.h"
 #include "rooms/LobbyControl.h"
@@ -854,6 +858,42 @@ TEST_F(RoomPlayTest, AOneAgainstOneRoomEndsWithEachMembersResult) {
     EXPECT_EQ(panel->ResultText->text, Game::LocalizationText::Get("UI_Activity_AIPVPLose"));
     panel->Close();
     EXPECT_FALSE(panel->gameObject().activeSelf());
+
+// The abyss page's enter control, as the player presses it in the lobby: the team screen's confirm, then the page's
+// own match on the room server the development server names: a solo room of the page's scene, started into its
+// fight.
+TEST_F(RoomPlayTest, TheAbyssPagesEntryMakesAndStartsASoloRoomOfItsSceneOnTheRoomServer) {
+    ASSERT_TRUE(loggedIn);
+    session.server.SetRoomServerAddress("127.0.0.1:" + std::to_string(server->Port()));
+    Game::StageControl::Instance()->BackLobbyScene("", false, nullptr);
+    ASSERT_TRUE(
+        TickUntil([this] { return Game::StageControl::Instance()->IsLevelLoaded() && ActiveScene() == "lobby"; }));
+    Game::AbyssPanel::ShowPanel({});
+    Game::AbyssPanel* page = nullptr;
+    ASSERT_TRUE(RoundUntilReal([&] {
+        page = PanelOf<Game::AbyssPanel>();
+        return page && page->DayActivitySceneUI && page->DayActivitySceneUI->GetSceneStaticData() &&
+               Game::WWWManager::Instance()->Pending() == 0;
+    }));
+    const auto scene = page->DayActivitySceneUI->GetSceneStaticData();
+    ASSERT_NE(page->EnterButton, nullptr);
+    ASSERT_TRUE(page->EnterButton->Press());
+    Game::EnterSceneUIControl* team = nullptr;
+    ASSERT_TRUE(RoundUntil([&] {
+        team = PanelOf<Game::EnterSceneUIControl>();
+        return team && team->gameObject().activeInHierarchy();
+    }));
+    EXPECT_EQ(RoomNetworkManager::Instance(), nullptr) << "no link before the confirm";
+    ASSERT_NE(team->EnterButton, nullptr);
+    ASSERT_TRUE(team->EnterButton->Press());
+
+    // The room server started a room of the page's scene, and the client fights in it.
+    ASSERT_TRUE(RoundUntilReal([] { return RoomNetworkManager::GetRoomControl() != nullptr; }));
+    ASSERT_NE(Control().RoomInfo, nullptr);
+    EXPECT_EQ(Control().RoomInfo->SceneID, scene->ID);
+    // Once the level is set up, the abyss layer's room fights by the co-operative rules.
+    ASSERT_TRUE(RoundUntilReal([] { return RoomControl::Instance() && RoomControl::Instance()->BattlePolicy; }));
+    EXPECT_NE(std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy), nullptr);
 }
 
 } // namespace
