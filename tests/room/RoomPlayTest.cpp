@@ -52,8 +52,8 @@
 #include "progression/EndGameFailUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
-#include "room/RoomSettings.h"
 #include "progression/team/EnterSceneUIControl.h"
+#include "room/RoomSettings.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/KingResult.h"
 #include "rooms/LobbyControl.h"
@@ -858,6 +858,7 @@ TEST_F(RoomPlayTest, AOneAgainstOneRoomEndsWithEachMembersResult) {
     EXPECT_EQ(panel->ResultText->text, Game::LocalizationText::Get("UI_Activity_AIPVPLose"));
     panel->Close();
     EXPECT_FALSE(panel->gameObject().activeSelf());
+}
 
 // The abyss page's enter control, as the player presses it in the lobby: the team screen's confirm, then the page's
 // own match on the room server the development server names: a solo room of the page's scene, started into its
