@@ -13,8 +13,9 @@ namespace {
 constexpr int kRooms = 50;
 constexpr int kMembers = 4;
 constexpr int kCommands = 500;
-// A bound on the whole run, far above what it takes, that a lost or stuck message would pass.
-constexpr int kBoundSeconds = 120;
+// A bound on the whole run, far above what it takes even on a loaded machine (about 40 s alone in the sanitizer
+// build), that a lost or stuck message would pass.
+constexpr int kBoundSeconds = 300;
 
 TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
     LoadContentOnce();
