@@ -40,6 +40,7 @@
 #include "devserver/FriendFightHelpHandler.h"
 #include "devserver/FriendHandler.h"
 #include "devserver/GemHandler.h"
+#include "devserver/GmHandler.h"
 #include "devserver/GuildActivityQuestHandler.h"
 #include "devserver/GuildActivitySkillHandler.h"
 #include "devserver/GuildBossHandler.h"
@@ -171,6 +172,7 @@ struct DevServer::Impl {
         StarHandler::Register(routes);
         StageHandler::Register(routes);
         UnlimitedTowerHandler::Register(routes);
+        GmHandler::Register(routes);
         FriendFightHelpHandler::Register(routes);
         FriendHandler::Register(routes);
         ActivityHandler::Register(routes);
