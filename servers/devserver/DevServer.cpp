@@ -21,6 +21,7 @@
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
+#include "devserver/AnalysisHandler.h"
 #include "devserver/BannerHandler.h"
 #include "devserver/BattlePassHandler.h"
 #include "devserver/CarnivalHandler.h"
@@ -173,6 +174,7 @@ struct DevServer::Impl {
         StageHandler::Register(routes);
         UnlimitedTowerHandler::Register(routes);
         GmHandler::Register(routes);
+        AnalysisHandler::Register(routes);
         FriendFightHelpHandler::Register(routes);
         FriendHandler::Register(routes);
         ActivityHandler::Register(routes);
