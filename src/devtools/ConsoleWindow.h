@@ -32,7 +32,9 @@ public:
     void OnLogMessage(eng::log::Level level, std::string_view message);
 
     // Takes the messages that arrived since the last frame.
-    bool WantsUpdate() const override { return true; }
+    bool WantsUpdate() const override {
+        return true;
+    }
 
 protected:
     void OnEnable() override;
