@@ -14,6 +14,7 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devtools/GmManager.h"
 #include "net/json/JsonSerializer.h"
 
 namespace devserver {
@@ -68,12 +69,34 @@ DevReply Receive(const DevReader& request, DevAccount& account, DevStore& store)
     return DevReply::Object({{"Items", std::move(lines)}});
 }
 
+// "GMHandler.GMResetCarnival" (GM accounts): both carnival records start over.
+DevReply GMResetCarnival(const DevReader&, DevAccount& account, DevStore&) {
+    for (const char* family : {CarnivalHandler::Family, CarnivalHandler::NewAccountFamily})
+        DevEventStore::StoreAccountRecord(account, family,
+                                          Game::JsonSerializer::SerializeToJson(Game::CarnivalRecord{}));
+    return DevReply::Empty();
+}
+
+// "GMHandler.GMCarnivalAddDay" (GM accounts): both records count one more day's quests done.
+DevReply GMCarnivalAddDay(const DevReader&, DevAccount& account, DevStore&) {
+    for (const char* family : {CarnivalHandler::Family, CarnivalHandler::NewAccountFamily}) {
+        auto record =
+            Game::JsonSerializer::Deserialize<Game::CarnivalRecord>(DevEventStore::AccountRecord(account, family));
+        if (!record) record = std::make_shared<Game::CarnivalRecord>();
+        ++record->ComplateQuestCount;
+        DevEventStore::StoreAccountRecord(account, family, Game::JsonSerializer::SerializeToJson(*record));
+    }
+    return DevReply::Empty();
+}
+
 } // namespace
 
 void CarnivalHandler::Register(DevRouteTable& table) {
     table.Add(Game::CarnivalManager::QueryTableRoute, &QueryTable, DevLock::Account);
     table.Add(Game::CarnivalManager::QueryRecordRoute, WithAccount(&QueryRecord), DevLock::Account);
     table.Add(Game::CarnivalManager::ReceiveRoute, WithAccount(&Receive), DevLock::Account);
+    table.Add(Game::GmManager::ResetCarnivalRoute, WithAccount(GmOnly(&GMResetCarnival)), DevLock::Account);
+    table.Add(Game::GmManager::CarnivalAddDayRoute, WithAccount(GmOnly(&GMCarnivalAddDay)), DevLock::Account);
 }
 
 } // namespace devserver

@@ -13,6 +13,7 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devtools/GmManager.h"
 #include "items/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "shops/CustomStoreData.h"
@@ -260,6 +261,13 @@ DevReply ShowProductAD(const DevReader& request, DevAccount& account, DevStore&)
     return DevReply::Object(Game::JsonSerializer::SerializeToJson(GiftRecord(account, *storeId)));
 }
 
+// "GMHandler.GMResetCustomStore" (GM accounts): the purchases and advert times are forgotten.
+DevReply GMResetCustomStore(const DevReader&, DevAccount& account, DevStore&) {
+    account.giftBuys.clear();
+    account.giftNextAD.clear();
+    return DevReply::Empty();
+}
+
 } // namespace
 
 void DevGiftStore::Register(DevRouteTable& table) {
@@ -268,6 +276,7 @@ void DevGiftStore::Register(DevRouteTable& table) {
     table.Add("NewStoreHandler.QueryCustomGiftIcon", WithAccount(&QueryCustomGiftIcon), DevLock::Account);
     table.Add("NewStoreHandler.BuyCustomStoreItem", WithAccount(&BuyCustomStoreItem), DevLock::Account);
     table.Add("NewStoreHandler.ShowProductAD", WithAccount(&ShowProductAD), DevLock::Account);
+    table.Add(Game::GmManager::ResetCustomStoreRoute, WithAccount(GmOnly(&GMResetCustomStore)), DevLock::Account);
 }
 
 } // namespace devserver

@@ -21,6 +21,7 @@
 #include "devserver/AccountHandler.h"
 #include "devserver/AccountRemovalHandler.h"
 #include "devserver/ActivityHandler.h"
+#include "devserver/AnalysisHandler.h"
 #include "devserver/BannerHandler.h"
 #include "devserver/BattlePassHandler.h"
 #include "devserver/CarnivalHandler.h"
@@ -40,6 +41,7 @@
 #include "devserver/FriendFightHelpHandler.h"
 #include "devserver/FriendHandler.h"
 #include "devserver/GemHandler.h"
+#include "devserver/GmHandler.h"
 #include "devserver/GuildActivityQuestHandler.h"
 #include "devserver/GuildActivitySkillHandler.h"
 #include "devserver/GuildBossHandler.h"
@@ -171,6 +173,8 @@ struct DevServer::Impl {
         StarHandler::Register(routes);
         StageHandler::Register(routes);
         UnlimitedTowerHandler::Register(routes);
+        GmHandler::Register(routes);
+        AnalysisHandler::Register(routes);
         FriendFightHelpHandler::Register(routes);
         FriendHandler::Register(routes);
         ActivityHandler::Register(routes);

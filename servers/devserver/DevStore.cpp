@@ -168,6 +168,14 @@ DevStore::DevStore(unsigned seed) : sessionSeed_(seed), sessions_(seed), draws_(
 
 DevStore::~DevStore() = default;
 
+std::vector<const DevAccount*> DevStore::Accounts() const {
+    std::vector<const DevAccount*> all;
+    all.reserve(accounts_.size());
+    for (const auto& [id, entry] : accounts_)
+        all.push_back(&entry.account);
+    return all;
+}
+
 std::vector<DevAccount*> DevStore::FindBySocial(const std::string& socialId) {
     std::vector<DevAccount*> found;
     if (socialId.empty()) return found;

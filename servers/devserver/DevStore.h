@@ -272,6 +272,8 @@ public:
     // Another account than `exceptId` already carries the name.
     bool IsNameTaken(const std::string& name, const std::string& exceptId) const;
     std::size_t AccountCount() const { return accounts_.size(); }
+    // Every account, in id order, for reading (under the store's own lock).
+    std::vector<const DevAccount*> Accounts() const;
 
     // The store's lock (see the class comment) and the lock of one account of the store.
     DevSharedLock& Mutex() { return mutex_; }

@@ -18,6 +18,7 @@
 #include "devserver/DevRole.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devtools/GmManager.h"
 #include "items/DropMainStaticData.h"
 #include "items/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
@@ -374,6 +375,13 @@ DevReply QueryStoreProducts(const DevReader&, DevAccount& account, DevStore&) {
     return DevReply::Object(StateJson(state));
 }
 
+// "GMHandler.GMResetShop" (GM accounts): every product, reset and held ten-summon record is dropped; answers the
+// records as a first query makes them.
+DevReply GMResetShop(const DevReader& request, DevAccount& account, DevStore& store) {
+    account.shopState.clear();
+    return QueryStoreProducts(request, account, store);
+}
+
 // "NewStoreHandler.BuyItem": "StoreID". Refuses an unknown product ("ErrorStaticData"), one sold out
 // ("ErrorBuyLimit"), a ten-summon of a product whose last ten-summon waits for its confirmation ("ErrorData") and a
 // price the account cannot pay. A banked free use is taken first, then a held ticket, else the price is paid. A
@@ -576,6 +584,7 @@ ordered_json NewStoreHandler::SummonOnlySettingJson() {
 void NewStoreHandler::Register(DevRouteTable& table) {
     table.Add("NewStoreHandler.QueryStoreProducts", WithAccount(&QueryStoreProducts), DevLock::Account);
     table.Add("NewStoreHandler.BuyItem", WithAccount(&BuyItem), DevLock::Account);
+    table.Add(Game::GmManager::ResetShopRoute, WithAccount(GmOnly(&GMResetShop)), DevLock::Account);
     table.Add("NewStoreHandler.ConfirmSummon", WithAccount(&ConfirmSummon), DevLock::Account);
     table.Add("NewStoreHandler.ReSummon", WithAccount(&ReSummon), DevLock::Account);
     table.Add("NewStoreHandler.ResetDropByType", WithAccount(&ResetDropByType), DevLock::Account);

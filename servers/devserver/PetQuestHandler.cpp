@@ -16,6 +16,7 @@
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
+#include "devtools/GmManager.h"
 #include "items/ItemData.h"
 #include "items/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
@@ -176,6 +177,16 @@ DevReply ResetQuest(const DevReader&, DevAccount& account, DevStore&) {
     return DevReply::Object(Save(account, state));
 }
 
+// "GMHandler.GMSetPetQuestComplate" (GM accounts): every dispatch under way finishes now; answers the state.
+DevReply GMSetPetQuestComplate(const DevReader&, DevAccount& account, DevStore&) {
+    Game::PetQuest state = Load(account);
+    const auto now = Game::TimeHelper::NowTime();
+    for (const auto& quest : state.QuestList)
+        if (quest && quest->PetDispatchData && quest->PetDispatchData->FinishTime > now)
+            quest->PetDispatchData->FinishTime = now;
+    return DevReply::Object(Save(account, state));
+}
+
 } // namespace
 
 void PetQuestHandler::Register(DevRouteTable& table) {
@@ -185,6 +196,7 @@ void PetQuestHandler::Register(DevRouteTable& table) {
     table.Add(PetQuestManager::ComplateQuestRoute, WithAccount(&ComplateQuest), DevLock::Account);
     table.Add(PetQuestManager::ComplateQuestFastRoute, WithAccount(&ComplateQuestFast), DevLock::Account);
     table.Add(PetQuestManager::ResetQuestRoute, WithAccount(&ResetQuest), DevLock::Account);
+    table.Add(Game::GmManager::SetPetQuestComplateRoute, WithAccount(GmOnly(&GMSetPetQuestComplate)), DevLock::Account);
 }
 
 } // namespace devserver

@@ -15,6 +15,7 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devtools/GmManager.h"
 #include "quests/QuestData.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestStaticData.h"
@@ -177,6 +178,22 @@ void RegisterQuestRoutes(DevRouteTable& table, const std::shared_ptr<QuestStore>
                                            {"NewAccountRewardGet", book.newAccountReward},
                                            {"NewAccountAdvanceRewardGet", book.newAccountAdvanceReward}});
               })));
+    // A created quest starts over: its progress and reward are forgotten; answers its record.
+    table.Add(
+        Game::GmManager::CreateQuestRoute,
+        WithAccount(GmOnly(withBook([](const DevReader& request, DevAccount& account, DevStore&, QuestBook& book) {
+            const auto row = Game::QuestStaticData::GetQuestStaticData(request.Int(Game::GmManager::QuestIDKey));
+            if (!row) return QuestError(Game::QuestManager::ErrorNoQuest, "no such quest");
+            book.values.erase(row->ID);
+            book.rewarded.erase(row->ID);
+            book.finished.ResetIndex(row->ID);
+            const auto quest = RecordOf(*row, book);
+            return DevReply::Object({{"_id", "Q" + std::to_string(row->ID) + "-" + account.id},
+                                     {"CreateTime", "2024/1/1 0:0:0"},
+                                     {"Rewarded", quest.Rewarded},
+                                     {"StaticID", quest.StaticID},
+                                     {"Value", quest.Value}});
+        }))));
     table.Add(Game::QuestManager::GMOpenNewQuestRoute,
               WithAccount(GmOnly(withBook([](const DevReader&, DevAccount&, DevStore&, QuestBook& book) {
                   for (const auto& row : Game::QuestStaticData::GetAllNewAccountQuests()) {

@@ -1,15 +1,22 @@
 #include "devtools/DebugInfoSetting.h"
 
+#include <exception>
+
 #include "combat/CharacterControl.h"
 #include "combat/StatusStaticData.h"
+#include "content/LanguageMap.h"
 #include "core/ClientServices.h"
+#include "core/DetectPerformanceControl.h"
+#include "core/MiscSetting.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(DebugInfoSetting, ENG_FIELD(ShowAIAttack), ENG_FIELD(ShowBonusSkillInfo),
-                  ENG_FIELD(ShowDamageCalculate), ENG_FIELD(ShowMissileCollider), ENG_FIELD(ShowStageMissionLog))
+ENG_RECORD_DEFINE(DebugInfoSetting, ENG_FIELD(ShowAnimationKeyDebug), ENG_FIELD(ShowMissileCollider),
+                  ENG_FIELD(ShowDamageCalculate), ENG_FIELD(ShowBonusSkill), ENG_FIELD(ShowAIAttack),
+                  ENG_FIELD(ShowStageMissionLog))
 
 namespace {
 std::string NameOf(const CharacterControl* fighter) {
@@ -34,10 +41,26 @@ DebugInfoSetting& DebugInfoSetting::Instance() {
     });
 }
 
+void DebugInfoSetting::ResetAccount() {
+    try {
+        auto& stored = eng::StoredSettings::Instance();
+        stored.DeleteAll();
+        stored.SetInt(ContractConfirmKey, 0);
+        for (const char* key :
+             {AnnonuceDaysKey, BonusGiftDaysKey, NewAccountBonusGiftDaysKey, CustomStoreOpenMsgDateKey})
+            stored.SetInt(key, -1);
+        stored.SetInt(LanguageKey, LanguageMap::DefaultLanguage(MiscSetting::Instance()));
+        stored.Save();
+        DetectPerformanceControl::SetLevel(DetectPerformanceControl::PerformanceLevel_None);
+    } catch (const std::exception& error) {
+        eng::log::Error("device reset: {}", error.what());
+    }
+}
+
 void DebugInfoSetting::ProcessShowBonusSkillInfo(const CharacterControl* receiver, const CharacterControl* source,
                                                  const std::vector<std::shared_ptr<StatusStaticData>>& statuses,
                                                  const std::vector<std::string>& messages) {
-    if (statuses.empty() || !Instance().ShowBonusSkillInfo) return;
+    if (statuses.empty() || !Instance().ShowBonusSkill) return;
     const std::string detail = Joined(messages);
     for (const auto& status : statuses) {
         if (!status) continue;

@@ -28,6 +28,7 @@
 #include "core/CustomSetting.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
+#include "devtools/DebugInfoSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverride.h"
 #include "engine/assets/Instantiate.h"
@@ -38,6 +39,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Projector.h"
@@ -147,6 +150,12 @@ CharacterSkillControl* AnimationEventUtility::Runner() {
     return nullptr;
 }
 
+void AnimationEventUtility::KeyDebug(std::string_view event, std::string_view argument) const {
+    if (!DebugInfoSetting::Instance().ShowAnimationKeyDebug || !eng::device::Services::Get().device().IsEditor())
+        return;
+    eng::log::Error("{} > {} ( {} )", gameObject().name(), event, argument);
+}
+
 bool AnimationEventUtility::IsSameCampPartner() {
     BattleStageControl* stage = BattleStageControl::Instance();
     Game::CharacterControl* main = stage ? stage->MainPlayerControl.Get() : nullptr;
@@ -155,6 +164,7 @@ bool AnimationEventUtility::IsSameCampPartner() {
 }
 
 void AnimationEventUtility::OnFireMissile(int index) {
+    KeyDebug("OnFireMissile", std::to_string(index));
     CharacterSkillControl* runner = Runner();
     if (!IsEnable || !runner || !CheckConditionControl::CanUseSkill()) return;
     runner->OnSkillTrigger(index);
@@ -189,10 +199,12 @@ void AnimationEventUtility::OnUseSkill(const std::string& skillId) {
 }
 
 void AnimationEventUtility::OnUseDeadSkill(const std::string& skillId) {
+    KeyDebug("OnDeadSkill", skillId);
     UseSkill(skillId, true);
 }
 
 void AnimationEventUtility::OnShake(const std::string& text) {
+    KeyDebug("StartShake", text);
     if (!IsEnable) return;
     const auto values = SplitAt(text, '_');
     if (values.size() < 2) return;
@@ -290,6 +302,7 @@ void AnimationEventUtility::OnShow(const std::string& showId) {
 }
 
 void AnimationEventUtility::OnCallWave(const std::string& waveName) {
+    KeyDebug("CallWave", waveName);
     BattleStageControl* stage = BattleStageControl::Instance();
     if (!IsEnable || !stage || !BattleStageControl::IsBattleGameing()) return;
     stage->CallWave(waveName);
@@ -302,6 +315,7 @@ void AnimationEventUtility::OnFireEffect(int index) {
 }
 
 void AnimationEventUtility::Effect(const std::string& effectName, bool bind) {
+    KeyDebug("OnEffect", effectName);
     if (!IsEnable || !CheckCharacterEffect()) return;
     Game::CharacterControl* fighter = Character();
     if (fighter && fighter->CharacterSkillControl) {
@@ -320,6 +334,7 @@ void AnimationEventUtility::OnNoBindEffect(const std::string& effectName) {
 }
 
 void AnimationEventUtility::EffectLink(const std::string& effectTemplate, bool bind) {
+    KeyDebug("OnEffectLink", effectTemplate);
     if (!IsEnable || !CheckCharacterEffect()) return;
     const auto found = TemplateAt(effectTemplate);
     if (!found) return;

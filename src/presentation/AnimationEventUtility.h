@@ -86,6 +86,8 @@ public:
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 
 private:
+    // With the animation-key switch on in the editor: "<object> > <event> ( <argument> )" to the error log.
+    void KeyDebug(std::string_view event, std::string_view argument) const;
     CharacterSkillControl* Runner();
     // Sends the message to the parent objects, nearest first, until one handles it.
     bool SendUpwards(std::string_view name, const eng::MessageArg& arg) const;

@@ -32,7 +32,7 @@ TEST(BonusSkillDebugLog, OneLinePerWonStatusOnlyWithTheSwitchOn) {
     };
     for (const Case c : {Case{true, 2}, Case{false, 0}}) {
         auto setting = std::make_shared<DebugInfoSetting>();
-        setting->ShowBonusSkillInfo = c.on;
+        setting->ShowBonusSkill = c.on;
         gc_test::UseSetting<Game::DebugInfoSetting>(setting);
         eng::log::Capture capture;
         DebugInfoSetting::ProcessShowBonusSkillInfo(nullptr, nullptr, statuses, {"roll 0.2 < 0.5", "fired"});
