@@ -14,8 +14,8 @@ constexpr int kRooms = 50;
 constexpr int kMembers = 4;
 constexpr int kCommands = 500;
 // A bound on the whole run, far above what it takes even on a loaded machine (about 40 s alone in the sanitizer
-// build), that a lost or stuck message would pass.
-constexpr int kBoundSeconds = 300;
+// build) and under the test run's 300 s limit per test, that a lost or stuck message would pass.
+constexpr int kBoundSeconds = 200;
 
 TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
     LoadContentOnce();
