@@ -59,8 +59,10 @@ namespace Game {
 
 using nlohmann::ordered_json;
 
+using RoomPolicySupport::ApplyStageTime;
 using RoomPolicySupport::Level;
 using RoomPolicySupport::NumberOf;
+using RoomPolicySupport::ScoreSyncOf;
 
 namespace {
 
@@ -172,19 +174,9 @@ void PVEBattlePolicy::OnCommand(GNetCharacter&, const ordered_json& inData) {
 }
 
 void PVEBattlePolicy::OnCommand(const ordered_json& inData) {
-    if (auto sync = inData.find(ScoreMapKey); sync != inData.end()) {
-        // Read and let go: the co-operative overlay shows the damage ranking.
-        if (!JsonSerializer::Deserialize<KingScoreSyncData>(*sync))
-            eng::log::Warning("room: a score sync that cannot be read");
-    }
-    if (auto time = inData.find(StageTimeKey); time != inData.end()) {
-        LevelDesignControl* level = Level();
-        const auto seconds = NumberOf(*time);
-        if (!seconds)
-            eng::log::Warning("room: a stage time that is no number: {}", eng::log::Outside(time->dump(), 40));
-        else if (level && level->StageTimeControl)
-            level->StageTimeControl->SetFinishTime(static_cast<float>(*seconds));
-    }
+    // The sync is read and let go: the co-operative overlay shows the damage ranking.
+    if (auto sync = inData.find(ScoreMapKey); sync != inData.end()) ScoreSyncOf(*sync);
+    if (auto time = inData.find(StageTimeKey); time != inData.end()) ApplyStageTime(*time);
     if (auto over = inData.find(GameOverKey); over != inData.end()) {
         if (RoomNetworkManager* link = RoomNetworkManager::Instance()) {
             _IsGameOver = true;

@@ -84,35 +84,19 @@ void PVP1V1BattlePolicy::OnCommand(const ordered_json& inData) {
         if (RoomControl) RoomControl->IsRoomMaster = master == RoomControl::NetID();
         if (BattleStageControl* stage = BattleStageControl::Instance()) stage->StartCoroutine(ProcessGameStart());
     } else if (auto sync = inData.find(PVPBattlePolicy::ScoreSyncDataKey); sync != inData.end()) {
-        std::shared_ptr<KingScoreSyncData> data;
-        try {
-            data = JsonSerializer::Deserialize<KingScoreSyncData>(*sync);
-        } catch (const std::exception& e) {
-            eng::log::Warning("room: a score sync that cannot be read: {}", e.what());
-        }
-        if (data) RpcSyncScores(*data);
+        if (const auto data = RoomPolicySupport::ScoreSyncOf(*sync)) RpcSyncScores(*data);
     }
-    if (auto time = inData.find(PVPBattlePolicy::StageTimeKey); time != inData.end()) {
-        LevelDesignControl* level = Level();
-        if (level && level->StageTimeControl) {
-            if (const auto seconds = RoomPolicySupport::NumberOf(*time))
-                level->StageTimeControl->SetFinishTime(static_cast<float>(*seconds));
-            else
-                eng::log::Warning("room: a stage time that is no number: {}", eng::log::Outside(time->dump(), 40));
-            // The room server sends the time alone: nothing else of this message is handled.
-            return;
-        }
-    }
+    // The room server sends the time alone: with a stage clock nothing else of this message is handled.
+    if (auto time = inData.find(PVPBattlePolicy::StageTimeKey); time != inData.end())
+        if (RoomPolicySupport::ApplyStageTime(*time)) return;
     if (inData.contains(PVPStartKey)) {
         if (RoomNetworkManager* link = RoomNetworkManager::Instance()) link->StartCoroutine(ProcessPVPStart());
     } else if (inData.contains(PVP1V1Result::IsWinKey)) {
-        std::shared_ptr<PVP1V1Result> result;
-        try {
-            result = JsonSerializer::Deserialize<PVP1V1Result>(inData);
-        } catch (const std::exception& e) {
-            eng::log::Error("room: a one-against-one result that cannot be read: {}", e.what());
+        auto result = JsonSerializer::Deserialize<PVP1V1Result>(inData);
+        if (!result) {
+            eng::log::Error("room: a one-against-one result that cannot be read; the fight is lost");
+            result = std::make_shared<PVP1V1Result>();
         }
-        if (!result) result = std::make_shared<PVP1V1Result>();
         _IsGameOver = true;
         Result = result;
         if (BattleStageControl* stage = BattleStageControl::Instance())

@@ -117,28 +117,14 @@ void PVPBattlePolicy::OnCommand(const ordered_json& inData) {
         if (RoomControl) RoomControl->IsRoomMaster = master == RoomControl::NetID();
         OnGameStart();
     } else if (inData.contains(KingResult::RealScoreKey)) {
-        try {
-            Result = JsonSerializer::Deserialize<KingResult>(inData);
-        } catch (const std::exception& e) {
-            eng::log::Error("room: a king result that cannot be read: {}", e.what());
-        }
-        if (Result) KingResultPanel::ProcessKingResult(Result);
+        Result = JsonSerializer::Deserialize<KingResult>(inData);
+        if (Result)
+            KingResultPanel::ProcessKingResult(Result);
+        else
+            eng::log::Error("room: a king result that cannot be read");
     } else if (auto sync = inData.find(ScoreSyncDataKey); sync != inData.end()) {
-        std::shared_ptr<KingScoreSyncData> data;
-        try {
-            data = JsonSerializer::Deserialize<KingScoreSyncData>(*sync);
-        } catch (const std::exception& e) {
-            eng::log::Warning("room: a score sync that cannot be read: {}", e.what());
-        }
-        if (data) RpcSyncScores(*data);
-        if (auto time = inData.find(StageTimeKey); time != inData.end()) {
-            const auto seconds = RoomPolicySupport::NumberOf(*time);
-            LevelDesignControl* level = Level();
-            if (!seconds)
-                eng::log::Warning("room: a stage time that is no number: {}", eng::log::Outside(time->dump(), 40));
-            else if (level && level->StageTimeControl)
-                level->StageTimeControl->SetFinishTime(static_cast<float>(*seconds));
-        }
+        if (const auto data = RoomPolicySupport::ScoreSyncOf(*sync)) RpcSyncScores(*data);
+        if (auto time = inData.find(StageTimeKey); time != inData.end()) RoomPolicySupport::ApplyStageTime(*time);
     } else if (inData.contains(IsGameOverKey)) {
         ProcessLevelOver();
     }

@@ -5,10 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
+#include "net/json/JsonSerializer.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/KingScoreSyncData.h"
 #include "rooms/NetCharacterInfo.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageTimeControl.h"
 
 namespace Game::RoomPolicySupport {
 
@@ -26,6 +30,22 @@ std::optional<double> NumberOf(const nlohmann::ordered_json& inValue) {
         if (end != text.c_str() && *end == '\0') return value;
     }
     return std::nullopt;
+}
+
+std::shared_ptr<KingScoreSyncData> ScoreSyncOf(const nlohmann::ordered_json& inSync) {
+    auto data = JsonSerializer::Deserialize<KingScoreSyncData>(inSync);
+    if (!data) eng::log::Warning("room: a score sync that cannot be read");
+    return data;
+}
+
+bool ApplyStageTime(const nlohmann::ordered_json& inTime) {
+    LevelDesignControl* level = Level();
+    const auto seconds = NumberOf(inTime);
+    if (!seconds)
+        eng::log::Warning("room: a stage time that is no number: {}", eng::log::Outside(inTime.dump(), 40));
+    else if (level && level->StageTimeControl)
+        level->StageTimeControl->SetFinishTime(static_cast<float>(*seconds));
+    return level && level->StageTimeControl;
 }
 
 bool IsAIPlayer(const GNetCharacter& inCharacter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json_fwd.hpp>
@@ -7,6 +8,7 @@
 namespace Game {
 
 class GNetCharacter;
+class KingScoreSyncData;
 class LevelDesignControl;
 
 // What the room battle policies share.
@@ -16,6 +18,11 @@ namespace RoomPolicySupport {
 LevelDesignControl* Level();
 // A number or a numeric text; none otherwise.
 std::optional<double> NumberOf(const nlohmann::ordered_json& inValue);
+// A "ScoreMap" value read as the score sync; none (logged) when it cannot be read.
+std::shared_ptr<KingScoreSyncData> ScoreSyncOf(const nlohmann::ordered_json& inSync);
+// A "STime" value put on the level's stage clock; a value that is no number is logged. True when the level has a
+// stage clock.
+bool ApplyStageTime(const nlohmann::ordered_json& inTime);
 // A fighter of a room AI member (not a monster).
 bool IsAIPlayer(const GNetCharacter& inCharacter);
 

@@ -73,13 +73,6 @@ void EnterSceneUIControl::MoppingUp(std::function<void(bool, SweepItems)> inCall
 
 void EnterSceneUIControl::SendMoppingUp(const eng::Ref<EnterSceneUIControl>& screen, const std::string& sceneID,
                                         std::function<void(bool, SweepItems)> inCallback) {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    StageControl* loader = StageControl::Instance();
-    if (!manager || !manager->StageManager || !loader) {
-        eng::log::Error("EnterSceneUIControl: no account or scene controller; the sweep run is not sent");
-        if (inCallback) inCallback(false, {});
-        return;
-    }
     // The inventory is read anew for every run: a double item used up by the previous run is no longer named.
     std::string used = std::string(ItemStaticData::MoppingUpItemID) + "-";
     const EnterSceneUIControl* panel = screen.Get();
