@@ -30,24 +30,28 @@ ordered_json AccountHandler::InfoOf(const DevAccount& account) {
                            {"FBName", account.fbName},
                            {"GoogleID", account.googleId},
                            {"AppleID", account.appleId}};
-    return {{"_id", account.id},
-            {"DBID", account.dbid},
-            {"SocialInfo", social},
-            {"Name", account.name},
-            {"Level", account.level},
-            {"Exp", account.exp},
-            {"Money", account.money},
-            {"FreeGold", account.freeGold},
-            {"RealGold", account.realGold},
-            {"Energy", account.energy},
-            {"TouchHead", account.touchHead},
-            {"FightValue", account.fightValue},
-            {"Leader", account.leader},
-            {"HeadPic", account.headPic},
-            {"HeadFrame", account.headFrame},
-            {"Guild", account.guild},
-            {"AddBagCount", account.addBagCount},
-            {"LastLogin", account.lastLogin.ToString("yyyy/MM/dd HH:mm:ss")}};
+    ordered_json info = {{"_id", account.id},
+                         {"DBID", account.dbid},
+                         {"SocialInfo", social},
+                         {"Name", account.name},
+                         {"Level", account.level},
+                         {"Exp", account.exp},
+                         {"Money", account.money},
+                         {"FreeGold", account.freeGold},
+                         {"RealGold", account.realGold},
+                         {"Energy", account.energy},
+                         {"TouchHead", account.touchHead},
+                         {"FightValue", account.fightValue},
+                         {"Leader", account.leader},
+                         {"HeadPic", account.headPic},
+                         {"HeadFrame", account.headFrame},
+                         {"Guild", account.guild},
+                         {"AddBagCount", account.addBagCount},
+                         {"LastLogin", account.lastLogin.ToString("yyyy/MM/dd HH:mm:ss")}};
+    // Accounts stored before creation times were kept have none: the client then counts from its own clock.
+    if (account.createTime != eng::DateTime::MinValue)
+        info["CreateTime"] = account.createTime.ToString("yyyy/MM/dd HH:mm:ss");
+    return info;
 }
 
 // The account record of a login reply: the summary, a small inventory (plus what rewards granted) and the members

@@ -132,6 +132,14 @@ ordered_json ActivityHandler::ScheduleOf(eng::DateTime now) {
     return Game::JsonSerializer::SerializeToJson(schedule);
 }
 
+namespace {
+// "ActivityHandler.GMResetAllActivity" (GM only): forgets every play record of the account.
+DevReply GMResetAllActivity(const DevReader&, DevAccount& account, DevStore&) {
+    account.activities.clear();
+    return DevReply::Empty();
+}
+} // namespace
+
 void ActivityHandler::CountPlay(DevAccount& account, const Game::SceneStaticData& scene, bool rewarded) {
     const auto row = scene.ActivityStaticData();
     if (!row) return;
@@ -141,6 +149,7 @@ void ActivityHandler::CountPlay(DevAccount& account, const Game::SceneStaticData
 
 void ActivityHandler::Register(DevRouteTable& table) {
     table.Add("ActivityHandler.AddAcivityCount", WithAccount(&AddAcivityCount), DevLock::Account);
+    table.Add("ActivityHandler.GMResetAllActivity", WithAccount(GmOnly(&GMResetAllActivity)), DevLock::Account);
     table.Add("ActivityHandler.QueryLimitedTimeActivityPointReward", WithAccount(&QueryLimitedTimeActivityPointReward),
               DevLock::Account);
     table.Add("ActivityHandler.QueryAcivitySettings", WithAccount(&QueryAcivitySettings), DevLock::Account);

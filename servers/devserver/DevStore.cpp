@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/BaseBitData.h"
+#include "core/TimeHelper.h"
 #include "devserver/DevStoreFile.h"
 #include "engine/base/Log.h"
 
@@ -40,7 +41,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevAccount::FailLog, sceneId, ty
     versionControlInfo, scenes, teams, failLogs, classStarSteps, towerLayer, activityTowerLayer, activities, skills,   \
         starDKP, starBits, touchHead, petResetCount, petQuest, energyDay, energyClaimed, giftLimitEnd, giftNextAD,     \
         advertDay, advertCount, inviteCount, inviteRewards, shareRecord, shareTime, shareRewardTime, shareNextTime,    \
-        giftBuys, shopState, aipvp, guildState, socialState, signInState, businessEvents, mailState, fightValue
+        giftBuys, shopState, aipvp, guildState, socialState, signInState, businessEvents, mailState, fightValue,       \
+        createTime
 
 inline void to_json(nlohmann::json& nlohmann_json_j, const DevAccount& nlohmann_json_t) {
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, GC_DEV_ACCOUNT_FIELDS_1))
@@ -113,6 +115,7 @@ DevStore::DevStore(unsigned seed) : sessionSeed_(seed), sessions_(seed), draws_(
     known.money = 5000;
     known.freeGold = 300;
     known.gm = true;
+    known.createTime = Game::TimeHelper::NowTime();
     known.guild = "G1";
     known.scenes.push_back({"1", "111"}); // the first stage cleared: the login enters the lobby
     known.scenes.push_back({"6", "110", 2, 0});
@@ -223,6 +226,7 @@ DevAccount& DevStore::Create(const std::string& dbid) {
     account.dbid = dbid.empty() ? "1" : dbid;
     account.cuid = "C" + account.id;
     account.money = 1000;
+    account.createTime = Game::TimeHelper::NowTime();
     if (!newAccountSwitches.empty()) account.versionControlInfo = newAccountSwitches;
     Entry& entry = accounts_[account.id];
     entry.account = std::move(account);

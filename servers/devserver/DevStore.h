@@ -66,8 +66,10 @@ struct DevAccount {
     int energy = 60;
     std::int64_t playTime = 0; // seconds reported by the usage statistics
     eng::DateTime lastLogin;   // game-clock time of the last login (the minimum before the first)
-    std::string deviceModel;   // from the last device report
-    std::string socialId;      // the social-network id the account is bound to; empty when none
+    // Game-clock time the account was made (the summary's "CreateTime"); the GM route moves it by whole hours.
+    eng::DateTime createTime = eng::DateTime::MinValue;
+    std::string deviceModel; // from the last device report
+    std::string socialId;    // the social-network id the account is bound to; empty when none
     std::string fbName;
     std::string googleId;
     std::string appleId;

@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kMaxTowerLayer = 10'000;
 constexpr int kMaxFeel = 1'000'000;
+// A century either way: far enough for any test of account age, near enough that the date stays valid.
+constexpr int kMaxCreateTimeHours = 24 * 366 * 100;
 
 // The pet entry of the pet id: its index, or -1.
 int PetIndex(DevAccount& account, const std::string& petId) {
@@ -149,6 +151,14 @@ DevReply GmGetAccount(const DevReader&, DevAccount& account, DevStore&) {
     return DevReply::Object(AccountHandler::InfoOf(account));
 }
 
+// "AddHour" whole hours (either sign) added to the account's creation time; answers the account summary.
+DevReply GMSetAccountCreateTime(const DevReader& request, DevAccount& account, DevStore&) {
+    const auto hours = request.CheckedInt("AddHour", {.least = -kMaxCreateTimeHours, .most = kMaxCreateTimeHours});
+    if (!hours) return hours.Refusal();
+    account.createTime = account.createTime.AddHours(static_cast<double>(*hours));
+    return DevReply::Object(AccountHandler::InfoOf(account));
+}
+
 DevReply GmTestMsg(const DevReader& request, DevAccount&, DevStore&) {
     if (const auto message = request.CheckedText(Game::GmManager::MsgKey, {.least = 1, .most = 200}); !message)
         return message.Refusal();
@@ -167,6 +177,7 @@ void GmHandler::Register(DevRouteTable& table) {
     table.Add("GMHandler.GmSetItemData", WithAccount(GmOnly(&GmSetItemData)), DevLock::Account);
     table.Add("GMHandler.GMTestDrop", WithAccount(GmOnly(&GMTestDrop)), DevLock::Account);
     table.Add("GMHandler.GmPassUnlimitedTower", WithAccount(GmOnly(&GmPassUnlimitedTower)), DevLock::Account);
+    table.Add("GMHandler.GMSetAccountCreateTime", WithAccount(GmOnly(&GMSetAccountCreateTime)), DevLock::Account);
     table.Add("AccountHandler.GmGetAccount", WithAccount(GmOnly(&GmGetAccount)), DevLock::Account);
     table.Add("ChatHandler.GmTestMsg", WithAccount(GmOnly(&GmTestMsg)), DevLock::Account);
 }

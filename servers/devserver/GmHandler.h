@@ -13,8 +13,9 @@ class DevRouteTable;
 // "GMHandler.GmSetItemData" (the stored entry of the body's "_id": the members it holds take the body's values),
 // "GMHandler.GMTestDrop" ("DropID": the drop text handed out; answers the reward body),
 // "GMHandler.GmPassUnlimitedTower" ("Layer" 0 to 10,000 becomes the highest floor cleared; answers the tower
-// record), "AccountHandler.GmGetAccount" (the account summary) and "ChatHandler.GmTestMsg" ("Msg", 1 to 200
-// characters; acknowledged).
+// record), "GMHandler.GMSetAccountCreateTime" ("AddHour": whole hours, within a century either way, added to the
+// account's creation time; answers the summary), "AccountHandler.GmGetAccount" (the account summary) and
+// "ChatHandler.GmTestMsg" ("Msg", 1 to 200 characters; acknowledged).
 class GmHandler {
 public:
     static void Register(DevRouteTable& table);

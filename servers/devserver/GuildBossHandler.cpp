@@ -1,5 +1,7 @@
 #include "devserver/GuildBossHandler.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 #include "guilds/GuildBossInfo.h"
 #include "guilds/GuildBossManager.h"
 #include "guilds/GuildData.h"
+#include "guilds/PVEBossInfo.h"
 #include "net/json/JsonSerializer.h"
 #include "progression/SceneStaticData.h"
 
@@ -88,6 +91,26 @@ void Put(ordered_json& races, const GuildBossInfo& side) {
     races["Sides"][side.Guild] = JsonSerializer::SerializeToJson(side);
 }
 
+// The guild's players' damage rows of the week's race ("Damages": {guild id: {account id: damage}}), highest
+// first.
+std::vector<std::shared_ptr<Game::PlayerPVEBossDamage>> DamageRows(const ordered_json& races,
+                                                                   const GuildBossInfo& side) {
+    std::vector<std::shared_ptr<Game::PlayerPVEBossDamage>> rows;
+    const auto damages = races.find("Damages");
+    if (damages == races.end() || !damages->is_object() || !damages->contains(side.Guild)) return rows;
+    for (const auto& [aid, damage] : (*damages)[side.Guild].items()) {
+        if (!damage.is_number_integer()) continue;
+        auto row = std::make_shared<Game::PlayerPVEBossDamage>();
+        row->_id = aid;
+        row->AID = aid;
+        row->GBossID = side.Scene;
+        row->Damage = damage.get<std::int64_t>();
+        rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Damage > b->Damage; });
+    return rows;
+}
+
 // Adds damage to the side's boss. A beaten boss hands over to the next of the chain (from now, no damage); the
 // last one stays beaten at its HP, closed, with its fighting time as the fastest.
 void AddDamage(GuildBossInfo& side, std::int64_t damage) {
@@ -136,6 +159,24 @@ DevReply ChangeOwnBoss(const DevReader& request, const DevAccount& account, DevS
 
 } // namespace
 
+bool GuildBossHandler::EndRoomFight(const DevAccount& account, DevStore& store, const std::string& scene,
+                                    std::int64_t damage) {
+    const auto guilds = GuildsOf(store);
+    const ordered_json* own = GuildOfAccount(guilds, account);
+    if (!own || scene.empty()) return false;
+    auto races = Races(store);
+    const auto side = SideOf(races, *own);
+    if (side->Scene != scene || !side->IsOpen) return false;
+    const std::int64_t dealt = std::max<std::int64_t>(damage, 0);
+    AddDamage(*side, dealt);
+    Put(races, *side);
+    auto& row = races["Damages"][side->Guild][account.id];
+    const std::int64_t before = row.is_number_integer() ? row.get<std::int64_t>() : 0;
+    row = before + std::min(dealt, std::numeric_limits<std::int64_t>::max() - before);
+    Save(store, races);
+    return true;
+}
+
 void GuildBossHandler::Register(DevRouteTable& table) {
     table.Add(GuildBossManager::QueryGuildBossDatasRoute,
               WithAccount([](const DevReader&, DevAccount& account, DevStore& store) {
@@ -146,11 +187,13 @@ void GuildBossHandler::Register(DevRouteTable& table) {
                   Game::GuildBossContainer container;
                   container.Data = std::make_shared<Game::GuildBossData>(SideOf(races, *own));
                   Put(races, *container.Data->Info);
+                  container.Data->Damages = DamageRows(races, *container.Data->Info);
                   // The rival: the next guild of the store, round.
                   if (guilds.size() > 1) {
                       const auto at = static_cast<std::size_t>(own - guilds.data());
                       container.Data->Enemy = SideOf(races, guilds[(at + 1) % guilds.size()]);
                       Put(races, *container.Data->Enemy);
+                      container.Data->EnemyDamages = DamageRows(races, *container.Data->Enemy);
                   }
                   Save(store, races);
                   return DevReply::Object(JsonSerializer::SerializeToJson(container));

@@ -154,6 +154,18 @@ DevReply QueryGuildPVEPlayerPoint(const DevReader&, DevAccount& account, DevStor
 
 } // namespace
 
+bool PVEHandler::EndRoomFight(DevStore& store, const std::string& aid, const std::string& roomId,
+                              const std::string& sceneId, std::int64_t damage) {
+    if (roomId.empty() || roomId.size() > kMaxIdBytes) return false;
+    DevBossRoom* room = FindRoom(store, roomId);
+    if (!room || room->sceneId != sceneId || !IsLive(*room)) return false;
+    const std::int64_t dealt = std::clamp<std::int64_t>(damage, 0, room->nowHP);
+    room->nowHP -= dealt;
+    room->damages[aid] += dealt;
+    if (room->nowHP <= 0) room->endTime = Game::TimeHelper::NowTime();
+    return true;
+}
+
 void PVEHandler::Register(DevRouteTable& table) {
     table.Add("PVEHandler.CreatePVERoom", WithAccount(&CreatePVERoom));
     table.Add("PVEHandler.QueryPVERoomList", WithAccount(&QueryPVERoomList));

@@ -12,8 +12,11 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/GuildBossHandler.h"
 #include "devserver/MatchRoomHandler.h"
+#include "devserver/PVEHandler.h"
 #include "devserver/StageHandler.h"
+#include "devserver/WorldBossHandler.h"
 #include "engine/base/Log.h"
 #include "net/socket/LogMask.h"
 #include "progression/SceneStaticData.h"
@@ -91,10 +94,12 @@ DevReply RoomReport(const DevReader& request, DevStore& store) {
     return DevReply::Object({{"Rooms", store.roomReports.size()}});
 }
 
-// "RoomServerHandler.PVEEndGame": "AID", "Session" (the member's own), "Scene", "Result" (its "Win"). The end of a
-// co-operative room fight for the member: the play counted, a won fight's drops given; answers the end-of-stage
-// reply, with "Abyss" (the account's abyss record after the fight) for an abyss scene. A session that is not the
-// account's live one is refused with "SessionError".
+// "RoomServerHandler.PVEEndGame": "AID", "Session" (the member's own), "Scene", "Result" (its "Win" and "BossDamage"),
+// "BossID" (the boss room fought in, if any). The end of a co-operative room fight for the member: the play counted, a
+// won fight's drops given, the boss room's HP lowered by the member's damage; answers the end-of-stage reply, with
+// "Abyss" (the account's abyss record after the fight) for an abyss scene. The fight's "BossDamage" also counts for the
+// day's world boss or the guild's boss when the scene is theirs. A session that is not the account's live one is
+// refused with "SessionError".
 DevReply PVEEndGame(const DevReader& request, DevStore& store) {
     DevAccount* account = store.Find(request.Text("AID"));
     if (!account) return NoAccountReply();
@@ -105,8 +110,12 @@ DevReply PVEEndGame(const DevReader& request, DevStore& store) {
     auto reply = StageHandler::EndRoomFight(*account, request.Text("Scene"), result->Bool("Win"));
     if (!reply) return DevReply::Error("RoomError", "no such scene");
     const std::int64_t damage = std::max<std::int64_t>(0, result->CheckedInt("BossDamage").ValueOr(0));
+    PVEHandler::EndRoomFight(store, account->id, request.Text("BossID"), request.Text("Scene"), damage);
     if (auto abyss = AbyssHandler::EndRoomFight(*account, store, request.Text("Scene"), result->Bool("Win"), damage))
         (*reply)["Abyss"] = std::move(*abyss);
+    // A race boss's scene: the damage counts for the day's world boss or the guild's boss.
+    if (!WorldBossHandler::EndRoomFight(*account, store, request.Text("Scene"), damage))
+        GuildBossHandler::EndRoomFight(*account, store, request.Text("Scene"), damage);
     return DevReply::Object(*reply);
 }
 

@@ -160,33 +160,52 @@ DevReply GMSetEndTime(const DevReader& request, DevAccount& account, DevStore& s
     return DevReply::Empty();
 }
 
+// The account's row of the boss, added when it has none.
+PlayerWorldBossDamage& RowOf(Boss& boss, const DevAccount& account) {
+    auto row =
+        std::find_if(boss.damages.begin(), boss.damages.end(), [&](const auto& r) { return r->AID == account.id; });
+    if (row != boss.damages.end()) return **row;
+    auto added = std::make_shared<PlayerWorldBossDamage>();
+    added->AID = account.id;
+    added->Name = account.name;
+    added->HeadPic = account.headPic;
+    added->HeadFrame = account.headFrame;
+    added->BossID = boss.info->_id;
+    boss.damages.push_back(added);
+    return *added;
+}
+
 // "WorldBossHandler.GM_SetPlayerDamage": "Damage" (64-bit), the account's total on today's boss.
 DevReply GMSetPlayerDamage(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto damage =
         request.CheckedInt(PlayerWorldBossDamage::DamageKey, {0, std::numeric_limits<std::int64_t>::max()});
     if (!damage) return damage.Refusal();
     auto boss = Today(store, account);
-    auto row =
-        std::find_if(boss.damages.begin(), boss.damages.end(), [&](const auto& r) { return r->AID == account.id; });
-    if (row == boss.damages.end()) {
-        auto added = std::make_shared<PlayerWorldBossDamage>();
-        added->AID = account.id;
-        added->Name = account.name;
-        added->HeadPic = account.headPic;
-        added->HeadFrame = account.headFrame;
-        added->BossID = boss.info->_id;
-        boss.damages.push_back(added);
-        row = boss.damages.end() - 1;
-    }
-    (*row)->Damage = *damage;
-    (*row)->MaxDamage = std::max((*row)->MaxDamage, *damage);
-    (*row)->JoinCount += 1;
+    PlayerWorldBossDamage& row = RowOf(boss, account);
+    row.Damage = *damage;
+    row.MaxDamage = std::max(row.MaxDamage, *damage);
+    row.JoinCount += 1;
     Rank(boss);
     Save(store, boss);
     return DevReply::Empty();
 }
 
 } // namespace
+
+bool WorldBossHandler::EndRoomFight(const DevAccount& account, DevStore& store, const std::string& scene,
+                                    std::int64_t damage) {
+    auto boss = Today(store, account);
+    if (!boss.info || scene.empty() || boss.info->Scene != scene) return false;
+    PlayerWorldBossDamage& row = RowOf(boss, account);
+    // Saturating: a total never wraps.
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - row.Damage;
+    row.Damage += std::min(std::max<std::int64_t>(damage, 0), room);
+    row.MaxDamage = std::max(row.MaxDamage, damage);
+    row.JoinCount += 1;
+    Rank(boss);
+    Save(store, boss);
+    return true;
+}
 
 void WorldBossHandler::Register(DevRouteTable& table) {
     table.Add(WorldBossManager::QueryWorldBossDataRoute, WithAccount(&QueryWorldBossData));

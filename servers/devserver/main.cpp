@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
     app.add_option("--room-key", options.roomServerKey,
                    "The key the room server's requests must carry (default: the demo key)")
         ->type_name("TEXT");
+    std::string roomServer;
+    app.add_option("--room-server", roomServer,
+                   "The room server (host:port) the room routes send players to (default: none; rooms cannot be "
+                   "played)")
+        ->type_name("ADDRESS");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     app.add_option("--log-file", logFile, "Write the log to this file instead of standard error")->type_name("PATH");
@@ -85,6 +90,7 @@ int main(int argc, char** argv) {
     if (!server.Start())
         return server.Failure() == devserver::DevServer::StartFailure::Store ? CommandLine::Usage
                                                                              : CommandLine::Refused;
+    if (!roomServer.empty()) server.SetRoomServerAddress(roomServer);
     // The chosen port on stdout, for scripts that start the server with --port 0.
     std::printf("%s\n", server.Address().c_str());
     std::fflush(stdout);

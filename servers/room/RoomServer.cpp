@@ -1126,6 +1126,7 @@ struct RoomServer::Impl {
         if (coop.started) {
             if (room.outcome.decided) return;
             if (const Member* member = room.Find(aid)) {
+                Send(member->link, ordered_json{{"Master", room.master}});
                 Send(member->link, ordered_json{{"PVEStart", 1}});
                 Send(member->link, ordered_json{{"STime", Elapsed(room, now)}});
             }
@@ -1148,6 +1149,9 @@ struct RoomServer::Impl {
         room.coop.startedAt = now;
         room.coop.quietSince = now;
         timersDirty = true;
+        // The battle starts with no room master on the clients' side: naming it lets the master network the
+        // monsters its stage makes (the room's HP book and its win need them).
+        SendRoom(room, ordered_json{{"Master", room.master}});
         SendRoom(room, ordered_json{{"PVEStart", 1}});
         eng::log::Info("room: the fight of room {} started", room.id);
     }
@@ -1225,6 +1229,8 @@ struct RoomServer::Impl {
         RequestEnds(room, GameServerLink::Fight::Coop, now, [&](const Member& member, ordered_json& body) {
             body["Result"] = {{"Win", win}, {"PlayerCount", players}, {"BossDamage", room.coop.damage[member.aid]}};
             body["UseItemIDs"] = "";
+            // A boss room's fight lowers that room's boss on the game server.
+            if (!room.bossId.empty()) body["BossID"] = room.bossId;
         });
     }
 

@@ -17,6 +17,7 @@
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/SignInManager.h"
 #include "guilds/GuildBossManager.h"
+#include "guilds/GuildBossPanel.h"
 #include "items/ItemManager.h"
 #include "items/RecoverItemData.h"
 #include "net/json/JsonReply.h"
@@ -39,7 +40,10 @@ void AccountFeatureLinks::LoginApplied(AccountManager& model, const JsonReply& b
     // Follow-up queries, sent without waiting for each other; the login's callback does not wait for them either.
     if (model.VersionControlManager->IsVersionActive(VersionControlManager::ReturnSignInReward))
         model.SignInManager->SaveReturnLastSignInTime();
-    if (!model.AccountData->Info->Guild.empty()) model.GuildBossManager->QueryGuildBossDatas();
+    if (!model.AccountData->Info->Guild.empty()) {
+        model.GuildBossManager->QueryGuildBossDatas();
+        GuildBossPanel::SetNextQueryTime();
+    }
     model.ItemManager->QueryRecoverItem(PublicVariableStaticData::BPStaticID());
     model.QuestManager->QuerryBattlePassData();
     model.QuestManager->QuerryBattlePassBuyRecord();

@@ -618,7 +618,11 @@ std::shared_ptr<CharacterData> CreateTestFighter(const std::string& characterId,
     // A blank slot is no skill: the combo is the filled slots, so the A button wraps after the last of them.
     std::erase(normalSkills, std::string());
     data->_NormalSkillList = std::move(normalSkills);
-    data->_SkillHotKeyList = DataTable::SplitList(hotKeys, ',');
+    // Blank keys at the end are no hot keys; a blank key between two skills keeps its place.
+    auto keys = DataTable::SplitList(hotKeys, ',');
+    while (!keys.empty() && keys.back().empty())
+        keys.pop_back();
+    data->_SkillHotKeyList = std::move(keys);
     data->ChargeSkillID = chargeSkill;
     data->ChangeSkillID = changeSkill;
     return data;
@@ -671,14 +675,14 @@ void AccountManager::LoadTestPlayer() {
     }
     const auto& p = *player;
     TestCharacterData1 = CreateTestFighter(
-        p.FirstBattleCharStaticID, p.FirstBattleCharModelName,
+        std::to_string(p.FirstBattleCharStaticID), p.FirstBattleCharModelName,
         {p.FirstBattleCharA, p.FirstBattleCharAA, p.FirstBattleCharAAA, p.FirstBattleCharAAAA, p.FirstBattleCharAAAAA},
-        p.FirstBattleCharHotKeys, p.FirstBattleCharChargeSkillID, p.FirstBattleCharChangeSkillID);
-    TestCharacterData2 =
-        CreateTestFighter(p.SecondBattleCharStaticID, p.SecondBattleCharModelName,
-                          {p.SecondBattleCharA, p.SecondBattleCharAA, p.SecondBattleCharAAA, p.SecondBattleCharAAAA,
-                           p.SecondBattleCharAAAAA},
-                          p.SecondBattleCharHotKeys, p.SecondBattleCharChargeSkillID, p.SecondBattleCharChangeSkillID);
+        p.FirstBattleCharHotKeyList(), p.FirstBattleCharChargeSkillID, p.FirstBattleCharChangeSkillID);
+    TestCharacterData2 = CreateTestFighter(std::to_string(p.SecondBattleCharStaticID), p.SecondBattleCharModelName,
+                                           {p.SecondBattleCharA, p.SecondBattleCharAA, p.SecondBattleCharAAA,
+                                            p.SecondBattleCharAAAA, p.SecondBattleCharAAAAA},
+                                           p.SecondBattleCharHotKeyList(), p.SecondBattleCharChargeSkillID,
+                                           p.SecondBattleCharChangeSkillID);
 }
 
 } // namespace Game

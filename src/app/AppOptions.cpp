@@ -139,7 +139,7 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     cli.add_option("--resources", o.resourcesDir, "Built-in resources folder (default: the checkout's resources/)")
         ->type_name("DIR");
     cli.add_option("--until", o.until, "Run to this point, wait for the requests on their way, and exit 0")
-        ->check(CLI::IsMember({"boot", "ready", "lobby", "home", "result"}));
+        ->check(CLI::IsMember({"boot", "ready", "lobby", "home", "result", "room-result"}));
     cli.add_option("--timeout", timeout, "Give up after this many seconds of wall time (exit 2; default: never)")
         ->type_name("SECONDS")
         ->check(Check([](const std::string& t) { return CheckSeconds(t, kMostSeconds); }));
@@ -176,6 +176,11 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                                  "--auto-fight and stop at \"result\" (or at \"home\" with --until home)")
                       ->type_name("ID")
                       ->check(Check(CheckStageId));
+    auto* roomPlay = cli.add_option("--room-play", o.roomPlay,
+                                    "From the lobby create a co-operative room and start it once the other members "
+                                    "are ready (create), or join the room the room list shows (join); with "
+                                    "--auto-fight, stop at \"room-result\"")
+                         ->check(CLI::IsMember({"create", "join"}));
     cli.add_option("--report", o.report,
                    "At the end of the run write its result and each milestone with its time to this file as JSON")
         ->type_name("FILE");
@@ -201,6 +206,19 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                 throw CLI::ValidationError(stage->get_name() + " ends at \"result\" or \"home\"; --until " + o.until +
                                            " stops before the stage");
         }
+        if (roomPlay->count() > 0) {
+            for (const CLI::Option* other : {stage, replay, record})
+                if (other->count() > 0)
+                    throw CLI::ValidationError(roomPlay->get_name() + " cannot be used with " + other->get_name());
+            if (!o.autoFight)
+                throw CLI::ValidationError(roomPlay->get_name() +
+                                           " fights the room battle automatically: it needs --auto-fight");
+            if (!o.until.empty() && o.until != "room-result")
+                throw CLI::ValidationError(roomPlay->get_name() + " ends at \"room-result\"; --until " + o.until +
+                                           " stops before the room battle");
+        } else if (o.until == "room-result") {
+            throw CLI::ValidationError("--until room-result is reached only by " + roomPlay->get_name());
+        }
         if (replay->count() > 0 && record->count() > 0)
             throw CLI::ValidationError(record->get_name() + " cannot be used with " + replay->get_name());
         if (!cli.count("--server")) return;
@@ -220,6 +238,7 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
     if (!timeout.empty()) o.timeoutSeconds = std::strtod(timeout.c_str(), nullptr);
     if (!serverWait.empty()) o.serverWaitSeconds = std::strtod(serverWait.c_str(), nullptr);
     if (!o.stage.empty() && o.until.empty()) o.until = "result";
+    if (!o.roomPlay.empty() && o.until.empty()) o.until = "room-result";
     if (!seed.empty()) {
         std::uint64_t value = 0;
         std::from_chars(seed.data(), seed.data() + seed.size(), value);

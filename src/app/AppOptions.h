@@ -16,7 +16,8 @@ struct AppOptions {
     std::string dataDir;     // persistent data folder
     std::string streamingDir;
     std::string resourcesDir;
-    std::string until; // "boot", "ready", "lobby", "home" or "result": exit 0 once reached; empty: run until quit
+    std::string until; // "boot", "ready", "lobby", "home", "result" or "room-result": exit 0 once reached; empty: run
+                       // until quit
     double timeoutSeconds = 0; // give up (exit 2) after this long; 0: never (the option takes only more than 0)
     // A run with --until gives up (exit 3) on a game server it has not reached for this long.
     double serverWaitSeconds = 30;
@@ -39,6 +40,8 @@ struct AppOptions {
     // A stage to play from the lobby: its id (a SCENE row); empty: none. Needs --auto-fight; the run stops at
     // "result" unless --until home asks it to go on to the lobby.
     std::string stage;
+    // "create" or "join": play a co-operative room from the lobby (--room-play); empty: none.
+    std::string roomPlay;
     // Writes the run's result and milestones as JSON to this file at its end; empty: none.
     std::string report;
     // Fights the battle of this record again without servers and compares it frame by frame (BattleReplayer);

@@ -340,7 +340,10 @@ void ClientApp::Start() {
     // The server has answered the end of the stage that was entered (with --stage, that stage): its record or its
     // failure log.
     milestones_.push_back({"result", [this] { return ResultEnd(stageRoad_.get(), endsAtStageEntry_) != nullptr; }});
+    // With --room-play, the room battle's end was applied or its result screen is up.
+    milestones_.push_back({"room-result", [this] { return roomRoad_ && roomRoad_->ResultReached(); }});
     if (!options_.stage.empty()) stageRoad_ = std::make_unique<StageRoad>(options_.stage);
+    if (!options_.roomPlay.empty()) roomRoad_ = std::make_unique<RoomRoad>(options_.roomPlay == "create");
     eng::log::Info("{}", StartLine());
     lastFrame_ = WallClock::now();
 }
@@ -522,6 +525,7 @@ std::optional<int> ClientApp::RunFrame() {
                 endsAtStageEntry_ = end ? end->Count : 0;
             }
         }
+        if (roomRoad_) roomRoad_->AfterFrame();
         CheckMilestoneReachable();
         if (battle_)
             if (auto code = battle_->AfterFrame()) return code;
@@ -603,6 +607,7 @@ void ClientApp::WriteReport(int exitCode) const {
     report["exitCode"] = exitCode;
     report["until"] = options_.until;
     if (!options_.stage.empty()) report["stage"] = options_.stage;
+    if (!options_.roomPlay.empty()) report["roomPlay"] = options_.roomPlay;
     report["seed"] = seed_;
     report["wallSeconds"] = ElapsedSeconds();
     auto& milestones = report["milestones"] = nlohmann::ordered_json::array();

@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "app/BattleRun.h"
 #include "app/HeadlessScreens.h"
+#include "app/RoomRoad.h"
 #include "app/StageRoad.h"
 #include "core/ClientServices.h"
 #include "engine/core/Ref.h"
@@ -164,6 +165,7 @@ private:
     // With --stage: the road to the stage from the lobby, and how many stage ends had been answered when it entered
     // the stage (the stage's own end is the next one).
     std::unique_ptr<StageRoad> stageRoad_;
+    std::unique_ptr<RoomRoad> roomRoad_;
     std::optional<std::uint64_t> endsAtStageEntry_;
     bool started_ = false;
     bool logFileSet_ = false;

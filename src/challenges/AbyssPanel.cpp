@@ -9,27 +9,16 @@
 #include "challenges/AbyssPlayerData.h"
 #include "challenges/AbyssPlayerInfoUI.h"
 #include "challenges/KingRewardInfoPanel.h"
-#include "content/FileSystem.h"
+#include "challenges/SoloRoomMatch.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
-#include "core/ui/ConnectionUI.h"
-#include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "progression/SceneStaticData.h"
-#include "progression/StageControl.h"
-#include "progression/team/EnterSceneUIControl.h"
-#include "rooms/EndPointData.h"
-#include "rooms/ILobbyControlContext.h"
-#include "rooms/LobbyControl.h"
-#include "rooms/MatchRoomManager.h"
-#include "rooms/RoomNetworkManager.h"
-#include "rooms/ServerInfo.h"
 
 namespace Game {
 
@@ -41,34 +30,6 @@ AbyssManager* Manager() {
     AccountManager* accounts = GameControl::HeldAccountManager();
     return accounts ? accounts->AbyssManager.get() : nullptr;
 }
-
-// The page as the room link's lobby context: every lobby event is left to the room flow.
-class AbyssLobbyContext final : public GNET::ILobbyControlContext {
-public:
-    explicit AbyssLobbyContext(eng::Ref<AbyssPanel> inPage) : page_(std::move(inPage)) {}
-    GNET::LobbyControl* GetLobbyControl() const override {
-        const AbyssPanel* page = page_.Get();
-        return page ? page->LobbyControl : nullptr;
-    }
-    void SetLobbyControl(GNET::LobbyControl* inControl) override {
-        if (AbyssPanel* page = page_.Get()) page->LobbyControl = inControl;
-    }
-    void OnNetConnect() override {}
-    void OnNetRefreshList() override {}
-    void OnNetCreateRoom() override {}
-    void OnNetJoinRoom() override {}
-    void OnNetLeaveRoom() override {}
-    void OnDisconnect() override {}
-    void OnNetJoinError() override {}
-    void OnNetStartRoom() override {}
-    void OnSetRoomMaster() override {}
-    void OnStartEnterRoomScene() override {}
-    void OnAskStartRoom() override {}
-    void OnNetResponseRoomStart(bool) override {}
-
-private:
-    eng::Ref<AbyssPanel> page_;
-};
 
 } // namespace
 
@@ -132,81 +93,25 @@ void AbyssPanel::OnEnterScene() {
     const AbyssManager* manager = Manager();
     const auto& mine = manager ? manager->MyPlayerData : nullptr;
     const auto scene = DayActivitySceneUI ? DayActivitySceneUI->GetSceneStaticData() : nullptr;
-    StageControl* loader = StageControl::Instance();
-    if (!scene || !loader) return;
+    if (!scene) return;
     // The top of the layer has been passed.
     if (mine && mine->LastScene() == scene) return;
-    loader->CheckLimit(scene, "", 1, [self = Self(), scene](bool enter) {
-        if (!enter) return;
-        EnterSceneUIControl::ShowSelectUIByPreFight(scene, [self, scene](bool confirmed) {
-            AbyssPanel* page = self.Get();
-            if (!confirmed || !page) return;
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
-            page->StartCoroutine(page->MatchRoom(scene));
-        });
+    EnterSoloRoomFight(eng::Ref<eng::Component>(this), scene, [self = Self(), scene] {
+        if (AbyssPanel* page = self.Get()) page->StartCoroutine(page->MatchRoom(scene));
     });
 }
 
 eng::Routine AbyssPanel::MatchRoom(std::shared_ptr<SceneStaticData> inScene) {
-    RoomNetworkManager::DestoryInstance();
-    co_yield nullptr;
-    ConnectionUI::Show("");
-    AccountManager* accounts = GameControl::HeldAccountManager();
-    FileSystem* loader = FileSystem::Instance();
-    if (!accounts || !accounts->MatchRoomManager || !loader) {
-        eng::log::Error("AbyssPanel: no account model or asset loader; the match does not start");
-        OnRoomDisconnect();
-        co_return;
-    }
     const eng::Ref<AbyssPanel> self = Self();
-    accounts->MatchRoomManager->GetServerIP(
-        [self, accounts, loader](std::shared_ptr<WWWError> error, std::shared_ptr<EndPointData> endPoint) {
-            AbyssPanel* page = self.Get();
-            if (!page) return;
-            if (error || !endPoint) {
-                page->OnRoomDisconnect();
-                return;
-            }
-            ServerInfo server;
-            server.SetEndPoint(*endPoint);
-            loader->InstantiateGameObjectAsync(
-                RoomNetworkManager::PrefabName, [self, accounts, server](eng::GameObject* object) {
-                    AbyssPanel* current = self.Get();
-                    RoomNetworkManager* link = object ? object->GetComponent<RoomNetworkManager>() : nullptr;
-                    if (!current) return;
-                    if (!link) {
-                        eng::log::Error("AbyssPanel: \"{}\" holds no room link", RoomNetworkManager::PrefabName);
-                        current->OnRoomDisconnect();
-                        return;
-                    }
-                    link->Account = accounts;
-                    link->StartConnect(server, std::make_shared<AbyssLobbyContext>(self), [self](bool connected) {
-                        if (AbyssPanel* linked = self.Get(); linked && !connected) linked->OnRoomDisconnect();
-                    });
-                });
-        });
-    // The link and its lobby control, then a room of the scene, then the start.
-    while (!RoomNetworkManager::Instance() || !RoomNetworkManager::Instance()->LobbyControl)
-        co_yield nullptr;
-    GNET::LobbyControl& lobby = *RoomNetworkManager::Instance()->LobbyControl;
-    lobby.DisconnectCallback = [self] {
-        if (AbyssPanel* page = self.Get()) page->OnRoomDisconnect();
-    };
-    lobby.CreateRoom(inScene->ID, false);
-    while (!RoomNetworkManager::IsInLobbyRoom())
-        co_yield nullptr;
-    if (RoomNetworkManager* link = RoomNetworkManager::Instance(); link && link->LobbyControl)
-        link->LobbyControl->StartRoom();
+    return SoloRoomMatch(eng::Ref<eng::Component>(this), inScene->ID,
+                         std::make_shared<PageLobbyContext<AbyssPanel>>(self), [self] {
+                             if (AbyssPanel* page = self.Get()) page->OnRoomDisconnect();
+                         });
 }
 
 void AbyssPanel::OnRoomDisconnect() {
-    ConnectionUI::Hide("");
     StopAllCoroutines();
-    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
-                                   LocalizationText::Get("UI_Room_Disconnect"),
-                                   [](MessageBoxControl::eMessageBoxResult) {});
-    if (RoomNetworkManager* link = RoomNetworkManager::Instance(); link && link->LobbyControl)
-        link->LobbyControl->DisconnectCallback = nullptr;
+    ShowRoomDisconnect();
 }
 
 void AbyssPanel::Update() {

@@ -1,15 +1,43 @@
 #include "challenges/AutoMatchControl.h"
 
-#include <memory>
-#include <string>
+#include <algorithm>
+#include <utility>
 
+#include "account/AccountManager.h"
+#include "challenges/PVENetMessageBox.h"
+#include "core/GameControl.h"
+#include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "net/http/WWWError.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "rooms/EndPointData.h"
+#include "rooms/LobbyControl.h"
+#include "rooms/MatchRoomControl.h"
+#include "rooms/MatchRoomManager.h"
+#include "rooms/PVELobbyControlContext.h"
+#include "rooms/QueryRoomInfo.h"
+#include "rooms/RoomDBInfo.h"
+#include "rooms/RoomDBInfoContainer.h"
+#include "rooms/RoomNetworkManager.h"
 #include "stage/ContinueFightPanel.h"
 
 namespace Game {
+
+namespace {
+
+eng::DateTime DeviceNow() {
+    return eng::CurrentClock().LocalNow();
+}
+
+bool Active(const eng::Ref<eng::GameObject>& inObject) {
+    return inObject && inObject->activeSelf();
+}
+
+} // namespace
 
 void AutoMatchControl::ProcessNetContinueAutoMatch() {
     StageControl* loader = StageControl::Instance();
@@ -17,11 +45,139 @@ void AutoMatchControl::ProcessNetContinueAutoMatch() {
     if (!info || !info->IsContinuousFight) return;
     const auto scene = info->StaticData();
     if (!scene || !scene->IsPVE()) return;
-    ContinueFightPanel::ShowPanel([sceneId = scene->ID](bool goOn) {
-        if (goOn)
-            eng::log::Info("auto-match of stage {} asked for; room matching lands with the co-operative rooms",
-                           sceneId);
+    ContinueFightPanel::ShowPanel([scene](bool goOn) {
+        if (goOn) StartAutoMatch(scene);
     });
+}
+
+void AutoMatchControl::StartAutoMatch(std::shared_ptr<SceneStaticData> inScene) {
+    StageControl* loader = StageControl::Instance();
+    if (!inScene || !loader) return;
+    loader->CheckLimit(inScene, "", 1, [inScene](bool pass) {
+        if (!pass) return;
+        auto* run = eng::GameObject::Create("AutoMatchControl")->AddComponent<AutoMatchControl>();
+        run->StartCoroutine(run->ProcessMatchRoom(inScene));
+    });
+}
+
+int AutoMatchControl::SearchCount() {
+    return 2 * std::max(0, LastNetPlayerIndex) + 1;
+}
+
+bool AutoMatchControl::IsWaitingRoom() const {
+    if (!PVELobbyControlContext) return false;
+    const PVENetMessageBox* box = PVELobbyControlContext->PVENetMessageBox.Get();
+    return box && box->gameObject().activeSelf();
+}
+
+eng::Routine AutoMatchControl::ProcessMatchRoom(std::shared_ptr<SceneStaticData> inScene) {
+    ConnectionUI::Show("");
+    for (;;) {
+        RoomNetworkManager::DestoryInstance();
+        co_yield eng::WaitEndOfFrame{};
+        auto rooms = std::make_shared<RoomDBInfoContainer>();
+        co_yield QueryRooms(inScene, rooms);
+        const auto first = rooms->Infos.empty() ? nullptr : rooms->Infos.front();
+        if (first && first->_id && !first->_id->empty())
+            co_yield ProcessJoinRoom(inScene, *first->_id);
+        else
+            co_yield ProcessCreateRoom(inScene);
+        co_yield eng::WaitEndOfFrame{};
+        if (!IsWaitingRoom()) continue;
+
+        while (IsWaitingRoom()) {
+            PVENetMessageBox* box = PVELobbyControlContext->PVENetMessageBox.Get();
+            box->BindAutoMatchControl.Reset(this);
+            if (Active(box->ReadyButton)) box->OnReady();
+            const bool longWait = box->GetWaitCountDown() < PVENetMessageBox::WaitingTime * 0.5;
+            if (Active(box->StartGameButton) &&
+                (static_cast<int>(box->NetPlayerItems.size()) >= MatchRoomManager::PVECount || longWait)) {
+                if (Active(box->AIButton)) {
+                    box->OnCallAI();
+                    for (int check = 0; check < AIWaitChecks; ++check) {
+                        box = IsWaitingRoom() ? PVELobbyControlContext->PVENetMessageBox.Get() : nullptr;
+                        if (!box || static_cast<int>(box->NetPlayerItems.size()) >= MatchRoomManager::PVECount) break;
+                        co_yield eng::WaitSeconds{1};
+                    }
+                    if (!IsWaitingRoom()) break;
+                    box = PVELobbyControlContext->PVENetMessageBox.Get();
+                }
+                // The run ends here: the box's start must not stop the routine it is called from.
+                box->BindAutoMatchControl.Reset(nullptr);
+                ConnectionUI::Hide("");
+                box->OnStartGame();
+                co_return;
+            }
+            co_yield eng::WaitEndOfFrame{};
+        }
+        co_yield eng::WaitEndOfFrame{};
+    }
+}
+
+eng::Routine AutoMatchControl::QueryRooms(std::shared_ptr<SceneStaticData> inScene,
+                                          std::shared_ptr<RoomDBInfoContainer> inRooms) {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->MatchRoomManager || !inScene) co_return;
+    QueryRoomInfo query;
+    query.SceneId = inScene->ID;
+    const int attempts = SearchCount();
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        auto answered = std::make_shared<bool>(false);
+        account->MatchRoomManager->QueryRoomList(
+            query, [answered, inRooms](std::shared_ptr<WWWError> error, std::shared_ptr<RoomDBInfoContainer> reply) {
+                *answered = true;
+                if (!error && reply) inRooms->Infos = reply->Infos;
+            });
+        eng::WaitUntil replied{[answered] { return *answered; }};
+        co_yield replied;
+        if (!inRooms->Infos.empty()) co_return;
+        const eng::DateTime asked = DeviceNow();
+        eng::WaitUntil gap{[asked] { return (DeviceNow() - asked).TotalSeconds() >= QueryGapSeconds; }};
+        co_yield gap;
+    }
+}
+
+eng::Routine AutoMatchControl::ProcessJoinRoom(std::shared_ptr<SceneStaticData> inScene, std::string inRoomID) {
+    co_yield ConnectAndWait(std::move(inScene), std::move(inRoomID));
+}
+
+eng::Routine AutoMatchControl::ProcessCreateRoom(std::shared_ptr<SceneStaticData> inScene) {
+    co_yield ConnectAndWait(std::move(inScene), std::string());
+}
+
+eng::Routine AutoMatchControl::ConnectAndWait(std::shared_ptr<SceneStaticData> inScene, std::string inRoomID) {
+    AccountManager* account = GameControl::HeldAccountManager();
+    if (!account || !account->MatchRoomManager || !inScene) {
+        eng::log::Error("auto-match: no account model or scene to match with");
+        co_return;
+    }
+    auto finished = std::make_shared<bool>(false);
+    PVELobbyControlContext = GNET::PVELobbyControlContext::CreateNoMessageContext();
+    const std::string sceneID = inScene->ID;
+    auto connect = [account, context = PVELobbyControlContext, finished, sceneID,
+                    roomID = inRoomID](std::shared_ptr<WWWError> error, std::shared_ptr<EndPointData> endPoint) {
+        if (error || !endPoint) {
+            *finished = true;
+            return;
+        }
+        MatchRoomControl::ConnectAndSend(
+            *account, *endPoint,
+            [sceneID, roomID](GNET::LobbyControl& lobby) {
+                if (roomID.empty())
+                    lobby.CreateRoom(sceneID, true);
+                else
+                    lobby.Join(sceneID, roomID);
+            },
+            context, [finished](bool) { *finished = true; });
+    };
+    if (inRoomID.empty())
+        account->MatchRoomManager->GetServerIP(std::move(connect));
+    else
+        account->MatchRoomManager->GetRoomServerIP(inRoomID, std::move(connect));
+    eng::WaitUntil requested{[finished] { return *finished; }};
+    co_yield requested;
+    eng::WaitUntil boxShown{[this] { return IsWaitingRoom(); }};
+    co_yield boxShown;
 }
 
 } // namespace Game

@@ -13,12 +13,16 @@
 #include "challenges/ExpeditionResultPanel.h"
 #include "challenges/ExpeditionRoleUI.h"
 #include "challenges/FriendFightHelpManager.h"
+#include "challenges/KingPlayerInfoUI.h"
+#include "challenges/KingPlayerScoreBar.h"
 #include "challenges/KingResultPanel.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/PVP1V1Manager.h"
 #include "challenges/PVP1V1ResultPanel.h"
 #include "challenges/PVP1V1StartPanel.h"
+#include "challenges/PVPWaitPanel.h"
 #include "challenges/WorldBossManager.h"
+#include "challenges/WorldBossPanel.h"
 
 namespace Game {
 
@@ -34,6 +38,7 @@ void InstallChallenges(ClientServices&) {
     // only the objects code refers to still knows it; likewise the rank reward pop-up.
     eng::ComponentRegistry::Instance().Register<AIPVPRecordPanel>();
     eng::ComponentRegistry::Instance().Register<KingRewardInfoPanel>();
+    eng::ComponentRegistry::Instance().Register<CoGamePlayerInfoUI>();
     eng::ComponentRegistry::Instance().Register<CoGameResultPanel>();
     eng::ComponentRegistry::Instance().Register<AbyssResultPanel>();
     eng::ComponentRegistry::Instance().Register<ExpeditionResultPanel>();
@@ -41,6 +46,11 @@ void InstallChallenges(ClientServices&) {
     eng::ComponentRegistry::Instance().Register<KingResultPanel>();
     eng::ComponentRegistry::Instance().Register<PVP1V1StartPanel>();
     eng::ComponentRegistry::Instance().Register<PVP1V1ResultPanel>();
+    eng::ComponentRegistry::Instance().Register<WorldBossInfoUI>();
+    eng::ComponentRegistry::Instance().Register<WorldBossPanel>();
+    eng::ComponentRegistry::Instance().Register<KingPlayerScoreBar>();
+    eng::ComponentRegistry::Instance().Register<KingPlayerInfoUI>();
+    eng::ComponentRegistry::Instance().Register<PVPWaitPanel>();
 }
 
 } // namespace Game

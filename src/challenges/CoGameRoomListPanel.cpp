@@ -1,10 +1,141 @@
 #include "challenges/CoGameRoomListPanel.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityGroupSettingContainer.h"
+#include "activities/ActivityManager.h"
+#include "activities/ActivityStaticData.h"
+#include "activities/ActivityUIControl.h"
+#include "challenges/CreateRoomPanels.h"
+#include "challenges/PVERoomDBInfoUI.h"
+#include "content/LocalizationText.h"
+#include "content/PublicVariableStaticData.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
+#include "core/ui/MessageBoxControl.h"
+#include "engine/base/Log.h"
+#include "guilds/PVEBossInfo.h"
+#include "items/ItemManager.h"
+#include "items/RecoverItemData.h"
+#include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
+#include "lobby/LobbyToolBar.h"
+#include "net/http/WWWError.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageManager.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "rooms/EndPointData.h"
+#include "rooms/ILobbyControlContext.h"
+#include "rooms/LobbyControl.h"
+#include "rooms/MatchRoomControl.h"
+#include "rooms/MatchRoomManager.h"
+#include "rooms/NetInputNumberPanel.h"
+#include "rooms/PVERoomDBInfoContainer.h"
+#include "rooms/RoomNetworkManager.h"
+#include "shops/BuyEnergyPopupUIControl.h"
 
 namespace Game {
+
+ENG_RECORD_DEFINE(CoGameRoomListPanel, ENG_LISTED_FIELDS(GC_CO_GAME_ROOM_LIST_PANEL_FIELDS))
+
+namespace {
+
+AccountManager* Account() {
+    return GameControl::HeldAccountManager();
+}
+
+template <class Row> int IndexOf(const std::vector<std::shared_ptr<Row>>& inRows, const std::shared_ptr<Row>& inRow) {
+    const auto it = std::find(inRows.begin(), inRows.end(), inRow);
+    return inRow && it != inRows.end() ? static_cast<int>(it - inRows.begin()) : 0;
+}
+
+eng::ui::Toggle* RowToggle(eng::GameObject& inCell) {
+    auto* toggle = inCell.GetComponentInChildren<eng::ui::Toggle>(true);
+    if (toggle) toggle->onValueChanged.RemoveAllListeners();
+    return toggle;
+}
+
+// One run of the room-server task: set once the failure handling has run, so that nothing of the run goes on.
+struct MatchRun {
+    bool failed = false;
+    bool created = false;
+};
+
+void ShowBox(const char* inText, MessageBoxControl::Callback inCallback = {}) {
+    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get(inText),
+                                   std::move(inCallback));
+}
+
+// Back to the lobby main screen from the role choice.
+void LeaveEntryScreen() {
+    if (CanvasControl* canvas = CanvasControl::Instance())
+        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [](EnterSceneUIControl* screen) {
+            if (screen) screen->gameObject().SetActive(false);
+        });
+    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->gameObject().SetActive(true);
+}
+
+eng::Routine MatchTask(std::shared_ptr<PVEBossInfo> inRoom, std::shared_ptr<SceneStaticData> inScene, bool isRetry);
+
+// The failure handling of a run: once per run; a retry starts over, else the disconnect box.
+void FailMatch(const std::shared_ptr<MatchRun>& inRun, std::shared_ptr<PVEBossInfo> inRoom,
+               std::shared_ptr<SceneStaticData> inScene, bool isRetry) {
+    if (inRun->failed) return;
+    inRun->failed = true;
+    ConnectionUI::Hide("");
+    if (isRetry) {
+        CoGameRoomListPanel::ProcessMatch(std::move(inRoom), std::move(inScene), true);
+    } else {
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                       LocalizationText::Get("UI_Room_Disconnect"));
+    }
+    if (RoomNetworkManager* link = RoomNetworkManager::Instance(); link && link->LobbyControl)
+        link->LobbyControl->DisconnectCallback = nullptr;
+}
+
+eng::Routine MatchTask(std::shared_ptr<PVEBossInfo> inRoom, std::shared_ptr<SceneStaticData> inScene, bool isRetry) {
+    auto run = std::make_shared<MatchRun>();
+    RoomNetworkManager::DestoryInstance();
+    co_yield eng::WaitEndOfFrame{};
+    AccountManager* account = Account();
+    if (!account || !account->MatchRoomManager || !inRoom || !inScene) {
+        eng::log::Error("co-op rooms: no account model, boss room or scene for the room server");
+        co_return;
+    }
+    ConnectionUI::Show("");
+    auto fail = [run, inRoom, inScene, isRetry] { FailMatch(run, inRoom, inScene, isRetry); };
+    account->MatchRoomManager->GetServerIP(
+        [account, run, inRoom, inScene, fail](std::shared_ptr<WWWError> error, std::shared_ptr<EndPointData> point) {
+            if (run->failed) return;
+            if (error || !point) return fail();
+            MatchRoomControl::ConnectAndSend(
+                *account, *point,
+                [run, inRoom, inScene, fail](GNET::LobbyControl& lobby) {
+                    if (run->failed) return;
+                    lobby.DisconnectCallback = fail;
+                    lobby.CreatePVERoom(inRoom->_id, inScene->ID, false);
+                    run->created = true;
+                },
+                std::make_shared<GNET::QuietLobbyControlContext>(),
+                [fail](bool connected) {
+                    if (!connected) fail();
+                });
+        });
+    eng::WaitUntil inRoomOrFailed{
+        [run] { return run->failed || (run->created && RoomNetworkManager::IsInLobbyRoom()); }};
+    co_yield inRoomOrFailed;
+    if (run->failed) co_return;
+    RoomNetworkManager* link = RoomNetworkManager::Instance();
+    if (link && link->LobbyControl) link->LobbyControl->StartPVERoom(inRoom->_id);
+}
+
+} // namespace
 
 void CoGameRoomListPanel::ShowPanel(std::function<void(CoGameRoomListPanel*)> inCallback) {
     LobbyPanelOpener::Open<CoGameRoomListPanel>(
@@ -12,6 +143,209 @@ void CoGameRoomListPanel::ShowPanel(std::function<void(CoGameRoomListPanel*)> in
         [](std::function<void(CoGameRoomListPanel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
-ENG_RECORD_DEFINE(CoGameRoomListPanel)
+std::string CoGameRoomListPanel::OwnAccountID() {
+    const AccountManager* account = Account();
+    return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->_id.value_or("")
+                                                                         : std::string();
+}
+
+void CoGameRoomListPanel::OnAwake() {
+    EmptyActivity = std::make_shared<ActivityStaticData>();
+    EmptyActivity->Name = LocalizationText::Get("UI_Room_All");
+    EmptyScene = std::make_shared<SceneStaticData>();
+    EmptyScene->ID = "";
+    EmptyScene->Name = LocalizationText::Get("UI_Room_All");
+    ListCells(ActivityLoopScrollRect.Get(), ActivityTemplate.Get(), &CoGameRoomListPanel::DisplayActivityItem);
+    ListCells(RoomLoopScrollRect.Get(), RoomTemplate.Get(), &CoGameRoomListPanel::DisplayRoomItem);
+    started_ = true;
+    Listen(CreateRoomButton, &CoGameRoomListPanel::OnCreateRoom);
+    Listen(RefreshButton, &CoGameRoomListPanel::OnRefreshRooms);
+    Listen(InputRoomIDButton, &CoGameRoomListPanel::OnInputRoomID);
+    Listen(LeaveButton, &CoGameRoomListPanel::OnLeave);
+}
+
+void CoGameRoomListPanel::OnEnable() {
+    InitAllData();
+}
+
+void CoGameRoomListPanel::OnLeave() {
+    auto& actions = LobbyToolBar::SaveLoadActions();
+    if (!actions.empty()) actions.pop_back();
+    if (LobbyToolBar* bar = LobbyToolBar::Instance())
+        bar->OnBack();
+    else
+        Hide();
+}
+
+void CoGameRoomListPanel::InitAllData() {
+    if (!started_ || !ActivityLoopScrollRect) return;
+    AllPVEActivitys = {EmptyActivity};
+    const AccountManager* account = Account();
+    if (account && account->AccountData && account->ActivityManager)
+        for (const auto& row : account->ActivityManager->ActivityGroupSettingContainer.GetAllNetPVEActivitys(
+                 *account->AccountData, false))
+            AllPVEActivitys.push_back(row);
+    ActivityLoopScrollRect->SetTotalCount(static_cast<int>(AllPVEActivitys.size()));
+    ActivityLoopScrollRect->RefillCells(IndexOf(AllPVEActivitys, NowActivity));
+    QueryRooms("");
+}
+
+void CoGameRoomListPanel::DisplayActivityItem(eng::GameObject& cell, int index) {
+    if (index < 0 || index >= static_cast<int>(AllPVEActivitys.size())) return;
+    const auto row = AllPVEActivitys[static_cast<std::size_t>(index)];
+    if (auto* entry = cell.GetComponentInChildren<ActivityUIControl>(true)) entry->SetActivityStaticData(row);
+    if (!NowActivity && row && row->Type == ActivityStaticData::GuildBossType) NowActivity = row;
+    if (eng::ui::Toggle* toggle = RowToggle(cell)) {
+        toggle->SetIsOnWithoutNotify(row == NowActivity);
+        Listen(toggle->onValueChanged, &CoGameRoomListPanel::OnActivitySelect, row);
+    }
+}
+
+void CoGameRoomListPanel::DisplayRoomItem(eng::GameObject& cell, int index) {
+    if (!PVERoomDBInfoContainer || index < 0 || index >= static_cast<int>(PVERoomDBInfoContainer->Infos.size())) return;
+    if (auto* row = cell.GetComponentInChildren<PVERoomDBInfoUI>(true)) {
+        row->gameObject().SetActive(true);
+        row->SetPVERoomDBInfo(PVERoomDBInfoContainer->Infos[static_cast<std::size_t>(index)]);
+    }
+}
+
+void CoGameRoomListPanel::OnActivitySelect(std::shared_ptr<ActivityStaticData> inActivity, bool inOn) {
+    if (inOn) {
+        if (inActivity == NowActivity) return;
+        NowActivity = std::move(inActivity);
+        if (ActivityLoopScrollRect) ActivityLoopScrollRect->RefreshCells();
+        OnRefreshRooms();
+    } else if (inActivity == NowActivity && ActivityLoopScrollRect) {
+        // One activity stays selected.
+        ActivityLoopScrollRect->RefillCells(IndexOf(AllPVEActivitys, NowActivity));
+    }
+}
+
+void CoGameRoomListPanel::OnRefreshRooms() {
+    if (!NowActivity || NowActivity->ID.empty()) return QueryRooms("");
+    const auto scenes = SceneStaticData::GetStaticDataByActivity(NowActivity->ID, std::string_view());
+    if (scenes.empty()) return;
+    const auto activity = scenes.front()->ActivityStaticData();
+    QueryRooms(activity ? activity->Group : std::string());
+}
+
+void CoGameRoomListPanel::QueryRooms(const std::string& theGroupID) {
+    AccountManager* account = Account();
+    if (!account || !account->StageManager) return;
+    ConnectionUI::Show("");
+    if (account->ItemManager) account->ItemManager->QueryRecoverItem(PublicVariableStaticData::BPStaticID());
+    account->StageManager->QueryPVERoomList(Bind(&CoGameRoomListPanel::OnRoomList, theGroupID));
+}
+
+void CoGameRoomListPanel::OnRoomList(std::string inGroup, std::shared_ptr<WWWError>,
+                                     std::shared_ptr<PVEBossInfoList> inList) {
+    ConnectionUI::Hide("");
+    if (!PVERoomDBInfoContainer) PVERoomDBInfoContainer = std::make_shared<Game::PVERoomDBInfoContainer>();
+    auto& rows = PVERoomDBInfoContainer->Infos;
+    rows.clear();
+    if (inList && !inList->theInfoList.empty()) {
+        const std::string own = OwnAccountID();
+        const auto& fought = inList->theBattleRecords;
+        auto rank = [&](const std::shared_ptr<PVEBossInfo>& room) {
+            if (!room) return 3;
+            if (!own.empty() && room->Master == own) return 0;
+            return std::find(fought.begin(), fought.end(), room->_id) != fought.end() ? 1 : 2;
+        };
+        std::stable_sort(inList->theInfoList.begin(), inList->theInfoList.end(),
+                         [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+        thePVEBossInfo = inList;
+        for (const auto& room : inList->theInfoList) {
+            if (!room) continue;
+            if (!inGroup.empty()) {
+                const auto scene = SceneStaticData::GetStaticData(room->Scene);
+                const auto activity = scene ? scene->ActivityStaticData() : nullptr;
+                if (!activity || activity->Group != inGroup) continue;
+            }
+            rows.push_back(room);
+        }
+    }
+    if (!RoomLoopScrollRect) return;
+    RoomLoopScrollRect->SetTotalCount(static_cast<int>(rows.size()));
+    RoomLoopScrollRect->RefillCells(0);
+}
+
+void CoGameRoomListPanel::ChooseRolesThen(std::shared_ptr<SceneStaticData> inScene, std::function<void()> go) {
+    EnterSceneUIControl::ShowSelectUIByPreFight(inScene, [go = std::move(go)](bool confirmed) {
+        if (!confirmed) return;
+        const AccountManager* account = Account();
+        const auto points = account && account->ItemManager
+                                ? account->ItemManager->GetRecoverItemMap_byID(PublicVariableStaticData::BPStaticID())
+                                : nullptr;
+        if (points && points->Count >= 1) return go();
+        LeaveEntryScreen();
+        BuyEnergyPopupUIControl::ShowBPPanel();
+    });
+}
+
+void CoGameRoomListPanel::OnJoinRoom(const std::string& inRoomID) {
+    AccountManager* account = Account();
+    if (!account || !account->StageManager) return;
+    account->StageManager->QueryPVERoom(inRoomID, Bind(&CoGameRoomListPanel::OnRoom));
+}
+
+void CoGameRoomListPanel::OnRoom(std::shared_ptr<WWWError> inError, std::shared_ptr<PVEBossInfo> inRoom) {
+    if (inError || !inRoom || inRoom->_id.empty()) {
+        ShowBox("UI_Activity_CantFindRoom", [self = Self()](MessageBoxControl::eMessageBoxResult) {
+            if (CoGameRoomListPanel* page = self.Get()) page->OnRefreshRooms();
+        });
+        return;
+    }
+    const auto scene = SceneStaticData::GetStaticData(inRoom->Scene);
+    if (inRoom->NowHP > 0 && TimeHelper::NowTime() <= inRoom->EndTime && scene) {
+        NowPVEBossInfo = inRoom;
+        NowScene = scene;
+        ChooseRolesThen(scene, [inRoom, scene] { ProcessMatch(inRoom, scene, false); });
+        return;
+    }
+    // The boss is down or the room is over.
+    if (CanvasControl* canvas = CanvasControl::Instance())
+        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [](EnterSceneUIControl* screen) {
+            if (screen) screen->gameObject().SetActive(false);
+        });
+}
+
+void CoGameRoomListPanel::OnCreateRoom() {
+    eng::Ref<CoGameRoomListPanel> self = Self();
+    CreateCoGamePanel::ShowPanel(NowActivity, nullptr, [self](std::shared_ptr<SceneStaticData> scene, bool) {
+        CoGameRoomListPanel* page = self.Get();
+        if (!scene || !page) return;
+        page->NowScene = scene;
+        ChooseRolesThen(scene, [self, scene] {
+            AccountManager* account = Account();
+            if (!account || !account->StageManager) return;
+            account->StageManager->CreatePVERoom(
+                scene->ID, [self, scene](std::shared_ptr<WWWError> error, std::shared_ptr<PVEBossInfo> room) {
+                    if (error || !room) {
+                        LeaveEntryScreen();
+                        ShowBox("UI_Activity_CO_CantRoom");
+                        return;
+                    }
+                    if (CoGameRoomListPanel* created = self.Get()) created->NowPVEBossInfo = room;
+                    ProcessMatch(room, scene, false);
+                });
+        });
+    });
+}
+
+void CoGameRoomListPanel::OnInputRoomID() {
+    NetInputNumberPanel::ShowPanel(LocalizationText::Get("UI_Room_InputRoomID"), [](std::optional<std::string> typed) {
+        if (typed && !typed->empty()) MatchRoomControl::ProcessJoinRoom(*typed);
+    });
+}
+
+void CoGameRoomListPanel::ProcessMatch(std::shared_ptr<PVEBossInfo> inRoom, std::shared_ptr<SceneStaticData> inScene,
+                                       bool isRetry) {
+    LobbyToolBar* bar = LobbyToolBar::Instance();
+    if (!bar) {
+        eng::log::Error("co-op rooms: no lobby bar to run the room-server task on");
+        return;
+    }
+    bar->StartCoroutine(MatchTask(std::move(inRoom), std::move(inScene), isRetry));
+}
 
 } // namespace Game

@@ -4,13 +4,45 @@
 #include <string>
 #include <utility>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "challenges/KingPlayerScoreBar.h"
+#include "character/AttributeData.h"
+#include "character/CharacterData.h"
+#include "combat/CharacterControl.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/MathHelper.h"
 #include "core/ui/CanvasControl.h"
+#include "core/widgets/TextDrawCallControl.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Engine.h"
 #include "rooms/KingFightScoresData.h"
 #include "rooms/NetBattleMessagePanel.h"
+#include "rooms/RoomNetworkManager.h"
+#include "social/PVERankDataList.h"
+#include "stage/BattleStageControl.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(KingBattlePanel, ENG_FIELD(NetBattleMessagePanel), ENG_FIELD(PlayerRows), ENG_FIELD(CountDownText))
+ENG_RECORD_DEFINE(KingBattlePanel, ENG_FIELD(PlayerScoreUIList), ENG_FIELD(CountDownNum),
+                  ENG_LISTED_FIELDS(GC_KING_BATTLE_PANEL_FIELDS))
+
+namespace {
+
+std::vector<KingScoreRecord> RecordsOf(const KingFightScoresData& inScores) {
+    std::vector<KingScoreRecord> records;
+    for (const auto& [id, record] : inScores.ScoreMap)
+        records.push_back(record);
+    return records;
+}
+
+bool IsKing(const KingFightScoresData& inScores, const KingScoreRecord& inRecord) {
+    return !inScores.NowKingScoreID.empty() && inScores.NowKingScoreID == inRecord.ScoreID;
+}
+
+} // namespace
 
 void KingBattlePanel::ShowKingBattlePanel(std::function<void(KingBattlePanel*)> inCallback) {
     OpenOrNull(PanelCanvas::Main, std::move(inCallback));
@@ -28,80 +60,193 @@ void KingBattlePanel::GetKingBattlePanel(std::function<void(KingBattlePanel*)> i
     });
 }
 
-void KingBattlePanel::ShowKingScoreData(const KingFightScoresData& inScores, bool inSort) {
-    ScoreRecords.clear();
-    for (const auto& [id, record] : inScores.ScoreMap)
-        ScoreRecords.push_back(record);
+void KingBattlePanel::OnAwake() {
+    if (Game::NetBattleMessagePanel* messages = NetBattleMessagePanel.Get()) messages->KingBattlePanel = Self();
+    if (Title) Title->SetActive(false);
+    if (KingPlayerScoreBar* bar = ScoreBarTemplate.Get()) bar->gameObject().SetActive(false);
+    if (CountDownPanel) CountDownPanel->SetActive(false);
+    TextDrawCallControl = eng::Ref<Game::TextDrawCallControl>(gameObject().GetComponent<Game::TextDrawCallControl>());
+    if (!PVERankDataList) PVERankDataList = std::make_shared<Game::PVERankDataList>();
+}
+
+std::string KingBattlePanel::OwnID() {
+    // A room knows its members by their account ids: the link's id, or the account's once the link is gone.
+    if (const RoomNetworkManager* link = RoomNetworkManager::Instance(); link && !link->NetID.empty())
+        return link->NetID;
+    const AccountManager* account = GameControl::HeldAccountManager();
+    return account && account->AccountData ? account->AccountData->ID() : std::string();
+}
+
+std::string KingBattlePanel::GetStateString(KingScoreRecord::EState inState) {
+    switch (inState) {
+    case KingScoreRecord::EState::DisConnect:
+        return LocalizationText::Get("UI_Activity_DisconnectState");
+    case KingScoreRecord::EState::Connecting:
+        return LocalizationText::Get("UI_Activity_ConnectingState");
+    case KingScoreRecord::EState::Connected:
+        break;
+    }
+    return {};
+}
+
+std::string KingBattlePanel::BarName(const KingScoreRecord& inRecord, const std::string& inOwnID) {
+    // A member's own markup could restyle the row around it; only the own wrapper is ours.
+    const std::string text = eng::ui::Text::StripRichText(inRecord.ScoreData.Name) + GetStateString(inRecord.State);
+    if (!inOwnID.empty() && inRecord.ScoreID == inOwnID) return OwnNameStart + text + OwnNameEnd;
+    return text;
+}
+
+KingPlayerScoreBar* KingBattlePanel::GetScoreUIAt(int inIndex) {
+    KingPlayerScoreBar* source = ScoreBarTemplate.Get();
+    if (inIndex < 0) return nullptr;
+    while (PlayerScoreUIList.size() < static_cast<std::size_t>(inIndex) + 1) {
+        if (!source) return nullptr;
+        eng::GameObject* copy = eng::Instantiate(source->gameObject(), source->gameObject().parent());
+        KingPlayerScoreBar* bar = copy ? copy->GetComponent<KingPlayerScoreBar>() : nullptr;
+        if (!bar) return nullptr;
+        copy->SetActive(true);
+        PlayerScoreUIList.emplace_back(bar);
+    }
+    return PlayerScoreUIList[static_cast<std::size_t>(inIndex)].Get();
+}
+
+void KingBattlePanel::ShowHPData(const KingFightScoresData& inScores) {
+    ScoreRecords = RecordsOf(inScores);
+    const std::string own = OwnID();
+    for (std::size_t i = 0; i < ScoreRecords.size(); ++i)
+        if (KingPlayerScoreBar* bar = GetScoreUIAt(static_cast<int>(i)))
+            bar->Set(BarName(ScoreRecords[i], own),
+                     static_cast<float>(ScoreRecords[i].ScoreData.Score) / static_cast<float>(HPRateBase),
+                     IsKing(inScores, ScoreRecords[i]));
+    StartDrawCallTextProcess();
+}
+
+void KingBattlePanel::ScoreBars(const KingFightScoresData& inScores, bool inSort) {
+    ScoreRecords = RecordsOf(inScores);
     if (inSort)
         std::stable_sort(
             ScoreRecords.begin(), ScoreRecords.end(),
             [](const KingScoreRecord& a, const KingScoreRecord& b) { return a.ScoreData.Score > b.ScoreData.Score; });
-    DrawPlayerRows();
-    if (Game::NetBattleMessagePanel* messages = NetBattleMessagePanel.Get()) messages->DisplayMessage();
-}
-
-void KingBattlePanel::ShowHPData(const KingFightScoresData& inScores) {
-    ScoreRecords.clear();
-    for (const auto& [id, record] : inScores.ScoreMap)
-        ScoreRecords.push_back(record);
-    DrawPlayerRows(true);
-    if (Game::NetBattleMessagePanel* messages = NetBattleMessagePanel.Get()) messages->DisplayMessage();
-}
-
-void KingBattlePanel::StartCountDown(int inSeconds) {
-    CountDownLeft = std::max(0, inSeconds);
-    if (eng::ui::Text* text = CountDownText.Get()) {
-        text->gameObject().SetActive(CountDownLeft > 0);
-        text->text = std::to_string(CountDownLeft);
+    int best = 0;
+    for (const KingScoreRecord& record : ScoreRecords)
+        best = std::max(best, record.ScoreData.Score);
+    const std::string own = OwnID();
+    for (std::size_t i = 0; i < ScoreRecords.size(); ++i)
+        if (KingPlayerScoreBar* bar = GetScoreUIAt(static_cast<int>(i)))
+            bar->Set(BarName(ScoreRecords[i], own),
+                     best == 0 ? 0.0f : static_cast<float>(ScoreRecords[i].ScoreData.Score) / static_cast<float>(best),
+                     IsKing(inScores, ScoreRecords[i]));
+    while (PlayerScoreUIList.size() > ScoreRecords.size()) {
+        if (KingPlayerScoreBar* bar = PlayerScoreUIList.back().Get()) eng::Destroy(&bar->gameObject());
+        PlayerScoreUIList.pop_back();
     }
-    if (CountDownLeft > 0 && gameObject().activeInHierarchy()) StartCoroutine(CoCountDown(++countDownSerial_));
+    if (Game::NetBattleMessagePanel* messages = NetBattleMessagePanel.Get()) messages->DisplayMessage();
 }
 
-eng::Routine KingBattlePanel::CoCountDown(int inSerial) {
-    while (CountDownLeft > 0) {
-        co_yield eng::WaitSeconds{1.0f};
-        // A newer countdown took over.
-        if (inSerial != countDownSerial_) co_return;
-        --CountDownLeft;
-        if (eng::ui::Text* text = CountDownText.Get()) {
-            text->text = std::to_string(CountDownLeft);
-            if (CountDownLeft == 0) text->gameObject().SetActive(false);
+void KingBattlePanel::ShowFightScoreData(const KingFightScoresData& inScores, bool inSort) {
+    ScoreBars(inScores, inSort);
+}
+
+void KingBattlePanel::ShowKingScoreData(const KingFightScoresData& inScores, bool inSort) {
+    ScoreBars(inScores, inSort);
+    StartDrawCallTextProcess();
+    if (Title) Title->SetActive(true);
+}
+
+void KingBattlePanel::ShowPVEScoreData(const KingFightScoresData& inScores) {
+    if (Game::NetBattleMessagePanel* messages = NetBattleMessagePanel.Get()) messages->gameObject().SetActive(true);
+    ShowHPData(inScores);
+    StartDrawCallTextProcess();
+}
+
+void KingBattlePanel::DamageBars(bool inAdd) {
+    if (!PVERankDataList) PVERankDataList = std::make_shared<Game::PVERankDataList>();
+    auto& ranks = PVERankDataList->Ranks;
+    const AccountManager* account = GameControl::HeldAccountManager();
+    const std::string own = OwnID();
+    const auto mine = std::find_if(ranks.begin(), ranks.end(), [&](const std::shared_ptr<PVERankData>& row) {
+        return row && row->Player && !own.empty() && row->Player->_id.value_or("") == own;
+    });
+    if (mine != ranks.end()) {
+        (*mine)->Damage = inAdd ? (*mine)->Damage + PVEDamage : thePlayerInitDamage + PVEDamage;
+    } else {
+        auto row = std::make_shared<PVERankData>();
+        row->Player = account && account->AccountData ? account->AccountData->Info : nullptr;
+        if (!row->Player) {
+            row->Player = std::make_shared<AccountInfo>();
+            row->Player->_id = own;
         }
+        row->Damage = PVEDamage;
+        ranks.push_back(std::move(row));
     }
+    std::int64_t best = 0;
+    for (const auto& row : ranks)
+        if (row) best = std::max(best, row->Damage);
+    std::stable_sort(ranks.begin(), ranks.end(),
+                     [](const auto& a, const auto& b) { return (a ? a->Damage : 0) > (b ? b->Damage : 0); });
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        const auto& row = ranks[i];
+        if (!row) continue;
+        if (KingPlayerScoreBar* bar = GetScoreUIAt(static_cast<int>(i)))
+            bar->Set(row->Player ? row->Player->Name : std::string(),
+                     best == 0 ? 0.0f
+                               : static_cast<float>(static_cast<double>(row->Damage) / static_cast<double>(best)),
+                     false);
+    }
+    StartDrawCallTextProcess();
 }
 
-void KingBattlePanel::DrawPlayerRows(bool inAsShare) {
-    for (std::size_t i = 0; i < PlayerRows.size(); ++i) {
-        eng::GameObject* row = PlayerRows[i].Get();
-        if (!row) continue;
-        const bool used = i < ScoreRecords.size();
-        row->SetActive(used);
-        if (!used) continue;
-        const KingScoreRecord& record = ScoreRecords[i];
-        if (eng::GameObject* name = row->FindChild("Name"))
-            if (auto* text = name->GetComponent<eng::ui::Text>()) text->text = record.ScoreData.Name;
-        if (eng::GameObject* score = row->FindChild("Score"))
-            if (auto* text = score->GetComponent<eng::ui::Text>())
-                text->text = inAsShare ? std::to_string(record.ScoreData.Score * 100 / HPRateBase) + "%"
-                                       : std::to_string(record.ScoreData.Score);
+void KingBattlePanel::ShowAllPlayerScore() {
+    DamageBars(true);
+}
+
+void KingBattlePanel::ShowAllPVEPlayerScore() {
+    DamageBars(false);
+}
+
+void KingBattlePanel::ShowAllPlayerCharactersHP() {
+    const BattleStageControl* stage = BattleStageControl::Instance();
+    if (!stage) return;
+    int i = 0;
+    for (const CharacterControl* fighter : stage->GetPlayerCharacterControls()) {
+        if (!fighter) continue;
+        const CharacterData* data = fighter->CharacterData.get();
+        const std::int64_t max = data && data->Attr ? data->Attr->MAX_HP() : 0;
+        const std::int64_t now = data ? data->NowHP() : 0;
+        // A fighter without a maximum divides by the guard, not by 0; the bar holds the share within 0 to 1.
+        const float share =
+            std::clamp(static_cast<float>(now) / MathHelper::NotZero(static_cast<float>(max)), 0.0f, 1.0f);
+        if (KingPlayerScoreBar* bar = GetScoreUIAt(i++)) bar->Set(fighter->RoleName(), share, false);
     }
+    StartDrawCallTextProcess();
+}
+
+void KingBattlePanel::StartCountDown(int inCountDown) {
+    CountDownNum = inCountDown;
+    if (!gameObject().activeInHierarchy()) return;
+    StartCoroutine(CoCountDown());
+}
+
+eng::Routine KingBattlePanel::CoCountDown() {
+    if (CountDownPanel) CountDownPanel->SetActive(true);
+    for (int i = 0; i < CountDownNum; ++i) {
+        if (CountDown) CountDown->text = std::to_string(CountDownNum - i);
+        co_yield eng::WaitSeconds{1.0f};
+    }
+    if (CountDownPanel) CountDownPanel->SetActive(false);
 }
 
 void KingBattlePanel::StartDrawCallTextProcess() {
-    if (drawCallTextPending_ || !gameObject().activeInHierarchy()) return;
-    drawCallTextPending_ = true;
+    if (!gameObject().activeInHierarchy()) return;
+    ++drawCallTextPending_;
     StartCoroutine(CoDrawCallText());
 }
 
 eng::Routine KingBattlePanel::CoDrawCallText() {
-    co_yield eng::WaitFrames{DrawCallTextFrames};
-    drawCallTextPending_ = false;
-    // Turning a text off and on again makes it lay out and draw its glyphs anew.
-    for (eng::ui::Text* text : gameObject().GetComponentsInChildren<eng::ui::Text>())
-        if (text->enabled()) {
-            text->SetEnabled(false);
-            text->SetEnabled(true);
-        }
+    for (int i = 0; i < DrawCallTextFrames; ++i)
+        co_yield eng::WaitEndOfFrame{};
+    drawCallTextPending_ = std::max(0, drawCallTextPending_ - 1);
+    if (Game::TextDrawCallControl* batch = TextDrawCallControl.Get()) batch->Reset();
 }
 
 } // namespace Game

@@ -4,60 +4,58 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "challenges/RoomResultText.h"
+#include "challenges/KingBattlePanel.h"
+#include "challenges/KingPlayerInfoUI.h"
+#include "challenges/PVPKingPanel.h"
 #include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Engine.h"
+#include "items/ItemListUIControl.h"
+#include "items/ItemManager.h"
 #include "net/http/GameNetworkHelper.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
 #include "progression/StageManager.h"
+#include "progression/StageResultRecords.h"
 #include "rooms/KingResult.h"
+#include "rooms/MatchRoomManager.h"
 #include "rooms/PVPBattlePolicy.h"
 #include "rooms/RoomControl.h"
-#include "rooms/RoomNetworkManager.h"
+#include "stage/ContinueFightPanel.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(KingResultPanel, ENG_LISTED_FIELDS(GC_KING_RESULT_PANEL_FIELDS))
+ENG_RECORD_DEFINE(KingResultPanel, ENG_FIELD(KingPlayerInfoUIList), ENG_LISTED_FIELDS(GC_KING_RESULT_PANEL_FIELDS))
 
 namespace {
 
-// The open panel, and the texts of the result that arrived (shown by a panel opened later too).
-eng::Ref<KingResultPanel>& OpenPanel() {
+// The loaded panel (the registry keeps it).
+eng::Ref<KingResultPanel>& LoadedPanel() {
     static eng::Ref<KingResultPanel> panel;
     return panel;
 }
-struct Arrived {
-    std::string gotScore;
-    std::string reward;
-};
-Arrived& LastResult() {
-    static Arrived arrived;
-    return arrived;
-}
 
-const PVPBattlePolicy* PolicyOf(const Game::RoomControl* inRoom) {
-    return inRoom ? dynamic_cast<const PVPBattlePolicy*>(inRoom->BattlePolicy.get()) : nullptr;
+PVPBattlePolicy* PolicyOf(Game::RoomControl* inRoom) {
+    return inRoom ? dynamic_cast<PVPBattlePolicy*>(inRoom->BattlePolicy.get()) : nullptr;
 }
 
 } // namespace
 
-std::string KingResultPanel::ScoreLines(const PVPBattlePolicy& inPolicy) {
-    return RoomRankText(inPolicy.KingFightScoreData);
-}
-
-void KingResultPanel::ShowPanel(const PVPBattlePolicy& inPolicy, std::function<void()> inOnClose) {
-    LastResult() = {};
-    // A result that came before the end is shown at once.
-    if (inPolicy.Result && inPolicy.Result->Error.empty())
-        LastResult() = {LocalizationText::GetFormat("UI_Activity_GotScore", inPolicy.Result->GotScore()),
-                        RoomRewardText(inPolicy.Result->ResultData)};
+void KingResultPanel::ShowPanel(const PVPBattlePolicy& inPolicy, std::function<void()> inCallback) {
     Open(
         PanelCanvas::Top,
-        [room = eng::Ref<Game::RoomControl>(inPolicy.RoomControl), inOnClose](KingResultPanel& panel) {
+        [room = eng::Ref<Game::RoomControl>(inPolicy.RoomControl), inCallback](KingResultPanel& panel) {
             panel.Room = room;
-            panel.OnClose = inOnClose;
-            OpenPanel().Reset(&panel);
-            panel.Refresh();
+            panel.Callback = inCallback;
+            LoadedPanel().Reset(&panel);
+            panel.RefleshData();
+            // A result that came before the panel opened.
+            if (const PVPBattlePolicy* policy = PolicyOf(room.Get());
+                policy && policy->Result && policy->Result->Error.empty())
+                panel.ShowResult(*policy->Result);
         },
-        inOnClose);
+        inCallback);
 }
 
 void KingResultPanel::ProcessKingResult(const std::shared_ptr<KingResult>& inResult) {
@@ -66,34 +64,105 @@ void KingResultPanel::ProcessKingResult(const std::shared_ptr<KingResult>& inRes
         GameNetworkHelper::OnSessionError();
         return;
     }
-    const RoomNetworkManager* link = RoomNetworkManager::Instance();
-    AccountManager* account = link ? link->Account : nullptr;
+    AccountManager* account = GameControl::HeldAccountManager();
     if (inResult->ResultData && account && account->StageManager)
         account->StageManager->ProcessEndSceneResult(inResult->ResultData, {}, true);
-    LastResult() = {LocalizationText::GetFormat("UI_Activity_GotScore", inResult->GotScore()),
-                    RoomRewardText(inResult->ResultData)};
-    if (KingResultPanel* panel = OpenPanel().Get()) panel->Refresh();
+    if (KingResultPanel* panel = LoadedPanel().Get()) panel->ShowResult(*inResult);
+}
+
+void KingResultPanel::ShowResult(const KingResult& inResult) {
+    if (AddScoreText) {
+        AddScoreText->gameObject().SetActive(true);
+        AddScoreText->text = LocalizationText::GetFormat("UI_Activity_GotScore", inResult.GotScore());
+    }
+    if (Game::ItemListUIControl* items = ItemListUIControl.Get()) {
+        items->SetItems(inResult.ResultData ? inResult.ResultData->ItemList : ItemListUIControl::ItemList{});
+        items->Refresh();
+    }
+    IsGotResult = true;
 }
 
 void KingResultPanel::OnScoreUpdate() {
-    if (KingResultPanel* panel = OpenPanel().Get(); panel && panel->gameObject().activeInHierarchy()) panel->Refresh();
+    if (KingResultPanel* panel = LoadedPanel().Get()) panel->RefleshData();
 }
 
-void KingResultPanel::Refresh() {
-    if (ScoreText)
-        if (const PVPBattlePolicy* policy = PolicyOf(Room.Get())) ScoreText->text = ScoreLines(*policy);
-    if (GotScoreText) GotScoreText->text = LastResult().gotScore;
-    if (RewardText) RewardText->text = LastResult().reward;
+const KingScoreRecord* KingResultPanel::RefleshData() {
+    for (const auto& row : KingPlayerInfoUIList)
+        if (KingPlayerInfoUI* made = row.Get()) eng::Destroy(&made->gameObject());
+    KingPlayerInfoUIList.clear();
+    PVPBattlePolicy* policy = PolicyOf(Room.Get());
+    if (!policy) return nullptr;
+    std::vector<KingScoreRecord*> records;
+    for (auto& [id, record] : policy->KingFightScoreData.ScoreMap)
+        records.push_back(&record);
+    std::stable_sort(records.begin(), records.end(), [](const KingScoreRecord* a, const KingScoreRecord* b) {
+        return a->ScoreData.Score > b->ScoreData.Score;
+    });
+    const std::string own = KingBattlePanel::OwnID();
+    const KingScoreRecord* mine = nullptr;
+    KingPlayerInfoUI* source = RowTemplate.Get();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        KingScoreRecord& record = *records[i];
+        record.ScoreData.Rank = static_cast<int>(i) + 1;
+        const bool isOwn = !own.empty() && record.ScoreID == own;
+        if (isOwn) mine = &record;
+        if (!source) continue;
+        eng::GameObject* copy = eng::Instantiate(source->gameObject(), source->gameObject().parent());
+        KingPlayerInfoUI* row = copy ? copy->GetComponent<KingPlayerInfoUI>() : nullptr;
+        if (!row) continue;
+        copy->SetActive(true);
+        row->SetKingScore(record.ScoreData);
+        if (isOwn && row->Name)
+            row->Name->text = std::string(KingBattlePanel::OwnNameStart) +
+                              eng::ui::Text::StripRichText(record.ScoreData.Name) + KingBattlePanel::OwnNameEnd;
+        KingPlayerInfoUIList.emplace_back(row);
+    }
+    return mine;
 }
 
 void KingResultPanel::OnAwake() {
-    Listen(CloseButton, &KingResultPanel::Close);
+    if (KingPlayerInfoUI* source = RowTemplate.Get()) source->gameObject().SetActive(false);
+    Listen(ExitButton, &KingResultPanel::OnExit);
 }
 
-void KingResultPanel::Close() {
+void KingResultPanel::OnEnable() {
+    // Each showing is a new fight's result: nothing of an earlier one stays.
+    IsGotResult = false;
+    if (Game::ItemListUIControl* items = ItemListUIControl.Get()) {
+        items->SetItems(ItemListUIControl::ItemList{});
+        items->Refresh();
+    }
+    if (AddScoreText) AddScoreText->gameObject().SetActive(false);
+    StartCoroutine(CoExit());
+}
+
+eng::Routine KingResultPanel::CoExit() {
+    if (ExitButton) ExitButton->gameObject().SetActive(false);
+    co_yield eng::WaitSeconds{ExitDelaySeconds};
+    while (!IsGotResult)
+        co_yield eng::WaitEndOfFrame{};
+    if (ExitButton) ExitButton->gameObject().SetActive(true);
+    PrcoessContinueFight();
+}
+
+void KingResultPanel::PrcoessContinueFight() {
+    const StageControl* loader = StageControl::Instance();
+    const auto& level = loader ? loader->CurrentLevelInfo : nullptr;
+    const AccountManager* account = GameControl::HeldAccountManager();
+    const int tickets =
+        account && account->ItemManager ? account->ItemManager->GetItemCount(MatchRoomManager::KingEnterItemID) : 0;
+    if (!level || !level->IsContinuousFight || tickets < 1) return;
+    ContinueFightPanel::ShowPanel([self = Self()](bool goOn) {
+        if (!goOn) return;
+        PVPKingPanel::IsContinueFight = true;
+        if (KingResultPanel* panel = self.Get()) panel->OnExit();
+    });
+}
+
+void KingResultPanel::OnExit() {
     Hide();
-    OpenPanel().Reset(nullptr);
-    if (auto close = std::exchange(OnClose, nullptr)) close();
+    LoadedPanel().Reset(nullptr);
+    if (auto callback = std::exchange(Callback, nullptr)) callback();
 }
 
 } // namespace Game

@@ -2,15 +2,201 @@
 
 #include <utility>
 
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "activities/ActivityStaticData.h"
+#include "challenges/KingPVPRewardStaticData.h"
+#include "challenges/KingRewardInfoPanel.h"
+#include "challenges/PVP1V1Manager.h"
+#include "challenges/PVP1V1Score.h"
+#include "challenges/PvpRoomMatch.h"
+#include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "core/TimeHelper.h"
+#include "core/ui/MessageBoxControl.h"
+#include "core/widgets/RewardUIItem.h"
+#include "engine/core/Time.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
 #include "lobby/LobbyPanelOpener.h"
+#include "lobby/LobbyToolBar.h"
+#include "net/http/WWWError.h"
+#include "progression/SceneStaticData.h"
+#include "progression/StageControl.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "rooms/LobbyControl.h"
+#include "shops/StoreUIControl.h"
+#include "social/RankDataList.h"
+#include "social/RankItemUI.h"
 
 namespace Game {
+
+ENG_RECORD_DEFINE(PVP1V1Panel, ENG_LISTED_FIELDS(GC_PVP1V1_PANEL_FIELDS))
+
+namespace {
+
+PVP1V1Manager* Ladder() {
+    AccountManager* account = GameControl::HeldAccountManager();
+    return account ? account->PVP1V1Manager.get() : nullptr;
+}
+
+int HeldTickets() {
+    const AccountManager* account = GameControl::HeldAccountManager();
+    return account && account->ItemManager ? account->ItemManager->GetItemCount(PVP1V1Manager::EnterItemID) : 0;
+}
+
+} // namespace
+
+PVP1V1Panel::PVP1V1Panel() {
+    PvpRoomMatch::Mode mode;
+    mode.Scene = [] { return SceneStaticData::PVP1V1SceneStaticData; };
+    mode.RequestRoom = [](PvpRoomMatch::EndPointDone done) {
+        PVP1V1Manager* ladder = Ladder();
+        if (!ladder) return done(std::make_shared<WWWError>(), nullptr);
+        ladder->MatchPVP1V1Room(std::move(done));
+    };
+    // Only a master still alone asks, once.
+    mode.AIRequests = 1;
+    mode.AIBelowCount = 2;
+    mode.LogName = "PVP1V1";
+    match_ = std::make_unique<PvpRoomMatch>(*this, std::move(mode));
+}
+
+PVP1V1Panel::~PVP1V1Panel() = default;
 
 void PVP1V1Panel::ShowPanel(std::function<void(PVP1V1Panel*)> inCallback) {
     LobbyPanelOpener::Open<PVP1V1Panel>(
         std::move(inCallback), [](std::function<void(PVP1V1Panel*)> reopened) { ShowPanel(std::move(reopened)); });
 }
 
-ENG_RECORD_DEFINE(PVP1V1Panel)
+void PVP1V1Panel::OnAwake() {
+    ListCells(RankList.Get(), RankCell.Get(), &PVP1V1Panel::OnShowRank);
+    if (RankList) {
+        RankList->SetTotalCount(0);
+        RankList->RefillCells(0);
+    }
+    Listen(StartButton, &PVP1V1Panel::OnMatch);
+    Listen(StoreButton, &PVP1V1Panel::OnStore);
+    Listen(RewardButton, &PVP1V1Panel::OnShowReward);
+    const AccountManager* account = GameControl::HeldAccountManager();
+    const int fightValue =
+        account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->FightValue : 0;
+    if (const auto reward = KingPVPRewardStaticData::GetSingle1V1StaticData(fightValue);
+        reward && !reward->DropID.empty() && Reward)
+        Reward->SetData(reward->DropID);
+    if (PVP1V1Manager* ladder = Ladder())
+        ladder->QueryPVP1V1RankRankDatas([self = Self()](std::shared_ptr<WWWError> error, auto) {
+            if (PVP1V1Panel* page = self.Get()) page->OnLadder(!error);
+        });
+    ShowEnterItems();
+    if (IsContinueFight && StartButton && StartButton->interactable) {
+        IsContinueFight = false;
+        ProcessMatch(true);
+    }
+}
+
+void PVP1V1Panel::OnLadder(bool inOk) {
+    const PVP1V1Manager* ladder = Ladder();
+    if (!inOk || !ladder || !ladder->RankDataList) return;
+    const auto& list = *ladder->RankDataList;
+    if (RankItemUI* own = PlayerRankUI.Get(); own && list.PlayerData) {
+        own->SetRankData(*list.PlayerData);
+        if (own->SecendValue)
+            own->SecendValue->text = LocalizationText::Get("UI_Activity_ScoreLevel") + ":" +
+                                     std::to_string(PVP1V1Score::GetScoreLevel(list.PlayerData->Value));
+    }
+    if (RankList) {
+        RankList->SetTotalCount(static_cast<int>(list.Ranks.size()));
+        RankList->RefillCells(0);
+    }
+    ShowEnterItems();
+}
+
+void PVP1V1Panel::OnEnable() {
+    ShowEnterItems();
+}
+
+void PVP1V1Panel::ShowEnterItems() {
+    const int held = HeldTickets();
+    const auto row = ItemStaticData::GetStaticData(PVP1V1Manager::EnterItemID);
+    const int limit = row ? row->StackLimit() : 0;
+    if (ItemCount)
+        ItemCount->text =
+            held > 0 ? " " + std::to_string(held) + "/" + std::to_string(limit) : " 0 /" + std::to_string(limit);
+    if (TimeTip)
+        if (eng::GameObject* tip = TimeTip->gameObject().parent()) tip->SetActive(held != limit);
+    if (StartButton) StartButton->interactable = held > 0;
+    if (HideStartButton) HideStartButton->SetActive(held <= 0);
+}
+
+void PVP1V1Panel::Update() {
+    const float now = static_cast<float>(eng::Time::time());
+    if (now < LastUpdateTime) return;
+    LastUpdateTime = now + 1.0f;
+    if (TimeTip)
+        TimeTip->text =
+            LocalizationText::GetFormat("UI_PVP_TimeDescription", TimeHelper::GetTimeStringToNextPVPEnterItemHour());
+    if (WeekResetTime) WeekResetTime->text = TimeHelper::GetTimeStringToNextWeek();
+}
+
+void PVP1V1Panel::OnShowRank(eng::GameObject& inCell, int inIndex) {
+    const PVP1V1Manager* ladder = Ladder();
+    auto* row = inCell.GetComponent<RankItemUI>();
+    if (!row || !ladder || !ladder->RankDataList || inIndex < 0 ||
+        static_cast<std::size_t>(inIndex) >= ladder->RankDataList->Ranks.size())
+        return;
+    if (const auto& data = ladder->RankDataList->Ranks[static_cast<std::size_t>(inIndex)]) row->SetRankData(*data);
+}
+
+void PVP1V1Panel::OnShowReward() {
+    KingRewardInfoPanel::ShowPanel(KingRewardInfoPanel::ERewardType::PVP1V1, [](KingRewardInfoPanel*) {});
+}
+
+void PVP1V1Panel::OnStore() {
+    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
+        store.IsDynamicStore = true;
+        store.OnShowRefresh();
+        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        store.SetActivityStoreSelect(ActivityStaticData::PVP1V1ActivityStaticData());
+    });
+}
+
+void PVP1V1Panel::OnMatch() {
+    if (HeldTickets() == 0) {
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
+                                       LocalizationText::Get("UI_MsgBox_ItemNotEnough"),
+                                       [](MessageBoxControl::eMessageBoxResult) {});
+        return;
+    }
+    StageControl* loader = StageControl::Instance();
+    const auto scene = SceneStaticData::PVP1V1SceneStaticData;
+    if (!loader || !scene) return;
+    loader->CheckLimit(scene, "", 1, [self = Self(), scene](bool enter) {
+        if (!enter || !self.Get()) return;
+        EnterSceneUIControl::ShowSelectUIByPreFight(scene, [self](bool confirmed) {
+            PVP1V1Panel* page = self.Get();
+            if (!confirmed || !page) return;
+            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+            page->ProcessMatch(false);
+        });
+    });
+}
+
+void PVP1V1Panel::ProcessMatch(bool inRetry) {
+    match_->ProcessMatch(inRetry);
+}
+
+void PVP1V1Panel::ProcessDisconnectWhenMatch(bool inRetry) {
+    match_->ProcessDisconnectWhenMatch(inRetry);
+}
+
+void PVP1V1Panel::OnCancelMatch() {
+    match_->OnCancel();
+}
+
+GNET::LobbyControl* PVP1V1Panel::LobbyControl() const {
+    return match_->LobbyControl();
+}
 
 } // namespace Game

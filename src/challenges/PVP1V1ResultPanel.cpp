@@ -1,8 +1,20 @@
 #include "challenges/PVP1V1ResultPanel.h"
 
+#include <algorithm>
+
+#include "account/AccountManager.h"
+#include "challenges/PVP1V1Manager.h"
+#include "challenges/PVP1V1Panel.h"
 #include "challenges/PVP1V1Result.h"
 #include "challenges/RoomResultText.h"
 #include "content/LocalizationText.h"
+#include "core/GameControl.h"
+#include "items/ItemData.h"
+#include "items/ItemManager.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+#include "progression/StageResultRecords.h"
+#include "stage/ContinueFightPanel.h"
 
 namespace Game {
 
@@ -18,6 +30,13 @@ void PVP1V1ResultPanel::ShowPanel(const std::shared_ptr<PVP1V1Result>& inResult,
         if (inOnClose) inOnClose();
         return;
     }
+    // Items of count 0 are no reward.
+    if (inResult->ResultData) {
+        auto& items = inResult->ResultData->ItemList;
+        items.erase(
+            std::remove_if(items.begin(), items.end(), [](const auto& item) { return !item || item->Count == 0; }),
+            items.end());
+    }
     const std::string outcome =
         LocalizationText::Get(inResult->IsWin ? "UI_Activity_AIPVPWin" : "UI_Activity_AIPVPLose");
     const std::string score = ScoreLine(*inResult);
@@ -29,12 +48,27 @@ void PVP1V1ResultPanel::ShowPanel(const std::shared_ptr<PVP1V1Result>& inResult,
             if (panel.ScoreText) panel.ScoreText->text = score;
             if (panel.RewardText) panel.RewardText->text = reward;
             panel.OnClose = inOnClose;
+            panel.ProcessContinueFight();
         },
         inOnClose);
 }
 
 void PVP1V1ResultPanel::OnAwake() {
     Listen(CloseButton, &PVP1V1ResultPanel::Close);
+}
+
+void PVP1V1ResultPanel::ProcessContinueFight() {
+    const StageControl* loader = StageControl::Instance();
+    const auto& level = loader ? loader->CurrentLevelInfo : nullptr;
+    const AccountManager* account = GameControl::HeldAccountManager();
+    const int tickets =
+        account && account->ItemManager ? account->ItemManager->GetItemCount(PVP1V1Manager::EnterItemID) : 0;
+    if (!level || !level->IsContinuousFight || tickets < 1) return;
+    ContinueFightPanel::ShowPanel([self = Self()](bool goOn) {
+        if (!goOn) return;
+        PVP1V1Panel::IsContinueFight = true;
+        if (PVP1V1ResultPanel* panel = self.Get()) panel->Close();
+    });
 }
 
 void PVP1V1ResultPanel::Close() {

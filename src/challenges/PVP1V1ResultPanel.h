@@ -22,10 +22,14 @@ public:
     ENG_DECLARE_FIELDS(GC_PVP1V1_RESULT_PANEL_FIELDS)
     std::function<void()> OnClose;
 
-    // Opens the panel with the result; when it cannot open, the close callback runs at once.
+    // Opens the panel with the result (its items of count 0 dropped); when it cannot open, the close callback runs
+    // at once.
     static void ShowPanel(const std::shared_ptr<PVP1V1Result>& inResult, std::function<void()> inOnClose);
     // "now (+change)" of the ladder score, the change signed.
     static std::string ScoreLine(const PVP1V1Result& inResult);
+    // With continuous fighting on and a ticket left, the fight-on countdown; continuing sets the page's fight-on
+    // flag and leaves.
+    void ProcessContinueFight();
     void Close();
 
 protected:

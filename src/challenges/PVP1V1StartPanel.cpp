@@ -1,11 +1,28 @@
 #include "challenges/PVP1V1StartPanel.h"
 
+#include <optional>
+
+#include "account/AccountData.h"
+#include "account/AccountInfo.h"
+#include "account/AccountManager.h"
+#include "character/CharacterStaticData.h"
+#include "character/RoleData.h"
+#include "character/RoleDataAndPetData.h"
+#include "core/ClientServices.h"
+#include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/widgets/WidgetServices.h"
 #include "engine/anim/Animator.h"
+#include "progression/LoadLevelInfo.h"
+#include "progression/StageControl.h"
+#include "rooms/NetPlayerInfo.h"
+#include "rooms/RoomControl.h"
+#include "rooms/RoomNetworkManager.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(PVP1V1StartPanel)
+ENG_RECORD_DEFINE(PVP1V1StartPanel, ENG_FIELD(MyRoles), ENG_FIELD(EnemyRoles),
+                  ENG_LISTED_FIELDS(GC_PVP1V1_START_PANEL_FIELDS))
 
 namespace {
 
@@ -30,6 +47,46 @@ void PVP1V1StartPanel::HidePanel() {
 bool PVP1V1StartPanel::IsShow() {
     const PVP1V1StartPanel* panel = Loaded();
     return panel && panel->gameObject().activeInHierarchy();
+}
+
+void PVP1V1StartPanel::OnAwake() {
+    const AccountManager* account = GameControl::HeldAccountManager();
+    const auto& own = account && account->AccountData ? account->AccountData->Info : nullptr;
+    if (MyName && own) MyName->text = own->Name;
+    const std::string ownId = RoomControl::NetID();
+    if (const RoomControl* room = RoomNetworkManager::GetRoomControl(); room && room->NetPlayerInfoMap)
+        for (const auto& [id, member] : *room->NetPlayerInfoMap) {
+            if (id == ownId || !member) continue;
+            if (EnemyName) EnemyName->text = member->Name;
+            ShowRoles(EnemyRoles, member->RoleIDs);
+        }
+    std::vector<std::string> roles;
+    if (const StageControl* loader = StageControl::Instance(); loader && loader->CurrentLevelInfo) {
+        for (const auto* list : {&loader->CurrentLevelInfo->Roles, &loader->CurrentLevelInfo->Helpers})
+            for (const auto& role : *list)
+                if (role && role->RoleData) roles.push_back(role->RoleData->StaticID);
+    }
+    ShowRoles(MyRoles, roles);
+}
+
+void PVP1V1StartPanel::ShowRoles(const std::vector<eng::Ref<eng::ui::Image>>& inImages,
+                                 const std::vector<std::string>& inIDs) {
+    for (std::size_t k = 0; k < inImages.size(); ++k) {
+        eng::ui::Image* image = inImages[k].Get();
+        if (!image) continue;
+        const auto row = k < inIDs.size() ? CharacterStaticData::GetStaticData(inIDs[k]) : nullptr;
+        image->gameObject().SetActive(row != nullptr);
+        if (!row) continue;
+        eng::Ref<eng::ui::Image> target(image);
+        ClientServices::Current().Get<SpriteLoader>().Load(row->Image, [target](std::optional<std::string> sprite) {
+            eng::ui::Image* shown = target.Get();
+            if (!shown) return;
+            if (sprite)
+                shown->sprite = *sprite;
+            else
+                shown->gameObject().SetActive(false);
+        });
+    }
 }
 
 void PVP1V1StartPanel::Close() {

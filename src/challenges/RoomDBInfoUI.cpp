@@ -4,12 +4,32 @@
 #include <utility>
 
 #include "content/LocalizationText.h"
+#include "engine/assets/Instantiate.h"
 #include "progression/SceneStaticData.h"
+#include "rooms/MatchRoomManager.h"
 #include "rooms/RoomDBInfo.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(RoomDBInfoUI, ENG_LISTED_FIELDS(GC_ROOM_DB_INFO_UI_FIELDS))
+
+void RoomDBInfoUI::Awake() {
+    eng::BindByPath(*this);
+    AccountSubInfoUIs.clear();
+    if (HeadTemplate) {
+        eng::GameObject& source = HeadTemplate->gameObject();
+        eng::GameObject* parent = source.parent() ? source.parent() : &gameObject();
+        // A row copied from a readied row already holds its copies: they are counted, not made again.
+        for (eng::GameObject* child : parent->Children())
+            if (auto* head = child->GetComponent<AccountSubInfoUI>()) AccountSubInfoUIs.emplace_back(head);
+        while (static_cast<int>(AccountSubInfoUIs.size()) < MatchRoomManager::PVECount) {
+            auto* head = eng::Instantiate(source, parent)->GetComponent<AccountSubInfoUI>();
+            if (!head) break;
+            AccountSubInfoUIs.emplace_back(head);
+        }
+    }
+    SetRoomDBInfo(_RoomDBInfo);
+}
 
 void RoomDBInfoUI::SetRoomDBInfo(std::shared_ptr<Game::RoomDBInfo> inInfo) {
     _RoomDBInfo = std::move(inInfo);
@@ -20,6 +40,14 @@ void RoomDBInfoUI::SetRoomDBInfo(std::shared_ptr<Game::RoomDBInfo> inInfo) {
     if (PlayerCount)
         PlayerCount->text =
             room ? std::to_string(room->Players.size()) + "/" + std::to_string(scene ? scene->PeopleCan : 0) : "";
+    if (!room) return;
+    for (std::size_t i = 0; i < AccountSubInfoUIs.size(); ++i) {
+        AccountSubInfoUI* head = AccountSubInfoUIs[i].Get();
+        if (!head) continue;
+        const bool held = i < room->Players.size();
+        if (head->HeadPic) head->HeadPic->gameObject().SetActive(held);
+        if (held) head->SetAccountInfo(room->Players[i]);
+    }
 }
 
 } // namespace Game

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/ui/PanelKit.h"
 #include "engine/assets/BindByPath.h"
+#include "social/AccountSubInfoUI.h"
 
 namespace Game {
 
 class RoomDBInfo;
 
-// A row of a room list: the room's id, its scene's name and how many members it holds of how many.
+// A row of a room list: the room's id, its scene's name, how many members it holds of how many, and a head
+// widget per member place (the template's first, copied up to a full room) showing the members in order.
 class RoomDBInfoUI : public eng::Component {
 public:
-#define GC_ROOM_DB_INFO_UI_FIELDS(F) F(eng::Ref<eng::ui::Text>, RoomID, SceneName, PlayerCount)
+#define GC_ROOM_DB_INFO_UI_FIELDS(F)                                                                                   \
+    F(eng::Ref<eng::ui::Text>, RoomID, SceneName, PlayerCount)                                                         \
+    F(eng::Ref<Game::AccountSubInfoUI>, HeadTemplate)
     ENG_DECLARE_FIELDS(GC_ROOM_DB_INFO_UI_FIELDS)
+    std::vector<eng::Ref<Game::AccountSubInfoUI>> AccountSubInfoUIs;
 
     std::string_view TypeName() const override {
         return "RoomDBInfoUI";
@@ -21,9 +27,8 @@ public:
     bool WantsUpdate() const override {
         return false;
     }
-    void Awake() override {
-        eng::BindByPath(*this);
-    }
+    // Binds the fields, readies the head widgets and fills the row again.
+    void Awake() override;
 
     const std::shared_ptr<Game::RoomDBInfo>& GetRoomDBInfo() const {
         return _RoomDBInfo;

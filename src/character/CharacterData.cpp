@@ -449,20 +449,41 @@ namespace {
 // The six elements in the order the rate walks them, with their columns and buff-side and debuff-side numbers.
 struct ElementColumn {
     const char* name;
-    const char* buffNumber;
-    const char* debuffNumber;
+    int buffNumber;
+    int debuffNumber;
+    const char* debuffText;
     float AttributeStaticData::*master;
     float AttributeStaticData::*resist;
 };
 
 constexpr ElementColumn kElements[] = {
-    {"Light", "2", "9", &AttributeStaticData::MASTER_LIGHT, &AttributeStaticData::RESIST_LIGHT},
-    {"Dark", "3", "10", &AttributeStaticData::MASTER_DARK, &AttributeStaticData::RESIST_DARK},
-    {"Fire", "4", "11", &AttributeStaticData::MASTER_FIRE, &AttributeStaticData::RESIST_FIRE},
-    {"Water", "5", "12", &AttributeStaticData::MASTER_WATER, &AttributeStaticData::RESIST_WATER},
-    {"Thunder", "6", "13", &AttributeStaticData::MASTER_THUNDER, &AttributeStaticData::RESIST_THUNDER},
-    {"Wind", "7", "14", &AttributeStaticData::MASTER_WIND, &AttributeStaticData::RESIST_WIND},
+    {"Light", 2, 9, "9", &AttributeStaticData::MASTER_LIGHT, &AttributeStaticData::RESIST_LIGHT},
+    {"Dark", 3, 10, "10", &AttributeStaticData::MASTER_DARK, &AttributeStaticData::RESIST_DARK},
+    {"Fire", 4, 11, "11", &AttributeStaticData::MASTER_FIRE, &AttributeStaticData::RESIST_FIRE},
+    {"Water", 5, 12, "12", &AttributeStaticData::MASTER_WATER, &AttributeStaticData::RESIST_WATER},
+    {"Thunder", 6, 13, "13", &AttributeStaticData::MASTER_THUNDER, &AttributeStaticData::RESIST_THUNDER},
+    {"Wind", 7, 14, "14", &AttributeStaticData::MASTER_WIND, &AttributeStaticData::RESIST_WIND},
 };
+
+// The types of a list that are the numbers 0 to 63 written plainly ("7", "12"; not "07" or "+7"), as bits: the
+// rate asks for a dozen numbers per hit, and one pass over the list answers them all.
+std::uint64_t NumberTypes(const std::vector<std::string>& types) {
+    std::uint64_t bits = 0;
+    for (const auto& type : types) {
+        if (type.empty() || type.size() > 2 || (type.size() == 2 && type[0] == '0')) continue;
+        int value = 0;
+        bool digits = true;
+        for (const char c : type) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (digits && value < 64) bits |= std::uint64_t{1} << value;
+    }
+    return bits;
+}
 
 std::string Upper(std::string text) {
     for (auto& c : text)
@@ -474,7 +495,9 @@ std::string Upper(std::string text) {
 
 float CharacterData::GetElementDamageRate(const CharacterData* source, const std::vector<std::string>& types,
                                           bool average, std::vector<std::string>* log) const {
-    if (source == nullptr || Contains(types, "0")) {
+    const std::uint64_t numbers = NumberTypes(types);
+    const auto has = [numbers](int number) { return ((numbers >> number) & 1) != 0; };
+    if (source == nullptr || has(0)) {
         return 1.0f;
     }
     const auto& from = *source->Attr->AttributeStaticData();
@@ -482,7 +505,7 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const std
     int count = 0;
     if (source == this) {
         for (const auto& e : kElements) {
-            if (!Contains(types, e.buffNumber)) continue;
+            if (!has(e.buffNumber)) continue;
             ++count;
             rate = from.*e.master;
             if (log != nullptr) {
@@ -491,22 +514,22 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const std
                                Upper(e.name) + " " + TextFormat::GeneralFloat(from.*e.master));
             }
         }
-        if (Contains(types, "1") && count == 0) {
+        if (has(1) && count == 0) {
             rate = 1.0f;
             if (log != nullptr) log->push_back("MagicDamageRate 1 = Physical_Buff");
         }
     } else {
         const auto& own = *Attr->AttributeStaticData();
         for (const auto& e : kElements) {
-            if (!Contains(types, e.debuffNumber)) continue;
+            if (!has(e.debuffNumber)) continue;
             ++count;
-            if (IsImmunity(std::string(e.debuffNumber))) {
+            if (IsImmunity(std::string(e.debuffText))) {
                 if (log != nullptr) log->push_back(std::string("免疫屬性 ") + e.name + "_Debuff");
                 continue;
             }
             rate += std::max(from.*e.master - own.*e.resist, -1.0f);
         }
-        if (Contains(types, "8") && count == 0) {
+        if (has(8) && count == 0) {
             rate = 0;
             if (log != nullptr)
                 log->push_back("MagicDamageRate " + TextFormat::GeneralFloat(rate) + " = Physical_Debuff");

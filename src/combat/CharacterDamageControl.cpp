@@ -100,19 +100,21 @@ bool ContainStatus(const CharacterData& data, const std::string& id) {
     return false;
 }
 
-// The Sound of the effect component on an effect template's root (empty for a missing template or none). Shut
-// hit-effect gates ask this on most hits: the answer is kept for as long as the loaded template is.
-std::string TemplateSound(const std::string& effectTemplate) {
-    if (effectTemplate.empty()) return {};
+// The Sound of the effect component on the root of the effect template of that name under the effect folder (empty
+// for a missing template or none). Shut hit-effect gates ask this on most hits: the answer is kept, by the effect's
+// name, for as long as the loaded template is.
+const std::string& TemplateSound(const std::string& effectName) {
+    static const std::string none;
+    if (effectName.empty()) return none;
     struct Known {
         std::weak_ptr<const eng::Template> source;
         std::string sound;
     };
     static std::unordered_map<std::string, Known> known;
-    if (const auto found = known.find(effectTemplate); found != known.end() && !found->second.source.expired())
+    if (const auto found = known.find(effectName); found != known.end() && !found->second.source.expired())
         return found->second.sound;
-    const auto source = UiAssetLoader::LoadTemplate(effectTemplate);
-    if (!source) return {};
+    const auto source = UiAssetLoader::LoadTemplate(EffectControl::EffectFolder + effectName);
+    if (!source) return none;
     std::string sound;
     for (const auto& slot : source->root().components) {
         if (slot.typeName != "EffectControl" || !slot.fields) continue;
@@ -120,8 +122,9 @@ std::string TemplateSound(const std::string& effectTemplate) {
         if (field != slot.fields->end() && field->is_string()) sound = field->get<std::string>();
         break;
     }
-    known[effectTemplate] = Known{source, sound};
-    return sound;
+    Known& entry = known[effectName];
+    entry = Known{source, std::move(sound)};
+    return entry.sound;
 }
 
 // One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
@@ -228,7 +231,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
     record->SourceCharacterControlProxy = proxy;
     if (proxy) record->ProxyID = proxy->gameObject().name();
 
-    const auto trigger = missile.SkillTriggerStaticData;
+    const auto& trigger = missile.SkillTriggerStaticData;
     const auto skill = SkillStaticData::GetStaticData(record->SourceSkillID);
     Game::CharacterControl* source = missile.m_SourceCharacter.Get();
     static const std::vector<std::string> noTypes;
@@ -364,14 +367,13 @@ void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {
     CustomSetting settings;
     if (!settings.CanShowEffect(self) || !settings.CanShowEffect(missile->m_SourceCharacter.Get())) return;
     // The missile names its effects; their templates are under the effect folder.
-    const std::string effectTemplate =
-        EffectControl::EffectFolder + (record.IsCriticalHit && !missile->CriticalExplosionEffectPrefab.empty()
-                                           ? missile->CriticalExplosionEffectPrefab
-                                           : missile->ExplosionEffectPrefab);
+    const std::string& effectName = record.IsCriticalHit && !missile->CriticalExplosionEffectPrefab.empty()
+                                        ? missile->CriticalExplosionEffectPrefab
+                                        : missile->ExplosionEffectPrefab;
     // One template shows on one fighter at most every ExplosionEffectInterval seconds, and one missile makes at
     // most MaxEffectCountPerMissile effects; past the gate only the effect's sound plays.
     if (!CheckHitEffect(missile->ExplosionEffectPrefab) || missile->NowEffectCount >= MaxEffectCountPerMissile) {
-        const std::string sound = TemplateSound(effectTemplate);
+        const std::string& sound = TemplateSound(effectName);
         if (!sound.empty()) SoundControl::PlaySound(sound, &gameObject());
         return;
     }
@@ -392,7 +394,8 @@ void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {
     const float now = static_cast<float>(eng::Time::time());
     EffectControl* effect = missile->GetCacheExplosionEffect(position, rotation);
     if (!effect) {
-        eng::GameObject* made = EffectControl::CreateEffectByPrefab(effectTemplate, position, rotation, nullptr);
+        eng::GameObject* made =
+            EffectControl::CreateEffectByPrefab(EffectControl::EffectFolder + effectName, position, rotation, nullptr);
         effect = made ? made->GetComponent<EffectControl>() : nullptr;
     }
     if (effect) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,21 +34,38 @@ bool ReadSwitch(const char* key, bool defaultValue) {
 }
 
 // A cached switch as last read from the stored settings, read again once they have changed: every temporary
-// settings reader (effect checks run on every hit) then shares one read.
+// settings reader (effect checks run on every hit) then shares one read. The few keys are found by their address
+// first (the callers pass the same constants), by their text only for a key first seen elsewhere.
 int SharedSwitch(const char* key) {
     struct Known {
+        const char* key = nullptr;
+        std::string text;
         const eng::StoredSettings* store = nullptr;
         std::uint64_t changes = 0;
         int value = 1;
     };
-    static std::map<std::string, Known, std::less<>> known;
+    static std::deque<Known> known;
+    Known* entry = nullptr;
+    for (Known& each : known)
+        if (each.key == key) {
+            entry = &each;
+            break;
+        }
+    if (!entry)
+        for (Known& each : known)
+            if (each.text == key) {
+                entry = &each;
+                break;
+            }
+    if (!entry) entry = &known.emplace_back(Known{key, key});
     eng::StoredSettings& store = Stored();
     const std::uint64_t changes = eng::StoredSettings::ChangeCount();
-    auto found = known.find(std::string_view(key));
-    if (found == known.end()) found = known.emplace(key, Known{}).first;
-    Known& entry = found->second;
-    if (entry.store != &store || entry.changes != changes) entry = Known{&store, changes, store.GetInt(key, 1)};
-    return entry.value;
+    if (entry->store != &store || entry->changes != changes) {
+        entry->store = &store;
+        entry->changes = changes;
+        entry->value = store.GetInt(key, 1);
+    }
+    return entry->value;
 }
 
 void WriteSwitch(const char* key, bool value) {

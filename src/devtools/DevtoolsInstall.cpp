@@ -8,6 +8,7 @@
 #include "devtools/AnalysisManager.h"
 #include "devtools/GmManager.h"
 #include "devtools/PrintLogUIControl.h"
+#include "devtools/TestEquipStaticData.h"
 
 namespace Game {
 
@@ -35,6 +36,7 @@ void RegisterDevtoolsManagers() {
 
 void InstallDevtools(ClientServices& services) {
     RegisterDevtoolsManagers();
+    TestEquipStaticData::RegisterParseEntry();
     ContentServices::Of(services).SetLogView(std::make_shared<LogOverlayView>());
 }
 

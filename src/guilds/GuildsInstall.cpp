@@ -13,6 +13,7 @@
 #include "guilds/GuildActivitySkillManager.h"
 #include "guilds/GuildActivitySkillUIPanel.h"
 #include "guilds/GuildBossManager.h"
+#include "guilds/GuildBossPanel.h"
 #include "guilds/GuildBossResultPanel.h"
 #include "guilds/GuildChatPanel.h"
 #include "guilds/GuildCheckinRewardPanel.h"
@@ -52,6 +53,8 @@ void InstallGuilds(ClientServices&) {
     // The guild screens' components, so that a statically linked client builds the guild panel's template.
     auto& components = eng::ComponentRegistry::Instance();
     components.Register<CreateGuildPanel>();
+    components.Register<GuildBossInfoUI>();
+    components.Register<GuildBossPanel>();
     components.Register<GuildBossResultPanel>();
     components.Register<DKPItemIconControl>();
     components.Register<GuildActivitySkillItem>();

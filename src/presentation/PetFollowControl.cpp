@@ -100,9 +100,9 @@ void PetFollowControl::OnFocusChange(Game::CharacterControl* inFocus) {
 }
 
 void PetFollowControl::OnEnable() {
-    // A helper's pet stays hidden; room fighters keep theirs.
+    // A helper's pet stays hidden; room fighters (on either room layer) keep theirs.
     Game::CharacterControl* master = FighterOf(MasterObject);
-    if (master && !master->GNetCharacter && IsHelper(master)) gameObject().SetActive(false);
+    if (master && !master->GNetCharacter && !master->NetCharacter && IsHelper(master)) gameObject().SetActive(false);
 }
 
 void PetFollowControl::Start() {

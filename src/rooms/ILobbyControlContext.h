@@ -29,4 +29,26 @@ public:
     virtual void OnNetResponseRoomStart(bool inCanStart) = 0;
 };
 
+// A context of a screen that leaves every lobby event to its room flow: only the controller is kept.
+class QuietLobbyControlContext : public ILobbyControlContext {
+public:
+    LobbyControl* GetLobbyControl() const override { return lobby_; }
+    void SetLobbyControl(LobbyControl* inControl) override { lobby_ = inControl; }
+    void OnNetConnect() override {}
+    void OnNetRefreshList() override {}
+    void OnNetCreateRoom() override {}
+    void OnNetJoinRoom() override {}
+    void OnNetLeaveRoom() override {}
+    void OnDisconnect() override {}
+    void OnNetJoinError() override {}
+    void OnNetStartRoom() override {}
+    void OnSetRoomMaster() override {}
+    void OnStartEnterRoomScene() override {}
+    void OnAskStartRoom() override {}
+    void OnNetResponseRoomStart(bool) override {}
+
+private:
+    LobbyControl* lobby_ = nullptr;
+};
+
 } // namespace Game::GNET

@@ -21,31 +21,42 @@
 namespace Game {
 
 void MatchRoomControl::ConnectAndSend(AccountManager& account, const EndPointData& endPoint,
-                                      std::function<void(GNET::LobbyControl&)> send) {
+                                      std::function<void(GNET::LobbyControl&)> send,
+                                      std::shared_ptr<GNET::ILobbyControlContext> context,
+                                      std::function<void(bool)> finished) {
+    auto finish = [finished = std::move(finished)](bool connected) {
+        if (finished) finished(connected);
+    };
     FileSystem* loader = FileSystem::Instance();
     if (!loader) {
         eng::log::Error("room: no asset loader for the room link");
         ConnectionUI::Hide("");
+        finish(false);
         return;
     }
+    if (!context) context = std::make_shared<GNET::PVELobbyControlContext>();
     ServerInfo server;
     server.SetEndPoint(endPoint);
     loader->InstantiateGameObjectAsync(
-        RoomNetworkManager::PrefabName, [&account, server, send = std::move(send)](eng::GameObject* object) {
+        RoomNetworkManager::PrefabName, [&account, server, send = std::move(send), context = std::move(context),
+                                         finish = std::move(finish)](eng::GameObject* object) {
             RoomNetworkManager* link = object ? object->GetComponent<RoomNetworkManager>() : nullptr;
             if (!link) {
                 eng::log::Error("room: \"{}\" holds no room link", RoomNetworkManager::PrefabName);
                 ConnectionUI::Hide("");
+                finish(false);
                 return;
             }
             link->Account = &account;
-            link->StartConnect(server, std::make_shared<GNET::PVELobbyControlContext>(), [link, send](bool connected) {
+            link->StartConnect(server, context, [link, send, finish](bool connected) {
                 if (!connected) {
                     ConnectionUI::Hide("");
+                    finish(false);
                     return;
                 }
                 ConnectionUI::Show("");
                 if (link->LobbyControl) send(*link->LobbyControl);
+                finish(true);
             });
         });
 }

@@ -11,7 +11,8 @@ class EndPointData;
 class SceneStaticData;
 namespace GNET {
 class LobbyControl;
-}
+class ILobbyControlContext;
+} // namespace GNET
 
 // The two flows that open a co-operative room from a screen: destroy the old room link, ask the broker for a room
 // server, make the link object, connect, then create or join through the new lobby controller. Both show the
@@ -27,10 +28,13 @@ public:
     static void ProcessCreateRoom(std::shared_ptr<SceneStaticData> inScene, bool inAutoMatch);
     static void ProcessCreateRoom(AccountManager& inAccount, std::shared_ptr<SceneStaticData> inScene,
                                   bool inAutoMatch);
-    // Makes the link object, connects it to the end point with a co-operative context and, when connected, shows
-    // the overlay again and runs `send` on the new lobby controller; a failure hides the overlay.
+    // Makes the link object, connects it to the end point with a screen context (a new co-operative one unless
+    // given) and, when connected, shows the overlay again and runs `send` on the new lobby controller; a failure
+    // hides the overlay. `finished` (may be empty) runs once the attempt is over, with whether it connected.
     static void ConnectAndSend(AccountManager& account, const EndPointData& endPoint,
-                               std::function<void(GNET::LobbyControl&)> send);
+                               std::function<void(GNET::LobbyControl&)> send,
+                               std::shared_ptr<GNET::ILobbyControlContext> context = nullptr,
+                               std::function<void(bool)> finished = nullptr);
 };
 
 } // namespace Game

@@ -94,7 +94,8 @@ eng::Routine LevelDesignControl::CoInitLevelData(bool inIsShowPauseUI) {
     InitDirectionFlagMap();
 
     // Without a loading panel on show there is nobody to tap; the stage then starts as if no prompt was asked for.
-    if (inIsShowPauseUI && NewLoadingPanel::IsShow()) {
+    // A room battle never waits for the tap: the room starts it once every member has loaded.
+    if (inIsShowPauseUI && NewLoadingPanel::IsShow() && !IsRoomInUse()) {
         // The player taps to start; the helpers are not started on this road.
         const eng::Ref<LevelDesignControl> self(this);
         NewLoadingPanel::ShowTapPause([self] {

@@ -103,6 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
             "StageStoppingBeforeIt", {"--stage", "6", "--auto-fight", "--until", "lobby"}, 1, "stops before the stage"},
         AppOptionCase{"StageNotAnId", {"--stage", "6; rm", "--auto-fight"}, 1, "must be a stage id"},
         AppOptionCase{"StageWithReplay", {"--stage", "6", "--auto-fight", "--replay", "r.json"}, 1, "--replay"},
+        AppOptionCase{"RoomPlayCreate", {"--room-play", "create", "--auto-fight"}, 0, "", true},
+        AppOptionCase{
+            "RoomPlayJoinToItsResult", {"--room-play", "join", "--auto-fight", "--until", "room-result"}, 0, "", true},
+        AppOptionCase{"RoomPlayOther", {"--room-play", "watch", "--auto-fight"}, 1, "--room-play"},
+        AppOptionCase{"RoomPlayWithoutAutoFight", {"--room-play", "join"}, 1, "needs --auto-fight"},
+        AppOptionCase{"RoomPlayStoppingBeforeIt",
+                      {"--room-play", "create", "--auto-fight", "--until", "result"},
+                      1,
+                      "stops before the room battle"},
+        AppOptionCase{"RoomPlayWithAStage",
+                      {"--room-play", "create", "--stage", "6", "--auto-fight"},
+                      1,
+                      "--room-play cannot be used with --stage"},
+        AppOptionCase{"RoomResultWithoutRoomPlay", {"--until", "room-result"}, 1, "reached only by --room-play"},
         AppOptionCase{"ServerHostAndPort", {"--server", "127.0.0.1:8088"}, 0, "", true},
         AppOptionCase{"ServerWithScheme", {"--server", "http://localhost:80"}, 0, "", true},
         AppOptionCase{"ServerPortZero", {"--server", "127.0.0.1:0"}, 1, "port must be a whole number"},
@@ -150,6 +164,13 @@ TEST(AppOptionValueTest, AStageStopsAtItsResultUnlessHomeIsAskedFor) {
     const ParseOutcome home = ParseArgs({"--stage", "6", "--auto-fight", "--until", "home"});
     ASSERT_TRUE(home.options) << home.err;
     EXPECT_EQ(home.options->until, "home");
+}
+
+TEST(AppOptionValueTest, ARoomPlayStopsAtTheRoomResult) {
+    const ParseOutcome outcome = ParseArgs({"--room-play", "join", "--auto-fight"});
+    ASSERT_TRUE(outcome.options) << outcome.err;
+    EXPECT_EQ(outcome.options->roomPlay, "join");
+    EXPECT_EQ(outcome.options->until, "room-result");
 }
 
 TEST(AppOptionValueTest, TheCheckedValuesArriveAsGiven) {

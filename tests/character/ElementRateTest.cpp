@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"LightAndFireOnSelfIsFireMastery", {"2", "4"}, true, false, 0.5f},
                       RateCase{"LightAndFireOnSelfAveraged", {"2", "4"}, true, true, 0.25f},
                       RateCase{"PhysicalOnSelfIsOne", {"1"}, true, false, 1.0f},
-                      RateCase{"NoKnownNumberIsZero", {"99"}, false, true, 0.0f}),
+                      RateCase{"NoKnownNumberIsZero", {"99"}, false, true, 0.0f},
+                      // Types are matched as texts: a number written otherwise names no element.
+                      RateCase{"PaddedOrSignedNumbersNameNoElement", {"011", "+12", " 11", "0x0"}, false, false, 0.0f},
+                      RateCase{"AnElementAmongOtherTexts", {"FIRE", "100", "11"}, false, false, 0.25f}),
     [](const ::testing::TestParamInfo<RateCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ElementRateTest, WithoutASourceTheRateIsOne) {

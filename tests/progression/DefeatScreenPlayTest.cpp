@@ -411,9 +411,11 @@ TEST_F(DefeatPlayTest, TheGmPanelsRestartButtonMakesTheFirstDefeatRewardAvailabl
             return gm && gm->gameObject().activeInHierarchy();
         },
         10));
-    ASSERT_TRUE(gm->OnRestartFirstFailGameButton);
+    eng::GameObject* restart = gm->gameObject().Find("OnRestartFirstFailGame");
+    ASSERT_NE(restart, nullptr);
+    ASSERT_NE(restart->GetComponent<eng::ui::Button>(), nullptr);
     const std::size_t before = Received(Game::BusinessActivityManager::RestartFirstFailGameRecordRoute).size();
-    ASSERT_TRUE(gm->OnRestartFirstFailGameButton->Press());
+    ASSERT_TRUE(restart->GetComponent<eng::ui::Button>()->Press());
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Received(Game::BusinessActivityManager::RestartFirstFailGameRecordRoute).size(), before + 1);
     EXPECT_FALSE(Game::BusinessActivityManager::FirstFailGameRecord);

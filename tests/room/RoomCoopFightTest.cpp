@@ -58,6 +58,25 @@ protected:
     std::string design = "LD"; // no such level design: the quiet time decides the win
 };
 
+// The clients start the battle with no room master: the start names it, so that the master networks the monsters.
+TEST_F(RoomCoopFight, TheStartNamesTheMasterToEveryMemberAndAgainToALateLoader) {
+    a->Send({{"LLoaded", 1}});
+    Settle();
+    Advance(10'000);
+    for (RoomPeer* peer : {a, b}) {
+        ASSERT_TRUE(peer->WaitFor("PVEStart").is_object());
+        const auto named = peer->Take("Master");
+        ASSERT_EQ(named.size(), 1u);
+        EXPECT_EQ(named[0]["Master"], kA);
+    }
+    b->Send({{"LLoaded", 1}});
+    ASSERT_TRUE(b->WaitFor("PVEStart").is_object());
+    const auto named = b->Take("Master");
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0]["Master"], kA);
+    EXPECT_TRUE(a->Take("Master").empty());
+}
+
 TEST_F(RoomCoopFight, TheFightStartsOnceBothLoadedAndALateLoaderGetsItsOwnStartAndTime) {
     a->Send({{"LLoaded", 1}});
     Settle();

@@ -264,9 +264,10 @@ TEST_F(RoomThreadFaults, AMemberThatNeverReadsIsClosedAndTheOthersKeepTheirPace)
     EXPECT_TRUE(reader.Connected());
     ASSERT_FALSE(roundTrips.empty());
     // A loop that waited on the stuck member would hold every ping until that link closed; the pace is the middle
-    // round trip, so that one scheduling gap of a loaded machine does not read as a stall.
+    // round trip, so that one scheduling gap of a loaded machine does not read as a stall (a sanitizer run beside
+    // other builds took up to about 110 ms).
     std::sort(roundTrips.begin(), roundTrips.end());
-    EXPECT_LT(roundTrips[roundTrips.size() / 2], 100.0) << "the middle of " << roundTrips.size() << " round trips";
+    EXPECT_LT(roundTrips[roundTrips.size() / 2], 250.0) << "the middle of " << roundTrips.size() << " round trips";
     EXPECT_LT(roundTrips.back(), 1000.0) << "the slowest of " << roundTrips.size() << " round trips";
 }
 

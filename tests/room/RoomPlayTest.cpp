@@ -21,8 +21,12 @@
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/KingBattlePanel.h"
 #include "challenges/KingResultPanel.h"
+#include "challenges/PVP1V1Panel.h"
 #include "challenges/PVP1V1Result.h"
 #include "challenges/PVP1V1ResultPanel.h"
+#include "challenges/PVP1V1StartPanel.h"
+#include "challenges/PVPKingPanel.h"
+#include "challenges/WaitingBox.h"
 #include "challenges/WorldBossData.h"
 #include "challenges/WorldBossInfo.h"
 #include "challenges/WorldBossManager.h"
@@ -34,17 +38,22 @@
 #include "combat/FSMAIControl.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
+#include "core/ui/MessageBoxControl.h"
 #include "core/ui/PanelLookup.h"
 #include "devserver/RoomServerHandler.h"
 #include "devserver/StageHandler.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "guilds/GuildBossResultPanel.h"
 #include "guilds/PVEBossInfo.h"
+#include "items/ItemManager.h"
+#include "items/ItemStaticData.h"
 #include "net/http/WWWManager.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
@@ -57,6 +66,7 @@
 #include "rooms/GNetCharacter.h"
 #include "rooms/KingResult.h"
 #include "rooms/LobbyControl.h"
+#include "rooms/MatchRoomManager.h"
 #include "rooms/NetBattleMessagePanel.h"
 #include "rooms/NetCharacterInfo.h"
 #include "rooms/NetPlayerInfo.h"
@@ -71,9 +81,11 @@
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/ServerInfo.h"
 #include "social/PVERankDataList.h"
+#include "social/RankItemUI.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
+#include "support/ScreenDriver.h"
 #include "support/client/BattleBars.h"
 #include "support/client/DevPeer.h"
 #include "support/client/KnownAccountPlayTest.h"
@@ -491,6 +503,12 @@ TEST_F(RoomPlayTest, AWonFightShowsTheCoOperativeResultWithTheAppliedRewardAndIt
     gc_test::AddBarCanvas(*Stage(), *Hud());
     const auto policy = std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy);
     ASSERT_NE(policy, nullptr);
+    // The room's damage ranking holds the player.
+    ASSERT_NE(policy->PVERankDataList, nullptr);
+    auto ownRank = std::make_shared<Game::PVERankData>();
+    ownRank->Player = std::make_shared<Game::AccountInfo>(Info());
+    ownRank->Damage = 1234;
+    policy->PVERankDataList->Ranks.push_back(ownRank);
     const Json ownSpawn = AnnouncePeerFighters();
     ASSERT_TRUE(ownSpawn.is_object());
     ASSERT_TRUE(RoundUntil([&] { return Remote(1) && Remote(1)->CharacterControl; }));
@@ -522,8 +540,12 @@ TEST_F(RoomPlayTest, AWonFightShowsTheCoOperativeResultWithTheAppliedRewardAndIt
     ASSERT_NE(panel->RewardText, nullptr);
     EXPECT_NE(panel->RewardText->text.find("+" + std::to_string(FakeGameServer::WinMoney)), std::string::npos)
         << panel->RewardText->text;
-    ASSERT_NE(panel->RankText, nullptr);
-    EXPECT_NE(panel->RankText->text.find(Info().Name), std::string::npos) << panel->RankText->text;
+    // The own row, its name in the panel's colour.
+    ASSERT_FALSE(panel->CoGamePlayerInfoUIList.empty());
+    const auto& ownRow = panel->CoGamePlayerInfoUIList.front();
+    ASSERT_TRUE(ownRow && ownRow->NameText);
+    EXPECT_EQ(ownRow->NameText->text, std::string(Game::CoGameResultPanel::OwnNameColorOpen) + Info().Name +
+                                          Game::CoGameResultPanel::OwnNameColorClose);
     EXPECT_EQ(PanelOf<Game::EndGameFailUIControl>(), nullptr);
     panel->Close();
     EXPECT_FALSE(panel->gameObject().activeSelf());
@@ -580,7 +602,8 @@ TEST_P(RoomEndings, TheModesResultPanelOpensAndTheRecordIsStored) {
         EXPECT_EQ(abyss->RewardText->text, "");
     }
     if (c.bossPanel && shown(boss)) {
-        EXPECT_EQ(boss->DamageText->text, "4321");
+        EXPECT_EQ(boss->Damage, 4321);
+        EXPECT_EQ(boss->DamageText->text, "0.000%") << "4321 of the fallback 3e9 HP";
     }
 }
 
@@ -590,6 +613,33 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"AWorldBossRoomOfTheLoadedBoss", "330", kCoopScene, false, true},
                       EndingCase{"AWorldBossRoomWhoseReplyNamesAnotherBoss", "330", "322", false, false}),
     [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
+
+// The co-operative result's rows cap a damage at the running level's boss's maximum HP, in the shared ranking.
+TEST_F(RoomPlayTest, TheCoOperativeResultCapsADamageAtTheBossesHPAndWritesTheCapBack) {
+    ASSERT_TRUE(InRoomBattle());
+    CharacterControl* boss = MainPlayer();
+    ASSERT_TRUE(boss && boss->CharacterData);
+    ASSERT_NE(Stage()->LevelDesignControl, nullptr);
+    Stage()->LevelDesignControl->Boss = eng::Ref<CharacterControl>(boss);
+    const std::int64_t hp = boss->CharacterData->MaxHP();
+    ASSERT_GT(hp, 1);
+    auto ranks = std::make_shared<Game::PVERankDataList>();
+    for (const std::int64_t damage : {hp + 500, hp - 1}) {
+        auto row = std::make_shared<Game::PVERankData>();
+        row->Player = std::make_shared<Game::AccountInfo>();
+        row->Damage = damage;
+        ranks->Ranks.push_back(row);
+    }
+    Game::CoGameResultPanel* panel = nullptr;
+    Game::CoGameResultPanel::OpenOrNull(Game::PanelCanvas::Top, [&](Game::CoGameResultPanel* shown) { panel = shown; });
+    ASSERT_TRUE(RoundUntil([&] { return panel != nullptr; }));
+    panel->PVERankDataList = ranks;
+    panel->RefreshData();
+    ASSERT_EQ(panel->CoGamePlayerInfoUIList.size(), 2u);
+    EXPECT_EQ(panel->CoGamePlayerInfoUIList[0]->Damage->text, std::to_string(hp));
+    EXPECT_EQ(ranks->Ranks[0]->Damage, hp) << "the cap is written back";
+    EXPECT_EQ(ranks->Ranks[1]->Damage, hp - 1) << "below the HP it stays";
+}
 
 TEST_F(RoomPlayTest, APeerLeavingDuringTheFightIsMarkedDisconnected) {
     ASSERT_TRUE(InRoomBattle());
@@ -802,9 +852,9 @@ TEST_F(RoomPlayTest, AKingRoomRunsFromTheStartToItsEndAndTheAppliedKingResult) {
         panel = Game::ShownOnTopCanvas<Game::KingResultPanel>();
         return panel != nullptr;
     }));
-    ASSERT_NE(panel->GotScoreText, nullptr);
-    EXPECT_NE(panel->GotScoreText->text.find(std::to_string(policy->Result->RealScore)), std::string::npos)
-        << panel->GotScoreText->text;
+    ASSERT_NE(panel->AddScoreText, nullptr);
+    EXPECT_NE(panel->AddScoreText->text.find(std::to_string(policy->Result->RealScore)), std::string::npos)
+        << panel->AddScoreText->text;
     // The room server sends the members' requests off its loop: wait until all three are in.
     ASSERT_TRUE(RoundUntil([&] {
         std::lock_guard lock(game->mutex);
@@ -839,6 +889,11 @@ TEST_F(RoomPlayTest, AOneAgainstOneRoomEndsWithEachMembersResult) {
     peer->Send({{"NewID", kPeer}});
     ASSERT_TRUE(PeerTake("PVPStart").is_object());
     ASSERT_TRUE(RoundUntil([&] { return policy->IsFightStarted; }, 600));
+    // The start banner named both sides.
+    auto* banner = PanelOf<Game::PVP1V1StartPanel>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->MyName->text, Info().Name);
+    EXPECT_EQ(banner->EnemyName->text, "Player " + std::string(kPeer));
     EXPECT_EQ(Remote(1)->CharacterControl->Camp, Game::CampEnum::ENEMY_CAMP);
     peer->Send(HitMessage(peerId + "_1", ownSpawn["SpawnID"].get<std::string>(), 1'000'000'000));
     const Json result = PeerTake("IsWin");
@@ -895,6 +950,125 @@ TEST_F(RoomPlayTest, TheAbyssPagesEntryMakesAndStartsASoloRoomOfItsSceneOnTheRoo
     // Once the level is set up, the abyss layer's room fights by the co-operative rules.
     ASSERT_TRUE(RoundUntilReal([] { return RoomControl::Instance() && RoomControl::Instance()->BattlePolicy; }));
     EXPECT_NE(std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy), nullptr);
+}
+
+// The king page's matching, as the start's confirm runs it: a room of the king scene made on the room server the
+// development server names, this client its master behind the wait box; the wait box's cancel destroys the link
+// and shows the disconnect box. Fighting on from a king result reopens the page, which matches again at once and
+// keeps retrying a failed room request until one succeeds.
+TEST_F(RoomPlayTest, TheKingPagesMatchMakesARoomItsCancelLeavesItAndFightingOnRetries) {
+    ASSERT_TRUE(loggedIn);
+    Game::StageControl::Instance()->BackLobbyScene("", false, nullptr);
+    ASSERT_TRUE(
+        TickUntil([this] { return Game::StageControl::Instance()->IsLevelLoaded() && ActiveScene() == "lobby"; }));
+    ASSERT_EQ(Account().ItemManager->GetItemCount("65"), 0) << "the known account starts without tickets";
+    session.server.SetRoomServerAddress("127.0.0.1:" + std::to_string(server->Port()));
+    Game::PVPKingPanel::ShowPanel({});
+    Game::PVPKingPanel* page = nullptr;
+    ASSERT_TRUE(RoundUntilReal([&] {
+        page = PanelOf<Game::PVPKingPanel>();
+        return page && page->KingRankDataList && Game::WWWManager::Instance()->Pending() == 0;
+    }));
+    ASSERT_NE(page->ItemCount, nullptr);
+    EXPECT_EQ(page->ItemCount->text.substr(0, 3), " 0/");
+    EXPECT_FALSE(page->StartButton->gameObject().activeSelf()) << "no ticket: the block in its place";
+    EXPECT_TRUE(page->BlockStartButton->activeSelf());
+    bool added = false;
+    Account().ItemManager->GMAddItem("65", 3, [&](bool ok) { added = ok; });
+    ASSERT_TRUE(RoundUntilReal([&] {
+        return added && Game::WWWManager::Instance()->Pending() == 0 && Account().ItemManager->GetItemCount("65") == 3;
+    }));
+    page->ShowEnterItems();
+    EXPECT_EQ(page->ItemCount->text.substr(0, 3), " 3/");
+    EXPECT_TRUE(page->StartButton->gameObject().activeSelf());
+    EXPECT_FALSE(page->BlockStartButton->activeSelf());
+    // The page's creation queried the world ranking; within 60 s each toggle asks once, then shows the held list.
+    const std::size_t queried = Received(Game::MatchRoomManager::QueryWorldKingRankDatasRoute).size();
+    for (eng::ui::Toggle* toggle :
+         {page->PlayerRankToggle.Get(), page->WorldRankToggle.Get(), page->PlayerRankToggle.Get()}) {
+        ASSERT_NE(toggle, nullptr);
+        toggle->SetIsOn(false);
+        toggle->SetIsOn(true);
+        ASSERT_TRUE(RoundUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }));
+    }
+    EXPECT_EQ(Received(Game::MatchRoomManager::QueryWorldKingRankDatasRoute).size(), queried + 1);
+
+    page->ProcessMatch(false);
+    ASSERT_TRUE(RoundUntilReal([] { return RoomNetworkManager::IsInLobbyRoom(); }));
+    const auto* lobby = RoomNetworkManager::Instance()->LobbyControl.get();
+    EXPECT_EQ(lobby->RoomInfo->SceneID, Game::SceneStaticData::PVPSceneStaticData->ID) << "a new king room";
+    EXPECT_TRUE(lobby->IsRoomMaster);
+    EXPECT_EQ(page->LobbyControl(), lobby) << "the page is the room's lobby context";
+    auto* waiting = eng::Engine::Current().FindObjectOfType<Game::WaitingBox>();
+    ASSERT_TRUE(Game::WaitingBox::IsShow() && waiting);
+    EXPECT_EQ(waiting->Title->text.rfind(Game::LocalizationText::Get("UI_Activity_PVP1V1WaitTitle"), 0), 0u);
+
+    // The box's own cancel button ends the match.
+    gc_test::ScreenDriver(eng::Engine::Current()).Press(*waiting->CancelButton);
+    Round(2);
+    EXPECT_EQ(RoomNetworkManager::Instance(), nullptr);
+    EXPECT_FALSE(Game::WaitingBox::IsShow());
+    auto* box = eng::Engine::Current().FindObjectOfType<Game::MessageBoxControl>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ContentText->text, Game::LocalizationText::Get("UI_Room_Disconnect"));
+    Game::MessageBoxControl::DestroyAllBox();
+
+    // Fighting on: the room server is not known to the development server at first, so the room requests fail and
+    // are sent again, until it is.
+    session.server.SetRoomServerAddress("");
+    page->gameObject().SetActive(false);
+    eng::Destroy(&page->gameObject());
+    Round(2);
+    Game::PVPKingPanel::IsContinueFight = true;
+    Game::PVPKingPanel::ShowPanel({});
+    ASSERT_TRUE(RoundUntilReal([&] { return Received(Game::MatchRoomManager::MatchPVPRoomRoute).size() >= 4; }));
+    EXPECT_FALSE(Game::PVPKingPanel::IsContinueFight) << "taken by the new page";
+    EXPECT_EQ(eng::Engine::Current().FindObjectOfType<Game::MessageBoxControl>(), nullptr)
+        << "a retrying match shows no box";
+    session.server.SetRoomServerAddress("127.0.0.1:" + std::to_string(server->Port()));
+    ASSERT_TRUE(RoundUntilReal([] { return RoomNetworkManager::IsInLobbyRoom(); }));
+}
+
+// The one-against-one page in the lobby: the ticket count and start state without tickets and with a full stack,
+// the own row's score level from the ladder, and its match making a room of the duel scene on the room server.
+TEST_F(RoomPlayTest, TheOneAgainstOnePageShowsItsTicketsAndLevelAndMatchesIntoARoom) {
+    ASSERT_TRUE(loggedIn);
+    Game::StageControl::Instance()->BackLobbyScene("", false, nullptr);
+    ASSERT_TRUE(
+        TickUntil([this] { return Game::StageControl::Instance()->IsLevelLoaded() && ActiveScene() == "lobby"; }));
+    ASSERT_EQ(Account().ItemManager->GetItemCount("70"), 0) << "the known account starts without tickets";
+    bool scored = false;
+    Account().MatchRoomManager->GMPVP1V1EndGame(2400, {}, [&](auto error) { scored = !error; });
+    ASSERT_TRUE(RoundUntilReal([&] { return scored; }));
+    session.server.SetRoomServerAddress("127.0.0.1:" + std::to_string(server->Port()));
+    Game::PVP1V1Panel::ShowPanel({});
+    Game::PVP1V1Panel* page = nullptr;
+    ASSERT_TRUE(RoundUntilReal([&] {
+        page = PanelOf<Game::PVP1V1Panel>();
+        return page && Game::WWWManager::Instance()->Pending() == 0;
+    }));
+    const int limit = Game::ItemStaticData::GetStaticData("70")->StackLimit();
+    EXPECT_EQ(page->ItemCount->text, " 0 /" + std::to_string(limit));
+    EXPECT_TRUE(page->TimeTip->gameObject().parent()->activeSelf()) << "the refill tip";
+    EXPECT_FALSE(page->StartButton->interactable);
+    EXPECT_TRUE(page->HideStartButton->activeSelf());
+    EXPECT_EQ(page->PlayerRankUI->SecendValue->text, Game::LocalizationText::Get("UI_Activity_ScoreLevel") + ":8");
+
+    bool added = false;
+    Account().ItemManager->GMAddItem("70", limit, [&](bool ok) { added = ok; });
+    ASSERT_TRUE(RoundUntilReal([&] {
+        return added && Game::WWWManager::Instance()->Pending() == 0 &&
+               Account().ItemManager->GetItemCount("70") == limit;
+    })) << Account().ItemManager->GetItemCount("70");
+    page->ShowEnterItems();
+    EXPECT_EQ(page->ItemCount->text, " " + std::to_string(limit) + "/" + std::to_string(limit));
+    EXPECT_FALSE(page->TimeTip->gameObject().parent()->activeSelf()) << "a full stack has no refill tip";
+    EXPECT_TRUE(page->StartButton->interactable);
+
+    page->ProcessMatch(false);
+    ASSERT_TRUE(RoundUntilReal([] { return RoomNetworkManager::IsInLobbyRoom(); }));
+    EXPECT_EQ(RoomNetworkManager::Instance()->LobbyControl->RoomInfo->SceneID,
+              Game::SceneStaticData::PVP1V1SceneStaticData->ID);
 }
 
 } // namespace

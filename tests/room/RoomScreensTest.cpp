@@ -1,7 +1,7 @@
 // The room screens in the whole client logged in to the known account of the in-process development server, with
 // a room server of its own that reports its rooms to that server: the room list opened from a co-operative stage
 // card, and the older room lobby's match.
-#include "RoomTestSupport.h"
+#include "RoomTest.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +10,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/AccountSubInfo.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/ActivityUIControl.h"
 #include "activities/DayActivityPanel.h"
@@ -54,39 +55,8 @@ using Game::RoomNetworkManager;
 
 constexpr const char* kCoopActivity = "ACT_COOP_1";
 
-class RoomScreensTest : public gc_test::LobbyTest {
+class RoomScreensTest : public RoomTest {
 protected:
-    RoomScreensTest() {
-        savedTimeOut_ = Net::PollingConnection::s_TimeOut;
-        room::RoomTables::Load(eng::Folders::Resources());
-        room::RoomServerOptions options;
-        options.settings = room::RoomSettings::Load(eng::Folders::Resources());
-        options.gameServerAddress = session.server.Address();
-        server = std::make_unique<room::RoomServer>(std::move(options));
-        EXPECT_TRUE(server->Start());
-        session.server.SetRoomServerAddress(server->Address());
-        gc_test::AnswerBoxes(Game::MessageBoxControl::AutoAnswerMode::None);
-    }
-    ~RoomScreensTest() override {
-        // The shipped tutorial table again, for the suites that follow.
-        std::ifstream teaching(eng::Folders::Resources() + "/StaticData/Teaching.txt", std::ios::binary);
-        std::ostringstream text;
-        text << teaching.rdbuf();
-        Game::TeachingStaticData::InitStaticData(text.str(), true);
-        RoomNetworkManager::DestoryInstance();
-        Step();
-        master.reset();
-        server->Stop();
-        Net::PollingConnection::s_TimeOut = savedTimeOut_;
-    }
-
-    // Logged in and in the lobby, without the lobby tutorial: the demo one would cover the screens' buttons (the
-    // destructor reads the shipped one again).
-    bool InLobby() {
-        if (!loggedIn) return false;
-        Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
-        return EnterLobby();
-    }
     // The panel of that type on show on either canvas, or null.
     template <class T> static T* Shown() {
         const auto found = eng::Engine::Current().FindObjectsOfType<T>();
@@ -140,22 +110,7 @@ protected:
             10);
         return listed ? id : std::string();
     }
-    bool RoomListed(const std::string& id) {
-        bool done = false;
-        bool found = false;
-        Account().MatchRoomManager->GetRoomServerIP(id, [&](auto error, auto endPoint) {
-            found = !error && endPoint && endPoint->ID == id;
-            done = true;
-        });
-        StepUntilReal([&] { return done; }, 5);
-        return found;
-    }
-
-    std::unique_ptr<room::RoomServer> server;
     std::unique_ptr<RoomPeer> master;
-
-private:
-    int savedTimeOut_ = 0;
 };
 
 TEST_F(RoomScreensTest, TheStageCardOpensTheListOnItsSceneAndActivityAndQueriesBoth) {
@@ -334,6 +289,42 @@ TEST_F(RoomScreensTest, TheOlderLobbyRefusesAMatchBelowTheScenesFightValue) {
     EXPECT_TRUE(Game::MessageBoxControl::IsShow());
     EXPECT_TRUE(Received(MatchRoomManager::MatchPVERoomRoute).empty());
     EXPECT_EQ(RoomNetworkManager::Instance(), nullptr);
+}
+
+TEST_F(RoomScreensTest, ARoomRowShowsAHeadPerMemberInOrderAndHidesTheFreePlaces) {
+    ASSERT_TRUE(InLobby());
+    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QueriesReach(1));
+    auto room = std::make_shared<Game::RoomDBInfo>();
+    room->_id = "900";
+    for (const char* name : {"First", "Second"}) {
+        auto member = std::make_shared<Game::AccountSubInfo>();
+        member->Name = name;
+        room->Players.push_back(member);
+    }
+    if (!list->RoomDBInfoContainer) list->RoomDBInfoContainer = std::make_shared<Game::RoomDBInfoContainer>();
+    list->RoomDBInfoContainer->Infos = {room};
+    // Filled twice: a reused row keeps one head per place.
+    for (int fill = 0; fill < 2; ++fill) {
+        list->RoomLoopScrollRect->SetTotalCount(1);
+        list->RoomLoopScrollRect->RefillCells(0);
+        Step(2);
+        Game::RoomDBInfoUI* row = nullptr;
+        for (auto* shown : eng::Engine::Current().FindObjectsOfType<Game::RoomDBInfoUI>())
+            if (shown->GetRoomDBInfo() == room) row = shown;
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->AccountSubInfoUIs.size(), static_cast<std::size_t>(MatchRoomManager::PVECount));
+        for (std::size_t i = 0; i < row->AccountSubInfoUIs.size(); ++i) {
+            SCOPED_TRACE(i);
+            Game::AccountSubInfoUI* head = row->AccountSubInfoUIs[i].Get();
+            ASSERT_TRUE(head && head->HeadPic);
+            EXPECT_EQ(head->HeadPic->gameObject().activeSelf(), i < 2);
+            if (i < 2) {
+                EXPECT_EQ(head->AccountInfo(), room->Players[i]);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -61,6 +61,9 @@ protected:
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(StepUntilReal([] { return Friends().GameFriendData != nullptr; }, 10));
         StepFor(0.2);
+        // The lobby's and the panel's own friend queries answered before the journal starts: on a loaded machine
+        // one of them may still be on its way after the first reply.
+        ASSERT_TRUE(StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10));
         session.server.ClearJournal();
     }
     static eng::DateTime GameNow() { return Game::TimeHelper::NowTime(); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/MemoryCensus.h"
+
 namespace eng {
 
 MessageArg AnimationEvent::ToMessageArg() const {
@@ -22,8 +24,23 @@ float SanitizedLength(float seconds) {
 }
 } // namespace
 
+AnimationClip::AnimationClip() {
+    census::Track(this);
+}
+
 AnimationClip::AnimationClip(std::string name, float length, bool loop)
-    : name_(std::move(name)), length_(SanitizedLength(length)), loop_(loop) {}
+    : name_(std::move(name)), length_(SanitizedLength(length)), loop_(loop) {
+    census::Track(this);
+}
+
+AnimationClip::AnimationClip(const AnimationClip& other)
+    : name_(other.name_), length_(other.length_), loop_(other.loop_), events_(other.events_) {
+    census::Track(this);
+}
+
+AnimationClip::~AnimationClip() {
+    census::Forget(this);
+}
 
 std::shared_ptr<AnimationClip> AnimationClip::Make(std::string name, float length, bool loop) {
     return std::make_shared<AnimationClip>(std::move(name), length, loop);

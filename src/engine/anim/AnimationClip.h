@@ -13,9 +13,13 @@ namespace eng {
 // time reach every animator playing it.
 class AnimationClip {
 public:
-    AnimationClip() = default;
+    // Every live clip is in the memory census (engine/base/MemoryCensus.h).
+    AnimationClip();
     // A negative or non-finite length is taken as 0.
     AnimationClip(std::string name, float length, bool loop = false);
+    AnimationClip(const AnimationClip& other);
+    AnimationClip& operator=(const AnimationClip& other) = default;
+    ~AnimationClip();
 
     static std::shared_ptr<AnimationClip> Make(std::string name, float length, bool loop = false);
 

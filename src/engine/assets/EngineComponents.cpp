@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/multiplayer/NetworkIdentity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxSetCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Dissolve.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -115,6 +117,7 @@ namespace eng {
 ENG_RECORD_NAMED(ObjectPool::Pool, "ObjectPool.Pool", void, ENG_FIELD(name), ENG_FIELD(templatePath),
                  ENG_FIELD(maxCount))
 ENG_RECORD(ObjectPool, ENG_FIELD(pools))
+ENG_RECORD_NAMED(mp::NetworkIdentity, "NetworkIdentity", void)
 
 // Bodies, colliders, animators, cameras, lights, renderers, particles and audio sources as templates author them.
 // Sizes and flags are written straight into the components: templates set them before the component is enabled,
@@ -159,6 +162,7 @@ ENG_RECORD(Light, ENG_FIELD(type), ENG_FIELD(color), ENG_FIELD(intensity), ENG_F
 ENG_RECORD(Renderer, ENG_FIELD(shadowCastingMode), ENG_FIELD(receiveShadows), ENG_FIELD(useReflectionProbes),
            ENG_FIELD(sortingOrder), ENG_FIELD(localBounds))
 ENG_RECORD_DERIVED(MeshRenderer, Renderer)
+ENG_RECORD(MeshFilter)
 ENG_RECORD_DERIVED(SkinnedMeshRenderer, Renderer, ENG_FIELD(rootBone), ENG_FIELD(updateWhenOffscreen))
 ENG_RECORD_DERIVED(ParticleSystemRenderer, Renderer)
 ENG_RECORD(ParticleSystem, ENG_FIELD(duration), ENG_FIELD(loop), ENG_FIELD(playOnAwake), ENG_FIELD(startDelay),
@@ -186,9 +190,9 @@ void RegisterEngineComponents() {
                     ContentSizeFitter, LayoutElement, RectMask, EventSystem, EventTrigger, UIAnimation,
                     RecyclingList>();
         RegisterAll<SphereCollider, CapsuleCollider, BoxCollider, BoxSetCollider, CharacterBody, Rigidbody>();
-        RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer,
+        RegisterAll<Animator, AudioSource, AudioListener, Camera, Light, ParticleSystem, MeshRenderer, MeshFilter,
                     SkinnedMeshRenderer, ParticleSystemRenderer, Dissolve, PostProcessingBehaviour, Projector>();
-        RegisterAll<ObjectPool>();
+        RegisterAll<ObjectPool, mp::NetworkIdentity>();
         return true;
     }();
     (void)once;

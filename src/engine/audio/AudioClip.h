@@ -11,6 +11,10 @@ class AudioClip {
 public:
     // A negative or non-finite length is taken as 0.
     AudioClip(std::string name, float length, int frequency = 44100, int channels = 2);
+    // Every live clip is in the memory census (engine/base/MemoryCensus.h).
+    AudioClip(const AudioClip& other);
+    AudioClip& operator=(const AudioClip& other) = default;
+    ~AudioClip();
     static std::shared_ptr<AudioClip> Make(std::string name, float length) {
         return std::make_shared<AudioClip>(std::move(name), length);
     }

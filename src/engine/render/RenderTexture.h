@@ -15,9 +15,15 @@ public:
         return std::make_shared<RenderTexture>(width, height, depthBits);
     }
 
+    RenderTexture(const RenderTexture&) = default;
+    RenderTexture& operator=(const RenderTexture&) = default;
+    ~RenderTexture() override { census::Forget(this); }
+
     int width() const override { return width_; }
     int height() const override { return height_; }
     int depth() const { return depth_; }
+    // The colour buffer (8-bit RGBA) and the depth buffer.
+    std::int64_t MemorySize() const override { return static_cast<std::int64_t>(width_) * height_ * (4 + depth_ / 8); }
 
     bool Create() { return created_ = true; }
     void Release() { created_ = false; }

@@ -17,6 +17,9 @@ public:
     // Sizes are clamped to [0, Image::kMaxSide].
     Texture2D(int width, int height);
     explicit Texture2D(device::Image image) : image_(std::move(image)) {}
+    Texture2D(const Texture2D&) = default;
+    Texture2D& operator=(const Texture2D&) = default;
+    ~Texture2D() override { census::Forget(this); }
 
     int width() const override { return image_.width(); }
     int height() const override { return image_.height(); }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -90,6 +93,24 @@ TEST_F(RenderTest, RendererMaterialsAreCopiedOnceWhileSharedOnesStayShared) {
     EXPECT_FLOAT_EQ(shared->GetFloat("_Flash"), 0.0f);
     EXPECT_EQ(b->sharedMaterial(), shared);
     EXPECT_EQ(a->sharedMaterial(), own);
+}
+
+// Templates name the mesh holder by type; the mesh it holds is shared, not copied.
+TEST_F(RenderTest, MeshFilterIsMadeByNameAndSharesItsMesh) {
+    RegisterEngineComponents();
+    const ComponentType* type = ComponentRegistry::Instance().Find("MeshFilter");
+    ASSERT_NE(type, nullptr);
+    auto made = type->create();
+    ASSERT_NE(dynamic_cast<MeshFilter*>(made.get()), nullptr);
+    EXPECT_EQ(static_cast<MeshFilter&>(*made).sharedMesh, nullptr);
+
+    auto mesh = std::make_shared<Mesh>();
+    mesh->uv = {{0, 0}, {1, 0}, {0, 1}};
+    auto* a = GameObject::Create("A")->AddComponent<MeshFilter>();
+    auto* b = GameObject::Create("B")->AddComponent<MeshFilter>();
+    a->sharedMesh = b->sharedMesh = mesh;
+    a->sharedMesh->uv.push_back({1, 1});
+    EXPECT_EQ(b->sharedMesh->uv.size(), 4U);
 }
 
 TEST_F(RenderTest, MainCameraIsTheEnabledOneTaggedMainCamera) {

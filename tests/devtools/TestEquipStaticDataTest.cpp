@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devtools/TestEquipStaticData.h"
+#include "support/client/DemoTables.h"
+
+namespace {
+
+using Game::TestEquipStaticData;
+
+std::vector<std::string> Items(const std::vector<std::shared_ptr<TestEquipStaticData>>& rows) {
+    std::vector<std::string> out;
+    for (const auto& row : rows)
+        out.push_back(row->ItemID);
+    return out;
+}
+
+// Over the demo item table.
+class TestEquipStaticDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { gc_test::LoadDemoTables(); }
+    void TearDown() override { TestEquipStaticData::s_StaticDataMap.clear(); }
+};
+
+TEST_F(TestEquipStaticDataTest, GroupsKeepTableOrderAndLeaveOutUnknownItems) {
+    TestEquipStaticData::InitStaticData("Group,ItemID,RedicalHead,RedicalTail\n"
+                                        "A,1103,h,t\nB,1101,,\nA,no-such-item,,\nA,1102,,\n",
+                                        true);
+    EXPECT_EQ(Items(TestEquipStaticData::GetTestEquipList("A")), (std::vector<std::string>{"1103", "1102"}));
+    EXPECT_EQ(TestEquipStaticData::s_StaticDataMap.at("A").size(), 3U);
+    EXPECT_EQ(TestEquipStaticData::s_StaticDataMap.at("A").front()->RedicalHead, "h");
+    EXPECT_TRUE(TestEquipStaticData::GetTestEquipList("C").empty());
+    // Held groups stay unless the fill is forced.
+    TestEquipStaticData::InitStaticData("Group,ItemID\nC,1101\n", false);
+    EXPECT_TRUE(TestEquipStaticData::GetTestEquipList("C").empty());
+    TestEquipStaticData::InitStaticData("Group,ItemID\nC,1101\n", true);
+    EXPECT_EQ(Items(TestEquipStaticData::GetTestEquipList("C")), (std::vector<std::string>{"1101"}));
+    EXPECT_FALSE(TestEquipStaticData::s_StaticDataMap.contains("A"));
+}
+
+} // namespace
