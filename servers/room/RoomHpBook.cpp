@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "character/CharacterData.h"
+#include "character/FightCalculator.h"
+#include "combat/DamageInfo.h"
+#include "combat/SkillTriggerStaticData.h"
 #include "engine/base/Log.h"
 #include "net/json/JsonSerializer.h"
 #include "room/RoomKeyTable.h"
@@ -99,7 +102,8 @@ std::optional<RoomHpBook::Entry> RoomHpBook::Of(const std::string& objectId) con
 }
 
 bool RoomHpBook::ApplyHit(const std::string& target, ordered_json& damage, const std::string& reporter,
-                          std::int64_t nowMs, const RoomKeyTable& keys) {
+                          std::int64_t nowMs, const RoomKeyTable& keys, bool* computed) {
+    if (computed) *computed = false;
     const auto found = fighters_.find(target);
     if (found == fighters_.end() || !damage.is_object()) return false;
     Fighter& victim = *found->second;
@@ -124,7 +128,13 @@ bool RoomHpBook::ApplyHit(const std::string& target, ordered_json& damage, const
     } else {
         const auto attacker = fighters_.find(source);
         const int element = attacker == fighters_.end() ? 0 : attacker->second->Element();
-        victim.Change(-amount, element);
+        std::int64_t applied = amount;
+        if (amount == 0 && attacker != fighters_.end())
+            if (const auto formula = Formula(victim, *attacker->second, damage, keys)) {
+                applied = *formula;
+                if (computed) *computed = true;
+            }
+        victim.Change(-applied, element);
         if (vampire != 0 && attacker != fighters_.end() && attacker->second.get() != &victim)
             attacker->second->Change(vampire, 0);
         preHp = victim.Hp();
@@ -138,6 +148,57 @@ bool RoomHpBook::ApplyHit(const std::string& target, ordered_json& damage, const
     put("PreHP", preHp);
     put("SHP", shell);
     return true;
+}
+
+std::optional<std::int64_t> RoomHpBook::Formula(Fighter& victim, Fighter& attacker, ordered_json& damage,
+                                                const RoomKeyTable& keys) {
+    if (!victim.data || !attacker.data) return std::nullopt;
+    // A hit number shown means the client decided the hit itself (a miss, a trigger without damage columns).
+    // (The client's mapper writes flags as 0 and 1.)
+    const ordered_json* shown = RoomRelay::Field(damage, "ShowHitValue", keys);
+    const bool hidden =
+        shown && ((shown->is_boolean() && !shown->get<bool>()) || (shown->is_number() && shown->get<double>() == 0));
+    if (!hidden) return std::nullopt;
+    const std::string skill = TextOf(RoomRelay::Field(damage, "SourceSkillID", keys));
+    if (skill.empty()) return std::nullopt;
+    const int index = static_cast<int>(IntOf(RoomRelay::Field(damage, "TriggerIndex", keys)));
+    const auto found = Game::SkillTriggerStaticData::GetStaticData(skill, index);
+    if (!found) {
+        eng::log::Warning("room: a hit names skill {} trigger {}, which the tables do not hold; it does no damage",
+                          eng::log::Outside(skill, 80), index);
+        return std::nullopt;
+    }
+    // The columns the formula reads, copied: the table's row keeps caches that the client's thread fills.
+    Game::SkillTriggerStaticData trigger;
+    trigger.SKILL_ID = found->SKILL_ID;
+    trigger.INDEX = found->INDEX;
+    trigger.DMG_RATE = found->DMG_RATE;
+    trigger.DMG_CONSTANT = found->DMG_CONSTANT;
+    trigger.DMG_MaxHpRate = found->DMG_MaxHpRate;
+    trigger.MaxDamageRate = found->MaxDamageRate;
+    trigger.IsOnlyBoss = found->IsOnlyBoss;
+    if (trigger.DMG_CONSTANT == 0 && trigger.DMG_RATE <= 0 && trigger.DMG_MaxHpRate <= 0) return std::nullopt;
+    Game::FightCalculatorExtraInfo extra;
+    extra.DamageInfo = std::make_shared<Game::DamageInfo>();
+    extra.DamageInfo->SourceSkillID = skill;
+    extra.DamageInfo->TriggerIndex = index;
+    try {
+        eng::Random::ThreadScope draws(random_);
+        Game::FightCalculator::CalculatMissileDamageInfo(*victim.data, *attacker.data, trigger, extra);
+    } catch (const std::exception& e) {
+        eng::log::Error("room: the damage of skill {} could not be computed: {}", eng::log::Outside(skill, 80),
+                        e.what());
+        return std::nullopt;
+    }
+    const Game::DamageInfo& hit = *extra.DamageInfo;
+    const auto put = [&](const char* field, auto value) {
+        if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) damage.erase(std::string(shortKey));
+        damage[field] = value;
+    };
+    put("Damage", hit.Damage);
+    put("IsCriticalHit", hit.IsCriticalHit ? 1 : 0);
+    put("ShowHitValue", 1);
+    return hit.Damage;
 }
 
 bool RoomHpBook::Heal(const std::string& objectId, std::int64_t amount) {

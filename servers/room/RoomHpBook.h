@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/base/Random.h"
+
 namespace Game {
 class CharacterData;
 }
@@ -41,8 +43,13 @@ public:
     // the record's "PreHP" and "SHP" with the target's HP and shell after it. The same hit reported by another
     // member (same source, target, skill, trigger and amount within DoubleHitWindowMs) is not counted again and
     // only gets those values. False when the target is not kept.
+    //
+    // Clients compute no damage on networked fighters: a skill hit reported with damage 0 and no hit number
+    // ("ShowHitValue" false) gets its amount here, from the trigger's row and both fighters' data by the
+    // client's own formula, written into the record's "Damage" (with its hit number and critical flag) before it
+    // is applied; `computed` (when given) is set then, since the reporter does not hear the relayed record.
     bool ApplyHit(const std::string& target, nlohmann::ordered_json& damage, const std::string& reporter,
-                  std::int64_t nowMs, const RoomKeyTable& keys);
+                  std::int64_t nowMs, const RoomKeyTable& keys, bool* computed = nullptr);
     // A heal of a known amount (an HP item); false when the fighter is not kept.
     bool Heal(const std::string& objectId, std::int64_t amount);
     // The fighter back at its full HP (a revival, a new king); false when the fighter is not kept.
@@ -61,8 +68,13 @@ private:
         std::int64_t preHp = 0;
         std::int64_t shell = 0;
     };
+    // The amount of a skill hit that came without one; none when the record names no damaging trigger.
+    std::optional<std::int64_t> Formula(Fighter& victim, Fighter& attacker, nlohmann::ordered_json& damage,
+                                        const RoomKeyTable& keys);
+
     std::map<std::string, std::shared_ptr<Fighter>> fighters_;
     std::vector<Hit> recent_;
+    eng::Random random_; // the formula's draws: the room's own, never the client thread's source
 };
 
 } // namespace room

@@ -1026,8 +1026,14 @@ struct RoomServer::Impl {
             const auto before = room.hp.Of(id);
             // A monster alive up to this hit keeps the quiet time from starting before it.
             if (object.monster && before && before->hp > 0) room.coop.quietSince = now;
-            room.hp.ApplyHit(id, *damage, sender, now, keys);
+            bool computed = false;
+            room.hp.ApplyHit(id, *damage, sender, now, keys, &computed);
             const auto after = room.hp.Of(id);
+            // The reporter never hears its own record again: the HP the server computed reaches it on its own.
+            if (computed && after)
+                if (const Member* reporter = room.Find(sender); reporter && reporter->link)
+                    Send(reporter->link,
+                         ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", after->hp}});
             if (room.pvp.kind != Room::Pvp::Kind::None && !object.monster && before && after)
                 PvpHit(room, id, *damage, before->hp, after->hp, now);
             if (room.coop.on && object.monster && before && after && before->hp > after->hp)

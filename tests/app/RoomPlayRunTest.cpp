@@ -45,9 +45,9 @@ int FreePort() {
     return port;
 }
 
-// The stage's fight length in the test's copy: the room server ends the fight (as lost) when it runs out, so
-// both runs reach the result in seconds whether or not they fell the monsters.
-constexpr const char* kShortLimitSeconds = "20";
+// The stage's fight length in the test's copy: the room server ends the fight (as lost) when it runs out, so a
+// room whose hits do no damage still ends; the two members fell the demo monsters in a few seconds.
+constexpr const char* kShortLimitSeconds = "60";
 
 // The index of the named column in the table's header row, or the row's size when it has none.
 std::size_t Column(const std::vector<std::string>& header, const std::string& name) {
@@ -173,6 +173,8 @@ TEST(RoomPlayRunTest, ACreatingAndAJoiningRunMeetInOneRoomAndBothReachItsResult)
     }
     const std::string roomLog = roomServer.Output();
     EXPECT_NE(roomLog.find("started with 2 members"), std::string::npos) << roomLog;
+    // The hits do damage (the room server computes it), so the members win before the time runs out.
+    EXPECT_NE(roomLog.find("is won"), std::string::npos) << roomLog;
     devserver.Signal(SIGTERM);
     roomServer.Signal(SIGTERM);
 }

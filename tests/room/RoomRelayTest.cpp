@@ -313,6 +313,60 @@ TEST_F(RoomBattle, HitsCarryTheHpAfterEachHealsAndADoubleReportCountsOnce) {
     }
 }
 
+// A hit as a client reports it on a networked fighter: no amount of its own and no hit number.
+Json SkillHit(const std::string& source, const std::string& target, const std::string& skill, bool shown = false) {
+    return {{"CI", Game::NetFighterComponents::Skill},
+            {"ID", target},
+            {"Da",
+             {{"Damage", 0},
+              {"SourceNetID", source},
+              {"SourceSkillID", skill},
+              {"TriggerIndex", 0},
+              {"ShowHitValue", shown ? 1 : 0}}}}; // flags as the client's mapper writes them
+}
+
+TEST_F(RoomBattle, ASkillHitWithoutAnAmountGetsTheFormulasAndItsReporterHearsTheHp) {
+    const std::int64_t max = MaxHpOf("1002");
+    a->Send(Spawn("100001", "100001_1", "1002"));
+    b->Send(Spawn("100002", "100002_1", "1002"));
+    ASSERT_TRUE(a->WaitFor("SpawnID").is_object());
+    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+    a->Send(SkillHit("100001_1", "100002_1", "SK1002_N1"));
+    const Json heard = b->WaitFor("Da");
+    ASSERT_TRUE(heard.is_object());
+    const std::int64_t amount = heard["Da"]["Damage"].get<std::int64_t>();
+    EXPECT_GT(amount, 0);
+    EXPECT_LT(amount, max);
+    EXPECT_EQ(heard["Da"]["PreHP"], max - amount);
+    EXPECT_EQ(heard["Da"]["ShowHitValue"], 1);
+    const Json hp = a->WaitFor("HP");
+    ASSERT_TRUE(hp.is_object()) << "the reporter hears the HP it does not get relayed";
+    EXPECT_EQ(hp["ID"], "100002_1");
+    EXPECT_EQ(hp["HP"], max - amount);
+
+    // What the formula leaves alone: a hit the client decided (a miss shows its number), an unknown skill, a
+    // trigger without damage columns, no skill at all.
+    struct Case {
+        Json hit;
+        const char* what;
+    };
+    const std::vector<Case> untouched{
+        {SkillHit("100001_1", "100002_1", "SK1002_N1", true), "a miss"},
+        {SkillHit("100001_1", "100002_1", "NoSuchSkill"), "an unknown skill"},
+        {SkillHit("100001_1", "100002_1", ""), "no skill"},
+    };
+    for (const Case& c : untouched) {
+        a->received.clear();
+        a->Send(c.hit);
+        const Json relayed = b->WaitFor("Da");
+        ASSERT_TRUE(relayed.is_object()) << c.what;
+        EXPECT_EQ(relayed["Da"]["Damage"], 0) << c.what;
+        EXPECT_EQ(relayed["Da"]["PreHP"], max - amount) << c.what;
+        Settle();
+        EXPECT_TRUE(a->Take("HP").empty()) << c.what;
+    }
+}
+
 TEST_F(RoomBattle, AnHpItemFillsTheFighterAndEveryMemberHearsTheHp) {
     a->Send(Spawn("100001", "100001_1", "1002"));
     ASSERT_TRUE(b->WaitFor("SpawnID").is_object());

@@ -33,13 +33,25 @@ std::uint64_t UnpredictableSeed() {
     return seed;
 }
 
+// The calling thread's own shared source, while a ThreadScope lives; none otherwise.
+thread_local Random* threadShared = nullptr;
+
 } // namespace
+
+Random::ThreadScope::ThreadScope(Random& source) : previous_(threadShared) {
+    threadShared = &source;
+}
+
+Random::ThreadScope::~ThreadScope() {
+    threadShared = previous_;
+}
 
 Random::Random() {
     Randomize();
 }
 
 Random& Random::Shared() {
+    if (threadShared) return *threadShared;
     static Random shared;
     return shared;
 }

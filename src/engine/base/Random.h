@@ -9,9 +9,22 @@ namespace eng {
 // sequence on every platform and standard library, which replays and golden tests rely on.
 //
 // Shared() is the one engine-wide source that game code draws from; tests seed it. It is meant for the main
-// thread: a worker thread that needs randomness owns its own instance.
+// thread: a worker thread that needs randomness owns its own instance, and one that runs game code drawing from
+// Shared() puts its instance there for the time with a ThreadScope.
 class Random {
 public:
+    // While it lives, Shared() on the constructing thread is `source`; other threads keep theirs. Scopes nest.
+    class ThreadScope {
+    public:
+        explicit ThreadScope(Random& source);
+        ~ThreadScope();
+        ThreadScope(const ThreadScope&) = delete;
+        ThreadScope& operator=(const ThreadScope&) = delete;
+
+    private:
+        Random* previous_;
+    };
+
     // Seeded unpredictably (device entropy, the clock and a counter).
     Random();
     explicit Random(std::uint64_t seed) { Seed(seed); }

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -55,6 +56,38 @@ TEST(RandomTest, TheSharedSourceIsOneSeedableInstance) {
     Random::Shared().Seed(5);
     EXPECT_EQ(Random::Shared().Value(), first);
     EXPECT_EQ(&Random::Shared(), &Random::Shared());
+}
+
+TEST(RandomTest, AThreadScopeReplacesTheSharedSourceOnItsThreadOnly) {
+    Random::Shared().Seed(7);
+    const std::uint64_t mainFirst = Random(7).NextUInt64();
+    std::uint64_t workerDraw = 0;
+    std::uint64_t workerAfter = 0;
+    std::thread worker([&] {
+        Random own(99);
+        {
+            Random::ThreadScope scope(own);
+            workerDraw = Random::Shared().NextUInt64();
+        }
+        // Once the scope ends the thread draws from the engine-wide source again.
+        workerAfter = Random::Shared().NextUInt64();
+    });
+    worker.join();
+    EXPECT_EQ(workerDraw, Random(99).NextUInt64());
+    // The worker's scoped draw left the main sequence alone: its one plain draw took the first value.
+    EXPECT_EQ(workerAfter, mainFirst);
+    Random::Shared().Seed(7);
+    Random other(5);
+    {
+        Random::ThreadScope outer(other);
+        Random inner(6);
+        {
+            Random::ThreadScope nested(inner);
+            EXPECT_EQ(Random::Shared().NextUInt64(), Random(6).NextUInt64());
+        }
+        EXPECT_EQ(Random::Shared().NextUInt64(), Random(5).NextUInt64());
+    }
+    EXPECT_EQ(Random::Shared().NextUInt64(), mainFirst);
 }
 
 TEST(RandomTest, UnitDrawsStayBelowOne) {
