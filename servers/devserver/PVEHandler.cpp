@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "engine/base/Log.h"
 #include "guilds/PVEBossInfo.h"
 #include "net/json/JsonSerializer.h"
 #include "progression/SceneStaticData.h"
@@ -159,6 +161,13 @@ bool PVEHandler::EndRoomFight(DevStore& store, const std::string& aid, const std
     if (roomId.empty() || roomId.size() > kMaxIdBytes) return false;
     DevBossRoom* room = FindRoom(store, roomId);
     if (!room || room->sceneId != sceneId || !IsLive(*room)) return false;
+    // The room's limit of players, which the boss room rows show against their joins.
+    const std::size_t joinMax = static_cast<std::size_t>(std::max(1, Game::PublicVariableStaticData::PVEJoinMax()));
+    if (!room->damages.count(aid) && room->damages.size() >= joinMax) {
+        eng::log::Info("devserver: boss room {} already has its {} players; the fight of {} is not counted", roomId,
+                       joinMax, aid);
+        return false;
+    }
     const std::int64_t dealt = std::clamp<std::int64_t>(damage, 0, room->nowHP);
     room->nowHP -= dealt;
     room->damages[aid] += dealt;

@@ -23,7 +23,9 @@ public:
 
     // A member's end of a fight in the boss room `roomId` of the scene: the member joins the room (counted once)
     // and the boss loses the damage dealt, never below 0; a boss brought to 0 ends the room now. A room that is
-    // unknown, of another scene or already over is left as it is. False when nothing was counted.
+    // unknown, of another scene or already over is left as it is, and so is a room that already has
+    // `PublicVariableStaticData.PVEJoinMax` members for a member who has not fought in it. False when nothing was
+    // counted.
     static bool EndRoomFight(DevStore& store, const std::string& aid, const std::string& roomId,
                              const std::string& sceneId, std::int64_t damage);
 };

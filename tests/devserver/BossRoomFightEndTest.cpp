@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DevServerFixture.h"
+#include "content/PublicVariableStaticData.h"
 #include "devserver/DevStore.h"
 #include "devserver/PVEHandler.h"
 #include "devserver/RoomServerHandler.h"
@@ -77,6 +78,26 @@ TEST_F(BossRoomFightEndTest, DamageLowersTheBossEachFighterJoinsOnceAndAKillEnds
     const Json ranks = peer.SendJson("PVEHandler.QueryTopThreeScore", {{"AID", known}, {"RoomID", id}})["Ranks"];
     ASSERT_EQ(ranks.size(), 1u);
     EXPECT_EQ(ranks[0]["Damage"], PVEHandler::BossRoomHP) << "the damage counted stops at the boss's HP";
+}
+
+TEST_F(BossRoomFightEndTest, APlayerPastTheRoomsLimitIsNotCountedButOneWhoFoughtFightsOn) {
+    const int joinMax = Game::PublicVariableStaticData::PVEJoinMax();
+    ASSERT_GE(joinMax, 1);
+    const std::string id = Create("304")["_id"];
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(FightEnd(known, "304", id, 100).is_object());
+    for (int i = 1; i < joinMax; ++i) {
+        const std::string aid = peer.Login("")["AID"];
+        ASSERT_TRUE(FightEnd(aid, "304", id, 100).is_object());
+    }
+    ASSERT_EQ(Room(id)["JoinPeople"], joinMax);
+    const std::string late = peer.Login("")["AID"];
+    FightEnd(late, "304", id, 100);
+    Json room = Room(id);
+    EXPECT_EQ(room["JoinPeople"], joinMax) << "the room is full";
+    EXPECT_EQ(room["NowHP"], PVEHandler::BossRoomHP - 100LL * joinMax);
+    FightEnd(known, "304", id, 100);
+    EXPECT_EQ(Room(id)["NowHP"], PVEHandler::BossRoomHP - 100LL * (joinMax + 1)) << "a member fights again";
 }
 
 } // namespace
