@@ -98,6 +98,7 @@ struct Member {
     std::uint64_t link = 0; // 0 for an AI member
     std::string aiOwner;    // the member that asked for this AI member
     ordered_json record;    // the member record as the others see it (never with a session)
+    std::string session;    // its link's session, kept past the link for a request made as it leaves
     ordered_json aiAccount; // an AI member's account record
     bool answered = false;  // answered the start question
 };
@@ -727,6 +728,7 @@ struct RoomServer::Impl {
         member.aid = state.netId;
         member.link = state.link->Serial();
         member.record = MemberRecord(memberData, member.aid, true);
+        member.session = state.session;
         room.master = member.aid;
         room.members.push_back(std::move(member));
         const std::string id = room.id;
@@ -752,6 +754,7 @@ struct RoomServer::Impl {
         member.aid = state.netId;
         member.link = state.link->Serial();
         member.record = MemberRecord(data, member.aid, false);
+        member.session = state.session;
         state.roomId = room.id;
         state.link->Send(ordered_json{{"JoinR", RoomJson(room)}}.dump());
         for (const Member& other : room.members)
@@ -771,6 +774,9 @@ struct RoomServer::Impl {
         if (!member) return;
         const bool battle = room.phase == Room::Phase::Battle;
         const std::uint64_t link = member->link;
+        if (battle && room.pvp.kind == Room::Pvp::Kind::Duel && room.pvp.started && !room.outcome.decided &&
+            member->link)
+            Forfeit(room, *member);
         std::vector<std::string> leaving{aid};
         for (const Member& other : room.members)
             if (other.aiOwner == aid) leaving.push_back(other.aid);
@@ -1250,16 +1256,8 @@ struct RoomServer::Impl {
         std::vector<std::pair<std::string, std::string>> requests;
         for (const Member& member : room.members) {
             if (!member.link) continue;
-            const LinkState* state = LinkOf(member.link);
             room.outcome.awaiting.insert(member.aid);
-            ordered_json roles = ordered_json::array();
-            if (const ordered_json* ids = RoomRelay::Field(member.record, "RoleIDs", keys); ids && ids->is_array())
-                roles = *ids;
-            ordered_json body{{"AID", member.aid},
-                              {"Session", state ? state->session : std::string()},
-                              {"Scene", room.scene},
-                              {"Account", {{"_id", member.aid}}},
-                              {"Roles", roles}};
+            ordered_json body = EndBody(room, member);
             fill(member, body);
             requests.emplace_back(member.aid, body.dump());
         }
@@ -1268,12 +1266,42 @@ struct RoomServer::Impl {
                 Ended(room, aid, {false, {}, "RoomError"}, now);
                 continue;
             }
-            const std::string roomId = room.id;
-            gameServer->EndFight(kind, body, [this, roomId, aid = aid](GameServerLink::EndAnswer answer) {
-                std::lock_guard lock(answersMutex);
-                endAnswers.push_back({roomId, aid, std::move(answer)});
-            });
+            SendEnd(room, kind, aid, body);
         }
+    }
+
+    // What every end-of-fight request of a member carries, with its own session.
+    ordered_json EndBody(const Room& room, const Member& member) {
+        const LinkState* state = LinkOf(member.link);
+        ordered_json roles = ordered_json::array();
+        if (const ordered_json* ids = RoomRelay::Field(member.record, "RoleIDs", keys); ids && ids->is_array())
+            roles = *ids;
+        return ordered_json{{"AID", member.aid},
+                            {"Session", state ? state->session : std::string()},
+                            {"Scene", room.scene},
+                            {"Account", {{"_id", member.aid}}},
+                            {"Roles", roles}};
+    }
+
+    void SendEnd(const Room& room, GameServerLink::Fight kind, const std::string& aid, const std::string& body) {
+        gameServer->EndFight(kind, body, [this, roomId = room.id, aid](GameServerLink::EndAnswer answer) {
+            std::lock_guard lock(answersMutex);
+            endAnswers.push_back({roomId, aid, std::move(answer)});
+        });
+    }
+
+    // A member who walks out of a started one-against-one fight forfeits it: its own end-of-fight request goes
+    // out as a loss, so that leaving never keeps a ladder loss away. Nobody waits for its answer.
+    void Forfeit(const Room& room, const Member& member) {
+        eng::log::Info("room: {} left the one-against-one fight of room {}: a loss", eng::log::Outside(member.aid, 80),
+                       room.id);
+        if (!gameServer) return;
+        ordered_json body = EndBody(room, member);
+        // Its link may be gone already (a lost connection): the session it entered with still names it.
+        body["Session"] = member.session;
+        body["Result"] = {{"IsWin", false}, {"Draw", false}};
+        body["UseItems"] = "70";
+        SendEnd(room, GameServerLink::Fight::Duel, member.aid, body.dump());
     }
 
     // The game server's reply for a member (or its time-out) becomes that member's result: "GameOver" with it

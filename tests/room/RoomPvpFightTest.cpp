@@ -323,10 +323,13 @@ TEST_F(RoomDuelFight, TheEndComesByASideAtZeroALeaveOrTheTimeLimitWithADrawOnEqu
             EXPECT_FALSE(other["IsWin"]) << "nobody wins a draw; the loser loses";
         }
         std::lock_guard lock(game->mutex);
-        ASSERT_EQ(game->ends.size(), b ? 2u : 1u);
+        // Every member's request, the one who left among them: its own, as a loss, with its session.
+        ASSERT_EQ(game->ends.size(), 2u);
         for (std::size_t i = 0; i < game->ends.size(); ++i) {
             EXPECT_EQ(game->endKinds[i], room::GameServerLink::Fight::Duel);
             EXPECT_EQ(game->ends[i]["UseItems"], "70");
+            EXPECT_EQ(game->ends[i]["Result"]["IsWin"], game->ends[i]["AID"] == kA && c.aWins);
+            EXPECT_EQ(game->ends[i]["Session"], game->sessions.at(game->ends[i]["AID"].get<std::string>()));
         }
     }
 }
