@@ -56,10 +56,10 @@ struct RankedGuild {
     int active;
 };
 constexpr RankedGuild kGuilds[] = {
-    {"G9", "Ember Keep", "Guild_02-Frame_02-Bg_02", 48000, 900},
-    {"G1", "Lantern Hall", "Guild_01-Frame_01-Bg_01", 31000, 1200},
+    {"G9", "Ember Keep", "Guild_02-Guild_Frame_02-Guild_BG_02", 48000, 900},
+    {"G1", "Lantern Hall", "Guild_01-Guild_Frame_01-Guild_BG_01", 31000, 1200},
     {"G8", "Tidewatch", "Guild_03", 27000, 400},
-    {"G7", "Dawn", "Guild_02-Frame_01", 19000, 1200},
+    {"G7", "Dawn", "Guild_02-Guild_Frame_01", 19000, 1200},
 };
 
 struct Entry {
@@ -173,10 +173,10 @@ ordered_json ActivityRow(int rank, const char* name, const char* guild, int valu
 DevReply QueryGuildActivePVERank(const DevReader&, DevAccount&, DevStore&) {
     return DevReply::Object(
         {{"List",
-          {ActivityRow(1, "Lantern Hall", "Lantern Hall", 1200, "Guild_01-Frame_01-Bg_01"),
-           ActivityRow(2, "Dawn", "Dawn", 1200, "Guild_02-Frame_01"),
+          {ActivityRow(1, "Lantern Hall", "Lantern Hall", 1200, "Guild_01-Guild_Frame_01-Guild_BG_01"),
+           ActivityRow(2, "Dawn", "Dawn", 1200, "Guild_02-Guild_Frame_01"),
            ActivityRow(3, "Tidewatch", "Tidewatch", 900, "Guild_03")}},
-         {"PlayerData", ActivityRow(1, "Lantern Hall", "Lantern Hall", 1200, "Guild_01-Frame_01-Bg_01")}});
+         {"PlayerData", ActivityRow(1, "Lantern Hall", "Lantern Hall", 1200, "Guild_01-Guild_Frame_01-Guild_BG_01")}});
 }
 
 DevReply QueryGuildMemeberActivePVERank(const DevReader&, DevAccount& account, DevStore&) {

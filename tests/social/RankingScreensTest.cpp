@@ -150,7 +150,7 @@ TEST_F(RankingScreensTest, AGuildIconWhosePictureIsMissingIsHiddenAndPlacesBeyon
     eng::ui::Image* icon = image("GuildIcon");
     eng::ui::Image* frame = image("GuildFrame");
     eng::ui::Image* bg = image("GuildBG");
-    RankItemUI::DisplayGuildIcon("No_Such_Picture-Frame_01-Bg_01", root);
+    RankItemUI::DisplayGuildIcon("No_Such_Picture-Guild_Frame_01-Guild_BG_01", root);
     StepFor(0.3);
     EXPECT_FALSE(icon->gameObject().activeSelf());
     EXPECT_TRUE(frame->gameObject().activeSelf());
