@@ -141,12 +141,8 @@ bool RoomHpBook::ApplyHit(const std::string& target, ordered_json& damage, const
         shell = victim.Shell();
         if (!source.empty()) recent_.push_back({source, target, key, reporter, nowMs, preHp, shell});
     }
-    const auto put = [&](const char* field, std::int64_t value) {
-        if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) damage.erase(std::string(shortKey));
-        damage[field] = value;
-    };
-    put("PreHP", preHp);
-    put("SHP", shell);
+    RoomRelay::SetField(damage, "PreHP", preHp, keys);
+    RoomRelay::SetField(damage, "SHP", shell, keys);
     return true;
 }
 
@@ -191,13 +187,9 @@ std::optional<std::int64_t> RoomHpBook::Formula(Fighter& victim, Fighter& attack
         return std::nullopt;
     }
     const Game::DamageInfo& hit = *extra.DamageInfo;
-    const auto put = [&](const char* field, auto value) {
-        if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) damage.erase(std::string(shortKey));
-        damage[field] = value;
-    };
-    put("Damage", hit.Damage);
-    put("IsCriticalHit", hit.IsCriticalHit ? 1 : 0);
-    put("ShowHitValue", 1);
+    RoomRelay::SetField(damage, "Damage", hit.Damage, keys);
+    RoomRelay::SetField(damage, "IsCriticalHit", hit.IsCriticalHit ? 1 : 0, keys);
+    RoomRelay::SetField(damage, "ShowHitValue", 1, keys);
     return hit.Damage;
 }
 

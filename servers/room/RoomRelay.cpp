@@ -152,6 +152,11 @@ const ordered_json* RoomRelay::Field(const ordered_json& record, std::string_vie
     return nullptr;
 }
 
+void RoomRelay::SetField(ordered_json& record, const char* field, ordered_json value, const RoomKeyTable& keys) {
+    if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
+    record[field] = std::move(value);
+}
+
 RoomRelay::Verdict RoomRelay::Filter(const std::string& sender, ordered_json& message, const OwnerOf& ownerOf,
                                      const RoomKeyTable& keys) {
     if (!message.is_object()) return Drop("not an object");

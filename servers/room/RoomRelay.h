@@ -38,6 +38,9 @@ public:
     // The member of a record under its field name, else under its short key; null when neither is there.
     static const nlohmann::ordered_json* Field(const nlohmann::ordered_json& record, std::string_view field,
                                                const RoomKeyTable& keys);
+    // Sets the member under its field name, dropping one under its short key.
+    static void SetField(nlohmann::ordered_json& record, const char* field, nlohmann::ordered_json value,
+                         const RoomKeyTable& keys);
 };
 
 } // namespace room

@@ -98,7 +98,7 @@ struct Member {
     std::uint64_t link = 0; // 0 for an AI member
     std::string aiOwner;    // the member that asked for this AI member
     ordered_json record;    // the member record as the others see it (never with a session)
-    std::string session;    // its link's session, kept past the link for a request made as it leaves
+    std::string session; // the session it entered with: its end-of-fight requests name it, also once its link is gone
     ordered_json aiAccount; // an AI member's account record
     bool answered = false;  // answered the start question
 };
@@ -216,12 +216,6 @@ struct EndResult {
     std::string aid;
     GameServerLink::EndAnswer answer;
 };
-
-// Sets a record member under its field name, dropping a copy under its short key.
-void SetField(ordered_json& record, const char* field, ordered_json value, const RoomKeyTable& keys) {
-    if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
-    record[field] = std::move(value);
-}
 
 void EraseField(ordered_json& record, const char* field, const RoomKeyTable& keys) {
     record.erase(field);
@@ -688,10 +682,10 @@ struct RoomServer::Impl {
     ordered_json MemberRecord(const ordered_json& data, const std::string& aid, bool master) const {
         ordered_json record = data.is_object() ? data : ordered_json::object();
         EraseField(record, "Session", keys);
-        SetField(record, "AID", aid, keys);
-        SetField(record, "IsMaster", master, keys);
-        SetField(record, "IsReady", false, keys);
-        SetField(record, "IsAI", false, keys);
+        RoomRelay::SetField(record, "AID", aid, keys);
+        RoomRelay::SetField(record, "IsMaster", master, keys);
+        RoomRelay::SetField(record, "IsReady", false, keys);
+        RoomRelay::SetField(record, "IsAI", false, keys);
         return record;
     }
 
@@ -809,7 +803,7 @@ struct RoomServer::Impl {
             const auto next =
                 std::find_if(room.members.begin(), room.members.end(), [](const Member& m) { return m.link; });
             room.master = next->aid;
-            SetField(next->record, "IsMaster", true, keys);
+            RoomRelay::SetField(next->record, "IsMaster", true, keys);
             for (auto& [id, object] : room.objects)
                 if (object.owner == aid) object.owner = room.master; // the monsters pass to the new master
             SendRoom(room, ordered_json{{"Master", room.master}});
@@ -838,11 +832,11 @@ struct RoomServer::Impl {
             ordered_json ids = ordered_json::array();
             for (const auto& role : *roles)
                 ids.push_back(role.is_string() ? role.get<std::string>() : role.dump());
-            SetField(member->record, "RoleIDs", ids, keys);
+            RoomRelay::SetField(member->record, "RoleIDs", ids, keys);
             SendRoom(room, ordered_json{{"Roles", ids}, {"ID", aid}}, aid);
         }
         if (message.contains("IsReady")) {
-            SetField(member->record, "IsReady", true, keys);
+            RoomRelay::SetField(member->record, "IsReady", true, keys);
             SendRoom(room, ordered_json{{"Data", member->record}});
         }
         if (auto flag = message.find("AutoMatch"); flag != message.end() && room.master == aid) {
@@ -920,8 +914,8 @@ struct RoomServer::Impl {
             member.aiOwner = state->netId;
             member.answered = true;
             EraseField(record, "Session", keys);
-            SetField(record, "IsAI", true, keys);
-            SetField(record, "IsMaster", false, keys);
+            RoomRelay::SetField(record, "IsAI", true, keys);
+            RoomRelay::SetField(record, "IsMaster", false, keys);
             member.record = std::move(record);
             member.aiAccount = account;
             datas.push_back(std::move(account));
@@ -1271,13 +1265,12 @@ struct RoomServer::Impl {
     }
 
     // What every end-of-fight request of a member carries, with its own session.
-    ordered_json EndBody(const Room& room, const Member& member) {
-        const LinkState* state = LinkOf(member.link);
+    ordered_json EndBody(const Room& room, const Member& member) const {
         ordered_json roles = ordered_json::array();
         if (const ordered_json* ids = RoomRelay::Field(member.record, "RoleIDs", keys); ids && ids->is_array())
             roles = *ids;
         return ordered_json{{"AID", member.aid},
-                            {"Session", state ? state->session : std::string()},
+                            {"Session", member.session},
                             {"Scene", room.scene},
                             {"Account", {{"_id", member.aid}}},
                             {"Roles", roles}};
@@ -1297,8 +1290,6 @@ struct RoomServer::Impl {
                        room.id);
         if (!gameServer) return;
         ordered_json body = EndBody(room, member);
-        // Its link may be gone already (a lost connection): the session it entered with still names it.
-        body["Session"] = member.session;
         body["Result"] = {{"IsWin", false}, {"Draw", false}};
         body["UseItems"] = "70";
         SendEnd(room, GameServerLink::Fight::Duel, member.aid, body.dump());
