@@ -22,18 +22,7 @@ endfunction()
 # tail) gets batches of about three quarters of that instead, each source in the highest-hashed batch it still
 # fits in.
 function(gc_unity_batches target dir sources size)
-    set(total 0)
-    set(rels "")
-    set(lines "")
-    foreach(source IN LISTS sources)
-        file(RELATIVE_PATH rel ${dir} ${source})
-        file(STRINGS ${source} text)
-        list(LENGTH text n)
-        list(APPEND rels ${rel})
-        list(APPEND lines ${n})
-        math(EXPR total "${total} + ${n}")
-    endforeach()
-    list(LENGTH sources count)
+    _gc_source_lines(${dir} sources)
     math(EXPR batches "(${count} + ${size} - 1) / ${size}")
     _gc_assign_batches(${batches} ${total})
     set(too_long FALSE)
@@ -57,6 +46,23 @@ function(gc_unity_batches target dir sources size)
     endforeach()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
+
+# _gc_source_lines(dir list_variable), in the caller's scope: sets `rels` (each source's path below dir), `lines` (its
+# non-empty lines), `total` and `count`.
+macro(_gc_source_lines dir sources)
+    set(total 0)
+    set(rels "")
+    set(lines "")
+    foreach(_source IN LISTS ${sources})
+        file(RELATIVE_PATH _rel ${dir} ${_source})
+        file(STRINGS ${_source} _text)
+        list(LENGTH _text _n)
+        list(APPEND rels ${_rel})
+        list(APPEND lines ${_n})
+        math(EXPR total "${total} + ${_n}")
+    endforeach()
+    list(LENGTH ${sources} count)
+endmacro()
 
 # _gc_assign_batches(batches cap), in gc_unity_batches' scope (rels, lines, count): sets `assigned` (each source's
 # batch), `last` and filled_<batch> (the lines of each). A source goes to the highest-hashed batch that it fits in

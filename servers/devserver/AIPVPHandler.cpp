@@ -53,24 +53,24 @@ constexpr const char* kRankKey = "Rank";
 constexpr const char* kOrderKey = "Order";
 constexpr const char* kRecordsKey = "Records";
 
-ordered_json StateOf(const DevAccount& account) {
+ordered_json AIPVPStateOf(const DevAccount& account) {
     auto state = ordered_json::parse(account.aipvp, nullptr, false);
     return state.is_object() ? state : ordered_json::object();
 }
 
 bool Has(const DevAccount& account, const char* key) {
-    return StateOf(account).contains(key);
+    return AIPVPStateOf(account).contains(key);
 }
 
-template <class T> T Load(const DevAccount& account, const char* key) {
-    const auto state = StateOf(account);
+template <class T> T LoadAIPVP(const DevAccount& account, const char* key) {
+    const auto state = AIPVPStateOf(account);
     if (!state.contains(key)) return T{};
     const auto value = Game::JsonSerializer::DeserializeFromString<T>(state[key].dump());
     return value ? *value : T{};
 }
 
-template <class T> void Save(DevAccount& account, const char* key, const T& value) {
-    auto state = StateOf(account);
+template <class T> void SaveAIPVP(DevAccount& account, const char* key, const T& value) {
+    auto state = AIPVPStateOf(account);
     state[key] = Game::JsonSerializer::SerializeToJson(value);
     account.aipvp = state.dump();
 }
@@ -136,7 +136,7 @@ void NewSet(AIPVPRankData& rank) {
 
 // The account's ladder record, made (or moved to a new week) as needed, with a set to fight.
 AIPVPRankData LoadRank(const DevAccount& account) {
-    auto rank = Load<AIPVPRankData>(account, kRankKey);
+    auto rank = LoadAIPVP<AIPVPRankData>(account, kRankKey);
     const int week = Game::TimeHelper::GetWeekOfYear(Now());
     if (rank.Week != week) rank.Reset();
     rank.Week = week;
@@ -219,7 +219,7 @@ ordered_json OrderJson(const AIPVPOrder& order) {
 // "AIPVPHandler.QueryEnemys": the ladder state; a player without a set gets a new one.
 DevReply QueryEnemys(const DevReader&, DevAccount& account, DevStore&) {
     const auto rank = LoadRank(account);
-    Save(account, kRankKey, rank);
+    SaveAIPVP(account, kRankKey, rank);
     return DevReply::Object(EnemyInfoJson(rank));
 }
 
@@ -232,13 +232,13 @@ DevReply ResetEnemys(const DevReader&, DevAccount& account, DevStore&) {
         return DevReply::Error(AIPVPManager::ResetNoFastError, "the set was reset less than an hour ago");
     rank.LastResetTime = now;
     NewSet(rank);
-    Save(account, kRankKey, rank);
+    SaveAIPVP(account, kRankKey, rank);
     return DevReply::Object(EnemyInfoJson(rank));
 }
 
 // "AIPVPHandler.GetOrder": the saved order; before one is saved, every owned role in role order.
 DevReply GetOrder(const DevReader&, DevAccount& account, DevStore&) {
-    const AIPVPOrder order = Has(account, kOrderKey) ? Load<AIPVPOrder>(account, kOrderKey)
+    const AIPVPOrder order = Has(account, kOrderKey) ? LoadAIPVP<AIPVPOrder>(account, kOrderKey)
                                                      : AIPVPOrder(static_cast<int>(PlayerRoles(account).size()));
     return DevReply::Object(OrderJson(order));
 }
@@ -267,13 +267,13 @@ DevChecked<AIPVPOrder> ReadOrder(const DevReader& request, const DevAccount& acc
 DevReply SetOrder(const DevReader& request, DevAccount& account, DevStore&) {
     const auto order = ReadOrder(request, account, true);
     if (!order) return order.Refusal();
-    Save(account, kOrderKey, *order);
+    SaveAIPVP(account, kOrderKey, *order);
     return DevReply::Object(OrderJson(*order));
 }
 
 // "AIPVPHandler.QueryAIPVPRecord": the fights fought, newest first.
 DevReply QueryAIPVPRecord(const DevReader&, DevAccount& account, DevStore&) {
-    const auto records = Load<Game::AIPVPRecordContainer>(account, kRecordsKey);
+    const auto records = LoadAIPVP<Game::AIPVPRecordContainer>(account, kRecordsKey);
     ordered_json json = Game::JsonSerializer::SerializeToJson(records);
     if (!json.contains("Datas")) json["Datas"] = ordered_json::array();
     return DevReply::Object(json);
@@ -293,7 +293,7 @@ DevReply GetExtraReward(const DevReader&, DevAccount& account, DevStore& store) 
         rank.GotoNextLevel();
         NewSet(rank);
     }
-    Save(account, kRankKey, rank);
+    SaveAIPVP(account, kRankKey, rank);
     return DevReply::Object({{"Data", RankJson(account, rank)}, {"Items", items}});
 }
 
@@ -339,9 +339,9 @@ DevReply AIPVPFight(const DevReader& request, DevAccount& account, DevStore& sto
     } else {
         rank.Score = std::max(0, rank.Score - kLoseScore);
     }
-    Save(account, kRankKey, rank);
+    SaveAIPVP(account, kRankKey, rank);
 
-    auto records = Load<Game::AIPVPRecordContainer>(account, kRecordsKey);
+    auto records = LoadAIPVP<Game::AIPVPRecordContainer>(account, kRecordsKey);
     auto record = std::make_shared<Game::AIPVPRecord>();
     record->AID = opponent->id;
     record->Name = kNames[opponent->slot];
@@ -352,7 +352,7 @@ DevReply AIPVPFight(const DevReader& request, DevAccount& account, DevStore& sto
     records.Datas.insert(records.Datas.begin(), record);
     if (records.Datas.size() > static_cast<std::size_t>(AIPVPHandler::RecordsKept))
         records.Datas.resize(AIPVPHandler::RecordsKept);
-    Save(account, kRecordsKey, records);
+    SaveAIPVP(account, kRecordsKey, records);
 
     ordered_json items = ordered_json::array(
         {DevPet::Currency(account, store, Game::ItemStaticData::MoneyItemID, won ? kWinMoney : kLoseMoney)});
@@ -371,7 +371,7 @@ DevReply GMSetNowFightValue(const DevReader& request, DevAccount& account, DevSt
     auto rank = LoadRank(account);
     rank.NowFightValue = static_cast<int>(*value);
     NewSet(rank);
-    Save(account, kRankKey, rank);
+    SaveAIPVP(account, kRankKey, rank);
     return DevReply::Empty();
 }
 

@@ -79,7 +79,7 @@ struct Held {
     int weekShift = 0;
 };
 
-Held Load(const DevStore& store, const DevAccount& account) {
+Held LoadAbyss(const DevStore& store, const DevAccount& account) {
     const auto state = DevRankedState::Load(store, account, kMode);
     Held held;
     held.weekShift = state.value(kWeekShiftKey, 0);
@@ -88,7 +88,7 @@ Held Load(const DevStore& store, const DevAccount& account) {
     return held;
 }
 
-void Save(DevStore& store, const DevAccount& account, const Held& held) {
+void SaveAbyss(DevStore& store, const DevAccount& account, const Held& held) {
     ordered_json state = {{kWeekShiftKey, held.weekShift}};
     if (held.record) state["Record"] = Game::JsonSerializer::SerializeToJson(*held.record);
     DevRankedState::Save(store, account, kMode, state);
@@ -165,9 +165,9 @@ ordered_json BringUpToDate(DevAccount& account, DevStore& store, Held& held) {
 
 // "AbyssHandler.QueryAbyssData": the set's records and, once, the last week's reward.
 DevReply QueryAbyssData(const DevReader&, DevAccount& account, DevStore& store) {
-    auto held = Load(store, account);
+    auto held = LoadAbyss(store, account);
     const auto reward = BringUpToDate(account, store, held);
-    Save(store, account, held);
+    SaveAbyss(store, account, held);
     ordered_json datas = ordered_json::array();
     for (const auto& id : MembersOf(store, held.record->SetID))
         if (const auto row = MemberRecord(store, id)) datas.push_back(Game::JsonSerializer::SerializeToJson(*row));
@@ -176,18 +176,18 @@ DevReply QueryAbyssData(const DevReader&, DevAccount& account, DevStore& store) 
 
 // "AbyssHandler.GMReset": the week starts over: layer 0, nothing passed.
 DevReply GMReset(const DevReader&, DevAccount& account, DevStore& store) {
-    auto held = Load(store, account);
+    auto held = LoadAbyss(store, account);
     held.record.reset();
     BringUpToDate(account, store, held);
-    Save(store, account, held);
+    SaveAbyss(store, account, held);
     return DevReply::Empty();
 }
 
 // "AbyssHandler.GMChangeSetToNextWeek": the account's clock a week on; the next query moves it into that week.
 DevReply GMNextWeek(const DevReader&, DevAccount& account, DevStore& store) {
-    auto held = Load(store, account);
+    auto held = LoadAbyss(store, account);
     ++held.weekShift;
-    Save(store, account, held);
+    SaveAbyss(store, account, held);
     return DevReply::Empty();
 }
 
@@ -195,12 +195,12 @@ DevReply GMNextWeek(const DevReader&, DevAccount& account, DevStore& store) {
 DevReply GMSetSceneLevel(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto level = request.CheckedInt(AbyssPlayerData::LastSceneLvKey, {-1, 1000});
     if (!level) return level.Refusal();
-    auto held = Load(store, account);
+    auto held = LoadAbyss(store, account);
     BringUpToDate(account, store, held);
     held.record->LastSceneLv = static_cast<int>(*level);
     held.record->LastPassTime = DevRankedState::GameNow(account);
     held.record->BossDamage = 0;
-    Save(store, account, held);
+    SaveAbyss(store, account, held);
     return DevReply::Empty();
 }
 
@@ -210,7 +210,7 @@ std::optional<ordered_json> AbyssHandler::EndRoomFight(DevAccount& account, DevS
                                                        bool won, std::int64_t damage) {
     const auto row = Game::SceneStaticData::GetStaticData(sceneId);
     if (!row || !row->IsAbyss()) return std::nullopt;
-    auto held = Load(store, account);
+    auto held = LoadAbyss(store, account);
     BringUpToDate(account, store, held);
     AbyssPlayerData& record = *held.record;
     const auto next = record.NextScene();
@@ -224,7 +224,7 @@ std::optional<ordered_json> AbyssHandler::EndRoomFight(DevAccount& account, DevS
             record.BossDamage = static_cast<int>(std::min<std::int64_t>(99, record.BossDamage + share));
         }
     }
-    Save(store, account, held);
+    SaveAbyss(store, account, held);
     return Game::JsonSerializer::SerializeToJson(record);
 }
 

@@ -13,6 +13,7 @@
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
+#include "devserver/DevSocialState.h"
 #include "devserver/DevStore.h"
 #include "events/BattlePassBuyRecord.h"
 #include "items/ItemStaticData.h"
@@ -59,17 +60,12 @@ struct Pass {
     }
 };
 
-ordered_json StateOf(const DevAccount& account) {
-    auto state = ordered_json::parse(account.socialState, nullptr, false);
-    return state.is_object() ? state : ordered_json::object();
-}
-
-Pass Load(const DevAccount& account) {
+Pass LoadPass(const DevAccount& account) {
     Pass pass;
     pass.data.AID = account.id;
     pass.data.Value = BattlePassHandler::StartPoints;
     pass.data.NormalRewardRecord = {BattlePassHandler::StepPoints};
-    const ordered_json state = StateOf(account);
+    const ordered_json state = SocialStateOf(account);
     if (state.contains(kStateKey)) {
         const ordered_json& stored = state[kStateKey];
         if (const auto data = Game::JsonSerializer::DeserializeFromString<Game::BattlePassData>(stored.dump()))
@@ -85,8 +81,8 @@ Pass Load(const DevAccount& account) {
     return pass;
 }
 
-void Save(DevAccount& account, const Pass& pass) {
-    ordered_json state = StateOf(account);
+void SavePass(DevAccount& account, const Pass& pass) {
+    ordered_json state = SocialStateOf(account);
     ordered_json stored = Game::JsonSerializer::SerializeToJson(pass.data);
     stored[kBuyTimesKey] = Game::JsonSerializer::SerializeToJson(pass.buys)[kBuyTimesKey];
     state[kStateKey] = std::move(stored);
@@ -117,11 +113,11 @@ DevReply QueryBattlePassRewardTable(const DevReader&, DevStore&) {
 }
 
 DevReply QuerryBattlePassData(const DevReader&, DevAccount& account, DevStore&) {
-    return DevReply::Object(Game::JsonSerializer::SerializeToJson(Load(account).data));
+    return DevReply::Object(Game::JsonSerializer::SerializeToJson(LoadPass(account).data));
 }
 
 DevReply QuerryBattlePassBuyRecord(const DevReader&, DevAccount& account, DevStore&) {
-    return DevReply::Object(Game::JsonSerializer::SerializeToJson(Load(account).buys));
+    return DevReply::Object(Game::JsonSerializer::SerializeToJson(LoadPass(account).buys));
 }
 
 DevReply GetBattlePassReward(const DevReader& request, DevAccount& account, DevStore& store) {
@@ -132,21 +128,21 @@ DevReply GetBattlePassReward(const DevReader& request, DevAccount& account, DevS
     const auto step =
         std::find_if(steps.begin(), steps.end(), [score](const auto& s) { return s.TargetScore == score; });
     if (step == steps.end()) return PassError("ErrorData", "no such step");
-    Pass pass = Load(account);
+    Pass pass = LoadPass(account);
     auto& claimed = member ? pass.data.MemberRewardRecord : pass.data.NormalRewardRecord;
     if (Claimed(claimed, score)) return PassError("Rewarded", "the step was claimed");
     if (member && !pass.Member()) return PassError("NotMember", "member steps need this month's membership");
     if ((member ? pass.data.Value : pass.NormalPoints()) < score) return PassError("NotReached", "not enough points");
     claimed.push_back(score);
     ordered_json lines = ordered_json::array({Pay(account, store, step->RewardItem)});
-    Save(account, pass);
+    SavePass(account, pass);
     return RewardReply(std::move(lines));
 }
 
 DevReply GetBattlePassAllReward(const DevReader& request, DevAccount& account, DevStore& store) {
     const int score = request.Int("TargetScore");
     const Game::BattlePassRewardTable table = MonthTable();
-    Pass pass = Load(account);
+    Pass pass = LoadPass(account);
     ordered_json lines = ordered_json::array();
     const auto payUpTo = [&](const std::vector<Game::AccumulateBattlePassReward>& steps, std::vector<int>& claimed,
                              int points) {
@@ -158,21 +154,21 @@ DevReply GetBattlePassAllReward(const DevReader& request, DevAccount& account, D
     };
     payUpTo(table.NormalRewardItems, pass.data.NormalRewardRecord, pass.NormalPoints());
     if (pass.Member()) payUpTo(table.MemberRewardItems, pass.data.MemberRewardRecord, pass.data.Value);
-    Save(account, pass);
+    SavePass(account, pass);
     return RewardReply(std::move(lines));
 }
 
 DevReply AddPoint(const DevReader& request, DevAccount& account, DevStore&) {
-    Pass pass = Load(account);
+    Pass pass = LoadPass(account);
     pass.data.Value = std::max(0, pass.data.Value + request.Int(Game::BattlePassData::BattlePassValueKey));
-    Save(account, pass);
+    SavePass(account, pass);
     return DevReply::Object(Game::JsonSerializer::SerializeToJson(pass.data));
 }
 
 DevReply BuyBattlePass(const DevReader&, DevAccount& account, DevStore&) {
-    Pass pass = Load(account);
+    Pass pass = LoadPass(account);
     pass.buys.BuyTimes.push_back(Game::TimeHelper::NowTime());
-    Save(account, pass);
+    SavePass(account, pass);
     return DevReply::Object(Game::JsonSerializer::SerializeToJson(pass.data));
 }
 

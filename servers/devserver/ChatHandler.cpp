@@ -13,6 +13,7 @@
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
+#include "devserver/DevSocialState.h"
 #include "devserver/DevStore.h"
 #include "net/json/JsonSerializer.h"
 #include "social/ChatDataList.h"
@@ -91,13 +92,8 @@ constexpr std::size_t kLinesKept = Game::ChatManager::LimitGuildMsgCount;
 
 // The account's chat under "Chat" of DevAccount::socialState: "Lines" the lines it sent, "Reports" the names it
 // reported.
-ordered_json StateOf(const DevAccount& account) {
-    auto state = ordered_json::parse(account.socialState, nullptr, false);
-    return state.is_object() ? state : ordered_json::object();
-}
-
 ordered_json ChatOf(const DevAccount& account) {
-    const ordered_json state = StateOf(account);
+    const ordered_json state = SocialStateOf(account);
     ordered_json chat =
         state.contains(kStateKey) && state[kStateKey].is_object() ? state[kStateKey] : ordered_json::object();
     for (const char* key : {kLinesKey, kReportsKey})
@@ -106,7 +102,7 @@ ordered_json ChatOf(const DevAccount& account) {
 }
 
 void SaveChat(DevAccount& account, ordered_json chat) {
-    ordered_json state = StateOf(account);
+    ordered_json state = SocialStateOf(account);
     state[kStateKey] = std::move(chat);
     account.socialState = state.dump();
 }

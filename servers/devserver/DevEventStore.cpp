@@ -18,6 +18,7 @@
 #include "devserver/DevEventSeeds.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
+#include "devserver/DevJsonRecord.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -128,11 +129,6 @@ void StoreRecord(DevAccount& account, const std::string& family, ordered_json re
     account.businessEvents = events.dump();
 }
 
-template <class T> std::shared_ptr<T> Read(const ordered_json& json) {
-    auto read = Game::JsonSerializer::Deserialize<T>(json);
-    return read ? read : std::make_shared<T>();
-}
-
 DevReply Refuse(const char* errorId) {
     return DevReply{true, errorId};
 }
@@ -162,8 +158,8 @@ DevRouteHandler RecordRoute(std::string family) {
 DevReply ClaimA(const DevReader& request, DevAccount& account, DevStore& store) {
     const DevEventSeed seed = SeedCopy(kA);
     if (!Open(seed)) return Refuse(Game::AddGoldRewardManager_A::ErrorTimeUp);
-    const auto table = Read<Game::AccumulateAddGoldTable_A>(seed.table);
-    auto record = Read<Game::AccumulateAddGoldRecord>(RecordOf(account, kA, seed));
+    const auto table = ReadOrNew<Game::AccumulateAddGoldTable_A>(seed.table);
+    auto record = ReadOrNew<Game::AccumulateAddGoldRecord>(RecordOf(account, kA, seed));
     const int index = request.Int(Game::AddGoldRewardManager_A::IndexKey, -1);
     const auto row = std::find_if(table->AllRewardItems.begin(), table->AllRewardItems.end(),
                                   [&](const auto& item) { return item.RewardItem.IndexID == index; });
@@ -183,8 +179,8 @@ DevReply ClaimSingleTarget(const DevReader& request, DevAccount& account, DevSto
     using Game::AddGoldSingleTargetEvent;
     const DevEventSeed seed = SeedCopy(family);
     if (!Open(seed)) return Refuse("Error_NoTable");
-    const auto table = Read<Game::AccumulateAddGoldTable_BC>(seed.table);
-    auto record = Read<Game::AccumulateAddGoldRecord>(RecordOf(account, family, seed));
+    const auto table = ReadOrNew<Game::AccumulateAddGoldTable_BC>(seed.table);
+    auto record = ReadOrNew<Game::AccumulateAddGoldRecord>(RecordOf(account, family, seed));
     if (!record->RewardedIndexID.empty()) return Refuse(AddGoldSingleTargetEvent::ErrorReceived);
     if (!AddGoldSingleTargetEvent::ClaimOffered(*table, *record))
         return Refuse(AddGoldSingleTargetEvent::ErrorTargetGold);
@@ -207,8 +203,8 @@ DevReply ClaimStep(const DevReader& request, DevAccount& account, DevStore& stor
     using Game::AddGoldRewardManager_Step;
     const DevEventSeed seed = SeedCopy(kStep);
     if (!Open(seed)) return Refuse(AddGoldRewardManager_Step::ErrorData);
-    const auto table = Read<Game::AddGoldRewardTable_Step>(seed.table);
-    auto record = Read<Game::AddGoldRewardRecord_Step>(RecordOf(account, kStep, seed));
+    const auto table = ReadOrNew<Game::AddGoldRewardTable_Step>(seed.table);
+    auto record = ReadOrNew<Game::AddGoldRewardRecord_Step>(RecordOf(account, kStep, seed));
     const std::string key = request.Text(AddGoldRewardManager_Step::TargetValueKey);
     const Game::AddGoldRewardItem_Step* step = AddGoldRewardManager_Step::FindStep(*table, key);
     if (!step) return Refuse(AddGoldRewardManager_Step::ErrorData);
@@ -234,8 +230,8 @@ DevReply ClaimContinue(const DevReader& request, DevAccount& account, DevStore& 
     using Game::AddGoldContinueManager;
     const DevEventSeed seed = SeedCopy(kContinue);
     if (!Open(seed)) return Refuse(AddGoldContinueManager::Error_Data);
-    const auto table = Read<Game::AddGoldContinueTable>(seed.table);
-    auto record = Read<Game::AddGoldContinueRecord>(RecordOf(account, kContinue, seed));
+    const auto table = ReadOrNew<Game::AddGoldContinueTable>(seed.table);
+    auto record = ReadOrNew<Game::AddGoldContinueRecord>(RecordOf(account, kContinue, seed));
     const std::string id = request.Text(AddGoldContinueManager::IDKey);
     const std::string reason = AddGoldContinueManager::RewardCheck(id, *table, *record);
     if (!reason.empty()) return DevReply{true, reason};
@@ -268,8 +264,8 @@ DevReply RankRecord(const DevReader& request, DevAccount& account, DevStore&) {
 DevReply RankData(const DevReader&, DevAccount& account, DevStore&) {
     const DevEventSeed seed = SeedCopy(kRank);
     std::vector<Game::AddGoldRankRecord> ranks =
-        Read<Game::AddGoldRankingData>(SeedCopy(DevEventStore::RankPlayersFamily).table)->RecordRanks;
-    auto own = Read<Game::AddGoldRankRecord>(RecordOf(account, kRank, seed));
+        ReadOrNew<Game::AddGoldRankingData>(SeedCopy(DevEventStore::RankPlayersFamily).table)->RecordRanks;
+    auto own = ReadOrNew<Game::AddGoldRankRecord>(RecordOf(account, kRank, seed));
     own->Name = account.name;
     own->HeadPic = account.headPic;
     own->HeadFrame = account.headFrame;
@@ -293,8 +289,8 @@ DevReply ClaimCostGold(const DevReader& request, DevAccount& account, DevStore& 
     using Game::CostGoldRewardManager;
     const DevEventSeed seed = SeedCopy(family);
     if (!Open(seed)) return Refuse(CostGoldRewardManager::ErrorVersion);
-    const auto table = Read<Game::CostGoldRewardTable>(seed.table);
-    auto record = Read<Game::CostGoldRewardRecord>(RecordOf(account, family, seed));
+    const auto table = ReadOrNew<Game::CostGoldRewardTable>(seed.table);
+    auto record = ReadOrNew<Game::CostGoldRewardRecord>(RecordOf(account, family, seed));
     const int index = request.Int(CostGoldRewardManager::IndexKey, -1);
     const auto row = std::find_if(table->AllRewardItems.begin(), table->AllRewardItems.end(),
                                   [&](const auto& item) { return item.RewardItem.IndexID == index; });
@@ -317,7 +313,7 @@ DevReply ClaimFirstAddGold(const DevReader&, DevAccount& account, DevStore& stor
     const ordered_json tables = SeedCopy(DevEventStore::RewardTableFamily).table;
     const auto found = tables.find("128");
     if (found == tables.end() || !found->is_object()) return Refuse(FirstAddGoldManager::Error_NoData);
-    const auto rows = Read<Game::RewardItems>(*found);
+    const auto rows = ReadOrNew<Game::RewardItems>(*found);
     if (rows->AllRewardItems.empty()) return Refuse(FirstAddGoldManager::Error_NoData);
     ordered_json lines = ordered_json::array();
     for (const auto& row : rows->AllRewardItems)
@@ -334,7 +330,7 @@ DevReply ClaimGrowthPlan(const DevReader& request, DevAccount& account, DevStore
     const std::string id = request.Text(GrowthPlanManager::IDKey);
     const auto row = Game::GrowthPlanStaticData::GetStaticData(id);
     if (!row) return Refuse(GrowthPlanManager::ErrorStaticData);
-    auto record = Read<Game::GrowthPlanRecord>(RecordOf(account, kGrowthPlan, SeedCopy(kGrowthPlan)));
+    auto record = ReadOrNew<Game::GrowthPlanRecord>(RecordOf(account, kGrowthPlan, SeedCopy(kGrowthPlan)));
     if (!record->IsActive) return Refuse(GrowthPlanManager::ErrorActive);
     if (std::find(record->RewardedIDs.begin(), record->RewardedIDs.end(), id) != record->RewardedIDs.end())
         return Refuse(GrowthPlanManager::ErrorReceived);
@@ -367,7 +363,7 @@ DevReply ClaimFirstFail(const DevReader&, DevAccount& account, DevStore& store) 
     const auto found = tables.find(std::string(Game::VersionControlManager::FirstFailGame));
     if (found == tables.end() || !found->is_object()) return Refuse("Error_NoTable");
     ordered_json lines = ordered_json::array();
-    const auto rows = Read<Game::RewardItems>(*found);
+    const auto rows = ReadOrNew<Game::RewardItems>(*found);
     for (const auto& row : rows->AllRewardItems)
         lines.push_back(Give(account, store, row.ID, row.Count));
     record["Rewarded"] = true;

@@ -14,6 +14,7 @@
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
+#include "devserver/DevSocialState.h"
 #include "devserver/DevStore.h"
 #include "items/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
@@ -126,13 +127,8 @@ struct FriendState {
     }
 };
 
-ordered_json StateOf(const DevAccount& account) {
-    auto state = ordered_json::parse(account.socialState, nullptr, false);
-    return state.is_object() ? state : ordered_json::object();
-}
-
-FriendState Load(const DevAccount& account) {
-    const ordered_json state = StateOf(account);
+FriendState LoadFriends(const DevAccount& account) {
+    const ordered_json state = SocialStateOf(account);
     FriendState friends;
     if (state.contains(kStateKey) && state[kStateKey].is_object()) {
         friends.json = state[kStateKey];
@@ -153,8 +149,8 @@ FriendState Load(const DevAccount& account) {
     return friends;
 }
 
-void Save(DevAccount& account, const FriendState& friends) {
-    ordered_json state = StateOf(account);
+void SaveFriends(DevAccount& account, const FriendState& friends) {
+    ordered_json state = SocialStateOf(account);
     state[kStateKey] = friends.json;
     account.socialState = state.dump();
 }
@@ -197,12 +193,12 @@ ordered_json PlayersJson(const ordered_json& ids) {
 }
 
 DevReply Changed(DevAccount& account, const FriendState& friends, DevReply reply = DevReply::Empty()) {
-    Save(account, friends);
+    SaveFriends(account, friends);
     return reply;
 }
 
 // Pays a reward line: currencies to the account's totals, anything else into the inventory.
-ordered_json Pay(DevAccount& account, DevStore& store, const std::string& itemId, int count) {
+ordered_json PayLine(DevAccount& account, DevStore& store, const std::string& itemId, int count) {
     const bool currency = itemId == Game::ItemStaticData::MoneyItemID || itemId == Game::ItemStaticData::GoldItemID ||
                           itemId == Game::ItemStaticData::EnergyItemID;
     return currency ? DevPet::Currency(account, store, itemId, count)
@@ -212,8 +208,8 @@ ordered_json Pay(DevAccount& account, DevStore& store, const std::string& itemId
 // ---- in-game friends ----
 
 DevReply QueryGameFriends(const DevReader&, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
-    Save(account, friends);
+    FriendState friends = LoadFriends(account);
+    SaveFriends(account, friends);
     return DevReply::Object({{"FriendCode", friends.json["FriendCode"]},
                              {"AskSetting", friends.json["AskSetting"]},
                              {"InviteCount", kInviteCount},
@@ -224,7 +220,7 @@ DevReply QueryGameFriends(const DevReader&, DevAccount& account, DevStore&) {
 }
 
 DevReply DeleteGameFriends(const DevReader& request, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     const std::string aid = request.Text(FriendManager::TargetAIDKey);
     if (!friends.FriendEntry(aid)) return FriendError(FriendManager::ErrorTargetNotFound);
     friends.DropFriend(aid);
@@ -232,7 +228,7 @@ DevReply DeleteGameFriends(const DevReader& request, DevAccount& account, DevSto
 }
 
 DevReply SendGameFriendGift(const DevReader& request, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     ordered_json* entry = friends.FriendEntry(request.Text(FriendManager::TargetAIDKey));
     if (!entry) return FriendError(FriendManager::ErrorTargetNotFound);
     if (GiftedToday(entry->value("LastGift", std::int64_t{0}))) return FriendError(FriendManager::ErrorSendGift);
@@ -241,7 +237,7 @@ DevReply SendGameFriendGift(const DevReader& request, DevAccount& account, DevSt
 }
 
 DevReply SendAllGameFriendGift(const DevReader&, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     for (auto& entry : friends.Friends())
         if (!GiftedToday(entry.value("LastGift", std::int64_t{0})))
             entry["LastGift"] = Ticks(Game::TimeHelper::NowTime());
@@ -251,7 +247,7 @@ DevReply SendAllGameFriendGift(const DevReader&, DevAccount& account, DevStore&)
 DevReply AskSetting(const DevReader& request, DevAccount& account, DevStore&) {
     const auto setting = request.CheckedInt(FriendManager::AskSettingKey, {.least = -1, .most = 1});
     if (!setting) return FriendError(FriendManager::ErrorData);
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     friends.json["AskSetting"] = *setting;
     return Changed(account, friends);
 }
@@ -260,7 +256,7 @@ DevReply AskSetting(const DevReader& request, DevAccount& account, DevStore&) {
 // who takes no asks.
 DevReply Ask(const DemoPlayer* player, DevAccount& account) {
     if (!player || account.id == player->aid) return FriendError(FriendManager::ErrorTargetNotFound);
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     if (friends.FriendEntry(player->aid)) return FriendError(FriendManager::ErrorAlreadyFriend);
     if (friends.Friends().size() >= static_cast<std::size_t>(FriendManager::MaxFriendCount))
         return FriendError(FriendManager::ErrorSelfFriendFull);
@@ -279,13 +275,13 @@ DevReply AskGameFriendByName(const DevReader& request, DevAccount& account, DevS
 }
 
 DevReply AgreeAskGameFriend(const DevReader& request, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     const std::string aid = request.Text(FriendManager::TargetAIDKey);
     const DemoPlayer* player = CastByAID(aid);
     // A friend already: any ask of the player is spent.
     if (friends.FriendEntry(aid)) {
         FriendState::Drop(friends.List("Asks"), aid);
-        Save(account, friends);
+        SaveFriends(account, friends);
         return FriendError(FriendManager::ErrorAlreadyFriend);
     }
     if (!player || !FriendState::Holds(friends.List("Asks"), aid)) return FriendError(FriendManager::ErrorAskNotFound);
@@ -298,7 +294,7 @@ DevReply AgreeAskGameFriend(const DevReader& request, DevAccount& account, DevSt
 }
 
 DevReply AgreeAllAskGameFriend(const DevReader&, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     for (const auto& id : friends.List("Asks"))
         if (id.is_string() && CastByAID(id.get<std::string>()) &&
             friends.Friends().size() < static_cast<std::size_t>(FriendManager::MaxFriendCount))
@@ -309,7 +305,7 @@ DevReply AgreeAllAskGameFriend(const DevReader&, DevAccount& account, DevStore&)
 
 // Takes the request's "TargetAID" off one of the account's id lists; `missing` when the list does not hold it.
 DevReply TakeOff(const DevReader& request, DevAccount& account, const char* list, const char* missing) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     const std::string aid = request.Text(FriendManager::TargetAIDKey);
     if (!FriendState::Holds(friends.List(list), aid)) return FriendError(missing);
     FriendState::Drop(friends.List(list), aid);
@@ -321,14 +317,14 @@ DevReply RejectAskGameFriend(const DevReader& request, DevAccount& account, DevS
 }
 
 DevReply RejectAllAskGameFriend(const DevReader&, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     friends.List("Asks") = ordered_json::array();
     return Changed(account, friends);
 }
 
 // "FriendCode": another player's code, entered once; pays the friend-code table's row of count 0.
 DevReply InputFriendCode(const DevReader& request, DevAccount& account, DevStore& store) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     if (!friends.json["FriendCode"].get<std::string>().empty())
         return FriendError(FriendManager::ErrorFriendCodeNotEmpty);
     const std::string code = request.Text(FriendManager::FriendCodeKey);
@@ -338,14 +334,14 @@ DevReply InputFriendCode(const DevReader& request, DevAccount& account, DevStore
     const auto row = Game::GFInviteRewardStaticData::GetStaticData(0);
     if (!row) return FriendError(FriendManager::ErrorStaticData);
     friends.json["FriendCode"] = code;
-    ordered_json line = Pay(account, store, row->ItemID, row->ItemCount);
+    ordered_json line = PayLine(account, store, row->ItemID, row->ItemCount);
     return Changed(account, friends, DevReply::Object({{"Items", ordered_json::array({line})}}));
 }
 
 DevReply AddGameFriendBlack(const DevReader& request, DevAccount& account, DevStore&) {
     const DemoPlayer* player = CastByName(request.Text(FriendManager::TargetAIDKey));
     if (!player) return FriendError(FriendManager::ErrorTargetNotFound);
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     if (FriendState::Holds(friends.List("Black"), player->aid)) return FriendError(FriendManager::ErrorBlackExisted);
     friends.List("Black").push_back(player->aid);
     return Changed(account, friends, DevReply::Object(PlayerJson(*player)));
@@ -364,7 +360,7 @@ DevReply FindGameFriend(const DevReader& request, DevAccount&, DevStore&) {
 
 // Players neither friends nor black-listed.
 DevReply QueryRecommendGameFriends(const DevReader&, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     ordered_json list = ordered_json::array();
     for (const auto& player : kCast)
         if (!friends.FriendEntry(player.aid) && !FriendState::Holds(friends.List("Black"), player.aid))
@@ -400,7 +396,7 @@ ordered_json SocialFriendsJson(FriendState& friends) {
 // last gift.
 DevReply QueryFriends(const DevReader& request, DevAccount& account, DevStore&) {
     if (request.Text("_id").empty()) return FriendError(FriendManager::ErrorData);
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     ordered_json social = ordered_json::array();
     if (const auto sent = request.CheckedList("Friends"); sent)
         for (const auto& entry : sent->Json()) {
@@ -417,7 +413,7 @@ DevReply QueryFriends(const DevReader& request, DevAccount& account, DevStore&) 
 }
 
 DevReply SendGift(const DevReader& request, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     const std::string fbid = request.Text(FriendManager::FBIDKey);
     for (auto& entry : friends.List("Social")) {
         if (entry.value("FBID", "") != fbid) continue;
@@ -434,7 +430,7 @@ DevReply SendGift(const DevReader& request, DevAccount& account, DevStore&) {
 }
 
 DevReply SendAllGift(const DevReader&, DevAccount& account, DevStore&) {
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     for (auto& entry : friends.List("Social"))
         if (CastBySocial(entry.value("FBID", "")) && !GiftedToday(entry.value("LastGift", std::int64_t{0})))
             entry["LastGift"] = Ticks(Game::TimeHelper::NowTime());
@@ -447,19 +443,19 @@ DevReply Reward(const DevReader& request, DevAccount& account, DevStore& store, 
     const int count = request.Int(FriendManager::InviteCountKey, -1);
     const auto row = Row::GetStaticData(count);
     if (!row) return FriendError(FriendManager::ErrorStaticData);
-    FriendState friends = Load(account);
+    FriendState friends = LoadFriends(account);
     auto& received = friends.List(receivedKey);
     if (std::find(received.begin(), received.end(), ordered_json(count)) != received.end())
         return FriendError(FriendManager::ErrorHaveGetReward);
     if (count > reached) return FriendError(FriendManager::ErrorData);
     received.push_back(count);
-    ordered_json line = Pay(account, store, row->ItemID, row->ItemCount);
+    ordered_json line = PayLine(account, store, row->ItemID, row->ItemCount);
     return Changed(account, friends, DevReply::Object({{"Items", ordered_json::array({line})}}));
 }
 
 // Social invitations: counted by the social friends sent last.
 DevReply InviteReward(const DevReader& request, DevAccount& account, DevStore& store) {
-    const int friendsSent = static_cast<int>(Load(account).List("Social").size());
+    const int friendsSent = static_cast<int>(LoadFriends(account).List("Social").size());
     return Reward<Game::FBInviteRewardStaticData>(request, account, store, "FBRewards", friendsSent);
 }
 

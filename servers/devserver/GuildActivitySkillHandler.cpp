@@ -39,7 +39,7 @@ int LevelOf(const ordered_json& levels, const std::string& id) {
     return found != levels.end() && found->is_number_integer() ? found->get<int>() : 0;
 }
 
-DevReply QueryData(const DevReader&, DevAccount& account, DevStore&) {
+DevReply QuerySkillData(const DevReader&, DevAccount& account, DevStore&) {
     return DevReply::Object(GuildActivitySkillHandler::SkillDataOf(account));
 }
 
@@ -71,7 +71,7 @@ ordered_json GuildActivitySkillHandler::SkillDataOf(const DevAccount& account) {
 }
 
 void GuildActivitySkillHandler::Register(DevRouteTable& table) {
-    table.Add(GuildActivitySkillManager::QueryDataRoute, WithAccount(&QueryData), DevLock::Account);
+    table.Add(GuildActivitySkillManager::QueryDataRoute, WithAccount(&QuerySkillData), DevLock::Account);
     table.Add(GuildActivitySkillManager::AddSkillRoute, WithAccount(&AddSkill), DevLock::Account);
 }
 

@@ -20,7 +20,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr std::size_t kMaxLines = 100;
+constexpr std::size_t kMaxRewardLines = 100;
 
 // A reward line's count, or a stored entry's: a JSON integer clamped to 1 to 1,000,000; 1 for anything else.
 int CountOf(const ordered_json& line) {
@@ -60,7 +60,7 @@ bool GiveSkin(DevAccount& account, const std::string& itemId) {
 // Every other line is stored as a new inventory entry (a piece without "EquipData" gets a new record). Answers the
 // reward body {"Items": lines}, each line with its unique id.
 DevReply GiveReward(const DevReader& request, DevAccount& account, DevStore& store) {
-    const auto lines = request.CheckedList("Items", {.most = kMaxLines});
+    const auto lines = request.CheckedList("Items", {.most = kMaxRewardLines});
     if (!lines) return DevReply::Error("RequestError", "Items must be a list of at most 100 reward lines");
     ordered_json reply = ordered_json::array();
     for (const auto& lineJson : lines->Json()) {

@@ -9,6 +9,7 @@
 #include "core/TimeHelper.h"
 #include "devserver/DevEventStore.h"
 #include "devserver/DevHandlers.h"
+#include "devserver/DevJsonRecord.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
@@ -29,18 +30,13 @@ namespace {
 constexpr std::size_t kWinnersKept = 5;
 constexpr const char* kWinnerName = "You";
 
-template <class T> std::shared_ptr<T> Read(const ordered_json& json) {
-    auto read = Game::JsonSerializer::Deserialize<T>(json);
-    return read ? read : std::make_shared<T>();
-}
-
 // The seed table with the account's jackpot and winners.
 std::shared_ptr<Game::LittleMaryTable> TableOf(const DevAccount& account) {
     ordered_json served = DevEventStore::ServedSeedTable(LittleMaryHandler::Family);
     const ordered_json jackpot = DevEventStore::AccountRecord(account, LittleMaryHandler::JackpotFamily);
     for (const char* key : {"TotalGold", "GoldRewardPlayer", "LastBestRewardPlayer"})
         if (jackpot.contains(key)) served[key] = jackpot[key];
-    return Read<Game::LittleMaryTable>(served);
+    return ReadOrNew<Game::LittleMaryTable>(served);
 }
 
 void StoreJackpot(DevAccount& account, const Game::LittleMaryTable& table) {
@@ -52,7 +48,7 @@ void StoreJackpot(DevAccount& account, const Game::LittleMaryTable& table) {
 }
 
 void Redraw(Game::LittleMaryRecord& record, const Game::LittleMaryTable& table, DevStore& store) {
-    auto pool = Read<Game::LittleMaryRecord>(DevEventStore::SeedRecord(LittleMaryHandler::Family))->PoolItemDatas;
+    auto pool = ReadOrNew<Game::LittleMaryRecord>(DevEventStore::SeedRecord(LittleMaryHandler::Family))->PoolItemDatas;
     {
         DevStore::Draws draws = store.TakeDraws();
         for (std::size_t i = pool.size(); i > 1; --i)
@@ -64,9 +60,9 @@ void Redraw(Game::LittleMaryRecord& record, const Game::LittleMaryTable& table, 
 
 // The account's record, its pool redrawn once the redraw time has passed and its plays counted from zero on a new
 // day (a record never played keeps its count).
-std::shared_ptr<Game::LittleMaryRecord> RecordOf(DevAccount& account, const Game::LittleMaryTable& table,
-                                                 DevStore& store) {
-    auto record = Read<Game::LittleMaryRecord>(DevEventStore::AccountRecord(account, LittleMaryHandler::Family));
+std::shared_ptr<Game::LittleMaryRecord> LittleMaryRecordOf(DevAccount& account, const Game::LittleMaryTable& table,
+                                                           DevStore& store) {
+    auto record = ReadOrNew<Game::LittleMaryRecord>(DevEventStore::AccountRecord(account, LittleMaryHandler::Family));
     const eng::DateTime now = Game::TimeHelper::NowTime();
     bool changed = false;
     if (record->NextRefreshDropTime < now) {
@@ -89,7 +85,8 @@ ordered_json Winners(const Game::LittleMaryTable& table) {
 }
 
 DevReply QueryRecord(const DevReader&, DevAccount& account, DevStore& store) {
-    return DevReply::Object(Game::JsonSerializer::SerializeToJson(*RecordOf(account, *TableOf(account), store)));
+    return DevReply::Object(
+        Game::JsonSerializer::SerializeToJson(*LittleMaryRecordOf(account, *TableOf(account), store)));
 }
 
 DevReply Play(const DevReader& request, DevAccount& account, DevStore& store) {
@@ -97,7 +94,7 @@ DevReply Play(const DevReader& request, DevAccount& account, DevStore& store) {
     if (plays != 1 && plays != 10) return DevReply{true, LittleMaryManager::ErrorData};
     auto table = TableOf(account);
     if (!table->CheckTime()) return DevReply{true, LittleMaryManager::ErrorTime};
-    auto record = RecordOf(account, *table, store);
+    auto record = LittleMaryRecordOf(account, *table, store);
     if (record->PoolItemDatas.empty()) return DevReply{true, LittleMaryManager::ErrorData};
     if (!DevPet::PayGold(account, table->PlayCost(record->TodayPlayTimes, plays == 10)))
         return DevReply{true, LittleMaryManager::ErrorGold};
@@ -146,7 +143,7 @@ DevReply Play(const DevReader& request, DevAccount& account, DevStore& store) {
 DevReply ResetRewardPool(const DevReader&, DevAccount& account, DevStore& store) {
     auto table = TableOf(account);
     if (!table->CheckTime()) return DevReply{true, LittleMaryManager::ErrorTime};
-    auto record = RecordOf(account, *table, store);
+    auto record = LittleMaryRecordOf(account, *table, store);
     if (!DevPet::PayGold(account, table->ResetGold)) return DevReply{true, LittleMaryManager::ErrorGold};
     Redraw(*record, *table, store);
     DevEventStore::StoreAccountRecord(account, LittleMaryHandler::Family,

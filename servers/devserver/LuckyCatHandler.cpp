@@ -6,6 +6,7 @@
 
 #include "devserver/DevEventStore.h"
 #include "devserver/DevHandlers.h"
+#include "devserver/DevJsonRecord.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
@@ -19,11 +20,6 @@ namespace devserver {
 using nlohmann::ordered_json;
 
 namespace {
-
-template <class T> std::shared_ptr<T> Read(const ordered_json& json) {
-    auto read = Game::JsonSerializer::Deserialize<T>(json);
-    return read ? read : std::make_shared<T>();
-}
 
 // A range by its weight (the first when no weight is positive), then an amount inside it.
 int Draw(const Game::LuckyCatStepData& step, DevStore& store) {
@@ -47,10 +43,10 @@ int Draw(const Game::LuckyCatStepData& step, DevStore& store) {
 
 DevReply Play(DevAccount& account, DevStore& store, const char* family) {
     using Game::LuckyCatEvent;
-    const auto table = Read<Game::LuckyCatTable>(DevEventStore::ServedSeedTable(family));
+    const auto table = ReadOrNew<Game::LuckyCatTable>(DevEventStore::ServedSeedTable(family));
     if (!table->CheckTime()) return DevReply{true, LuckyCatEvent::ErrorTime};
     table->DatasSort();
-    auto record = Read<Game::LuckyCatRecord>(DevEventStore::AccountRecord(account, family));
+    auto record = ReadOrNew<Game::LuckyCatRecord>(DevEventStore::AccountRecord(account, family));
     const Game::LuckyCatNextStep next = Game::NextLuckyCatStep(*table, record.get());
     if (!next.Known) return DevReply{true, LuckyCatEvent::ErrorData};
     if (next.Index < 0) return DevReply{true, LuckyCatEvent::ErrorDataEnd};

@@ -25,7 +25,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr std::size_t kMaxIdBytes = 32;
+constexpr std::size_t kMaxPveIdBytes = 32;
 constexpr const char* kPVEError = "PVEError";
 
 DevBossRoom* FindRoom(DevStore& store, const std::string& id) {
@@ -59,13 +59,13 @@ ordered_json RoomJson(const DevBossRoom& room) {
 // The room named by the request's key, or null.
 DevBossRoom* RequestedRoom(const DevReader& request, DevStore& store, const char* key) {
     const std::string id = request.Text(key);
-    return id.empty() || id.size() > kMaxIdBytes ? nullptr : FindRoom(store, id);
+    return id.empty() || id.size() > kMaxPveIdBytes ? nullptr : FindRoom(store, id);
 }
 
 // "PVEHandler.CreatePVERoom": "SceneID". Refuses an unknown scene and a second live room of the same master and
 // scene; otherwise opens a room with a full boss and answers it.
 DevReply CreatePVERoom(const DevReader& request, DevAccount& account, DevStore& store) {
-    const auto sceneId = request.CheckedText("SceneID", {1, kMaxIdBytes});
+    const auto sceneId = request.CheckedText("SceneID", {1, kMaxPveIdBytes});
     if (!sceneId) return sceneId.Refusal();
     if (!Game::SceneStaticData::GetStaticData(*sceneId)) return DevReply::Error(kPVEError, "StaticData not found");
     const auto& rooms = store.BossRooms();
@@ -158,7 +158,7 @@ DevReply QueryGuildPVEPlayerPoint(const DevReader&, DevAccount& account, DevStor
 
 bool PVEHandler::EndRoomFight(DevStore& store, const std::string& aid, const std::string& roomId,
                               const std::string& sceneId, std::int64_t damage) {
-    if (roomId.empty() || roomId.size() > kMaxIdBytes) return false;
+    if (roomId.empty() || roomId.size() > kMaxPveIdBytes) return false;
     DevBossRoom* room = FindRoom(store, roomId);
     if (!room || room->sceneId != sceneId || !IsLive(*room)) return false;
     // The room's limit of players, which the boss room rows show against their joins.

@@ -29,12 +29,12 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr std::size_t kMaxMaterials = 100;
+constexpr std::size_t kMaxPetMaterials = 100;
 
 DevReply NoPet() {
     return DevReply::Error(PetManager::Error_PetDataError, "the account holds no such pet");
 }
-DevReply ItemsShort() {
+DevReply PetItemsShort() {
     return DevReply::Error(PetManager::Error_ItemNotEnough, "not enough materials");
 }
 
@@ -54,7 +54,7 @@ std::optional<DevReply> Pay(DevAccount& account, DevInventory& inventory, const 
                             int money, std::map<std::string, int>& spent) {
     for (const auto& [itemId, count] : materials) {
         const int index = inventory.FindById(itemId);
-        if (index < 0 || DevInventory::CountOf(inventory.Read(index)) < count) return ItemsShort();
+        if (index < 0 || DevInventory::CountOf(inventory.Read(index)) < count) return PetItemsShort();
     }
     if (account.money < money) return DevReply::Error(PetManager::Error_MoneyNotEnough, "not enough money");
     for (const auto& [itemId, count] : materials) {
@@ -73,16 +73,16 @@ DevReply AddPetExp(const DevReader& request, DevAccount& account, DevStore& /*st
     int index = -1;
     Game::PetData pet;
     if (!ReadPet(inventory, request, index, pet)) return NoPet();
-    const auto materials = request.CheckedObject("ExpMaterialMap", {.least = 1, .most = kMaxMaterials});
-    if (!materials) return ItemsShort();
+    const auto materials = request.CheckedObject("ExpMaterialMap", {.least = 1, .most = kMaxPetMaterials});
+    if (!materials) return PetItemsShort();
     float feeling = 0;
     std::map<int, int> taken;
     for (const auto& [uid, countJson] : materials->Json().items()) {
         const int count = DevReader::IntOf(countJson, 0);
         const int stack = inventory.FindByUid(uid);
-        if (count < 1 || stack < 0 || DevInventory::CountOf(inventory.Read(stack)) < count) return ItemsShort();
+        if (count < 1 || stack < 0 || DevInventory::CountOf(inventory.Read(stack)) < count) return PetItemsShort();
         const auto row = Game::ItemStaticData::GetStaticData(DevInventory::ItemIdOf(inventory.Read(stack)));
-        if (!row || row->Exp_Lv1 <= 0) return ItemsShort();
+        if (!row || row->Exp_Lv1 <= 0) return PetItemsShort();
         feeling += static_cast<float>(row->Exp_Lv1) * static_cast<float>(count);
         taken[stack] += count;
     }
@@ -129,7 +129,7 @@ DevReply SummonPet(const DevReader& request, DevAccount& account, DevStore& stor
     const int stack = inventory.FindByUid(request.Text("ItemUID"));
     if (stack < 0 || DevInventory::ItemIdOf(inventory.Read(stack)) != row->FragmentID ||
         DevInventory::CountOf(inventory.Read(stack)) < row->FragmentCount)
-        return ItemsShort();
+        return PetItemsShort();
     inventory.Take(stack, row->FragmentCount);
     ordered_json entry = {{"_id", "g" + store.NewSession()},
                           {"_StaticID", row->SummonItem},
@@ -147,7 +147,7 @@ DevReply Upgraded(DevAccount& account, DevInventory& inventory, const std::strin
 }
 
 // "PetHandler.AddClass": the present class row's costs take the pet to the next class.
-DevReply AddClass(const DevReader& request, DevAccount& account, DevStore&) {
+DevReply AddPetClass(const DevReader& request, DevAccount& account, DevStore&) {
     DevInventory inventory(account);
     int index = -1;
     Game::PetData pet;
@@ -190,7 +190,7 @@ void PetHandler::Register(DevRouteTable& table) {
     table.Add(PetManager::TouchHeadRoute, WithAccount(&TouchHead), DevLock::Account);
     table.Add(PetManager::ResetTouchHeadRoute, WithAccount(&ResetTouchHead), DevLock::Account);
     table.Add(PetManager::SummonPetRoute, WithAccount(&SummonPet), DevLock::Account);
-    table.Add(PetManager::AddClassRoute, WithAccount(&AddClass), DevLock::Account);
+    table.Add(PetManager::AddClassRoute, WithAccount(&AddPetClass), DevLock::Account);
     table.Add(PetManager::AwakeningRoute, WithAccount(&Awakening), DevLock::Account);
 }
 

@@ -44,13 +44,13 @@ DevReply GoldShort() {
     return DevReply::Error("Error_GoldNotEnough", "not enough premium currency");
 }
 
-Game::PetQuest Load(const DevAccount& account) {
+Game::PetQuest LoadPetQuest(const DevAccount& account) {
     if (account.petQuest.empty()) return {};
     const auto state = Game::JsonSerializer::DeserializeFromString<Game::PetQuest>(account.petQuest);
     return state ? *state : Game::PetQuest{};
 }
 
-ordered_json Save(DevAccount& account, const Game::PetQuest& state) {
+ordered_json SavePetQuest(DevAccount& account, const Game::PetQuest& state) {
     ordered_json json = Game::JsonSerializer::SerializeToJson(state);
     account.petQuest = json.dump();
     return json;
@@ -69,15 +69,15 @@ void FillOffer(DevAccount& account, Game::PetQuest& state) {
 
 // "PetQuestHandler.QueryQuest".
 DevReply QueryQuest(const DevReader&, DevAccount& account, DevStore&) {
-    Game::PetQuest state = Load(account);
+    Game::PetQuest state = LoadPetQuest(account);
     state.ResetExpiredQuest(Game::TimeHelper::NowTime());
     FillOffer(account, state);
-    return DevReply::Object(Save(account, state));
+    return DevReply::Object(SavePetQuest(account, state));
 }
 
 // "PetQuestHandler.DispatchQuest".
 DevReply DispatchQuest(const DevReader& request, DevAccount& account, DevStore&) {
-    Game::PetQuest state = Load(account);
+    Game::PetQuest state = LoadPetQuest(account);
     const auto quest = Find(state, request.Text(PetQuestManager::QuestIDKey));
     const auto row = quest ? quest->PetQuestStaticData() : nullptr;
     if (!row) return DataError("no such quest on offer");
@@ -113,20 +113,20 @@ DevReply DispatchQuest(const DevReader& request, DevAccount& account, DevStore&)
     DevInventory inventory(account);
     for (const auto& uid : chosenUids)
         pets.push_back(inventory.Read(inventory.FindByUid(uid)));
-    return DevReply::Object({{"PetQuest", Save(account, state)}, {"PetItems", pets}});
+    return DevReply::Object({{"PetQuest", SavePetQuest(account, state)}, {"PetItems", pets}});
 }
 
 // "PetQuestHandler.CancelDispatchQuest".
 DevReply CancelDispatchQuest(const DevReader& request, DevAccount& account, DevStore&) {
-    Game::PetQuest state = Load(account);
+    Game::PetQuest state = LoadPetQuest(account);
     const auto quest = Find(state, request.Text(PetQuestManager::QuestIDKey));
     if (!quest || !quest->PetDispatchData) return DataError("no such quest under way");
     quest->PetDispatchData.reset();
-    return DevReply::Object(Save(account, state));
+    return DevReply::Object(SavePetQuest(account, state));
 }
 
 DevReply Complate(const DevReader& request, DevAccount& account, DevStore& store, bool fast) {
-    Game::PetQuest state = Load(account);
+    Game::PetQuest state = LoadPetQuest(account);
     const std::string questId = request.Text(PetQuestManager::QuestIDKey);
     const auto quest = Find(state, questId);
     const auto row = quest ? quest->PetQuestStaticData() : nullptr;
@@ -154,7 +154,7 @@ DevReply Complate(const DevReader& request, DevAccount& account, DevStore& store
     std::erase_if(state.QuestList, [&](const auto& each) { return each == quest; });
     const ordered_json reward =
         DevPet::Currency(account, store, Game::ItemStaticData::MoneyItemID, perfect ? kPerfectReward : kNormalReward);
-    return DevReply::Object({{"PetQuest", Save(account, state)},
+    return DevReply::Object({{"PetQuest", SavePetQuest(account, state)},
                              {"PetItems", pets},
                              {"RewardItems", {{"Items", ordered_json::array({reward})}}},
                              {"IsPerfect", perfect},
@@ -171,20 +171,20 @@ DevReply ComplateQuestFast(const DevReader& request, DevAccount& account, DevSto
 // "PetQuestHandler.ResetQuest".
 DevReply ResetQuest(const DevReader&, DevAccount& account, DevStore&) {
     if (!DevPet::PayGold(account, Game::PublicVariableStaticData::PetQuestResetGold())) return GoldShort();
-    Game::PetQuest state = Load(account);
+    Game::PetQuest state = LoadPetQuest(account);
     state.ClearQuest();
     FillOffer(account, state);
-    return DevReply::Object(Save(account, state));
+    return DevReply::Object(SavePetQuest(account, state));
 }
 
 // "GMHandler.GMSetPetQuestComplate" (GM accounts): every dispatch under way finishes now; answers the state.
 DevReply GMSetPetQuestComplate(const DevReader&, DevAccount& account, DevStore&) {
-    Game::PetQuest state = Load(account);
+    Game::PetQuest state = LoadPetQuest(account);
     const auto now = Game::TimeHelper::NowTime();
     for (const auto& quest : state.QuestList)
         if (quest && quest->PetDispatchData && quest->PetDispatchData->FinishTime > now)
             quest->PetDispatchData->FinishTime = now;
-    return DevReply::Object(Save(account, state));
+    return DevReply::Object(SavePetQuest(account, state));
 }
 
 } // namespace

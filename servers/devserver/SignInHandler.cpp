@@ -80,7 +80,7 @@ bool Today(eng::DateTime time) {
 
 // ---- stored state ----
 
-ordered_json StateOf(const DevAccount& account) {
+ordered_json SignInStateOf(const DevAccount& account) {
     auto state = ordered_json::parse(account.signInState, nullptr, false);
     return state.is_object() ? state : ordered_json::object();
 }
@@ -92,7 +92,7 @@ template <class T> T Read(const ordered_json& state, const std::string& key) {
 }
 
 template <class T> void Write(DevAccount& account, const std::string& key, const T& value) {
-    ordered_json state = StateOf(account);
+    ordered_json state = SignInStateOf(account);
     state[key] = Game::JsonSerializer::SerializeToJson(value);
     account.signInState = state.dump();
 }
@@ -104,7 +104,7 @@ std::string KindOf(const DevReader& request) {
 
 // The kind's record, its continuity and return mark brought up to today.
 Game::SignInRecord SevenDayRecord(const DevAccount& account, const std::string& kind) {
-    auto record = Read<Game::SignInRecord>(StateOf(account), "Seven" + kind);
+    auto record = Read<Game::SignInRecord>(SignInStateOf(account), "Seven" + kind);
     if (record.LastRewardTime != eng::DateTime::MinValue && DaysBetween(record.LastRewardTime, Now()) > 1) {
         record.IsContinuSignIn = false;
         record.ContinuousTimes = 0;
@@ -218,7 +218,7 @@ DevReply QueryAllSignInWeekTable(const DevReader&, DevStore&) {
 }
 
 Game::AllSignInWeekRecord WeekRecords(const DevAccount& account) {
-    auto records = Read<Game::AllSignInWeekRecord>(StateOf(account), "Weeks");
+    auto records = Read<Game::AllSignInWeekRecord>(SignInStateOf(account), "Weeks");
     if (records.AllSignInRecord.empty()) {
         Game::SignInWeekRecord record;
         record.AID = account.id;
@@ -264,7 +264,7 @@ Game::SignInTable_Month MonthTable() {
 }
 
 Game::SignInRecord_Month MonthRecord(const DevAccount& account) {
-    auto record = Read<Game::SignInRecord_Month>(StateOf(account), "Month");
+    auto record = Read<Game::SignInRecord_Month>(SignInStateOf(account), "Month");
     if (record.Month != Now().Month()) {
         const int continued =
             record.LastRewardTime != eng::DateTime::MinValue && DaysBetween(record.LastRewardTime, Now()) == 1

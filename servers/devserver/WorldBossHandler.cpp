@@ -35,7 +35,7 @@ struct Boss {
     std::vector<std::shared_ptr<PlayerWorldBossDamage>> damages;
 };
 
-Boss Load(const DevStore& store) {
+Boss LoadBoss(const DevStore& store) {
     Boss boss;
     const auto state = ordered_json::parse(store.worldBoss, nullptr, false);
     if (!state.is_object()) return boss;
@@ -48,7 +48,7 @@ Boss Load(const DevStore& store) {
     return boss;
 }
 
-void Save(DevStore& store, const Boss& boss) {
+void SaveBoss(DevStore& store, const Boss& boss) {
     ordered_json damages = ordered_json::array();
     for (const auto& row : boss.damages)
         damages.push_back(Game::JsonSerializer::SerializeToJson(*row));
@@ -81,12 +81,12 @@ Boss Born(eng::DateTime now, const std::string& after) {
 }
 
 // Today's boss: born anew when none is held or the held one was born before today's 00:00.
-Boss Today(DevStore& store, const DevAccount& account) {
-    auto boss = Load(store);
+Boss TodaysBoss(DevStore& store, const DevAccount& account) {
+    auto boss = LoadBoss(store);
     const auto now = DevRankedState::GameNow(account);
     if (!boss.info || boss.info->StartTime < now.Date().AddHours(WorldBossManager::ReBornBossHour)) {
         boss = Born(now, boss.info ? boss.info->Scene : std::string());
-        Save(store, boss);
+        SaveBoss(store, boss);
     }
     return boss;
 }
@@ -108,7 +108,7 @@ void Rank(Boss& boss) {
 
 // "WorldBossHandler.QueryWorldBossData": today's boss and its ranking.
 DevReply QueryWorldBossData(const DevReader&, DevAccount& account, DevStore& store) {
-    auto boss = Today(store, account);
+    auto boss = TodaysBoss(store, account);
     Rank(boss);
     ordered_json damages = ordered_json::array();
     for (const auto& row : boss.damages)
@@ -124,26 +124,26 @@ DevReply GMDeleteTodayBossAndDamages(const DevReader&, DevAccount&, DevStore& st
 
 // "WorldBossHandler.GM_EndTodayBoss": today's boss killed now.
 DevReply GMEndTodayBoss(const DevReader&, DevAccount& account, DevStore& store) {
-    auto boss = Today(store, account);
+    auto boss = TodaysBoss(store, account);
     boss.info->IsDead = true;
     boss.info->EndTime = DevRankedState::GameNow(account);
-    Save(store, boss);
+    SaveBoss(store, boss);
     return DevReply::Empty();
 }
 
 // "WorldBossHandler.GM_ReBornBoss": today's boss born again, unhurt and without damages.
 DevReply GMReBornBoss(const DevReader&, DevAccount& account, DevStore& store) {
-    const auto held = Load(store);
+    const auto held = LoadBoss(store);
     auto boss = Born(DevRankedState::GameNow(account), std::string());
     if (held.info && !held.info->Scene.empty()) boss.info->Scene = held.info->Scene;
-    Save(store, boss);
+    SaveBoss(store, boss);
     return DevReply::Empty();
 }
 
 // "WorldBossHandler.GM_NextBoss": the boss of the next world boss scene, born today.
 DevReply GMNextBoss(const DevReader&, DevAccount& account, DevStore& store) {
-    const auto held = Load(store);
-    Save(store, Born(DevRankedState::GameNow(account), held.info ? held.info->Scene : std::string()));
+    const auto held = LoadBoss(store);
+    SaveBoss(store, Born(DevRankedState::GameNow(account), held.info ? held.info->Scene : std::string()));
     return DevReply::Empty();
 }
 
@@ -153,10 +153,10 @@ DevReply GMSetEndTime(const DevReader& request, DevAccount& account, DevStore& s
     if (!ticks) return ticks.Refusal();
     const auto scene = request.CheckedText(WorldBossInfo::SceneKey, {0, 64});
     if (!scene) return scene.Refusal();
-    auto boss = Today(store, account);
+    auto boss = TodaysBoss(store, account);
     boss.info->EndTime = eng::DateTime{*ticks};
     if (!scene->empty()) boss.info->Scene = *scene;
-    Save(store, boss);
+    SaveBoss(store, boss);
     return DevReply::Empty();
 }
 
@@ -180,13 +180,13 @@ DevReply GMSetPlayerDamage(const DevReader& request, DevAccount& account, DevSto
     const auto damage =
         request.CheckedInt(PlayerWorldBossDamage::DamageKey, {0, std::numeric_limits<std::int64_t>::max()});
     if (!damage) return damage.Refusal();
-    auto boss = Today(store, account);
+    auto boss = TodaysBoss(store, account);
     PlayerWorldBossDamage& row = RowOf(boss, account);
     row.Damage = *damage;
     row.MaxDamage = std::max(row.MaxDamage, *damage);
     row.JoinCount += 1;
     Rank(boss);
-    Save(store, boss);
+    SaveBoss(store, boss);
     return DevReply::Empty();
 }
 
@@ -194,7 +194,7 @@ DevReply GMSetPlayerDamage(const DevReader& request, DevAccount& account, DevSto
 
 bool WorldBossHandler::EndRoomFight(const DevAccount& account, DevStore& store, const std::string& scene,
                                     std::int64_t damage) {
-    auto boss = Today(store, account);
+    auto boss = TodaysBoss(store, account);
     if (!boss.info || scene.empty() || boss.info->Scene != scene) return false;
     PlayerWorldBossDamage& row = RowOf(boss, account);
     // Saturating: a total never wraps.
@@ -203,7 +203,7 @@ bool WorldBossHandler::EndRoomFight(const DevAccount& account, DevStore& store, 
     row.MaxDamage = std::max(row.MaxDamage, damage);
     row.JoinCount += 1;
     Rank(boss);
-    Save(store, boss);
+    SaveBoss(store, boss);
     return true;
 }
 

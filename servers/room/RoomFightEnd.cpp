@@ -25,7 +25,7 @@ const json* ComponentOf(const json& node, const char* type) {
     return nullptr;
 }
 
-bool FlagOf(const json& fields, const char* key) {
+bool FieldFlag(const json& fields, const char* key) {
     const auto it = fields.find(key);
     return it != fields.end() && it->is_boolean() && it->get<bool>();
 }
@@ -44,7 +44,7 @@ void CollectMonsters(const json& node, RoomFightEnd& end) {
             const std::string name = child.value("name", std::string());
             if (!name.empty()) {
                 end.finalMonsters.insert(name);
-                if (FlagOf(*born, "IsBoss")) end.bosses.insert(name);
+                if (FieldFlag(*born, "IsBoss")) end.bosses.insert(name);
             }
         }
         CollectMonsters(child, end);
@@ -54,7 +54,7 @@ void CollectMonsters(const json& node, RoomFightEnd& end) {
 void CollectWaves(const json& node, RoomFightEnd& end) {
     Children(node, [&](const json& child) {
         const json* wave = ComponentOf(child, "WaveControl");
-        if (wave && FlagOf(*wave, "IsFinalWave") && !FlagOf(*wave, "IsFailWave"))
+        if (wave && FieldFlag(*wave, "IsFinalWave") && !FieldFlag(*wave, "IsFailWave"))
             CollectMonsters(child, end);
         else
             CollectWaves(child, end);

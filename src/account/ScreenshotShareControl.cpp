@@ -23,13 +23,13 @@ namespace Game {
 
 namespace {
 
-void SetActive(const eng::Ref<eng::GameObject>& object, bool on) {
+void SetShareWidgetActive(const eng::Ref<eng::GameObject>& object, bool on) {
     if (auto* o = object.Get()) o->SetActive(on);
 }
 
 void SetAll(const std::vector<eng::Ref<eng::GameObject>>& list, bool on) {
     for (const auto& object : list)
-        SetActive(object, on);
+        SetShareWidgetActive(object, on);
 }
 
 void ShowLobbyToolBar(bool on) {
@@ -63,7 +63,7 @@ void ScreenshotShareControl::OnShare() {
     gameObject().SetActive(true);
     SetAll(ShareHideList, false);
     SetAll(ShareShowList, true);
-    SetActive(ShareSelectList, true);
+    SetShareWidgetActive(ShareSelectList, true);
     if (HideLobbyToolBar) ShowLobbyToolBar(false);
     AccountManager* account = Account();
     const AccountInfo* info = account && account->AccountData ? account->AccountData->Info.get() : nullptr;
@@ -78,7 +78,7 @@ void ScreenshotShareControl::OnCloseShare() {
     gameObject().SetActive(false);
     SetAll(ShareHideList, true);
     SetAll(ShareShowList, false);
-    SetActive(ShareSelectList, false);
+    SetShareWidgetActive(ShareSelectList, false);
     if (HideLobbyToolBar) ShowLobbyToolBar(true);
     if (OnCloseAction) OnCloseAction();
 }
@@ -107,7 +107,7 @@ void ScreenshotShareControl::StartShare(const char* platform) {
 
 eng::Routine ScreenshotShareControl::CoShareToPlatform(eng::Ref<ScreenshotShareControl> self, std::string platform) {
     if (!self) co_return;
-    SetActive(self->ShareSelectList, false);
+    SetShareWidgetActive(self->ShareSelectList, false);
     auto path = std::make_shared<std::string>();
     eng::Routine capture =
         EngineHelper::CoCaptureScreenshot(self->SaveFileName, [path](const std::string& saved) { *path = saved; });
@@ -136,7 +136,7 @@ eng::Routine ScreenshotShareControl::CoShareToPlatform(eng::Ref<ScreenshotShareC
         }
     }
     co_yield eng::WaitEndOfFrame{};
-    if (self) SetActive(self->ShareSelectList, true);
+    if (self) SetShareWidgetActive(self->ShareSelectList, true);
 }
 
 std::string ScreenshotShareControl::FileUri(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "progression/SceneStaticData.h"
@@ -26,9 +27,6 @@ namespace Game {
 ENG_RECORD_DEFINE(ActivityUIControl, ENG_LISTED_FIELDS(GC_ACTIVITY_UI_CONTROL_FIELDS))
 
 namespace {
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 void ShowText(const eng::Ref<eng::ui::Text>& text, bool shown) {
     if (text) text->gameObject().SetActive(shown);
 }

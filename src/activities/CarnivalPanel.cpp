@@ -16,6 +16,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/PanelForm.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -49,10 +50,6 @@ std::shared_ptr<CarnivalQuestStaticData> RowOf(const QuestData& quest) {
 std::string AccountSwitches() {
     const AccountManager* account = GameControl::HeldAccountManager();
     return account && account->AccountData ? account->AccountData->VersionControlInfo : std::string();
-}
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 } // namespace

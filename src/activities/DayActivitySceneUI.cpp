@@ -10,6 +10,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/ui/ShowObject.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -31,9 +32,6 @@ ENG_RECORD_DEFINE(DayActivitySceneUI, ENG_FIELD(ElementIconList), ENG_FIELD(GetS
                   ENG_LISTED_FIELDS(GC_DAY_ACTIVITY_SCENE_UI_FIELDS))
 
 namespace {
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 template <class T> void ShowOf(const eng::Ref<T>& component, bool shown) {
     if (component) component->gameObject().SetActive(shown);
 }

@@ -9,14 +9,14 @@ ENG_RECORD_DEFINE(GrowthPlanStaticData, ENG_FIELD(ID), ENG_FIELD(Level), ENG_FIE
                   ENG_FIELD(Content))
 
 namespace {
-StaticTable<GrowthPlanStaticData>& Rows() {
+StaticTable<GrowthPlanStaticData>& GrowthPlanRows() {
     static StaticTable<GrowthPlanStaticData> rows(GrowthPlanStaticData::TableName);
     return rows;
 }
 } // namespace
 
 void GrowthPlanStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    Rows().Fill(inDataText, IsFouce);
+    GrowthPlanRows().Fill(inDataText, IsFouce);
 }
 
 bool GrowthPlanStaticData::RegisterParseEntry() {
@@ -24,11 +24,11 @@ bool GrowthPlanStaticData::RegisterParseEntry() {
 }
 
 std::shared_ptr<GrowthPlanStaticData> GrowthPlanStaticData::GetStaticData(std::string_view inID) {
-    return Rows().Find(inID);
+    return GrowthPlanRows().Find(inID);
 }
 
 const std::vector<std::shared_ptr<GrowthPlanStaticData>>& GrowthPlanStaticData::GetStaticDataList() {
-    return Rows().Rows();
+    return GrowthPlanRows().Rows();
 }
 
 } // namespace Game

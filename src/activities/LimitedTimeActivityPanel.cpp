@@ -14,6 +14,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/ui/ShowObject.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -44,9 +45,6 @@ std::shared_ptr<ItemData> Owned(const std::string& id) {
     AccountManager* account = Held();
     auto item = account && account->ItemManager && !id.empty() ? account->ItemManager->GetItemByID(id) : nullptr;
     return item && item->Count > 0 ? item : nullptr;
-}
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 } // namespace
 

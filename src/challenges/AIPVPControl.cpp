@@ -11,6 +11,7 @@
 #include "challenges/AIPVPHUD.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPResultPanel.h"
+#include "challenges/ChallengeFighters.h"
 #include "character/CharacterData.h"
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
@@ -65,10 +66,6 @@ std::shared_ptr<RoleData> RoleAt(const AccountData& account, int id) {
     auto it = account.RoleMap.begin();
     std::advance(it, id);
     return it->second;
-}
-
-std::string CharacterIdOf(const CharacterControl& fighter) {
-    return fighter.CharacterData ? fighter.CharacterData->StaticID : fighter.CharacterStaticID;
 }
 
 bool IsFighting(const eng::Ref<CharacterControl>& fighter) {

@@ -10,12 +10,15 @@
 #include "challenges/AIPVPExtraRewardData.h"
 #include "challenges/AIPVPOrder.h"
 #include "challenges/AIPVPRecordContainer.h"
+#include "challenges/ChallengeRequests.h"
 #include "engine/base/Log.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 
 namespace Game {
+
+using ChallengeRequests::LogFailure;
 
 // The fight request: the order's list and the opponent's account id.
 class AIPVPFightRequest : public AIPVPOrder {
@@ -31,10 +34,6 @@ public:
 ENG_RECORD(AIPVPFightValueRequest, ENG_FIELD(FightValue))
 
 namespace {
-
-void LogFailure(const char* route, const std::shared_ptr<WWWError>& error) {
-    if (error) eng::log::Error("{}: {}", route, error->Message);
-}
 
 void ApplyItems(AccountManager& account, const std::vector<std::shared_ptr<ItemData>>& items) {
     if (account.ItemManager && !items.empty()) account.ItemManager->ProcessCreateItemResult(items, "");

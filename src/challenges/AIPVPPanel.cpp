@@ -10,13 +10,13 @@
 #include "challenges/AIPVPExtraRewardData.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPOrder.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "challenges/SetOrderPanel.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/core/Transform.h"
 #include "items/DropInfoControl.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemData.h"
@@ -44,12 +44,6 @@ AIPVPManager* Ladder() {
 void Box(const char* content) {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(content),
                                    [](MessageBoxControl::eMessageBoxResult) {});
-}
-
-eng::GameObject* Child(eng::GameObject& root, const char* name) {
-    for (eng::Transform* child : root.GetComponentsInChildren<eng::Transform>(true))
-        if (child->gameObject().name() == name) return &child->gameObject();
-    return nullptr;
 }
 
 int OwnedEntryItems() {

@@ -26,7 +26,7 @@ ENG_RECORD_DEFINE(AbyssPanel, ENG_LISTED_FIELDS(GC_ABYSS_PANEL_FIELDS))
 
 namespace {
 
-AbyssManager* Manager() {
+AbyssManager* HeldAbyssManager() {
     AccountManager* accounts = GameControl::HeldAccountManager();
     return accounts ? accounts->AbyssManager.get() : nullptr;
 }
@@ -50,7 +50,7 @@ void AbyssPanel::OnEnable() {
 
 void AbyssPanel::Query(bool inShown) {
     if (PlayerList) ListCells(PlayerList.Get(), PlayerCell.Get(), &AbyssPanel::OnShowPlayer);
-    AbyssManager* manager = Manager();
+    AbyssManager* manager = HeldAbyssManager();
     if (!manager) return;
     manager->QueryAbyssData([self = Self(), inShown](std::shared_ptr<WWWError> error, auto) {
         if (AbyssPanel* page = self.Get()) page->OnQueried(inShown, error);
@@ -59,7 +59,7 @@ void AbyssPanel::Query(bool inShown) {
 
 void AbyssPanel::OnQueried(bool inShown, const std::shared_ptr<WWWError>& inError) {
     if (inError) return;
-    const AbyssManager* manager = Manager();
+    const AbyssManager* manager = HeldAbyssManager();
     if (!manager) return;
     const auto& mine = manager->MyPlayerData;
     if (mine) {
@@ -78,7 +78,7 @@ void AbyssPanel::OnQueried(bool inShown, const std::shared_ptr<WWWError>& inErro
 }
 
 void AbyssPanel::OnShowPlayer(eng::GameObject& inCell, int inIndex) {
-    const AbyssManager* manager = Manager();
+    const AbyssManager* manager = HeldAbyssManager();
     const auto& reply = manager ? manager->AbyssPlayerContainer : nullptr;
     auto* row = inCell.GetComponent<AbyssPlayerInfoUI>();
     if (!row || !reply || inIndex < 0 || static_cast<std::size_t>(inIndex) >= reply->Datas.size()) return;
@@ -90,7 +90,7 @@ void AbyssPanel::OnReward() {
 }
 
 void AbyssPanel::OnEnterScene() {
-    const AbyssManager* manager = Manager();
+    const AbyssManager* manager = HeldAbyssManager();
     const auto& mine = manager ? manager->MyPlayerData : nullptr;
     const auto scene = DayActivitySceneUI ? DayActivitySceneUI->GetSceneStaticData() : nullptr;
     if (!scene) return;

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "account/AccountManager.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "challenges/PVENetMessageBox.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "net/http/WWWError.h"
 #include "progression/LoadLevelInfo.h"
@@ -28,10 +28,6 @@
 namespace Game {
 
 namespace {
-
-eng::DateTime DeviceNow() {
-    return eng::CurrentClock().LocalNow();
-}
 
 bool Active(const eng::Ref<eng::GameObject>& inObject) {
     return inObject && inObject->activeSelf();

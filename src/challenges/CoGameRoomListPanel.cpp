@@ -10,6 +10,7 @@
 #include "activities/ActivityManager.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/ActivityUIControl.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/PVERoomDBInfoUI.h"
 #include "content/LocalizationText.h"
@@ -45,15 +46,6 @@ namespace Game {
 ENG_RECORD_DEFINE(CoGameRoomListPanel, ENG_LISTED_FIELDS(GC_CO_GAME_ROOM_LIST_PANEL_FIELDS))
 
 namespace {
-
-AccountManager* Account() {
-    return GameControl::HeldAccountManager();
-}
-
-template <class Row> int IndexOf(const std::vector<std::shared_ptr<Row>>& inRows, const std::shared_ptr<Row>& inRow) {
-    const auto it = std::find(inRows.begin(), inRows.end(), inRow);
-    return inRow && it != inRows.end() ? static_cast<int>(it - inRows.begin()) : 0;
-}
 
 eng::ui::Toggle* RowToggle(eng::GameObject& inCell) {
     auto* toggle = inCell.GetComponentInChildren<eng::ui::Toggle>(true);
@@ -103,7 +95,7 @@ eng::Routine MatchTask(std::shared_ptr<PVEBossInfo> inRoom, std::shared_ptr<Scen
     auto run = std::make_shared<MatchRun>();
     RoomNetworkManager::DestoryInstance();
     co_yield eng::WaitEndOfFrame{};
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->MatchRoomManager || !inRoom || !inScene) {
         eng::log::Error("co-op rooms: no account model, boss room or scene for the room server");
         co_return;
@@ -144,7 +136,7 @@ void CoGameRoomListPanel::ShowPanel(std::function<void(CoGameRoomListPanel*)> in
 }
 
 std::string CoGameRoomListPanel::OwnAccountID() {
-    const AccountManager* account = Account();
+    const AccountManager* account = GameControl::HeldAccountManager();
     return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->_id.value_or("")
                                                                          : std::string();
 }
@@ -180,7 +172,7 @@ void CoGameRoomListPanel::OnLeave() {
 void CoGameRoomListPanel::InitAllData() {
     if (!started_ || !ActivityLoopScrollRect) return;
     AllPVEActivitys = {EmptyActivity};
-    const AccountManager* account = Account();
+    const AccountManager* account = GameControl::HeldAccountManager();
     if (account && account->AccountData && account->ActivityManager)
         for (const auto& row : account->ActivityManager->ActivityGroupSettingContainer.GetAllNetPVEActivitys(
                  *account->AccountData, false))
@@ -230,7 +222,7 @@ void CoGameRoomListPanel::OnRefreshRooms() {
 }
 
 void CoGameRoomListPanel::QueryRooms(const std::string& theGroupID) {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->StageManager) return;
     ConnectionUI::Show("");
     if (account->ItemManager) account->ItemManager->QueryRecoverItem(PublicVariableStaticData::BPStaticID());
@@ -272,7 +264,7 @@ void CoGameRoomListPanel::OnRoomList(std::string inGroup, std::shared_ptr<WWWErr
 void CoGameRoomListPanel::ChooseRolesThen(std::shared_ptr<SceneStaticData> inScene, std::function<void()> go) {
     EnterSceneUIControl::ShowSelectUIByPreFight(inScene, [go = std::move(go)](bool confirmed) {
         if (!confirmed) return;
-        const AccountManager* account = Account();
+        const AccountManager* account = GameControl::HeldAccountManager();
         const auto points = account && account->ItemManager
                                 ? account->ItemManager->GetRecoverItemMap_byID(PublicVariableStaticData::BPStaticID())
                                 : nullptr;
@@ -283,7 +275,7 @@ void CoGameRoomListPanel::ChooseRolesThen(std::shared_ptr<SceneStaticData> inSce
 }
 
 void CoGameRoomListPanel::OnJoinRoom(const std::string& inRoomID) {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->StageManager) return;
     account->StageManager->QueryPVERoom(inRoomID, Bind(&CoGameRoomListPanel::OnRoom));
 }
@@ -316,7 +308,7 @@ void CoGameRoomListPanel::OnCreateRoom() {
         if (!scene || !page) return;
         page->NowScene = scene;
         ChooseRolesThen(scene, [self, scene] {
-            AccountManager* account = Account();
+            AccountManager* account = GameControl::HeldAccountManager();
             if (!account || !account->StageManager) return;
             account->StageManager->CreatePVERoom(
                 scene->ID, [self, scene](std::shared_ptr<WWWError> error, std::shared_ptr<PVEBossInfo> room) {

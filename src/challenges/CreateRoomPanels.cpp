@@ -9,6 +9,7 @@
 #include "activities/ActivityStaticData.h"
 #include "activities/ActivityUIControl.h"
 #include "activities/DayActivitySceneUI.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
@@ -23,14 +24,9 @@ ENG_RECORD_DEFINE(CreateCoGamePanel, ENG_LISTED_FIELDS(GC_CREATE_CO_GAME_PANEL_F
 
 namespace {
 
-const AccountManager* Account() {
+const AccountManager* SignedInAccount() {
     const AccountManager* account = GameControl::HeldAccountManager();
     return account && account->AccountData ? account : nullptr;
-}
-
-template <class Row> int IndexOf(const std::vector<std::shared_ptr<Row>>& inRows, const std::shared_ptr<Row>& inRow) {
-    const auto it = std::find(inRows.begin(), inRows.end(), inRow);
-    return inRow && it != inRows.end() ? static_cast<int>(it - inRows.begin()) : 0;
 }
 
 // The cell's toggle with its old listeners dropped (cells are reused).
@@ -144,7 +140,7 @@ template class CreateRoomPanelBase<CreateCoGamePanel>;
 // ---- CreateCoGamePanel
 
 std::vector<std::shared_ptr<ActivityStaticData>> CreateCoGamePanel::Activities() const {
-    const AccountManager* account = Account();
+    const AccountManager* account = SignedInAccount();
     if (!account || !account->ActivityManager) return {};
     return account->ActivityManager->ActivityGroupSettingContainer.GetAllNetPVEActivitys(*account->AccountData, false);
 }
@@ -188,7 +184,7 @@ void CreateCoGamePanel::OnCreate() {
 // ---- CreateNetScenePanel
 
 std::vector<std::shared_ptr<ActivityStaticData>> CreateNetScenePanel::Activities() const {
-    const AccountManager* account = Account();
+    const AccountManager* account = SignedInAccount();
     if (!account || !account->ActivityManager) return {};
     return account->ActivityManager->ActivityGroupSettingContainer.GetAllMutiPVEActivitys(*account->AccountData);
 }
@@ -207,7 +203,7 @@ void CreateNetScenePanel::OnPanelAwake() {
 void CreateNetScenePanel::DisplayScenes() {
     AllScenes.clear();
     if (NowActivity) {
-        const AccountManager* account = Account();
+        const AccountManager* account = SignedInAccount();
         AllScenes = account ? NowActivity->GetActivityScenes(*account->AccountData)
                             : NowActivity->GetActivityScenes(std::string_view());
         if (!AllScenes.empty() && !NowScene) NowScene = AllScenes.front();

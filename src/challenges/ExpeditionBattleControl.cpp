@@ -8,6 +8,7 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/PushNotificationManager.h"
+#include "challenges/ChallengeFighters.h"
 #include "challenges/ExpeditionData.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionResultPanel.h"
@@ -42,11 +43,6 @@ namespace Game {
 
 namespace {
 
-AccountManager* Accounts() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountManager.get() : nullptr;
-}
-
 bool BattleStarted() {
     const BattleStageControl* stage = BattleStageControl::Instance();
     return stage && stage->IsGameStart;
@@ -54,10 +50,6 @@ bool BattleStarted() {
 
 void BackToLobby() {
     if (StageControl* stage = StageControl::Instance()) stage->BackLobbyScene("", false, {});
-}
-
-std::string CharacterIdOf(const CharacterControl& fighter) {
-    return fighter.CharacterData ? fighter.CharacterData->StaticID : fighter.CharacterStaticID;
 }
 
 } // namespace
@@ -78,7 +70,7 @@ void ExpeditionBattleControl::OnTimeUp() {
 // ---- set-up ----
 
 eng::Routine ExpeditionBattleControl::SetUp() {
-    AccountManager* accounts = Accounts();
+    AccountManager* accounts = GameControl::HeldAccountManager();
     ExpeditionManager* manager = accounts ? accounts->ExpeditionManager.get() : nullptr;
     ExpeditionData = manager ? manager->ExpeditionData : nullptr;
     EnemyAccountData = ExpeditionData ? ExpeditionData->GetEnemy(ExpeditionData->Info->Level) : nullptr;
@@ -257,7 +249,7 @@ void ExpeditionBattleControl::ProcessEndGame(bool inWin) {
     }
 
     StageControl* loader = StageControl::Instance();
-    AccountManager* accounts = Accounts();
+    AccountManager* accounts = GameControl::HeldAccountManager();
     BattleStageControl* stage = BattleStageControl::Instance();
     if (!loader || !accounts || !accounts->StageManager || !loader->CurrentLevelInfo) {
         eng::log::Error("ExpeditionBattleControl: no stage loader or account model; the end is not sent");
@@ -292,7 +284,7 @@ void ExpeditionBattleControl::OnEndReply(bool inWin, const std::shared_ptr<WWWEr
             BackToLobby();
         return;
     }
-    if (AccountManager* accounts = Accounts(); accounts && accounts->PushNotificationManager)
+    if (AccountManager* accounts = GameControl::HeldAccountManager(); accounts && accounts->PushNotificationManager)
         accounts->PushNotificationManager->OnEnergySpent(CustomSetting());
     eng::log::Info("遠征結束");
     ExpeditionResultPanel::ShowPanel(this, inWin, inResult, [] { BackToLobby(); });

@@ -33,12 +33,8 @@ ENG_RECORD_DEFINE(ExpeditionPanel, ENG_FIELD(StageImage), ENG_FIELD(StageList),
 
 namespace {
 
-AccountManager* Accounts() {
-    return GameControl::HeldAccountManager();
-}
-
 ExpeditionManager* Manager() {
-    AccountManager* accounts = Accounts();
+    AccountManager* accounts = GameControl::HeldAccountManager();
     return accounts ? accounts->ExpeditionManager.get() : nullptr;
 }
 
@@ -47,7 +43,7 @@ bool AtPassLimit(const SceneStaticData& scene, const SceneData& record) {
     return scene.PassLimit > 0 && record.ToDayTimes + 1 > scene.PassLimit;
 }
 
-void ShowBox(const char* textKey) {
+void ShowNotice(const char* textKey) {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(textKey));
 }
 
@@ -76,7 +72,7 @@ void ExpeditionPanel::OnEnable() {
 void ExpeditionPanel::RefreshMopButton() {
     if (MopButton) MopButton->gameObject().SetActive(true);
     if (!MopButton_used) return;
-    const AccountManager* accounts = Accounts();
+    const AccountManager* accounts = GameControl::HeldAccountManager();
     const auto record = accounts && accounts->AccountData
                             ? accounts->AccountData->GetSceneData(ExpeditionInfo::StageSceneIDs.front())
                             : nullptr;
@@ -93,7 +89,7 @@ int ExpeditionPanel::StagePicture(int inIndex, int inLevel) {
 
 void ExpeditionPanel::DisplayScenes() {
     RefreshMopButton();
-    const AccountManager* accounts = Accounts();
+    const AccountManager* accounts = GameControl::HeldAccountManager();
     const auto activity = ActivityStaticData::ExpeditionActivityStaticData();
     Scenes = activity && accounts && accounts->AccountData ? activity->GetActivityScenes(*accounts->AccountData)
                                                            : std::vector<std::shared_ptr<SceneStaticData>>{};
@@ -177,11 +173,11 @@ void ExpeditionPanel::OnMoppingUp() {
     const ExpeditionManager* manager = Manager();
     const int won = manager && manager->ExpeditionData ? manager->ExpeditionData->Info->Level : 0;
     if (won < 1) {
-        ShowBox("UI_Subscription_MoppingTimesZero");
+        ShowNotice("UI_Subscription_MoppingTimesZero");
         return;
     }
     const int count = std::min(won, StageCount);
-    const AccountManager* accounts = Accounts();
+    const AccountManager* accounts = GameControl::HeldAccountManager();
     StageControl* loader = StageControl::Instance();
     for (int i = 0; i < count; ++i) {
         const std::string id = ExpeditionInfo::StageSceneIDs[static_cast<std::size_t>(i)];
@@ -189,7 +185,7 @@ void ExpeditionPanel::OnMoppingUp() {
         const auto record = accounts && accounts->AccountData ? accounts->AccountData->GetSceneData(id) : nullptr;
         if (!record) eng::log::Info("Expedition NULL >>> {}", id);
         if (scene && record && AtPassLimit(*scene, *record)) {
-            ShowBox("UI_Subscription_Expedition");
+            ShowNotice("UI_Subscription_Expedition");
             return;
         }
         // The checks show their own boxes; their outcome does not stop the sweep.

@@ -6,6 +6,7 @@
 #include "account/AccountData.h"
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "challenges/ExpeditionData.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionRoleUI.h"
@@ -27,10 +28,6 @@ std::shared_ptr<ExpeditionData> HeldRun() {
     GameControl* control = GameControl::Existing();
     const AccountManager* accounts = control ? control->AccountManager.get() : nullptr;
     return accounts && accounts->ExpeditionManager ? accounts->ExpeditionManager->ExpeditionData : nullptr;
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
-    if (text) text->text = value;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/EmptyRequest.h"
+#include "challenges/ChallengeRequests.h"
 #include "challenges/FriendFightHelpData.h"
 #include "character/RoleData.h"
 #include "core/TimeHelper.h"
@@ -15,6 +16,8 @@
 #include "net/json/JsonSerializer.h"
 
 namespace Game {
+
+using ChallengeRequests::LogFailure;
 
 ENG_RECORD_DEFINE(GameFriendFightData, ENG_FIELD(isFriend), ENG_FIELD(FightAccountData))
 
@@ -44,14 +47,6 @@ void FriendFightHelpData::Reset() {
     Day = TimeHelper::NowTime().DayOfYear();
     UsedAIDs.clear();
 }
-
-namespace {
-
-void LogFailure(const char* route, const std::shared_ptr<WWWError>& error) {
-    if (error) eng::log::Error("{}: {}", route, error->Message);
-}
-
-} // namespace
 
 FriendFightHelpManager::FriendFightHelpManager(AccountManager& inAccountManager) : Account(inAccountManager) {
     current_ = this;

@@ -37,12 +37,8 @@ ENG_RECORD_DEFINE(KingRewardInfoPanel, ENG_LISTED_FIELDS(GC_KING_REWARD_INFO_PAN
 
 namespace {
 
-AccountManager* Account() {
-    return GameControl::HeldAccountManager();
-}
-
 const AccountData* Data() {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     return account ? account->AccountData.get() : nullptr;
 }
 
@@ -83,7 +79,7 @@ std::map<std::string, int> LastBandDrops(const std::string& scene, bool onTime) 
 }
 
 GuildActivityQuestManager* GuildQuests() {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     return account ? account->GuildActivityQuestManager.get() : nullptr;
 }
 
@@ -182,7 +178,7 @@ void KingRewardInfoPanel::RefillList() {
 }
 
 void KingRewardInfoPanel::OnWeekReward() {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     const auto ranking = account && account->MatchRoomManager ? account->MatchRoomManager->WorldKingRankDatas : nullptr;
     const int score = ranking && ranking->MyData ? ranking->MyData->Score : 0;
     const int rank = score >= 1 ? ranking->MyData->ScoreLevel() : -1;
@@ -191,7 +187,7 @@ void KingRewardInfoPanel::OnWeekReward() {
 }
 
 void KingRewardInfoPanel::OnAIPVPReward() {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     const auto ladder = account && account->AIPVPManager ? account->AIPVPManager->AIPVPEnemyInfo : nullptr;
     const int rank = ladder ? ladder->Rank : -1;
     const bool scored = ladder && ladder->Score != 0;
@@ -200,7 +196,7 @@ void KingRewardInfoPanel::OnAIPVPReward() {
 }
 
 void KingRewardInfoPanel::OnPVP1V1Reward() {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     const auto list = account && account->PVP1V1Manager ? account->PVP1V1Manager->RankDataList : nullptr;
     int rank = -1;
     if (list && list->PlayerData && list->PlayerData->Value >= 1) {
@@ -213,7 +209,7 @@ void KingRewardInfoPanel::OnPVP1V1Reward() {
 }
 
 void KingRewardInfoPanel::OnAbyss() {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     const AbyssManager* abyss = account ? account->AbyssManager.get() : nullptr;
     const int rank = abyss && abyss->AbyssPlayerContainer && abyss->MyPlayerData ? abyss->MyPlayerData->Layer + 1 : -1;
     for (const auto& row : KingPVPRewardStaticData::AbyssStaticDataList())

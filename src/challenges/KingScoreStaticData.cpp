@@ -11,7 +11,7 @@ ENG_RECORD_DEFINE(KingScoreStaticData, ENG_FIELD(CupPoint), ENG_FIELD(MinScore),
                   ENG_FIELD(LoseDiminishing))
 
 namespace {
-std::vector<std::shared_ptr<KingScoreStaticData>>& List() {
+std::vector<std::shared_ptr<KingScoreStaticData>>& ScoreRows() {
     static std::vector<std::shared_ptr<KingScoreStaticData>> rows;
     return rows;
 }
@@ -20,7 +20,7 @@ std::vector<std::shared_ptr<KingScoreStaticData>>& List() {
 } // namespace
 
 void KingScoreStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& rows = List();
+    auto& rows = ScoreRows();
     if (!IsFouce && !rows.empty()) return;
     rows = DataTable::View(inDataText).CreateDataObjectByTable<KingScoreStaticData>();
     std::erase(rows, nullptr);
@@ -30,15 +30,15 @@ void KingScoreStaticData::InitStaticData(std::string_view inDataText, bool IsFou
 }
 
 void KingScoreStaticData::Clear() {
-    List().clear();
+    ScoreRows().clear();
 }
 
 const std::vector<std::shared_ptr<KingScoreStaticData>>& KingScoreStaticData::Rows() {
-    return List();
+    return ScoreRows();
 }
 
 int KingScoreStaticData::GetScore(int inNowScore, int inScore) {
-    for (const auto& row : List()) {
+    for (const auto& row : ScoreRows()) {
         if (inNowScore < row->MinScore || inNowScore > row->CupPoint) continue;
         if (inScore >= 1)
             inScore -= static_cast<int>(row->GetDiminishing * 0.01 * inScore);

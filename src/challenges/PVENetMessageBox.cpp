@@ -8,14 +8,15 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "challenges/AutoMatchControl.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "character/RoleData.h"
 #include "character/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "lobby/LobbyToolBar.h"
@@ -39,14 +40,6 @@ ENG_RECORD_DEFINE(PVENetMessageBox, ENG_FIELD(StartTime), ENG_FIELD(LastSendTime
                   ENG_LISTED_FIELDS(GC_PVE_NET_MESSAGE_BOX_FIELDS))
 
 namespace {
-
-eng::DateTime DeviceNow() {
-    return eng::CurrentClock().LocalNow();
-}
-
-void Show(const eng::Ref<eng::GameObject>& inObject, bool inShown) {
-    if (inObject) inObject->SetActive(inShown);
-}
 
 // The lobby control of the live room link, or null.
 GNET::LobbyControl* LinkLobby() {

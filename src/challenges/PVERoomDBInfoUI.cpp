@@ -27,13 +27,9 @@ ENG_RECORD_DEFINE(PVERoomDBInfoUI, ENG_LISTED_FIELDS(GC_PVE_ROOM_DB_INFO_UI_FIEL
 
 namespace {
 
-AccountManager* Account() {
-    return GameControl::HeldAccountManager();
-}
-
 // True (with the box shown) when the bag is full.
 bool BagFull() {
-    const AccountManager* account = Account();
+    const AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->AccountData || !account->AccountData->Info || !account->AccountData->Info->BagIsFull())
         return false;
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
@@ -118,7 +114,7 @@ void PVERoomDBInfoUI::OnJoinRoom() {
 
 void PVERoomDBInfoUI::OnSetRoomCanJoin() {
     if (!_PVERoomDBInfo || BagFull()) return;
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->StageManager) return;
     std::weak_ptr<PVEBossInfo> weakRoom = _PVERoomDBInfo;
     eng::Ref<PVERoomDBInfoUI> self(this);

@@ -36,7 +36,7 @@ ENG_RECORD_DEFINE(PVP1V1Panel, ENG_LISTED_FIELDS(GC_PVP1V1_PANEL_FIELDS))
 
 namespace {
 
-PVP1V1Manager* Ladder() {
+PVP1V1Manager* PVP1V1Ladder() {
     AccountManager* account = GameControl::HeldAccountManager();
     return account ? account->PVP1V1Manager.get() : nullptr;
 }
@@ -52,7 +52,7 @@ PVP1V1Panel::PVP1V1Panel() {
     PvpRoomMatch::Mode mode;
     mode.Scene = [] { return SceneStaticData::PVP1V1SceneStaticData; };
     mode.RequestRoom = [](PvpRoomMatch::EndPointDone done) {
-        PVP1V1Manager* ladder = Ladder();
+        PVP1V1Manager* ladder = PVP1V1Ladder();
         if (!ladder) return done(std::make_shared<WWWError>(), nullptr);
         ladder->MatchPVP1V1Room(std::move(done));
     };
@@ -85,7 +85,7 @@ void PVP1V1Panel::OnAwake() {
     if (const auto reward = KingPVPRewardStaticData::GetSingle1V1StaticData(fightValue);
         reward && !reward->DropID.empty() && Reward)
         Reward->SetData(reward->DropID);
-    if (PVP1V1Manager* ladder = Ladder())
+    if (PVP1V1Manager* ladder = PVP1V1Ladder())
         ladder->QueryPVP1V1RankRankDatas([self = Self()](std::shared_ptr<WWWError> error, auto) {
             if (PVP1V1Panel* page = self.Get()) page->OnLadder(!error);
         });
@@ -97,7 +97,7 @@ void PVP1V1Panel::OnAwake() {
 }
 
 void PVP1V1Panel::OnLadder(bool inOk) {
-    const PVP1V1Manager* ladder = Ladder();
+    const PVP1V1Manager* ladder = PVP1V1Ladder();
     if (!inOk || !ladder || !ladder->RankDataList) return;
     const auto& list = *ladder->RankDataList;
     if (RankItemUI* own = PlayerRankUI.Get(); own && list.PlayerData) {
@@ -141,7 +141,7 @@ void PVP1V1Panel::Update() {
 }
 
 void PVP1V1Panel::OnShowRank(eng::GameObject& inCell, int inIndex) {
-    const PVP1V1Manager* ladder = Ladder();
+    const PVP1V1Manager* ladder = PVP1V1Ladder();
     auto* row = inCell.GetComponent<RankItemUI>();
     if (!row || !ladder || !ladder->RankDataList || inIndex < 0 ||
         static_cast<std::size_t>(inIndex) >= ladder->RankDataList->Ranks.size())

@@ -26,7 +26,7 @@ ENG_RECORD_DEFINE(PVP1V1StartPanel, ENG_FIELD(MyRoles), ENG_FIELD(EnemyRoles),
 
 namespace {
 
-PVP1V1StartPanel* Loaded() {
+PVP1V1StartPanel* LoadedStartPanel() {
     CanvasControl* canvas = panel_detail::CanvasFor(PanelCanvas::Main, PVP1V1StartPanel::Name);
     return canvas ? dynamic_cast<PVP1V1StartPanel*>(canvas->FindPanel(PVP1V1StartPanel::Name)) : nullptr;
 }
@@ -41,11 +41,11 @@ void PVP1V1StartPanel::ShowPanel(std::function<void(PVP1V1StartPanel*)> inCallba
 }
 
 void PVP1V1StartPanel::HidePanel() {
-    if (PVP1V1StartPanel* panel = Loaded(); panel && panel->gameObject().activeSelf()) panel->Hide();
+    if (PVP1V1StartPanel* panel = LoadedStartPanel(); panel && panel->gameObject().activeSelf()) panel->Hide();
 }
 
 bool PVP1V1StartPanel::IsShow() {
-    const PVP1V1StartPanel* panel = Loaded();
+    const PVP1V1StartPanel* panel = LoadedStartPanel();
     return panel && panel->gameObject().activeInHierarchy();
 }
 

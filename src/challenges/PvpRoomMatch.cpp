@@ -45,7 +45,7 @@ private:
 
 namespace {
 
-GNET::LobbyControl* LinkLobby() {
+GNET::LobbyControl* MatchLobby() {
     RoomNetworkManager* link = RoomNetworkManager::Instance();
     return link ? link->LobbyControl.get() : nullptr;
 }
@@ -95,7 +95,7 @@ eng::Routine PvpRoomMatch::Match(bool inRetry) {
         }
         match->Connect(*endPoint, inRetry);
     });
-    while (!RoomNetworkManager::Instance() || !LinkLobby())
+    while (!RoomNetworkManager::Instance() || !MatchLobby())
         co_yield eng::WaitEndOfFrame{};
     ConnectionUI::Hide("");
     // The box's cancel is the player's cancel: when the failure handling hides the box itself, the hide must not
@@ -103,7 +103,7 @@ eng::Routine PvpRoomMatch::Match(bool inRetry) {
     WaitingBox::ShowPanel(LocalizationText::Get(mode_.WaitTitleKey), [shared] {
         if (PvpRoomMatch* match = shared->Match; match && !match->failing_) match->OnCancel();
     });
-    GNET::LobbyControl& lobby = *LinkLobby();
+    GNET::LobbyControl& lobby = *MatchLobby();
     lobby.DisconnectCallback = [shared, inRetry] {
         if (PvpRoomMatch* match = shared->Match) match->ProcessDisconnectWhenMatch(inRetry);
     };
@@ -121,7 +121,7 @@ eng::Routine PvpRoomMatch::FillRoom() {
     co_yield eng::WaitSeconds{static_cast<float>(MathHelper::RandomDouble(MinLobbyWaitSeconds, MaxLobbyWaitSeconds))};
     for (int i = 0; i < mode_.AIRequests; ++i) {
         if (i > 0) co_yield eng::WaitSeconds{mode_.AIRequestGapSeconds};
-        GNET::LobbyControl* now = LinkLobby();
+        GNET::LobbyControl* now = MatchLobby();
         if (now && now->IsRoomMaster && MemberCount(*now) < mode_.AIBelowCount) {
             eng::log::Info("{} match: asking for AI players", mode_.LogName);
             now->StartQueryAI();
@@ -172,7 +172,7 @@ void PvpRoomMatch::ProcessDisconnectWhenMatch(bool inRetry) {
     ConnectionUI::Hide("");
     page_.StopAllCoroutines();
     // Cleared first: the retry destroys this link, which must not call back into a new failure.
-    if (GNET::LobbyControl* lobby = LinkLobby()) lobby->DisconnectCallback = nullptr;
+    if (GNET::LobbyControl* lobby = MatchLobby()) lobby->DisconnectCallback = nullptr;
     if (inRetry)
         // Started from the next frame: the failure may come from inside the link that the new match destroys.
         StartRetry();
@@ -197,7 +197,7 @@ void PvpRoomMatch::OnCancel() {
 }
 
 void PvpRoomMatch::OnNetRefreshList() {
-    GNET::LobbyControl* lobby = LinkLobby();
+    GNET::LobbyControl* lobby = MatchLobby();
     if (!lobby) return;
     const int count = MemberCount(*lobby);
     eng::log::Info("{} NetRefresh Count:{}", mode_.LogName, count);

@@ -5,28 +5,18 @@
 
 #include "account/AccountData.h"
 #include "challenges/AIPVPManager.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "character/CharacterStaticData.h"
 #include "character/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Transform.h"
 #include "rooms/NetPlayerItem.h"
 
 namespace Game {
 
 ENG_RECORD_DEFINE(SetOrderPanel, ENG_FIELD(NetPlayerItems), ENG_LISTED_FIELDS(GC_SET_ORDER_PANEL_FIELDS))
-
-namespace {
-
-eng::GameObject* Child(eng::GameObject& root, const char* name) {
-    for (eng::Transform* child : root.GetComponentsInChildren<eng::Transform>(true))
-        if (child->gameObject().name() == name) return &child->gameObject();
-    return nullptr;
-}
-
-} // namespace
 
 void SetOrderPanel::OnAwake() {
     Listen(ConfirmButton, &SetOrderPanel::Confirm);

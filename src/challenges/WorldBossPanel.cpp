@@ -8,6 +8,7 @@
 #include "activities/ActivityManager.h"
 #include "activities/ActivityStaticData.h"
 #include "activities/DayActivitySceneUI.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "challenges/KingPVPRewardStaticData.h"
 #include "challenges/KingPlayerInfoUI.h"
 #include "challenges/KingRankData.h"
@@ -20,6 +21,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/ui/ShowObject.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"
 #include "lobby/LobbyPanelOpener.h"
@@ -37,23 +39,11 @@ namespace {
 // The highlight of the player's row in the ranking.
 constexpr eng::Color MyRankColor{0.6f, 0.4f, 0.0f, 1.0f};
 
-AccountManager* Account() {
-    return GameControl::HeldAccountManager();
-}
-
-void SetText(const eng::Ref<eng::ui::Text>& inText, const std::string& inValue) {
-    if (inText) inText->text = inValue;
-}
-
 // A ranking row as the king row widget draws it, with the score text given (the damage).
 void ShowRankRow(KingPlayerInfoUI* inRow, const KingRankData& inData, const std::string& inScore) {
     if (!inRow) return;
     inRow->SetKingScore(inData);
     SetText(inRow->Score, inScore);
-}
-
-void Show(const eng::Ref<eng::GameObject>& inObject, bool inShown) {
-    if (inObject) inObject->SetActive(inShown);
 }
 
 std::shared_ptr<ActivityStaticData> ActivityOf(const SceneStaticData* inScene) {
@@ -138,7 +128,7 @@ void WorldBossPanel::QueryServerData() {
 }
 
 void WorldBossPanel::OnQueryServerData() {
-    AccountManager* account = Account();
+    AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->WorldBossManager) return;
     account->WorldBossManager->QueryWorldBossDatas(Bind([](WorldBossPanel& page, auto, auto) {
         page.DisplayWorldBossInfo();
@@ -147,12 +137,12 @@ void WorldBossPanel::OnQueryServerData() {
 }
 
 void WorldBossPanel::DisplayWorldBossInfo() {
-    const AccountManager* account = Account();
+    const AccountManager* account = GameControl::HeldAccountManager();
     SetWorldBossData(account && account->WorldBossManager ? account->WorldBossManager->WorldBossData : nullptr);
 }
 
 std::string WorldBossPanel::OwnId() const {
-    const AccountManager* account = Account();
+    const AccountManager* account = GameControl::HeldAccountManager();
     return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->_id.value_or("")
                                                                          : std::string();
 }
@@ -183,7 +173,7 @@ void WorldBossPanel::SetWorldBossData(std::shared_ptr<Game::WorldBossData> inDat
         SetText(own->Guild, levelText);
     }
 
-    const AccountManager* account = Account();
+    const AccountManager* account = GameControl::HeldAccountManager();
     const auto scene = WorldBossData->Info->SceneStaticData();
     const auto activity = ActivityOf(scene.get());
     const int playsLeft =
@@ -321,7 +311,7 @@ void WorldBossPanel::OnRoomDisconnect() {
 
 void WorldBossPanel::CheckReBorn() {
     if (!WorldBossData || !WorldBossData->Info || !BossReBornCheck) return;
-    const AccountManager* account = Account();
+    const AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->WorldBossManager || !account->WorldBossManager->WorldBossData) return;
     const eng::DateTime now = TimeHelper::NowTime();
     const eng::DateTime reborn = account->WorldBossManager->GetNextReBornTime(now);

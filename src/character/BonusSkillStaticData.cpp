@@ -18,7 +18,7 @@ ENG_RECORD_DEFINE(BonusSkillStaticData, ENG_FIELD(ID), ENG_FIELD(CONDITION), ENG
 
 namespace {
 
-StaticTable<BonusSkillStaticData>& Rows() {
+StaticTable<BonusSkillStaticData>& BonusSkillTable() {
     static StaticTable<BonusSkillStaticData> rows("StaticData/BONUS_SKILL");
     return rows;
 }
@@ -30,7 +30,7 @@ const std::vector<std::string>& Cached(std::optional<std::vector<std::string>>& 
     return *cache;
 }
 
-bool Contains(const std::vector<std::string>& list, std::string_view value) {
+bool ListContains(const std::vector<std::string>& list, std::string_view value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -42,11 +42,12 @@ bool Open(const std::vector<std::string>& list) {
 } // namespace
 
 void BonusSkillStaticData::InitStaticData(std::string_view text, bool force) {
-    Rows().Fill(text, force, [](const auto& row) { row->TriggerCDTime = std::max(row->TriggerCDTime, MinCDTime); });
+    BonusSkillTable().Fill(text, force,
+                           [](const auto& row) { row->TriggerCDTime = std::max(row->TriggerCDTime, MinCDTime); });
 }
 
 std::shared_ptr<BonusSkillStaticData> BonusSkillStaticData::GetStaticData(const std::string& id) {
-    return Rows().Get(id);
+    return BonusSkillTable().Get(id);
 }
 
 std::string BonusSkillStaticData::ConditionText(std::string_view condition) {
@@ -80,7 +81,7 @@ std::string BonusSkillStaticData::Tip() const {
 }
 
 std::uint64_t BonusSkillStaticData::TableGeneration() {
-    return Rows().Generation();
+    return BonusSkillTable().Generation();
 }
 
 std::span<const std::string> BonusSkillStaticData::GetRandomBonusSkill(std::span<const std::string> types,
@@ -89,9 +90,9 @@ std::span<const std::string> BonusSkillStaticData::GetRandomBonusSkill(std::span
     const auto& rowTypes = TYPEs();
     bool typeMatch = Open(rowTypes);
     for (std::size_t i = 0; !typeMatch && i < types.size(); ++i) {
-        typeMatch = Contains(rowTypes, types[i]);
+        typeMatch = ListContains(rowTypes, types[i]);
     }
-    const bool genreMatch = (!genre.empty() && !GENRE.empty()) ? Contains(GnereList(), genre) : Open(GnereList());
+    const bool genreMatch = (!genre.empty() && !GENRE.empty()) ? ListContains(GnereList(), genre) : Open(GnereList());
     // The fighter holds one of the row's stack types: the same as one of its held types being in the row's list.
     const auto& rowStacks = StackTypes();
     bool stackMatch = Open(rowStacks);

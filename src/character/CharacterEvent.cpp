@@ -9,7 +9,7 @@ ENG_RECORD_DEFINE(CharacterEvent, ENG_FIELD(Type), ENG_FIELD(StrRate), ENG_FIELD
                   ENG_FIELD(KingStatus))
 
 namespace {
-StaticTable<CharacterEvent>& Map() {
+StaticTable<CharacterEvent>& EventTable() {
     static StaticTable<CharacterEvent> map(std::string(CharacterEvent::TableName),
                                            [](const CharacterEvent& row) { return row.Type; });
     return map;
@@ -17,11 +17,11 @@ StaticTable<CharacterEvent>& Map() {
 } // namespace
 
 void CharacterEvent::InitStaticData(std::string_view text, bool force) {
-    Map().Fill(text, force);
+    EventTable().Fill(text, force);
 }
 
 void CharacterEvent::Clear() {
-    Map().Clear();
+    EventTable().Clear();
 }
 
 namespace {
@@ -30,7 +30,7 @@ namespace {
 } // namespace
 
 std::shared_ptr<CharacterEvent> CharacterEvent::GetStaticData(std::string_view type) {
-    return Map().Get(type);
+    return EventTable().Get(type);
 }
 
 RoleCultivateData CharacterEvent::GetCurrentPointDistribution(std::string_view type, float newPoints) {

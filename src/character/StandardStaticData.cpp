@@ -7,7 +7,7 @@ namespace Game {
 ENG_RECORD_DEFINE(StandardStaticData, ENG_FIELD(Level), ENG_FIELD(Points))
 
 namespace {
-StaticTable<StandardStaticData, int>& Rows() {
+StaticTable<StandardStaticData, int>& StandardTable() {
     static StaticTable<StandardStaticData, int> rows("StaticData/STANDARD",
                                                      [](const StandardStaticData& row) { return row.Level; });
     return rows;
@@ -15,11 +15,11 @@ StaticTable<StandardStaticData, int>& Rows() {
 } // namespace
 
 void StandardStaticData::InitStaticData(std::string_view text, bool force) {
-    Rows().Fill(text, force);
+    StandardTable().Fill(text, force);
 }
 
 float StandardStaticData::GetFightValueByLV(int level) {
-    const auto row = Rows().Get(level);
+    const auto row = StandardTable().Get(level);
     return row ? row->Points : 0.0f;
 }
 

@@ -11,7 +11,7 @@ ENG_RECORD_DEFINE(RoleSoundStaticData, ENG_FIELD(RoleID), ENG_FIELD(TriggerID), 
 
 namespace {
 
-StaticTable<RoleSoundStaticData>& Table() {
+StaticTable<RoleSoundStaticData>& RoleSoundTable() {
     static StaticTable<RoleSoundStaticData> table(std::string(RoleSoundStaticData::TableName),
                                                   [](const RoleSoundStaticData& row) { return row.ID(); });
     return table;
@@ -20,12 +20,12 @@ StaticTable<RoleSoundStaticData>& Table() {
 } // namespace
 
 void RoleSoundStaticData::InitStaticData(std::string_view text, bool force) {
-    Table().Fill(text, force);
+    RoleSoundTable().Fill(text, force);
 }
 
 std::shared_ptr<RoleSoundStaticData> RoleSoundStaticData::GetStaticData(const std::string& roleId,
                                                                         const std::string& trigger) {
-    return Table().Find(roleId + "_" + trigger);
+    return RoleSoundTable().Find(roleId + "_" + trigger);
 }
 
 const std::vector<std::string>& RoleSoundStaticData::GetSounds() const {

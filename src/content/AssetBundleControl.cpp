@@ -32,7 +32,7 @@ namespace Game {
 
 namespace {
 
-eng::Ref<AssetBundleControl>& InstanceRef() {
+eng::Ref<AssetBundleControl>& BundleControlRef() {
     static eng::Ref<AssetBundleControl> instance;
     return instance;
 }
@@ -73,12 +73,12 @@ AssetBundleControl* AssetBundleControl::Instance() {
             eng::log::Debug("AssetBundleControl: synchronous package loads on device model {}", model);
         }
     }
-    InstanceRef().Reset(control);
+    BundleControlRef().Reset(control);
     return control;
 }
 
 AssetBundleControl* AssetBundleControl::Existing() {
-    return InstanceRef().Get();
+    return BundleControlRef().Get();
 }
 
 void AssetBundleControl::OnDestroy() {

@@ -21,7 +21,7 @@ namespace {
 
 using LogKind = LoadingLogKind;
 
-eng::Ref<FileSystem>& InstanceRef() {
+eng::Ref<FileSystem>& FileSystemRef() {
     static eng::Ref<FileSystem> instance;
     return instance;
 }
@@ -61,19 +61,19 @@ FileSystem* FileSystem::Instance() {
     if (fs == nullptr) {
         fs = host->AddComponent<FileSystem>();
     }
-    InstanceRef().Reset(fs);
+    FileSystemRef().Reset(fs);
     return fs;
 }
 
 FileSystem* FileSystem::Existing() {
-    return InstanceRef().Get();
+    return FileSystemRef().Get();
 }
 
 void FileSystem::OnDestroy() {
     ClearCacheMap();
     FontField().reset();
-    if (InstanceRef().Get() == this) {
-        InstanceRef().Reset();
+    if (FileSystemRef().Get() == this) {
+        FileSystemRef().Reset();
     }
 }
 

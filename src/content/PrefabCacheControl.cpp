@@ -13,7 +13,7 @@ namespace Game {
 
 namespace {
 
-eng::Ref<PrefabCacheControl>& InstanceRef() {
+eng::Ref<PrefabCacheControl>& PrefabCacheRef() {
     static eng::Ref<PrefabCacheControl> instance;
     return instance;
 }
@@ -33,12 +33,12 @@ PrefabCacheControl* PrefabCacheControl::Instance() {
     if (cache == nullptr) {
         cache = canvas->gameObject().AddComponent<PrefabCacheControl>();
     }
-    InstanceRef().Reset(cache);
+    PrefabCacheRef().Reset(cache);
     return cache;
 }
 
 PrefabCacheControl* PrefabCacheControl::Existing() {
-    return InstanceRef().Get();
+    return PrefabCacheRef().Get();
 }
 
 void PrefabCacheControl::OnDestroy() {
@@ -49,8 +49,8 @@ void PrefabCacheControl::OnDestroy() {
         eng::Destroy(*holder);
     }
     holder_.Reset();
-    if (InstanceRef().Get() == this) {
-        InstanceRef().Reset();
+    if (PrefabCacheRef().Get() == this) {
+        PrefabCacheRef().Reset();
     }
 }
 

@@ -176,7 +176,7 @@ const StaticDataControl::ParseEntry* FindEntry(std::string_view key) {
     return InUse().Find(key);
 }
 
-eng::Ref<StaticDataControl>& InstanceRef() {
+eng::Ref<StaticDataControl>& StaticDataControlRef() {
     static eng::Ref<StaticDataControl> instance;
     return instance;
 }
@@ -218,12 +218,12 @@ StaticDataControl* StaticDataControl::Instance() {
     if (control == nullptr) {
         control = host->AddComponent<StaticDataControl>();
     }
-    InstanceRef().Reset(control);
+    StaticDataControlRef().Reset(control);
     return control;
 }
 
 StaticDataControl* StaticDataControl::Existing() {
-    return InstanceRef().Get();
+    return StaticDataControlRef().Get();
 }
 
 const std::vector<std::pair<std::string, Languages>>& StaticDataControl::LanguagesTextMap() {

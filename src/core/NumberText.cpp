@@ -7,17 +7,17 @@ namespace Game {
 
 namespace {
 
-bool IsBlank(char c) {
+bool IsAsciiSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
 
 std::optional<int> NumberText::TryParseInt(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
+    while (!text.empty() && IsAsciiSpace(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsBlank(text.back())) {
+    while (!text.empty() && IsAsciiSpace(text.back())) {
         text.remove_suffix(1);
     }
     bool negative = false;

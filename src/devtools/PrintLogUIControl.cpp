@@ -9,14 +9,14 @@
 namespace Game {
 
 namespace {
-eng::Ref<PrintLogUIControl>& Current() {
+eng::Ref<PrintLogUIControl>& LogOverlay() {
     static eng::Ref<PrintLogUIControl> instance;
     return instance;
 }
 } // namespace
 
 PrintLogUIControl* PrintLogUIControl::Existing() {
-    return Current().Get();
+    return LogOverlay().Get();
 }
 
 PrintLogUIControl* PrintLogUIControl::Instance() {
@@ -30,16 +30,16 @@ PrintLogUIControl* PrintLogUIControl::Instance() {
     object->SetAsLastSibling();
     PrintLogUIControl* overlay = object->GetComponent<PrintLogUIControl>();
     if (!overlay) overlay = object->AddComponent<PrintLogUIControl>();
-    Current().Reset(overlay);
+    LogOverlay().Reset(overlay);
     return overlay;
 }
 
 void PrintLogUIControl::OnAwake() {
-    if (!Current().Get()) Current().Reset(this);
+    if (!LogOverlay().Get()) LogOverlay().Reset(this);
 }
 
 void PrintLogUIControl::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
+    if (LogOverlay().Get() == this) LogOverlay().Reset();
 }
 
 void PrintLogUIControl::AddLog1(const std::string& inText) {

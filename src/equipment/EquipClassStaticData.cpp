@@ -19,8 +19,8 @@ ENG_RECORD_DEFINE(EquipClassStaticData, ENG_FIELD(ID), ENG_FIELD(NextItemID), EN
 
 namespace {
 
-using Row = EquipClassStaticData;
-using RowPtr = std::shared_ptr<Row>;
+using ClassRow = EquipClassStaticData;
+using ClassRowPtr = std::shared_ptr<ClassRow>;
 
 bool WholeNumber(std::string_view text, int& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -28,7 +28,7 @@ bool WholeNumber(std::string_view text, int& value) {
 }
 
 // The step a step comes from: the first of the rows whose next step it is.
-const Row* Predecessor(const std::vector<RowPtr>& rows, const std::string& id) {
+const ClassRow* Predecessor(const std::vector<ClassRowPtr>& rows, const std::string& id) {
     for (const auto& row : rows)
         if (row->NextItemID == id) return row.get();
     return nullptr;
@@ -54,7 +54,7 @@ RowGroups<EquipClassStaticData>& EquipClassStaticData::ByRole() {
 void EquipClassStaticData::InitStaticData(std::string_view text, bool /*IsFouce*/) {
     Table().Clear();
     ByRole().Clear();
-    for (auto& row : DataTable(std::string(text)).CreateDataObjectByTable<Row>()) {
+    for (auto& row : DataTable(std::string(text)).CreateDataObjectByTable<ClassRow>()) {
         int bit = 0;
         if (!row->VersionControl.empty() && !WholeNumber(row->VersionControl, bit)) {
             eng::log::Error("{}: step \"{}\" names the switch \"{}\", which is not a whole number; the step counts "
@@ -103,7 +103,7 @@ std::vector<std::string> EquipClassStaticData::GetExclusiveItems(const std::stri
             ids.push_back(top->ID);
             continue;
         }
-        const Row* step = Predecessor(*rows, top->ID);
+        const ClassRow* step = Predecessor(*rows, top->ID);
         if (!step) continue; // a chain of one step that does not match adds nothing
         // Walked downwards until a step matches or none lies below. A chain that leads back onto itself (a step id
         // the table lists twice can do that) would be walked for ever: the walk ends at the first repeated step and
@@ -112,7 +112,7 @@ std::vector<std::string> EquipClassStaticData::GetExclusiveItems(const std::stri
         while (true) {
             seen.insert(step->ID);
             if (HasColor(step->ID, color)) break;
-            const Row* below = Predecessor(*rows, step->ID);
+            const ClassRow* below = Predecessor(*rows, step->ID);
             if (!below) break;
             if (seen.count(below->ID) != 0) {
                 eng::log::Error("{}: the exclusive chain of role \"{}\" loops back to step \"{}\"", TableName,

@@ -1,12 +1,10 @@
 #include "equipment/EquipInfoAttrItem.h"
 
+#include "core/ui/ShowObject.h"
+
 namespace Game {
 
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void Write(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
     if (text) text->text = value;

@@ -11,28 +11,28 @@ ENG_RECORD_DEFINE(EquipLevelGroupStaticData, ENG_FIELD(GroupID), ENG_FIELD(Level
                   ENG_FIELD(CostMoney), ENG_FIELD(SellRate))
 
 namespace {
-RowGroups<EquipLevelGroupStaticData>& Groups() {
+RowGroups<EquipLevelGroupStaticData>& LevelGroups() {
     static RowGroups<EquipLevelGroupStaticData> groups;
     return groups;
 }
 } // namespace
 
 void EquipLevelGroupStaticData::InitStaticData(std::string_view text, bool /*IsFouce*/) {
-    Groups().Fill(text, [](const EquipLevelGroupStaticData& row) { return row.GroupID; });
+    LevelGroups().Fill(text, [](const EquipLevelGroupStaticData& row) { return row.GroupID; });
 }
 
 const std::vector<std::shared_ptr<EquipLevelGroupStaticData>>*
 EquipLevelGroupStaticData::GetStaticDataList(const std::string& group) {
-    return Groups().Find(group);
+    return LevelGroups().Find(group);
 }
 
 std::shared_ptr<EquipLevelGroupStaticData> EquipLevelGroupStaticData::GetStaticData(const std::string& group,
                                                                                     int level) {
-    return Groups().FindFirst(group, [level](const EquipLevelGroupStaticData& row) { return row.Level == level; });
+    return LevelGroups().FindFirst(group, [level](const EquipLevelGroupStaticData& row) { return row.Level == level; });
 }
 
 int EquipLevelGroupStaticData::ClassUpLevel() const {
-    const auto* rows = Groups().Find(GroupID);
+    const auto* rows = LevelGroups().Find(GroupID);
     return rows && !rows->empty() ? rows->back()->Level : Level;
 }
 

@@ -9,24 +9,24 @@ ENG_RECORD_DEFINE(EquipMajorAttrGroupStaticData, ENG_FIELD(ID), ENG_FIELD(GroupI
                   ENG_FIELD(Weight))
 
 namespace {
-RowGroups<EquipMajorAttrGroupStaticData>& Groups() {
+RowGroups<EquipMajorAttrGroupStaticData>& MajorAttrGroups() {
     static RowGroups<EquipMajorAttrGroupStaticData> groups;
     return groups;
 }
 } // namespace
 
 void EquipMajorAttrGroupStaticData::InitStaticData(std::string_view text, bool /*IsFouce*/) {
-    Groups().Fill(text, [](const EquipMajorAttrGroupStaticData& row) { return row.GroupID; });
+    MajorAttrGroups().Fill(text, [](const EquipMajorAttrGroupStaticData& row) { return row.GroupID; });
 }
 
 std::shared_ptr<EquipMajorAttrGroupStaticData>
 EquipMajorAttrGroupStaticData::GetStaticDataByGroupID(const std::string& group) {
-    const auto* rows = Groups().Find(group);
+    const auto* rows = MajorAttrGroups().Find(group);
     return rows && !rows->empty() ? rows->front() : nullptr;
 }
 
 std::string EquipMajorAttrGroupStaticData::RandMajorAttrID(const std::string& group) {
-    const auto* rows = Groups().Find(group);
+    const auto* rows = MajorAttrGroups().Find(group);
     if (!rows) return {};
     float sum = 0;
     for (const auto& row : *rows)

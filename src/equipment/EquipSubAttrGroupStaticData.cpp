@@ -14,7 +14,7 @@ ENG_RECORD_DEFINE(EquipSubAttrGroupStaticData, ENG_FIELD(ID), ENG_FIELD(GroupID)
 
 namespace {
 
-using Row = EquipSubAttrGroupStaticData;
+using SubAttrRow = EquipSubAttrGroupStaticData;
 
 // minimum + u x width, u uniform in [0, 1): the client's uniform draw, on the given generator.
 float Uniform(eng::Random& random, float minimum, float maximum) {
@@ -36,7 +36,7 @@ RowGroups<EquipSubAttrGroupStaticData>& EquipSubAttrGroupStaticData::Groups() {
 void EquipSubAttrGroupStaticData::InitStaticData(std::string_view text, bool /*IsFouce*/) {
     Table().Clear();
     Groups().Clear();
-    for (auto& row : DataTable(std::string(text)).CreateDataObjectByTable<Row>()) {
+    for (auto& row : DataTable(std::string(text)).CreateDataObjectByTable<SubAttrRow>()) {
         Groups().Add(row->GroupID, row);
         Table().Add(std::move(row));
     }
@@ -62,28 +62,28 @@ std::map<std::string, float> EquipSubAttrGroupStaticData::CreateEquipSubAttrValu
     std::map<std::string, float> result;
     const auto* rows = Groups().Find(group);
     if (!rows) return result;
-    std::vector<const Row*> absolute;
-    std::vector<const Row*> weighted;
+    std::vector<const SubAttrRow*> absolute;
+    std::vector<const SubAttrRow*> weighted;
     for (const auto& row : *rows) {
         const bool present =
             std::find(existingAbsoluteIds.begin(), existingAbsoluteIds.end(), row->ID) != existingAbsoluteIds.end();
         (row->Absolute >= 1 && !present ? absolute : weighted).push_back(row.get());
     }
     std::stable_sort(absolute.begin(), absolute.end(),
-                     [](const Row* a, const Row* b) { return a->Absolute > b->Absolute; });
+                     [](const SubAttrRow* a, const SubAttrRow* b) { return a->Absolute > b->Absolute; });
     std::size_t nextAbsolute = 0;
     for (int draw = 0; draw < count; ++draw) {
         if (nextAbsolute < absolute.size()) {
-            const Row* row = absolute[nextAbsolute++];
+            const SubAttrRow* row = absolute[nextAbsolute++];
             result[row->ID] = Uniform(random, row->ValueMin, row->ValueMax);
             continue;
         }
         float sum = 0;
-        for (const Row* row : weighted)
+        for (const SubAttrRow* row : weighted)
             sum += row->Weight;
         float number = Uniform(random, 0.0f, sum);
-        const Row* picked = nullptr;
-        for (const Row* row : weighted) {
+        const SubAttrRow* picked = nullptr;
+        for (const SubAttrRow* row : weighted) {
             number -= row->Weight;
             if (number < 0) {
                 picked = row;

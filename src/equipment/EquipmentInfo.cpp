@@ -28,6 +28,7 @@
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipData.h"
 #include "equipment/EquipLevelGroupStaticData.h"
+#include "equipment/EquipScreenParts.h"
 #include "equipment/EquipStaticData.h"
 #include "equipment/EquipmentItem.h"
 #include "equipment/EquipmentManager.h"
@@ -55,11 +56,8 @@ namespace Game {
 namespace {
 
 using eMessageBoxResult = MessageBoxControl::eMessageBoxResult;
+using equip_screen_parts::Account;
 using equipment_text::OneDecimal;
-
-AccountManager* Account() {
-    return ItemAccountModel::Current();
-}
 
 // The rise "(+d)" or fall "(-d)" of a difference; empty for none.
 std::string RiseText(double d) {

@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/EquipData.h"
+#include "equipment/EquipScreenParts.h"
 #include "equipment/EquipStaticData.h"
 #include "equipment/SellEquipUI.h"
 #include "items/ItemData.h"
@@ -38,12 +39,9 @@ namespace {
 
 using Mode = EquipmentPanel::eOperatorMode;
 using ItemPtr = EquipmentPanel::ItemPtr;
+using equip_screen_parts::Account;
 constexpr const char* MainPart = "20";
 constexpr std::size_t SecondaryPartCount = 8;
-
-AccountManager* Account() {
-    return ItemAccountModel::Current();
-}
 
 std::shared_ptr<ItemStaticData> RowOf(const ItemPtr& item) {
     return item ? item->ItemStaticData() : nullptr;

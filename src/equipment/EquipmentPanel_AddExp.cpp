@@ -15,6 +15,7 @@
 #include "equipment/EquipData.h"
 #include "equipment/EquipLevelGroupStaticData.h"
 #include "equipment/EquipManager.h"
+#include "equipment/EquipScreenParts.h"
 #include "equipment/EquipmentPanel.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
@@ -32,10 +33,7 @@ namespace {
 using Mode = EquipmentPanel::eOperatorMode;
 using eMessageBoxResult = MessageBoxControl::eMessageBoxResult;
 using ItemPtr = EquipmentPanel::ItemPtr;
-
-AccountManager* Account() {
-    return ItemAccountModel::Current();
-}
+using equip_screen_parts::Account;
 
 std::shared_ptr<LevelEventStaticData> AccountLevel() {
     AccountManager* account = Account();

@@ -9,6 +9,7 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
+#include "equipment/EquipScreenParts.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/EquipmentPanel.h"
 #include "items/ItemData.h"
@@ -21,10 +22,7 @@ namespace Game {
 namespace {
 
 using Mode = EquipmentPanel::eOperatorMode;
-
-AccountManager* Account() {
-    return ItemAccountModel::Current();
-}
+using equip_screen_parts::Account;
 
 EquipmentManager* Rules() {
     AccountManager* account = Account();

@@ -13,6 +13,7 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipData.h"
+#include "equipment/EquipScreenParts.h"
 #include "equipment/EquipmentPanel.h"
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
@@ -28,10 +29,7 @@ namespace {
 
 using Mode = EquipmentPanel::eOperatorMode;
 using ItemPtr = EquipmentPanel::ItemPtr;
-
-AccountManager* Account() {
-    return ItemAccountModel::Current();
-}
+using equip_screen_parts::Account;
 
 // One quick toast per positive attribute of the gem's row: the name, the sign and the value.
 void ToastGemAttributes(const std::shared_ptr<ItemStaticData>& gemItem, const char* sign) {

@@ -15,6 +15,7 @@
 #include "equipment/EquipData.h"
 #include "equipment/EquipLevelGroupStaticData.h"
 #include "equipment/EquipManager.h"
+#include "equipment/EquipScreenParts.h"
 #include "equipment/EquipmentPanel.h"
 #include "items/ItemData.h"
 #include "items/ItemManager.h"
@@ -30,10 +31,7 @@ namespace Game {
 namespace {
 
 using ItemPtr = EquipmentPanel::ItemPtr;
-
-AccountManager* Account() {
-    return ItemAccountModel::Current();
-}
+using equip_screen_parts::Account;
 
 void Tell(const char* key) {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(key));

@@ -10,7 +10,7 @@ namespace Game {
 
 namespace {
 
-void Show(eng::Component* control, bool shown) {
+void ShowControl(eng::Component* control, bool shown) {
     if (control) control->gameObject().SetActive(shown);
 }
 
@@ -35,9 +35,9 @@ void AddGoldRewardItem_B::SetData(const RewardItem& inData) {
 
 void AddGoldRewardItem_B::ShowRecord(const AccumulateAddGoldRecord& record) {
     AddGoldRewardManager_B* events = AddGoldRewardPanel_B::Events();
-    Show(Rewarded.Get(), AddGoldSingleTargetEvent::IsClaimed(_RewardItem, record));
-    Show(Receive.Get(),
-         events && events->TableQuery.Held && AddGoldSingleTargetEvent::ClaimOffered(*events->TableQuery.Held, record));
+    ShowControl(Rewarded.Get(), AddGoldSingleTargetEvent::IsClaimed(_RewardItem, record));
+    ShowControl(Receive.Get(), events && events->TableQuery.Held &&
+                                   AddGoldSingleTargetEvent::ClaimOffered(*events->TableQuery.Held, record));
 }
 
 void AddGoldRewardItem_B::OnReceive() {

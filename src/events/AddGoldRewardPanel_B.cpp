@@ -2,20 +2,13 @@
 
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "events/AddGoldRewardItem_B.h"
 #include "events/EventCountdown.h"
 #include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
-
-namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-} // namespace
 
 void AddGoldRewardPanel_B::OnAwake() {
     ListCells(List.Get(), CellTemplate.Get(), &AddGoldRewardPanel_B::DisplayItem);

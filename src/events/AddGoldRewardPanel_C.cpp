@@ -2,6 +2,7 @@
 
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "events/AddGoldRewardItem_C.h"
 #include "events/EventCountdown.h"
@@ -10,10 +11,6 @@
 namespace Game {
 
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void RefreshLobby() {
     if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_AddGoldReward_C();

@@ -24,7 +24,7 @@ namespace Game {
 
 namespace {
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+void ShowPassObject(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (eng::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
@@ -77,28 +77,28 @@ void BattlePassObject::SetData() {
     const int score = Value();
 
     if (Score) Score->text = std::to_string(score);
-    Show(ProgressLeftBar, data.Value >= score);
-    Show(ProgressRightBar, NextValue > 0 && data.Value >= NextValue);
+    ShowPassObject(ProgressLeftBar, data.Value >= score);
+    ShowPassObject(ProgressRightBar, NextValue > 0 && data.Value >= NextValue);
     LimitPoint = BattlePassUIControl::LimitPointNow();
     CanGetValue = BattlePassUIControl::CountedPoints(data.Value, LimitPoint, member);
 
-    Show(MemberRewardItemObject, MemberRewardItem.has_value());
+    ShowPassObject(MemberRewardItemObject, MemberRewardItem.has_value());
     if (MemberRewardItem) {
-        Show(MemberTag, MemberRewardItem->IsTag);
+        ShowPassObject(MemberTag, MemberRewardItem->IsTag);
         const MemberState state = MemberStateFor(member, Contains(data.MemberRewardRecord, score), data.Value >= score);
-        Show(NotMemberBlock, state == MemberState::NotMember);
-        Show(MemberAlreadyRewardBlock, state == MemberState::Claimed);
-        Show(MemberCanNotRewardBlock, state == MemberState::NotReached);
+        ShowPassObject(NotMemberBlock, state == MemberState::NotMember);
+        ShowPassObject(MemberAlreadyRewardBlock, state == MemberState::Claimed);
+        ShowPassObject(MemberCanNotRewardBlock, state == MemberState::NotReached);
         ShowButton(MemberRewardButton, state == MemberState::Claimable);
         ShowItem(MemberItemIcon.Get(), MemberRewardItem->RewardItem);
     }
-    Show(NormalRewardItemObject, NormalRewardItem.has_value());
+    ShowPassObject(NormalRewardItemObject, NormalRewardItem.has_value());
     if (NormalRewardItem) {
-        Show(NormalTag, NormalRewardItem->IsTag);
+        ShowPassObject(NormalTag, NormalRewardItem->IsTag);
         const NormalState state = NormalStateFor(Contains(data.NormalRewardRecord, score), CanGetValue >= score);
-        Show(NormalAlreadyRewardBlock, state == NormalState::Claimed);
+        ShowPassObject(NormalAlreadyRewardBlock, state == NormalState::Claimed);
         ShowButton(NormalRewardButton, state == NormalState::Claimable);
-        Show(NormalCanNotRewardBlock, state == NormalState::NotReached);
+        ShowPassObject(NormalCanNotRewardBlock, state == NormalState::NotReached);
         ShowItem(NormalItemIcon.Get(), NormalRewardItem->RewardItem);
     }
 }

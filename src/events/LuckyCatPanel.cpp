@@ -30,16 +30,16 @@ constexpr eng::Color kNameColor{1.0f, 0.88f, 0.34f, 1.0f};
 constexpr eng::Color kAmountColor{0.44f, 0.92f, 1.0f, 1.0f};
 constexpr int kWheelMax = 99999;
 
-AccountManager* Model() {
+AccountManager* HeldAccount() {
     return GameControl::HeldAccountManager();
 }
 
-std::int64_t Balance() {
-    AccountManager* account = Model();
+std::int64_t GoldBalance() {
+    AccountManager* account = HeldAccount();
     return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->Gold() : 0;
 }
 
-void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
+void SetLabel(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
@@ -59,7 +59,7 @@ void LuckyCatPanel::OpenChosenVariant(std::function<void(LuckyCatPanel*)> inCall
     const auto fail = [done] {
         if (*done) (*done)(nullptr);
     };
-    AccountManager* account = Model();
+    AccountManager* account = HeldAccount();
     LuckyCatEvent* manager = account ? LuckyCatManagerOf(*account, ChooseLuckyCatVariant(*account)) : nullptr;
     if (!manager) return fail();
     manager->QueryTable(false, [manager, done, fail](std::shared_ptr<LuckyCatTable> table) {
@@ -96,8 +96,8 @@ std::vector<std::string> LuckyCatPanel::WheelDigits(int amount) {
 }
 
 void LuckyCatPanel::SetData(std::shared_ptr<LuckyCatTable> inTable, std::shared_ptr<LuckyCatRecord> inRecord) {
-    SetText(NowGold, UiText::GetFormat("UI_GodOfWealth_NowDiamond", Balance()));
-    AccountManager* account = Model();
+    SetLabel(NowGold, UiText::GetFormat("UI_GodOfWealth_NowDiamond", GoldBalance()));
+    AccountManager* account = HeldAccount();
     _IsNewAccount = account && ChooseLuckyCatVariant(*account) == LuckyCatVariant::NewAccount;
     _NowTable = std::move(inTable);
     _NowRecord = std::move(inRecord);
@@ -118,10 +118,10 @@ void LuckyCatPanel::SetData(std::shared_ptr<LuckyCatTable> inTable, std::shared_
     }
     const bool hasNext = _NextStepIndex >= 0;
     const int left = hasNext ? static_cast<int>(_NowTable->Datas.size()) - _NextStepIndex : 0;
-    SetText(Times, std::to_string(left));
-    SetText(CostGold, std::to_string(hasNext ? _NextStepData.GoldCost : 0));
-    SetText(MaxGold,
-            UiText::GetFormat("UI_GodOfWealth_Reward", std::to_string(hasNext ? _NextStepData.GetGoldMax() : 0)));
+    SetLabel(Times, std::to_string(left));
+    SetLabel(CostGold, std::to_string(hasNext ? _NextStepData.GoldCost : 0));
+    SetLabel(MaxGold,
+             UiText::GetFormat("UI_GodOfWealth_Reward", std::to_string(hasNext ? _NextStepData.GetGoldMax() : 0)));
     if (DisableButton) DisableButton->SetActive(!hasNext);
 }
 
@@ -136,21 +136,21 @@ void LuckyCatPanel::FillWinners() {
 void LuckyCatPanel::Play() {
     if (_IsPlaying || _NextStepIndex < 0) return;
     const int cost = _NextStepData.GoldCost;
-    if (Balance() < cost) {
+    if (GoldBalance() < cost) {
         const auto gold = ItemStaticData::GetStaticData(ItemStaticData::GoldItemID);
         MessageBoxControl::ShowMessage(
             UiText::Get("UI_MsgBox_Confirm"),
             UiText::GetFormat("UI_MsgBox_DKPNotEnough", gold ? gold->ItemName() : std::string()));
         return;
     }
-    AccountManager* account = Model();
+    AccountManager* account = HeldAccount();
     LuckyCatEvent* manager = nullptr;
     if (account)
         manager = _IsNewAccount ? static_cast<LuckyCatEvent*>(LuckyCatManagerOf(*account, LuckyCatVariant::NewAccount))
                                 : LuckyCatManagerOf(*account, LuckyCatVariant::General);
     if (!manager) return;
     _IsPlaying = true;
-    SetText(NowGold, UiText::GetFormat("UI_GodOfWealth_NowDiamond", Balance() - cost));
+    SetLabel(NowGold, UiText::GetFormat("UI_GodOfWealth_NowDiamond", GoldBalance() - cost));
     manager->Play([self = Self(), manager](std::shared_ptr<LuckyCatResult> result) {
         LuckyCatPanel* page = self.Get();
         if (!page) return;
@@ -160,7 +160,7 @@ void LuckyCatPanel::Play() {
         }
         page->OnPlayed(result);
         if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_LuckyCat();
-        AccountManager* model = Model();
+        AccountManager* model = HeldAccount();
         if (model && model->CustomStoreManager) {
             const auto& record = manager->RecordQuery.Held;
             model->CustomStoreManager->RefreshTriggerList("", "", record ? record->StepID : std::string());
@@ -188,7 +188,7 @@ eng::Routine LuckyCatPanel::Reveal(std::shared_ptr<LuckyCatResult> result) {
     eng::WaitUntil allStopped{[stopped] { return *stopped >= WheelCount; }};
     co_yield allStopped;
 
-    AccountManager* account = Model();
+    AccountManager* account = HeldAccount();
     if (account && account->AccountData && account->AccountData->Info)
         account->AccountData->Info->SetGold(result->NowGold);
     SetData(_NowTable, _NowRecord);

@@ -8,6 +8,7 @@
 #include "core/GameControl.h"
 #include "core/TextFormat.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiText.h"
 #include "engine/storage/StoredSettings.h"
@@ -19,10 +20,6 @@
 namespace Game {
 
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 template <class Control> void Show(const eng::Ref<Control>& control, bool shown) {
     if (control) control->gameObject().SetActive(shown);

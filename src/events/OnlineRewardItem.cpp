@@ -7,6 +7,7 @@
 #include "account/AccountManager.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/math/Quaternion.h"
@@ -20,14 +21,6 @@
 #include "presentation/EffectControl.h"
 
 namespace Game {
-
-namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-} // namespace
 
 void OnlineRewardItem::Awake() {
     eng::BindByPath(*this);

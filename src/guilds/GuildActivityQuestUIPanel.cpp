@@ -45,7 +45,7 @@ void SetText(eng::ui::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
-void Show(eng::GameObject* object, bool on) {
+void ShowPart(eng::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
@@ -67,7 +67,7 @@ void GroupTabs(eng::ui::Toggle* guild, eng::ui::Toggle* world) {
     if (guild) guild->SetIsOnWithoutNotify(true);
 }
 
-std::string Two(int value) {
+std::string TwoDigits(int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", value < 0 ? 0 : value);
     return buffer;
@@ -137,7 +137,7 @@ void GuildActivityQuestUIPanel::OnEnable() {
         gameObject().SetActive(false);
         return;
     }
-    Show(InfoObject.Get(), false);
+    ShowPart(InfoObject.Get(), false);
     _GuildActivityQuestData.reset();
     ClearSelectMarks();
     SetData();
@@ -160,8 +160,8 @@ void GuildActivityQuestUIPanel::Update() {
     }
     eng::TimeSpan left = _EndTime - now;
     if (left.ticks < 0) left = eng::TimeSpan();
-    SetText(TimeText.Get(), std::to_string(left.Days()) + ":" + Two(left.Hours()) + ":" + Two(left.Minutes()) + ":" +
-                                Two(left.Seconds()));
+    SetText(TimeText.Get(), std::to_string(left.Days()) + ":" + TwoDigits(left.Hours()) + ":" +
+                                TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds()));
 }
 
 void GuildActivityQuestUIPanel::SetData() {
@@ -271,7 +271,7 @@ void GuildActivityQuestUIPanel::DisplayItem(eng::GameObject& cell, int index) {
     row->onClick = [self](GuildActivityQuestItem& tapped) {
         if (GuildActivityQuestUIPanel* page = self.Get()) page->OnQuestItemClick(tapped);
     };
-    Show(row->Select.Get(), _GuildActivityQuestData && row->GuildActivityQuestData == _GuildActivityQuestData);
+    ShowPart(row->Select.Get(), _GuildActivityQuestData && row->GuildActivityQuestData == _GuildActivityQuestData);
 }
 
 void GuildActivityQuestUIPanel::DisplayRank(eng::GameObject& cell, int index) {
@@ -292,15 +292,16 @@ void GuildActivityQuestUIPanel::ClearSelectMarks() {
     eng::ui::RecyclingList* list = QuestList.Get();
     if (!list) return;
     for (eng::GameObject* cell : list->ActiveCells())
-        if (auto* row = cell ? cell->GetComponent<GuildActivityQuestItem>() : nullptr) Show(row->Select.Get(), false);
+        if (auto* row = cell ? cell->GetComponent<GuildActivityQuestItem>() : nullptr)
+            ShowPart(row->Select.Get(), false);
 }
 
 void GuildActivityQuestUIPanel::OnQuestItemClick(GuildActivityQuestItem& inItem) {
     _GuildActivityQuestData = inItem.GuildActivityQuestData;
     RefreshQuestInfo();
     ClearSelectMarks();
-    Show(inItem.Select.Get(), true);
-    Show(InfoObject.Get(), true);
+    ShowPart(inItem.Select.Get(), true);
+    ShowPart(InfoObject.Get(), true);
 }
 
 void GuildActivityQuestUIPanel::RefreshQuestInfo() {
@@ -313,7 +314,7 @@ void GuildActivityQuestUIPanel::RefreshQuestInfo() {
     const int score = row ? row->Score : 0;
     SetText(GuildAddScore.Get(), "+" + std::to_string(row ? row->GuildScore : 0));
     SetText(MemberAddScore.Get(), "+" + std::to_string(score));
-    Show(MemberAddScoreObject.Get(), score != 0);
+    ShowPart(MemberAddScoreObject.Get(), score != 0);
 
     const int target = Target(*quest);
     const int value = quest->QuestData ? quest->QuestData->Value : 0;
@@ -321,11 +322,11 @@ void GuildActivityQuestUIPanel::RefreshQuestInfo() {
     const bool memberQuest = !guildQuest && IsMemberQuest(quest.get());
     const bool offered = !guildQuest && !memberQuest;
     ShowProgress(ProgressText.Get(), ProgressImage.Get(), offered ? 0 : value, target);
-    Show(GetQuestButton.Get(), offered);
-    Show(ResetQuestButton.Get(), offered);
-    Show(ReceiveQuestButton.Get(), memberQuest);
-    Show(GiveUpQuestButton.Get(), memberQuest);
-    Show(NotFinishButton.Get(), memberQuest && value < target);
+    ShowPart(GetQuestButton.Get(), offered);
+    ShowPart(ResetQuestButton.Get(), offered);
+    ShowPart(ReceiveQuestButton.Get(), memberQuest);
+    ShowPart(GiveUpQuestButton.Get(), memberQuest);
+    ShowPart(NotFinishButton.Get(), memberQuest && value < target);
 
     if (Game::ItemListUIControl* items = ItemListUIControl.Get()) {
         const AccountData* data = Data();
@@ -363,7 +364,7 @@ void GuildActivityQuestUIPanel::OnGetQuest() {
     manager->MemberGetQeust(_GuildActivityQuestData->StaticID, [self = Self()] {
         if (GuildActivityQuestUIPanel* page = self.Get()) {
             page->SetData();
-            Show(page->InfoObject.Get(), false);
+            ShowPart(page->InfoObject.Get(), false);
         }
     });
 }
@@ -381,7 +382,7 @@ void GuildActivityQuestUIPanel::OnResetQuest() {
     manager->ResetQeust(_GuildActivityQuestData->StaticID, [self = Self()] {
         if (GuildActivityQuestUIPanel* page = self.Get()) {
             page->SetData();
-            Show(page->InfoObject.Get(), false);
+            ShowPart(page->InfoObject.Get(), false);
         }
     });
 }
@@ -416,7 +417,7 @@ void GuildActivityQuestUIPanel::OnReceiveQuest() {
             "+" + LocalizationText::Get("UI_Guld_ActivityQuest_GuldScore") + std::to_string(guildScore), *items,
             std::string(), [] {}, false);
         page->_GuildActivityQuestData.reset();
-        Show(page->InfoObject.Get(), false);
+        ShowPart(page->InfoObject.Get(), false);
         page->SetData();
     });
 }

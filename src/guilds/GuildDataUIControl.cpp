@@ -7,6 +7,7 @@
 #include "content/LocalizationText.h"
 #include "core/tables/FilterStaticData.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "engine/core/Time.h"
 #include "guilds/GuildChatPanel.h"
@@ -22,10 +23,6 @@ namespace Game {
 ENG_RECORD_DEFINE(GuildDataUIControl, ENG_LISTED_FIELDS(GC_GUILD_DATA_UI_CONTROL_FIELDS))
 
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
     if (text) text->text = value;

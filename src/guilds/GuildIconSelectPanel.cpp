@@ -20,7 +20,7 @@ void JoinParentGroup(const eng::Ref<eng::ui::Toggle>& toggle) {
     if (auto* group = parent ? parent->GetComponent<eng::ui::ToggleGroup>() : nullptr) toggle->SetGroup(group);
 }
 
-std::string SpriteName(const eng::Ref<eng::ui::Image>& image) {
+std::string IconSpriteName(const eng::Ref<eng::ui::Image>& image) {
     return image ? image->sprite : std::string();
 }
 
@@ -65,7 +65,7 @@ void GuildIconSelectPanel::StartSelect(SelectCallback inCallback) {
 }
 
 void GuildIconSelectPanel::OnConfirm() {
-    if (Callback) Callback(SpriteName(Icon_Sign), SpriteName(Icon_Frame), SpriteName(Icon_Color));
+    if (Callback) Callback(IconSpriteName(Icon_Sign), IconSpriteName(Icon_Frame), IconSpriteName(Icon_Color));
     Hide();
 }
 

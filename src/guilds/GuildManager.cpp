@@ -82,7 +82,7 @@ ENG_RECORD(GuildPointRequest, ENG_FIELD(Point))
 
 namespace {
 
-void LogFailure(const char* route, const std::shared_ptr<WWWError>& error) {
+void LogGuildFailure(const char* route, const std::shared_ptr<WWWError>& error) {
     if (error) eng::log::Error("{}: {}", route, error->Message);
 }
 
@@ -102,7 +102,7 @@ void SendPlain(AccountManager& account, const char* route, const Request& reques
     account.SendRequest<EmptyRequest>(
         route, request, {},
         [route, callback = std::move(callback)](std::shared_ptr<WWWError> error, std::shared_ptr<EmptyRequest>) {
-            LogFailure(route, error);
+            LogGuildFailure(route, error);
             if (callback) callback(std::move(error));
         });
 }
@@ -114,7 +114,7 @@ void SendPassed(AccountManager& account, const char* route, const Request& reque
     account.SendRequest<Reply>(route, request, {},
                                [route, apply = std::move(apply), callback = std::move(callback)](
                                    std::shared_ptr<WWWError> error, std::shared_ptr<Reply> reply) {
-                                   LogFailure(route, error);
+                                   LogGuildFailure(route, error);
                                    if (error) reply = nullptr;
                                    if (reply && apply) apply(*reply);
                                    if (callback) callback(std::move(error), std::move(reply));
@@ -306,7 +306,7 @@ void GuildManager::QueryAllMember(Callback<GuildMembersResult> callback) {
         QueryAllMemberRoute, EmptyRequest{}, {},
         [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
                                                std::shared_ptr<GuildMembersResult> reply) {
-            LogFailure(QueryAllMemberRoute, error);
+            LogGuildFailure(QueryAllMemberRoute, error);
             if (!error && reply && !HoldsGuild(reply->Guild.get())) {
                 // The server answers a guild-less account with an error; a reply without a guild has no leader
                 // to order by and no guild to keep.

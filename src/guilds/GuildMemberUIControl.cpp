@@ -5,6 +5,7 @@
 
 #include "account/AccountInfo.h"
 #include "core/TimeHelper.h"
+#include "core/ui/ShowObject.h"
 #include "engine/base/DateTime.h"
 #include "guilds/GuildCheckinDataResult.h"
 #include "guilds/GuildData.h"
@@ -18,14 +19,6 @@
 namespace Game {
 
 ENG_RECORD_DEFINE(GuildMemberUIControl, ENG_LISTED_FIELDS(GC_GUILD_MEMBER_UI_CONTROL_FIELDS))
-
-namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-} // namespace
 
 bool GuildMemberUIControl::AwayTooLong(const eng::DateTime& lastLogin, const eng::DateTime& now) {
     return (now - lastLogin).TotalDays() > static_cast<double>(GuildManager::InheritDays);

@@ -11,6 +11,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
 #include "guilds/GuildCheckinDataResult.h"
 #include "guilds/GuildCheckinRewardPanel.h"
@@ -36,10 +37,6 @@ constexpr const char* SkillTabName = "GuildSkillPageButton";
 void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) {
     for (const auto& object : objects)
         if (object) object->SetActive(shown);
-}
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 } // namespace

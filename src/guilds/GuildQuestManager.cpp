@@ -16,7 +16,7 @@
 namespace Game {
 
 namespace {
-void LogFailure(const char* route, const std::shared_ptr<WWWError>& error) {
+void WarnQuestFailure(const char* route, const std::shared_ptr<WWWError>& error) {
     if (error) eng::log::Warning("{}: {}", route, error->ToString());
 }
 } // namespace
@@ -34,7 +34,7 @@ void GuildQuestManager::QueryInfo(const char* route, Callback<GuildAccountInfo> 
         route, EmptyRequest{}, {},
         [this, route, callback = std::move(callback)](std::shared_ptr<WWWError> error,
                                                       std::shared_ptr<GuildAccountInfo> reply) {
-            LogFailure(route, error);
+            WarnQuestFailure(route, error);
             if (error) reply = nullptr;
             if (reply && Account.AccountData) Account.AccountData->GuildAccountInfo = reply;
             if (callback) callback(std::move(error), std::move(reply));
@@ -46,7 +46,7 @@ void GuildQuestManager::QuestRequest(const GuildQuestRequest& request, Callback<
         QuestRequestRoute, request, {},
         [this, callback = std::move(callback)](std::shared_ptr<WWWError> error,
                                                std::shared_ptr<GuildQuestResult> reply) {
-            LogFailure(QuestRequestRoute, error);
+            WarnQuestFailure(QuestRequestRoute, error);
             if (error) reply = nullptr;
             if (reply) {
                 if (Account.ItemManager) {

@@ -13,7 +13,7 @@ ENG_RECORD_DEFINE(GuildRankStaticData, ENG_FIELD(ID), ENG_FIELD(Rank), ENG_FIELD
 
 namespace {
 using RowList = GuildRankStaticData::RowList;
-RowList& List() {
+RowList& RankList() {
     static RowList rows;
     return rows;
 }
@@ -22,9 +22,9 @@ RowList& List() {
 } // namespace
 
 void GuildRankStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!force && !List().empty()) return;
+    if (!force && !RankList().empty()) return;
     Clear();
-    RowList& rows = List();
+    RowList& rows = RankList();
     for (auto& row : DataTable::View(text).CreateDataObjectByTable<GuildRankStaticData>())
         if (row) rows.push_back(std::move(row));
     std::stable_sort(rows.begin(), rows.end(),
@@ -34,23 +34,23 @@ void GuildRankStaticData::InitStaticData(std::string_view text, bool force) {
 }
 
 void GuildRankStaticData::Clear() {
-    List().clear();
+    RankList().clear();
 }
 
 const RowList& GuildRankStaticData::StaticDataList() {
-    return List();
+    return RankList();
 }
 
 RowList GuildRankStaticData::GetGuildRankRewardItemList(const std::string& activityId) {
     RowList out;
-    for (const auto& row : List())
+    for (const auto& row : RankList())
         if (row->ID == activityId) out.push_back(row);
     return out;
 }
 
 std::map<std::string, int> GuildRankStaticData::GetGuildRankRewardItem(const std::string& activityId, int rank) {
     std::map<std::string, int> rewards;
-    for (const auto& row : List()) {
+    for (const auto& row : RankList()) {
         if (row->ID != activityId || rank < row->MinRank || rank > row->Rank) continue;
         const std::pair<int, int> slots[] = {
             {row->ItemID1, row->ItemNUM1}, {row->ItemID2, row->ItemNUM2}, {row->ItemID3, row->ItemNUM3}};

@@ -16,18 +16,18 @@ ENG_RECORD_DEFINE(DropManagerStaticData, ENG_FIELD(ID), ENG_FIELD(ShowItemsByDro
                   ENG_FIELD(DescKey), ENG_FIELD(DescTagKey), ENG_FIELD(MainDropMax), ENG_FIELD(IsMergeShow))
 
 namespace {
-StaticTable<DropManagerStaticData>& Rows() {
+StaticTable<DropManagerStaticData>& DropManagerTable() {
     static StaticTable<DropManagerStaticData> rows("StaticData/DropManager");
     return rows;
 }
 } // namespace
 
 void DropManagerStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    Rows().Fill(inDataText, IsFouce);
+    DropManagerTable().Fill(inDataText, IsFouce);
 }
 
 std::shared_ptr<DropManagerStaticData> DropManagerStaticData::GetStaticData(const std::string& inID) {
-    return Rows().Get(inID);
+    return DropManagerTable().Get(inID);
 }
 
 DropManagerStaticData::ShowItemList DropManagerStaticData::GetShowItemDrops(const std::string* inIDs,

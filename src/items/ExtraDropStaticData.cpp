@@ -13,19 +13,19 @@ ENG_RECORD_DEFINE(ExtraDropStaticData, ENG_FIELD(ID), ENG_FIELD(Item), ENG_FIELD
                   ENG_FIELD(Probability), ENG_FIELD(VersionControl))
 
 namespace {
-RowGroups<ExtraDropStaticData>& Rows() {
+RowGroups<ExtraDropStaticData>& ExtraDropGroups() {
     static RowGroups<ExtraDropStaticData> rows;
     return rows;
 }
 } // namespace
 
 void ExtraDropStaticData::InitStaticData(std::string_view inDataText, bool isForce) {
-    if (!Rows().Empty() && !isForce) return;
-    Rows().Fill(inDataText, [](const ExtraDropStaticData& row) { return row.ID; });
+    if (!ExtraDropGroups().Empty() && !isForce) return;
+    ExtraDropGroups().Fill(inDataText, [](const ExtraDropStaticData& row) { return row.ID; });
 }
 
 ExtraDropStaticData::RowList ExtraDropStaticData::GetExtraDrop(const std::string& inDropID) {
-    const auto* group = Rows().Find(inDropID);
+    const auto* group = ExtraDropGroups().Find(inDropID);
     return group ? *group : RowList{};
 }
 
@@ -35,7 +35,7 @@ DropAmounts ExtraDropStaticData::RandExtraDropItem(const std::string& inDropID, 
 
 DropAmounts ExtraDropStaticData::RandExtraDropItem(const std::string& inDropID, const BaseBitData& versionBits) {
     DropAmounts result;
-    const auto* group = Rows().Find(inDropID);
+    const auto* group = ExtraDropGroups().Find(inDropID);
     if (!group) {
         return result;
     }

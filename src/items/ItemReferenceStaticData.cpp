@@ -12,19 +12,20 @@ ENG_RECORD_DEFINE(ItemReferenceStaticData, ENG_FIELD(ItemID), ENG_FIELD(Attribut
                   ENG_FIELD(EvolutionCostMoney), ENG_FIELD(MaterialCost))
 
 namespace {
-RowGroups<ItemReferenceStaticData>& Rows() {
+RowGroups<ItemReferenceStaticData>& ReferenceGroups() {
     static RowGroups<ItemReferenceStaticData> rows;
     return rows;
 }
 } // namespace
 
 void ItemReferenceStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Rows().Empty() && !force) return;
-    Rows().Fill(text, [](const ItemReferenceStaticData& row) { return row.ItemID; });
+    if (!ReferenceGroups().Empty() && !force) return;
+    ReferenceGroups().Fill(text, [](const ItemReferenceStaticData& row) { return row.ItemID; });
 }
 
 std::shared_ptr<ItemReferenceStaticData> ItemReferenceStaticData::GetStaticData(const std::string& itemId, int level) {
-    return Rows().FindFirst(itemId, [level](const ItemReferenceStaticData& row) { return row.Level == level; });
+    return ReferenceGroups().FindFirst(itemId,
+                                       [level](const ItemReferenceStaticData& row) { return row.Level == level; });
 }
 
 std::shared_ptr<AttributeStaticData> ItemReferenceStaticData::GetAttributeData(const std::string& itemId, int level) {
@@ -40,7 +41,7 @@ std::shared_ptr<AttributeStaticData> ItemReferenceStaticData::AttributeStaticDat
 }
 
 bool ItemReferenceStaticData::IsMaxLevel(int level) const {
-    const auto* group = Rows().Find(ItemID);
+    const auto* group = ReferenceGroups().Find(ItemID);
     if (!group) {
         return true;
     }

@@ -23,7 +23,7 @@ bool HasSceneRecord(const std::string& sceneId) {
     return account && account->AccountData && account->AccountData->GetSceneData(sceneId) != nullptr;
 }
 
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
+void SetSourcePartShown(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -37,11 +37,11 @@ void ItemSourceItem::OnAwake() {
 void ItemSourceItem::SetData(const std::string& sceneId) {
     _SceneID = sceneId;
     // A recycled row that an earlier scene without a row hid is shown again when it gets a place to show.
-    SetShown(StoreIcon, sceneId.empty());
-    SetShown(StageIcon, !sceneId.empty());
+    SetSourcePartShown(StoreIcon, sceneId.empty());
+    SetSourcePartShown(StageIcon, !sceneId.empty());
     if (sceneId.empty()) {
         if (Info) Info->text = LocalizationText::Get("UI_ItemSource_Store");
-        SetShown(Lock, !HasSceneRecord("1"));
+        SetSourcePartShown(Lock, !HasSceneRecord("1"));
         gameObject().SetActive(true);
         return;
     }
@@ -52,7 +52,7 @@ void ItemSourceItem::SetData(const std::string& sceneId) {
         gameObject().SetActive(false);
         return;
     }
-    SetShown(Lock, !HasSceneRecord(sceneId));
+    SetSourcePartShown(Lock, !HasSceneRecord(sceneId));
     if (Info) Info->text = scene->SceneName();
     gameObject().SetActive(true);
 }

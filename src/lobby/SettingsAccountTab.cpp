@@ -25,6 +25,7 @@
 #include "core/ui/InputBox.h"
 #include "core/ui/LanguageSelectPanel.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/WebViewControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/base/Log.h"
@@ -47,10 +48,6 @@ namespace {
 // Seconds the game-services sign-in gets: the wait gives up once the count of one-second waits exceeds this.
 constexpr int SignInWaitLimit = 10;
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void Tell(const char* textKey) {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(textKey));
 }
@@ -65,7 +62,7 @@ std::shared_ptr<AccountInfo> Info() {
     return manager && manager->AccountData ? manager->AccountData->Info : nullptr;
 }
 
-bool SwitchOn(std::string_view id) {
+bool AccountTabSwitchOn(std::string_view id) {
     GameControl* control = GameControl::Existing();
     VersionControlManager* switches = control ? control->VersionControlManager() : nullptr;
     return switches && switches->IsVersionActive(id);
@@ -159,15 +156,15 @@ void SettingsUIControl::SocialButtonStatus() {
 void SettingsUIControl::RefreshAccount() {
     const MiscSetting& misc = MiscSetting::Instance();
     const bool korea = misc.GameArea == GameArea::Korea;
-    Show(LanguageSettings, SwitchOn(VersionControlManager::ChangeLanguage));
-    Show(SerialNumberButton, SwitchOn(VersionControlManager::SerialNumberVerID));
+    Show(LanguageSettings, AccountTabSwitchOn(VersionControlManager::ChangeLanguage));
+    Show(SerialNumberButton, AccountTabSwitchOn(VersionControlManager::SerialNumberVerID));
     Show(ChangeAccountButton, misc.CanLogout);
     Show(DeleteAccountButton, korea);
     Show(BindAccountButton, korea);
     Show(PendrixCustomServiceButton, korea);
-    Show(GamerButton, SwitchOn(VersionControlManager::GamerWebViewVerID));
+    Show(GamerButton, AccountTabSwitchOn(VersionControlManager::GamerWebViewVerID));
     Show(AchievementButton, false);
-    Show(ContractButton, !SwitchOn(VersionControlManager::JapSpecial));
+    Show(ContractButton, !AccountTabSwitchOn(VersionControlManager::JapSpecial));
 
     AccountManager* manager = Manager();
     auto info = Info();
@@ -182,11 +179,11 @@ void SettingsUIControl::RefreshAccount() {
 }
 
 void SettingsUIControl::RefreshOpenButtons() {
-    const bool links = SwitchOn(VersionControlManager::OpenURLVerID);
+    const bool links = AccountTabSwitchOn(VersionControlManager::OpenURLVerID);
     Show(ComplaintsButton, links);
     Show(FansClubButton, links);
-    Show(OldPlayerButton,
-         SwitchOn(VersionControlManager::OldPlayerVerID) && LocalizationText::CurrentLanguage() == Languages::CHT);
+    Show(OldPlayerButton, AccountTabSwitchOn(VersionControlManager::OldPlayerVerID) &&
+                              LocalizationText::CurrentLanguage() == Languages::CHT);
 }
 
 void SettingsUIControl::OnMemberPanel() {
@@ -298,7 +295,7 @@ void SettingsUIControl::OnChangeLanguage() {
 }
 
 void SettingsUIControl::OnSerialNumber() {
-    if (SwitchOn(VersionControlManager::SerialNumberVerID)) SerialNumberUIControl::ShowPanel();
+    if (AccountTabSwitchOn(VersionControlManager::SerialNumberVerID)) SerialNumberUIControl::ShowPanel();
 }
 
 void SettingsUIControl::OnContractUI() {

@@ -12,6 +12,7 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "devtools/DebugInfoUI.h"
 #include "devtools/GmCmdUIControl.h"
 #include "devtools/PrintLogUIControl.h"
@@ -89,10 +90,6 @@ void ApplySettings() {
     if (CustomSetting* settings = Settings()) settings->SetRenderSetting();
 }
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetOn(const eng::Ref<eng::ui::Toggle>& toggle, bool on) {
     if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
@@ -114,7 +111,7 @@ void UpdateMusicVolume() {
     if (SoundControl::Existing()) SoundControl::UpdateBGMVolumn();
 }
 
-bool SwitchOn(std::string_view id) {
+bool SettingsSwitchOn(std::string_view id) {
     GameControl* control = GameControl::Existing();
     VersionControlManager* switches = control ? control->VersionControlManager() : nullptr;
     return switches && switches->IsVersionActive(id);
@@ -244,7 +241,7 @@ void SettingsUIControl::ShowVolume(eng::ui::Slider* slider, eng::GameObject* mut
 }
 
 void SettingsUIControl::RefreshInfo() {
-    const bool gm = SwitchOn(VersionControlManager::GMVerID);
+    const bool gm = SettingsSwitchOn(VersionControlManager::GMVerID);
     const bool editor = eng::device::Services::Get().device().IsEditor();
     Show(GmButton, editor || gm);
     Show(Gm2Button, editor || gm);

@@ -45,7 +45,7 @@ namespace Game {
 
 namespace {
 
-std::string Localized(const std::string& key) {
+std::string PetSelectLocalized(const std::string& key) {
     return LocalizationText::Get(key);
 }
 
@@ -195,7 +195,7 @@ void PetSelectUIControl::RefreshTouchHead() {
     info->UpdateTouchHeadByTime();
     ShowCountImage(info->TouchHead);
     EngineHelper::SetTextValue(TouchHeadTime.Get(), IsTouchHeadFull(*info)
-                                                        ? Localized("UI_MAX")
+                                                        ? PetSelectLocalized("UI_MAX")
                                                         : MinutesSeconds(info->GetTouchHeadNextUpdatSecond()));
 }
 
@@ -298,7 +298,7 @@ void PetSelectUIControl::OnTouchHeadSuccess() {
     if (!pets) return;
     pets->TouchHead([](bool ok, std::vector<std::shared_ptr<ItemData>> rewards) {
         if (ok && !rewards.empty())
-            ExtraRewardUIControl::ShowPanel(Localized("UI_MsgBox_GetItem"), rewards, nullptr, true);
+            ExtraRewardUIControl::ShowPanel(PetSelectLocalized("UI_MsgBox_GetItem"), rewards, nullptr, true);
     });
 }
 
@@ -315,7 +315,8 @@ void PetSelectUIControl::OnSummon() {
     const auto fragments =
         petRow && items && !petRow->FragmentID.empty() ? items->GetItemByID(petRow->FragmentID) : nullptr;
     if (!fragments || !pets || fragments->Count < petRow->FragmentCount) {
-        MessageBoxControl::ShowMessage(Localized("UI_MsgBox_Msg"), Localized("UI_MsgBox_ItemNotEnough"));
+        MessageBoxControl::ShowMessage(PetSelectLocalized("UI_MsgBox_Msg"),
+                                       PetSelectLocalized("UI_MsgBox_ItemNotEnough"));
         return;
     }
     ConnectionUI::Show(SummonFlag);

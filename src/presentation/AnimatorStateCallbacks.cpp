@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "presentation/CharacterAnimatorControl.h"
+#include "presentation/TimeNow.h"
 #include "stage/BreakObjectControl.h"
 
 namespace Game {
@@ -34,10 +35,6 @@ template <class T> void ReadCallbackField(const nlohmann::ordered_json& fields, 
 // The fighter's companions sit on the fighter's object, above the model that carries the animator.
 template <class T> T* FindOnOrAbove(eng::Animator& animator) {
     return animator.gameObject().GetComponentInParent<T>();
-}
-
-float Now() {
-    return static_cast<float>(eng::Time::time());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "presentation/AnimationEventsSaveData.h"
+#include "presentation/TimeNow.h"
 #include "rooms/GNetSkillCharacter.h"
 
 namespace Game {
@@ -29,10 +30,6 @@ constexpr std::array<std::string_view, 3> kDazeSlots = {"MotionFront", "MotionLo
 constexpr std::array<std::string_view, 4> kSkillSlots = {"skill_fire_a", "skill_start_b", "skill_casting_b",
                                                          "skill_fire_b"};
 constexpr std::string_view kLayer = "Base Layer.";
-
-float Now() {
-    return static_cast<float>(eng::Time::time());
-}
 
 int Hash(std::string_view path) {
     return eng::AnimatorController::StringToHash(path);

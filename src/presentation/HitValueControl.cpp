@@ -21,7 +21,7 @@ namespace Game {
 
 namespace {
 
-eng::Camera* BattleCamera() {
+eng::Camera* HitValueCamera() {
     BattleStageControl* stage = BattleStageControl::Instance();
     Game::GameCameraControl* camera = stage ? stage->GameCameraControl.Get() : nullptr;
     if (!camera) return nullptr;
@@ -50,7 +50,7 @@ void HitValueControl::SetScale(eng::Vector3 inScale) {
 }
 
 bool HitValueControl::Place(const std::string& inText, Game::CharacterControl* inCharacter) {
-    eng::Camera* camera = BattleCamera();
+    eng::Camera* camera = HitValueCamera();
     if (!camera || !inCharacter) return false;
     eng::Vector3 p = camera->WorldToScreenPoint(inCharacter->transform().position());
     p.y += 1;
@@ -74,7 +74,7 @@ void HitValueControl::OnShow(const std::string& inText, Game::CharacterControl* 
 }
 
 void HitValueControl::OnShow(const Game::DamageInfo& inDamageInfo, Game::CharacterControl* inCharacter) {
-    if (!BattleCamera() || !inCharacter) return;
+    if (!HitValueCamera() || !inCharacter) return;
     if (inDamageInfo.Damage == 0) {
         gameObject().SetActive(false);
         return;

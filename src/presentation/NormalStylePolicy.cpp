@@ -11,14 +11,11 @@
 #include "engine/core/Time.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CharacterSkillButton.h"
+#include "presentation/TimeNow.h"
 
 namespace Game {
 
 namespace {
-
-float Now() {
-    return static_cast<float>(eng::Time::time());
-}
 
 int IndexIn(const std::vector<std::string>& list, const std::string& id) {
     const auto it = std::find(list.begin(), list.end(), id);

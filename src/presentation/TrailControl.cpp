@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "presentation/TimeNow.h"
 
 namespace Game {
 
@@ -17,10 +18,6 @@ namespace {
 
 constexpr const char* kTintColor = "_TintColor";
 constexpr std::size_t kGrowBy = 50;
-
-float Now() {
-    return static_cast<float>(eng::Time::time());
-}
 
 // The value at ratio over a list read as equal spans of life: none gives the fallback pair, one runs from it to
 // the end value, two from the first to the second, more by spans.

@@ -13,6 +13,7 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -59,9 +60,6 @@ std::shared_ptr<SceneData> RecordOf(const SceneStaticData& scene) {
     return account ? account->GetSceneData(scene.ID) : nullptr;
 }
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 template <class C> void Show(const eng::Ref<C>& control, bool shown) {
     if (control) control->gameObject().SetActive(shown);
 }

@@ -11,6 +11,7 @@
 #include "character/RoleData.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "net/json/JsonSerializer.h"
 #include "progression/SceneStaticData.h"
@@ -18,10 +19,6 @@
 namespace Game {
 
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // The experience at which the group's level n is left; 0 without such a row.
 float LevelExp(const std::string& group, int level) {

@@ -17,7 +17,7 @@
 namespace Game {
 
 namespace {
-std::shared_ptr<AccountData> PlayerAccount() {
+std::shared_ptr<AccountData> ClientAccount() {
     GameControl* control = GameControl::Existing();
     return control ? control->AccountData() : nullptr;
 }
@@ -63,7 +63,7 @@ void LoadLevelInfo::Append(std::vector<std::shared_ptr<RoleDataAndPetData>>& lis
 }
 
 void LoadLevelInfo::AddRole(const std::string& inCharacterGenre, const std::string& inPetID) {
-    const auto account = PlayerAccount();
+    const auto account = ClientAccount();
     if (!account) {
         eng::log::Error("ADD ROLE without an account: {} not added", inCharacterGenre);
         return;
@@ -80,7 +80,7 @@ void LoadLevelInfo::AddRole(const std::string& inCharacterGenre, const std::stri
 
 void LoadLevelInfo::AddHelper(const std::string& inCharacterGenre, const std::string& inPetID) {
     if (inCharacterGenre.empty()) return;
-    const auto account = PlayerAccount();
+    const auto account = ClientAccount();
     if (!account) return;
     AddHelper(account->GetRoleDataByID(inCharacterGenre), *account, inPetID);
 }
@@ -100,7 +100,7 @@ std::shared_ptr<ItemData> LoadLevelInfo::GetPetData(const std::string& inPetID) 
 
 void LoadLevelInfo::InitTeamAttributes() {
     TeamAttributeInfos.clear();
-    const auto account = PlayerAccount();
+    const auto account = ClientAccount();
     if (!account) return;
     const auto row = StaticData();
     for (const auto& entry : Roles)

@@ -28,7 +28,7 @@ namespace {
 
 eng::Ref<NewQuestPanel> gInstance;
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+void ShowQuestObject(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (eng::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
@@ -108,8 +108,8 @@ void NewQuestPanel::OnNewAccountAdvanceButton() {
 }
 
 void NewQuestPanel::ProcessButton(QuestType inType) {
-    Show(NewAccountButtonClick, inType == QuestType::NewAccount);
-    Show(NormalButtonClick, inType == QuestType::Normal);
+    ShowQuestObject(NewAccountButtonClick, inType == QuestType::NewAccount);
+    ShowQuestObject(NormalButtonClick, inType == QuestType::Normal);
 }
 
 void NewQuestPanel::Refresh() {
@@ -130,15 +130,15 @@ void NewQuestPanel::Refresh() {
 
     std::shared_ptr<ItemData> finalReward = std::make_shared<ItemData>();
     if (known) {
-        Show(SSRBG, advance);
-        Show(SSRInfo, advance);
-        Show(SSRLogo, advance);
-        Show(SRInfo, !advance);
-        Show(SRLogo, !advance);
-        Show(SRBG, !advance);
+        ShowQuestObject(SSRBG, advance);
+        ShowQuestObject(SSRInfo, advance);
+        ShowQuestObject(SSRLogo, advance);
+        ShowQuestObject(SRInfo, !advance);
+        ShowQuestObject(SRLogo, !advance);
+        ShowQuestObject(SRBG, !advance);
         const bool taken = advance ? reward.NewAccountAdvanceRewardGet : reward.NewAccountRewardGet;
-        Show(ReceviedButton, claimed == total && !taken);
-        Show(AlReadyRecevied, taken);
+        ShowQuestObject(ReceviedButton, claimed == total && !taken);
+        ShowQuestObject(AlReadyRecevied, taken);
         const int item =
             advance ? PublicVariableStaticData::NewPlayerItem() : PublicVariableStaticData::AdeptPlayerItem();
         const int count =
@@ -158,8 +158,8 @@ void NewQuestPanel::Refresh() {
             return quest && quest->IsCanReceieve() && IsOfSet(*quest, static_cast<int>(group));
         });
     };
-    Show(NewAccountButtonRemind, claimable(Group::NewAccount));
-    Show(NormalButtonRemind, claimable(Group::NewAccountAdvance));
+    ShowQuestObject(NewAccountButtonRemind, claimable(Group::NewAccount));
+    ShowQuestObject(NormalButtonRemind, claimable(Group::NewAccountAdvance));
 
     if (eng::ui::RecyclingList* list = LoopScrollRect.Get()) {
         list->SetTotalCount(total);

@@ -10,6 +10,7 @@
 #include "combat/CharacterControl.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Ref.h"
 #include "presentation/UserControl.h"
@@ -18,7 +19,7 @@
 namespace Game {
 
 namespace {
-eng::Ref<TeachingUIControl>& Current() {
+eng::Ref<TeachingUIControl>& CurrentTeachingControl() {
     static eng::Ref<TeachingUIControl> current;
     return current;
 }
@@ -26,10 +27,6 @@ eng::Ref<TeachingUIControl>& Current() {
 void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) {
     for (const auto& object : objects)
         if (object) object->SetActive(shown);
-}
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 // The index of the id in the list, or none.
@@ -40,7 +37,7 @@ std::optional<std::size_t> IndexOf(const std::vector<std::string>& list, const s
 } // namespace
 
 TeachingUIControl* TeachingUIControl::Instance() {
-    return Current().Get();
+    return CurrentTeachingControl().Get();
 }
 
 void TeachingUIControl::OnSkillUse(const std::string& inSkillID) {
@@ -118,13 +115,13 @@ void TeachingUIControl::OnEnable() {
 }
 
 void TeachingUIControl::OnAwake() {
-    Current().Reset(this);
+    CurrentTeachingControl().Reset(this);
 }
 
 void TeachingUIControl::OnDestroy() {
     _SkillTipButtonEffects.clear();
     SkillTips.clear();
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentTeachingControl().Get() == this) CurrentTeachingControl().Reset();
 }
 
 ENG_RECORD_DEFINE(TeachingUIControl, ENG_FIELD(SkillTips), ENG_FIELD(SkillTipObject), ENG_FIELD(C2Obj),

@@ -9,6 +9,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/VideoPanel.h"
 #include "core/widgets/NewButtonControl.h"
@@ -34,7 +35,7 @@
 namespace Game {
 
 namespace {
-eng::Ref<TeachingUIPanel>& Current() {
+eng::Ref<TeachingUIPanel>& CurrentTeachingPanel() {
     static eng::Ref<TeachingUIPanel> current;
     return current;
 }
@@ -45,10 +46,6 @@ constexpr const char* SelfFlag = "Teaching_Self";
 constexpr float FocusEffectMinPlaneDistance = 0.9f;
 
 using eType = TeachingStaticData::eType;
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetText(const eng::Ref<eng::ui::Text>& label, const std::string& key) {
     if (label) label->text = LocalizationText::Get(key);
@@ -104,7 +101,7 @@ std::function<void()> Attach(Control& control, Event Control::*event, Listener l
 } // namespace
 
 TeachingUIPanel* TeachingUIPanel::Instance() {
-    return Current().Get();
+    return CurrentTeachingPanel().Get();
 }
 
 void TeachingUIPanel::ShowPanel(std::function<void(TeachingUIPanel*)> inCallback) {
@@ -486,7 +483,7 @@ void TeachingUIPanel::Save(int inTeachID) {
 }
 
 void TeachingUIPanel::OnAwake() {
-    Current().Reset(this);
+    CurrentTeachingPanel().Reset(this);
     if (SkipButton) {
         SkipButton->gameObject().SetActive(false);
         Listen(SkipButton, &TeachingUIPanel::OnSkip);
@@ -498,7 +495,7 @@ void TeachingUIPanel::OnAwake() {
 void TeachingUIPanel::OnDestroy() {
     Unlisten();
     Unfreeze();
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentTeachingPanel().Get() == this) CurrentTeachingPanel().Reset();
 }
 
 ENG_RECORD_DEFINE(TeachingUIPanel, ENG_FIELD(SkipButton), ENG_FIELD(NextButton), ENG_FIELD(FingerImage),

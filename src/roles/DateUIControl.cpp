@@ -35,14 +35,10 @@ namespace Game {
 
 namespace {
 
+using role_screen::Account;
 using role_screen::Show;
 using role_screen::ShowComponent;
 using role_screen::Viewer;
-
-std::shared_ptr<AccountData> Account() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountData() : nullptr;
-}
 
 RoleManager* Roles() {
     GameControl* control = GameControl::Existing();

@@ -25,15 +25,15 @@ bool ParseID(std::string_view text, int& number) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
-StaticTable<FashionStaticData>& Map() {
+StaticTable<FashionStaticData>& FashionTable() {
     static StaticTable<FashionStaticData> table{std::string(FashionStaticData::TableName)};
     return table;
 }
 } // namespace
 
 void FashionStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().Empty() && !force) return;
-    Map().Clear();
+    if (!FashionTable().Empty() && !force) return;
+    FashionTable().Clear();
     for (auto& row : TableRowReader::Read<FashionStaticData>(text)) {
         if (row->ID.empty()) continue;
         int number = 0;
@@ -41,12 +41,12 @@ void FashionStaticData::InitStaticData(std::string_view text, bool force) {
         if (!ParseID(row->ID, number)) eng::log::Error("{}: skin id \"{}\" is not a number", TableName, row->ID);
         if (!row->Version.empty() && !ParseID(row->Version, number))
             eng::log::Error("{}: skin {} has the switch \"{}\", not a number", TableName, row->ID, row->Version);
-        Map().Add(std::move(row));
+        FashionTable().Add(std::move(row));
     }
 }
 
 void FashionStaticData::Clear() {
-    Map().Clear();
+    FashionTable().Clear();
 }
 
 namespace {
@@ -56,14 +56,14 @@ namespace {
 
 std::shared_ptr<FashionStaticData> FashionStaticData::GetStaticData(std::string_view id) {
     if (id.empty()) return nullptr;
-    return Map().Get(id);
+    return FashionTable().Get(id);
 }
 
 std::vector<std::shared_ptr<FashionStaticData>>
 FashionStaticData::GetStaticDataListByRole(std::string_view inRoleID, std::string_view inVersionInfo) {
     std::vector<std::shared_ptr<FashionStaticData>> list;
     if (inRoleID.empty()) return list;
-    for (const auto& row : Map().Rows())
+    for (const auto& row : FashionTable().Rows())
         if (row->Role == inRoleID &&
             (row->Version.empty() || VersionControlManager::IsVersionActive(inVersionInfo, row->Version)))
             list.push_back(row);

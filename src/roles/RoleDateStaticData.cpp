@@ -17,7 +17,7 @@ ENG_RECORD_DEFINE(RoleDateStaticData, ENG_FIELD(ID), ENG_FIELD(DateGroup), ENG_F
                   ENG_FIELD(RoleIntroduceSound))
 
 namespace {
-StaticTable<RoleDateStaticData>& Map() {
+StaticTable<RoleDateStaticData>& RoleDateTable() {
     static StaticTable<RoleDateStaticData> table(std::string(RoleDateStaticData::TableName),
                                                  [](const RoleDateStaticData& row) { return std::to_string(row.ID); });
     return table;
@@ -25,14 +25,14 @@ StaticTable<RoleDateStaticData>& Map() {
 } // namespace
 
 void RoleDateStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().Empty() && !force) return;
+    if (!RoleDateTable().Empty() && !force) return;
     Clear();
     for (auto& row : TableRowReader::Read<RoleDateStaticData>(text))
-        if (!Map().Contains(std::to_string(row->ID))) Map().Add(std::move(row));
+        if (!RoleDateTable().Contains(std::to_string(row->ID))) RoleDateTable().Add(std::move(row));
 }
 
 void RoleDateStaticData::Clear() {
-    Map().Clear();
+    RoleDateTable().Clear();
 }
 
 namespace {
@@ -41,7 +41,7 @@ namespace {
 } // namespace
 
 std::shared_ptr<RoleDateStaticData> RoleDateStaticData::GetStaticData(std::string_view roleId) {
-    return Map().Get(roleId);
+    return RoleDateTable().Get(roleId);
 }
 
 std::vector<std::string> RoleDateStaticData::LikeItenList() const {

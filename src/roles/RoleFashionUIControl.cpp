@@ -20,13 +20,9 @@ namespace Game {
 
 namespace {
 
+using role_screen::Account;
 using role_screen::Show;
 using role_screen::ShowComponent;
-
-std::shared_ptr<AccountData> Account() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountData() : nullptr;
-}
 
 int IndexOf(const std::vector<std::shared_ptr<FashionStaticData>>& list, const std::string& id) {
     const auto found = std::find_if(list.begin(), list.end(), [&id](const auto& row) { return row && row->ID == id; });

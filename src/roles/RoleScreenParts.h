@@ -1,21 +1,34 @@
 #pragma once
 
+#include <memory>
+
 #include "core/GameControl.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "equipment/EquipmentManager.h"
 #include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbyControl.h"
 
-// What the role screen and the role menu share: showing widgets that may be missing, the lobby's role viewer and
-// the equipment manager's red-point test.
+// What the role screens share: showing widgets that may be missing, filling a bar, the current account, the lobby's
+// role viewer and the equipment manager's red-point test.
 namespace Game::role_screen {
 
-inline void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using Game::Show;
 template <class C> void ShowComponent(const eng::Ref<C>& component, bool shown) {
     if (component) component->gameObject().SetActive(shown);
+}
+
+// Sets a bar's fill share; nothing for a missing image.
+inline void SetFill(const eng::Ref<eng::ui::Image>& image, float fill) {
+    if (image) image->SetFillAmount(fill);
+}
+
+// The current account's data, or null without a game control.
+inline std::shared_ptr<AccountData> Account() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->AccountData() : nullptr;
 }
 
 // The lobby's role viewer, or null outside the lobby.

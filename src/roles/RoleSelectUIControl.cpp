@@ -49,13 +49,10 @@ namespace {
 using Camera = LobbyCharacterControl::ECameraMode;
 using ScreenMode = RoleUIControl::eSelectMode;
 using role_screen::CanEquipOrUpgrade;
+using role_screen::SetFill;
 using role_screen::Show;
 using role_screen::ShowComponent;
 using role_screen::Viewer;
-
-void SetFill(const eng::Ref<eng::ui::Image>& image, float amount) {
-    if (image) image->SetFillAmount(amount);
-}
 
 void ShowModel(const std::string& roleId, Camera mode) {
     LobbyCharacterControl* viewer = Viewer();

@@ -12,6 +12,7 @@
 #include "content/DataTable.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/CustomColor.h"
 #include "core/widgets/IconStarControl.h"
@@ -31,10 +32,6 @@
 namespace Game {
 
 namespace {
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool IsHPMode(RoleSettingUIControl::SettingMode mode) {
     return mode == RoleSettingUIControl::SettingMode::RoleWithHP_Expedition ||

@@ -18,7 +18,7 @@ namespace Game {
 
 namespace {
 
-AccountData* Account() {
+AccountData* HeldAccountData() {
     AccountManager* manager = GameControl::HeldAccountManager();
     return manager ? manager->AccountData.get() : nullptr;
 }
@@ -26,7 +26,7 @@ AccountData* Account() {
 } // namespace
 
 std::shared_ptr<RoleData> RoleSimpleInfoPanel::RoleData() const {
-    const AccountData* account = Account();
+    const AccountData* account = HeldAccountData();
     return account && !RoleID.empty() ? account->GetRoleDataByID(RoleID) : nullptr;
 }
 
@@ -48,7 +48,7 @@ void RoleSimpleInfoPanel::SetData(const std::string& inRoleID, std::function<voi
     PrepareStrip();
     onSkillClick_ = std::move(inClick);
     if (inRoleID.empty() && RoleID.empty()) {
-        const AccountData* account = Account();
+        const AccountData* account = HeldAccountData();
         const auto ids = account ? account->RoleIDs() : std::vector<std::string>{};
         if (!ids.empty()) RoleID = ids.front();
     } else if (!inRoleID.empty()) {

@@ -11,6 +11,7 @@
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/ui/Panel.h"
+#include "core/ui/ShowObject.h"
 #include "engine/assets/BindByPath.h"
 #include "equipment/EquipClassStaticData.h"
 #include "equipment/ExclusiveItem.h"
@@ -19,24 +20,15 @@
 #include "items/ItemStaticData.h"
 #include "roles/RoleAttrFormat.h"
 #include "roles/RoleAttrRows.h"
+#include "roles/RoleScreenParts.h"
 #include "roles/RoleTrainingRules.h"
 
 namespace Game {
 
 namespace {
 
-void SetFill(const eng::Ref<eng::ui::Image>& image, float fill) {
-    if (image) image->SetFillAmount(fill);
-}
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-std::shared_ptr<AccountData> Account() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountData() : nullptr;
-}
+using role_screen::Account;
+using role_screen::SetFill;
 
 bool OwnsExpItem(const AccountData& account) {
     for (const auto& item : account.Items)

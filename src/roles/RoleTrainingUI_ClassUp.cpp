@@ -30,6 +30,7 @@
 #include "quests/QuestManager.h"
 #include "roles/RoleAttrFormat.h"
 #include "roles/RoleManager.h"
+#include "roles/RoleScreenParts.h"
 #include "roles/RoleTrainingPanel.h"
 #include "roles/RoleTrainingRules.h"
 
@@ -38,15 +39,8 @@ namespace Game {
 namespace {
 
 using MessageResult = MessageBoxControl::eMessageBoxResult;
-
-void SetFill(const eng::Ref<eng::ui::Image>& image, float fill) {
-    if (image) image->SetFillAmount(fill);
-}
-
-std::shared_ptr<AccountData> Account() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountData() : nullptr;
-}
+using role_screen::Account;
+using role_screen::SetFill;
 
 const ItemManager* Items() {
     AccountManager* manager = GameControl::HeldAccountManager();

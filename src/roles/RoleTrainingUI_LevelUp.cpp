@@ -32,6 +32,7 @@
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "roles/RoleManager.h"
+#include "roles/RoleScreenParts.h"
 #include "roles/RoleTrainingPanel.h"
 #include "roles/RoleTrainingRules.h"
 
@@ -39,10 +40,7 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<AccountData> Account() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->AccountData() : nullptr;
-}
+using role_screen::Account;
 
 std::shared_ptr<LevelEventStaticData> AccountLevel() {
     const auto account = Account();

@@ -23,7 +23,7 @@ constexpr std::uint32_t RpcMoveId = eng::mp::NetworkMethodHash("NetMoveCharacter
 // A facing rebuilt from a quaternion is a little off its degrees: 1 degree may read back as 0.99998.
 constexpr float AngleTolerance = 1e-3f;
 
-float Yaw(eng::Quaternion inRotation) {
+float RotationYaw(eng::Quaternion inRotation) {
     return inRotation.EulerAngles().y;
 }
 
@@ -43,7 +43,7 @@ void NetMoveCharacter::SyncMoveToServer() {
     Game::CharacterControl* fighter = Fighter();
     if (!fighter) return;
     LocalMoveDirection = fighter->m_MoveDirection;
-    LocalRotationY = Yaw(fighter->transform().rotation());
+    LocalRotationY = RotationYaw(fighter->transform().rotation());
     CmdMove(LocalMoveDirection, fighter->transform().position(), fighter->transform().rotation(), fighter->NowWalkType);
 }
 
@@ -150,7 +150,7 @@ void NetMoveCharacter::Update() {
         return;
     }
     const eng::Vector3 direction = fighter->m_MoveDirection;
-    const float yaw = Yaw(fighter->transform().rotation());
+    const float yaw = RotationYaw(fighter->transform().rotation());
     if (std::abs(direction.x - LocalMoveDirection.x) > DirectionLimit ||
         std::abs(direction.z - LocalMoveDirection.z) > DirectionLimit ||
         std::abs(eng::Mathf::DeltaAngle(LocalRotationY, yaw)) >= RotationLimit - AngleTolerance)

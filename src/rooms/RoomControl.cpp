@@ -50,7 +50,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-eng::Ref<RoomControl>& Current() {
+eng::Ref<RoomControl>& CurrentRoomControl() {
     static eng::Ref<RoomControl> instance;
     return instance;
 }
@@ -73,13 +73,13 @@ std::optional<long long> IntegerOf(const ordered_json& value) {
 } // namespace
 
 RoomControl::RoomControl() : PVERankDataList(std::make_shared<Game::PVERankDataList>()) {
-    Current().Reset(this);
+    CurrentRoomControl().Reset(this);
 }
 
 RoomControl::~RoomControl() = default;
 
 RoomControl* RoomControl::Instance() {
-    return Current().Get();
+    return CurrentRoomControl().Get();
 }
 
 std::string RoomControl::NetID() {
@@ -463,7 +463,7 @@ void RoomControl::OnLinkDestroy() {
     if (BattleStageControl* stage = BattleStageControl::Instance()) stage->MonsterBornCallback = nullptr;
     if (Connection && Connection->Context() == this) Connection->SetContext(nullptr);
     Connection = nullptr;
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentRoomControl().Get() == this) CurrentRoomControl().Reset();
 }
 
 void RoomControl::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "core/EngineHelper.h"
 #include "core/RunState.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
@@ -32,10 +33,6 @@ namespace {
     GemUpgradePanel::NowSelectRole.clear();
     GemUpgradePanel::NowSelectPet.clear();
 });
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void ShowPicture(ItemIconControl* icon, bool shown) {
     if (icon && icon->Icon) icon->Icon->gameObject().SetActive(shown);

@@ -10,6 +10,7 @@
 #include "core/RunState.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipClassStaticData.h"
@@ -39,15 +40,11 @@ namespace {
     PetForgingPanel::_ItemExchangeFormulaID.clear();
 });
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 template <class C> void ShowComponent(const eng::Ref<C>& component, bool shown) {
     if (component) component->gameObject().SetActive(shown);
 }
 
-bool SwitchOn(const char* id) {
+bool ForgingSwitchOn(const char* id) {
     const AccountData* data = ItemAccountModel::CurrentData();
     return data && VersionControlManager::IsVersionActive(data->VersionControlInfo, id);
 }
@@ -138,7 +135,7 @@ void PetForgingPanel::Init() {
         EquipInfo->onCancel = Bind(&PetForgingPanel::OnEquipInfoClose);
         EquipInfo->gameObject().SetActive(false);
     }
-    Show(MakeEquipButton, SwitchOn(EquipmentFragmentSwitch));
+    Show(MakeEquipButton, ForgingSwitchOn(EquipmentFragmentSwitch));
     // The gem panel may wake after this screen: its icons must exist before the first tab sets its frame.
     if (GemUpgradePanel) GemUpgradePanel->Init(true);
 }
@@ -278,7 +275,7 @@ void PetForgingPanel::OnEquipInfoClose() {
 // ---- the list ----
 
 void PetForgingPanel::ClearData() {
-    const bool exchange = SwitchOn(ItemExchangeSwitch);
+    const bool exchange = ForgingSwitchOn(ItemExchangeSwitch);
     Show(ItemExchangeButton_Equip, exchange);
     Show(ItemExchangeButton_Skill, exchange);
     if (_NowType == eForgingType::Gem || _NowType == eForgingType::Equip || _NowType == eForgingType::Roles) {

@@ -30,7 +30,7 @@ namespace Game {
 
 namespace {
 
-void Tell(const std::string& key) {
+void TellForging(const std::string& key) {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get(key));
 }
 
@@ -68,7 +68,7 @@ void PetForgingPanel::OnOK() {
     }
     if (_NowType == eForgingType::Gem) {
         if (_GemMaterialItems.size() < static_cast<std::size_t>(GemManager::GemUpgradeNeedCount)) {
-            Tell("UI_Skill_ErrMsg_MaterialError");
+            TellForging("UI_Skill_ErrMsg_MaterialError");
             return;
         }
         SendGemUpgrade();
@@ -152,7 +152,7 @@ void PetForgingPanel::OnMakeCount(const std::optional<std::string>& answer) {
             AccountManager* account = ItemAccountModel::Current();
             const int owned = account && account->ItemManager ? account->ItemManager->GetItemCount(source) : 0;
             if (owned < need || Money() < money) {
-                Tell("UI_Skill_ErrMsg_MaterialError");
+                TellForging("UI_Skill_ErrMsg_MaterialError");
                 return;
             }
             if (PetForgingPanel* panel = self.Get()) panel->SendExchange(formulaId, makes);

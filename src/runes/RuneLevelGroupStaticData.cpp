@@ -12,23 +12,23 @@ ENG_RECORD_DEFINE(RuneLevelGroupStaticData, ENG_FIELD(GroupID), ENG_FIELD(Level)
                   ENG_FIELD(CostMoney), ENG_FIELD(SellRate))
 
 namespace {
-RowGroups<RuneLevelGroupStaticData>& Groups() {
+RowGroups<RuneLevelGroupStaticData>& LevelGroups() {
     static RowGroups<RuneLevelGroupStaticData> groups;
     return groups;
 }
 } // namespace
 
 void RuneLevelGroupStaticData::InitStaticData(std::string_view text, bool /*force*/) {
-    Groups().Fill(text, [](const RuneLevelGroupStaticData& row) { return row.GroupID; });
+    LevelGroups().Fill(text, [](const RuneLevelGroupStaticData& row) { return row.GroupID; });
 }
 
 const std::vector<std::shared_ptr<RuneLevelGroupStaticData>>*
 RuneLevelGroupStaticData::GetStaticDataList(const std::string& group) {
-    return Groups().Find(group);
+    return LevelGroups().Find(group);
 }
 
 std::shared_ptr<RuneLevelGroupStaticData> RuneLevelGroupStaticData::GetStaticData(const std::string& group, int level) {
-    return Groups().FindFirst(group, [level](const RuneLevelGroupStaticData& row) { return row.Level == level; });
+    return LevelGroups().FindFirst(group, [level](const RuneLevelGroupStaticData& row) { return row.Level == level; });
 }
 
 int RuneLevelGroupStaticData::CreateLevelByGroup(const std::string& group) {
@@ -36,14 +36,14 @@ int RuneLevelGroupStaticData::CreateLevelByGroup(const std::string& group) {
 }
 
 int RuneLevelGroupStaticData::CreateLevelByGroup(const std::string& group, eng::Random& random) {
-    const auto* rows = Groups().Find(group);
+    const auto* rows = LevelGroups().Find(group);
     if (!rows) return 1;
     const long drawn = WeightedRuneDraw(*rows, random);
     return drawn < 0 ? 1 : (*rows)[static_cast<std::size_t>(drawn)]->Level;
 }
 
 int RuneLevelGroupStaticData::MaxLevel() const {
-    const auto* rows = Groups().Find(GroupID);
+    const auto* rows = LevelGroups().Find(GroupID);
     if (!rows || rows->empty()) return 0;
     int top = rows->front()->Level;
     for (const auto& row : *rows)

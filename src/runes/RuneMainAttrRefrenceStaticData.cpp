@@ -13,7 +13,7 @@ ENG_RECORD_DEFINE(RuneMainAttrRefrenceStaticData, ENG_FIELD(ID), ENG_FIELD(Level
 namespace {
 
 // Each rune's rows by ID, in table order.
-RowGroups<RuneMainAttrRefrenceStaticData>& Groups() {
+RowGroups<RuneMainAttrRefrenceStaticData>& MainAttrGroups() {
     static RowGroups<RuneMainAttrRefrenceStaticData> groups;
     return groups;
 }
@@ -21,11 +21,11 @@ RowGroups<RuneMainAttrRefrenceStaticData>& Groups() {
 } // namespace
 
 void RuneMainAttrRefrenceStaticData::InitStaticData(std::string_view text, bool /*force*/) {
-    Groups().Fill(text, [](const RuneMainAttrRefrenceStaticData& row) { return row.ID; });
+    MainAttrGroups().Fill(text, [](const RuneMainAttrRefrenceStaticData& row) { return row.ID; });
 }
 
 void RuneMainAttrRefrenceStaticData::Clear() {
-    Groups().Clear();
+    MainAttrGroups().Clear();
 }
 
 namespace {
@@ -36,8 +36,8 @@ namespace {
 
 std::shared_ptr<RuneMainAttrRefrenceStaticData> RuneMainAttrRefrenceStaticData::GetStaticData(std::string_view id,
                                                                                               int level) {
-    return Groups().FindFirst(std::string(id),
-                              [level](const RuneMainAttrRefrenceStaticData& row) { return row.Level == level; });
+    return MainAttrGroups().FindFirst(
+        std::string(id), [level](const RuneMainAttrRefrenceStaticData& row) { return row.Level == level; });
 }
 
 std::shared_ptr<AttributeStaticData> RuneMainAttrRefrenceStaticData::AttributeStaticData() const {

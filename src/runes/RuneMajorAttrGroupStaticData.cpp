@@ -11,7 +11,7 @@ ENG_RECORD_DEFINE(RuneMajorAttrGroupStaticData, ENG_FIELD(ID), ENG_FIELD(GroupID
                   ENG_FIELD(Weight))
 
 namespace {
-RowGroups<RuneMajorAttrGroupStaticData>& Groups() {
+RowGroups<RuneMajorAttrGroupStaticData>& MajorAttrGroups() {
     static RowGroups<RuneMajorAttrGroupStaticData> groups;
     return groups;
 }
@@ -25,14 +25,14 @@ StaticTable<RuneMajorAttrGroupStaticData>& RuneMajorAttrGroupStaticData::Table()
 void RuneMajorAttrGroupStaticData::InitStaticData(std::string_view text, bool /*force*/) {
     Clear();
     for (auto& row : DataTable::View(text).CreateDataObjectByTable<RuneMajorAttrGroupStaticData>()) {
-        Groups().Add(row->GroupID, row);
+        MajorAttrGroups().Add(row->GroupID, row);
         Table().Add(std::move(row));
     }
 }
 
 void RuneMajorAttrGroupStaticData::Clear() {
     Table().Clear();
-    Groups().Clear();
+    MajorAttrGroups().Clear();
 }
 
 namespace {
@@ -47,7 +47,7 @@ std::shared_ptr<RuneMajorAttrGroupStaticData> RuneMajorAttrGroupStaticData::GetS
 
 std::vector<std::shared_ptr<RuneMajorAttrGroupStaticData>>
 RuneMajorAttrGroupStaticData::GetStaticDataList(const std::string& group) {
-    const auto* rows = Groups().Find(group);
+    const auto* rows = MajorAttrGroups().Find(group);
     return rows ? *rows : std::vector<std::shared_ptr<RuneMajorAttrGroupStaticData>>{};
 }
 
@@ -56,7 +56,7 @@ std::string RuneMajorAttrGroupStaticData::CreateIDByGroup(const std::string& gro
 }
 
 std::string RuneMajorAttrGroupStaticData::CreateIDByGroup(const std::string& group, eng::Random& random) {
-    const auto* rows = Groups().Find(group);
+    const auto* rows = MajorAttrGroups().Find(group);
     if (!rows || rows->empty()) return {};
     const long drawn = WeightedRuneDraw(*rows, random);
     return (*rows)[drawn < 0 ? 0 : static_cast<std::size_t>(drawn)]->ID;

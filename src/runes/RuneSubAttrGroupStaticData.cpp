@@ -13,7 +13,7 @@ ENG_RECORD_DEFINE(RuneSubAttrGroupStaticData, ENG_FIELD(ID), ENG_FIELD(GroupID),
                   ENG_FIELD(ValueMin), ENG_FIELD(ValueMax), ENG_FIELD(Weight), ENG_FIELD(Absolute))
 
 namespace {
-RowGroups<RuneSubAttrGroupStaticData>& Groups() {
+RowGroups<RuneSubAttrGroupStaticData>& SubAttrGroups() {
     static RowGroups<RuneSubAttrGroupStaticData> groups;
     return groups;
 }
@@ -27,14 +27,14 @@ StaticTable<RuneSubAttrGroupStaticData>& RuneSubAttrGroupStaticData::Table() {
 void RuneSubAttrGroupStaticData::InitStaticData(std::string_view text, bool /*force*/) {
     Clear();
     for (auto& row : DataTable::View(text).CreateDataObjectByTable<RuneSubAttrGroupStaticData>()) {
-        Groups().Add(row->GroupID, row);
+        SubAttrGroups().Add(row->GroupID, row);
         Table().Add(std::move(row));
     }
 }
 
 void RuneSubAttrGroupStaticData::Clear() {
     Table().Clear();
-    Groups().Clear();
+    SubAttrGroups().Clear();
 }
 
 namespace {
@@ -49,7 +49,7 @@ std::shared_ptr<RuneSubAttrGroupStaticData> RuneSubAttrGroupStaticData::GetStati
 
 std::vector<std::shared_ptr<RuneSubAttrGroupStaticData>>
 RuneSubAttrGroupStaticData::GetStaticDataList(const std::string& group) {
-    const auto* rows = Groups().Find(group);
+    const auto* rows = SubAttrGroups().Find(group);
     return rows ? *rows : std::vector<std::shared_ptr<RuneSubAttrGroupStaticData>>{};
 }
 

@@ -40,7 +40,7 @@ std::string Percent(double value) {
     return TextFormat::TryFormatWith("{0:#0.0}", value * 100.0).value_or(std::string()) + "%";
 }
 
-bool SwitchOn(const std::string& versionId) {
+bool RuneSwitchOn(const std::string& versionId) {
     AccountManager* account = Account();
     return account && account->VersionControlManager && account->VersionControlManager->IsVersionActive(versionId);
 }
@@ -252,7 +252,7 @@ void RuneUIPanel::ShowRuneSet() {
     _SetIDs = RuneSetStaticData::GetAllSetIDs();
     for (std::size_t i = _SetIDs.size(); i-- > 0;) {
         const auto set = RuneSetStaticData::GetStaticData(_SetIDs[i]);
-        if (!set || !SwitchOn(set->VersionControl)) _SetIDs.erase(_SetIDs.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!set || !RuneSwitchOn(set->VersionControl)) _SetIDs.erase(_SetIDs.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (RuneSetLoopScrollRect) {
         RuneSetLoopScrollRect->SetTotalCount(static_cast<int>(_SetIDs.size()));
@@ -411,7 +411,7 @@ void RuneUIPanel::OnSell() {
 void RuneUIPanel::ShwoRuneItems() {
     const AccountData* data = Data();
     _RuneItems = data ? rune_screen::FreeRunes(data->Items, _NowTabMode == eTabMode::Kind ? _NowSetID : std::string(),
-                                               _NowPartID, SwitchOn)
+                                               _NowPartID, RuneSwitchOn)
                       : std::vector<std::shared_ptr<ItemData>>();
     Sort(_SortType);
 }

@@ -23,6 +23,7 @@
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProduct.h"
 #include "shops/CustomStoreProductObject.h"
+#include "shops/HeldCustomStore.h"
 #include "shops/NetCustomStore.h"
 
 namespace Game {
@@ -30,11 +31,6 @@ namespace Game {
 std::weak_ptr<const eng::Template> CustomStoreADUIControl::_CustomStoreADUIControlPrefab;
 
 namespace {
-
-CustomStoreManager* Manager() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->CustomStoreManager() : nullptr;
-}
 
 bool TutorialOverlayUp() {
     eng::Engine* engine = eng::Engine::TryCurrent();
@@ -63,7 +59,7 @@ void CustomStoreADUIControl::ShowLimitPanel(std::vector<std::string> inProductLi
 }
 
 bool CustomStoreADUIControl::Show(const std::vector<std::string>& inProductList, bool isLimit, bool report) {
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     const auto data = manager ? manager->GetCustomStoreData() : nullptr;
     if (!data) return false;
     // The catalogue is walked, so an id listed twice shows once; products of a missing group share an empty one.
@@ -181,7 +177,7 @@ void CustomStoreADUIControl::DisplayItem(eng::GameObject& cell, int index) {
     auto* object = cell.GetComponent<CustomStoreProductObject>();
     if (!object || index < 0 || index >= static_cast<int>(_ProductList.size())) return;
     const auto& product = _ProductList[static_cast<std::size_t>(index)];
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     if (manager && manager->_NetCustomStore) {
         product->GiftData = manager->_NetCustomStore->GetGift(product->GiftID);
         const auto data = manager->GetCustomStoreData();

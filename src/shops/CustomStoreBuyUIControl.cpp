@@ -20,21 +20,14 @@
 #include "shops/CustomStoreProduct.h"
 #include "shops/CustomStoreProductObject.h"
 #include "shops/CustomStoreRecord.h"
+#include "shops/HeldCustomStore.h"
 #include "shops/NetCustomStore.h"
+#include "shops/ShopWidgets.h"
 #include "shops/StoreControl.h"
 
 namespace Game {
 
 namespace {
-
-CustomStoreManager* Manager() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->CustomStoreManager() : nullptr;
-}
-
-template <class C> void SetShown(const eng::Ref<C>& control, bool shown) {
-    if (control) control->gameObject().SetActive(shown);
-}
 
 bool ShownOn(CanvasControl* canvas) {
     return canvas && canvas->IsPanelShow(CustomStoreBuyUIControl::Name);
@@ -105,7 +98,7 @@ void CustomStoreBuyUIControl::Show(std::shared_ptr<CustomStoreProduct> inProduct
     product_ = std::move(inProduct);
     if (!product_) return;
     CustomStoreProduct& product = *product_;
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     if (manager && manager->_NetCustomStore) product.GiftData = manager->_NetCustomStore->GetGift(product.GiftID);
     if (product.GiftData) {
         CustomStoreProductObject::ShowPicture(Image.Get(), product.GiftData->Info.IconBase64);
@@ -173,7 +166,7 @@ void CustomStoreBuyUIControl::OnClick() {
 void CustomStoreBuyUIControl::BuyItem() {
     if (!product_) return;
     StoreControl* rules = StoreControl::Instance();
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     if (!rules || !manager) {
         eng::log::Warning("gift store: no purchase rules or manager; \"{}\" not bought", product_->StoreID());
         return;
@@ -183,7 +176,7 @@ void CustomStoreBuyUIControl::BuyItem() {
 }
 
 void CustomStoreBuyUIControl::OnBought(bool success, const std::vector<std::shared_ptr<Game::ItemData>>* items) {
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     std::shared_ptr<CustomStoreProduct> listed =
         manager && product_ ? manager->GetProduct(product_->StoreID()) : nullptr;
     if (success) {
@@ -192,7 +185,7 @@ void CustomStoreBuyUIControl::OnBought(bool success, const std::vector<std::shar
             [self = Self(), listed] {
                 CustomStoreBuyUIControl* panel = self.Get();
                 if (!panel || !listed) return;
-                CustomStoreManager* held = Manager();
+                CustomStoreManager* held = HeldCustomStoreManager();
                 const auto data = held ? held->GetCustomStoreData() : nullptr;
                 listed->Record = data ? data->GetRecord(listed->StoreID()) : nullptr;
                 panel->Show(listed);

@@ -15,6 +15,7 @@
 #include "shops/CustomStoreData.h"
 #include "shops/GiftStoreStageView.h"
 #include "shops/NetCustomStore.h"
+#include "shops/ReplyOnce.h"
 
 namespace Game {
 
@@ -38,17 +39,6 @@ public:
     std::shared_ptr<CustomStoreRecord> Record;
 };
 ENG_RECORD(CustomStoreBuyItemResult, ENG_FIELD(Result), ENG_FIELD(Record))
-
-namespace {
-
-template <class... Args> auto Once(std::function<void(Args...)> callback) {
-    auto shared = std::make_shared<std::function<void(Args...)>>(std::move(callback));
-    return [shared](Args... args) {
-        if (*shared) (*shared)(std::forward<Args>(args)...);
-    };
-}
-
-} // namespace
 
 CustomStoreManager::CustomStoreManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
 CustomStoreManager::~CustomStoreManager() = default;

@@ -11,16 +11,12 @@
 #include "progression/SceneData.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProductObject.h"
+#include "shops/HeldCustomStore.h"
 #include "shops/StoreUIControl.h"
 
 namespace Game {
 
 namespace {
-
-CustomStoreManager* Manager() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->CustomStoreManager() : nullptr;
-}
 
 int Today() {
     return TimeHelper::NowTime().DayOfYear();
@@ -35,7 +31,7 @@ void CustomStoreMessageBox::ShowPanel() {
         return;
     const auto scene = account->AccountData->GetSceneData("6");
     if (!scene || scene->Star() < 1) return;
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     if (!manager || manager->GetImageTexture().empty()) return;
     if (eng::StoredSettings::Instance().GetInt(OpenMessageBoxDate, -1) == Today()) return;
     Open(PanelCanvas::Main, [](CustomStoreMessageBox& panel) {
@@ -52,7 +48,7 @@ void CustomStoreMessageBox::OnAwake() {
 void CustomStoreMessageBox::OnEnable() {
     if (pictureShown_) return;
     pictureShown_ = true;
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     CustomStoreProductObject::ShowPicture(RawImage.Get(), manager ? manager->GetImageTexture() : std::string());
 }
 

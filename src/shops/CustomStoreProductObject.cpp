@@ -14,23 +14,16 @@
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProduct.h"
 #include "shops/CustomStoreRecord.h"
+#include "shops/HeldCustomStore.h"
 #include "shops/NetCustomStore.h"
+#include "shops/ShopWidgets.h"
 
 namespace Game {
 
 namespace {
 
-void SetShown(eng::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 int Bought(const CustomStoreProduct& product) {
     return product.Record ? product.Record->BuyCount : 0;
-}
-
-CustomStoreManager* Manager() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->CustomStoreManager() : nullptr;
 }
 
 } // namespace
@@ -68,7 +61,7 @@ void CustomStoreProductObject::ProcessIcon() {
         return;
     }
     if (Image) Image->gameObject().SetActive(false);
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     if (!manager) return;
     manager->QueryGiftIcon(info._id, [self = Self()](std::shared_ptr<CustomGiftInfo> answer) {
         CustomStoreProductObject* cell = self.Get();
@@ -88,7 +81,7 @@ void CustomStoreProductObject::OnClick() {
 
 void CustomStoreProductObject::OnBuy(const std::shared_ptr<CustomStoreProduct>& inProduct) {
     if (!inProduct || !product_) return;
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     const auto data = manager ? manager->GetCustomStoreData() : nullptr;
     product_->Record = data ? data->GetRecord(inProduct->StoreID()) : nullptr;
     SetProduct(inProduct);
@@ -107,7 +100,7 @@ void CustomStoreProductObject::RefreshCountdown() {
         LimitProductEndTime->gameObject().SetActive(false);
         return;
     }
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     const auto data = manager ? manager->GetCustomStoreData() : nullptr;
     const auto record = data ? data->GetRecord(product_->StoreID()) : nullptr;
     // Without a record the countdown stays hidden.

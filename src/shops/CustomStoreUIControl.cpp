@@ -14,6 +14,7 @@
 #include "shops/CustomStoreGroupItem.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProduct.h"
+#include "shops/HeldCustomStore.h"
 #include "shops/NetCustomStore.h"
 
 namespace Game {
@@ -21,11 +22,6 @@ namespace Game {
 namespace {
 
 constexpr const char* kConnectingFlag = "CustomStoreUIControl";
-
-CustomStoreManager* Manager() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->CustomStoreManager() : nullptr;
-}
 
 } // namespace
 
@@ -38,7 +34,7 @@ void CustomStoreUIControl::Show() {
     if (!account || !account->AccountData) return;
     eng::StoredSettings::Instance().SetInt(OpenUIDate, TimeHelper::NowTime().DayOfYear());
     gameObject().SetActive(true);
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     if (!manager) return;
     ConnectionUI::Show(kConnectingFlag);
     manager->QueryShowData(false, [self = Self()](std::shared_ptr<NetCustomStore> inStore) {
@@ -100,7 +96,7 @@ void CustomStoreUIControl::RefreshProducts() {
 }
 
 std::shared_ptr<CustomStoreGroup> CustomStoreUIControl::NowCustomStoreGroup() const {
-    CustomStoreManager* manager = Manager();
+    CustomStoreManager* manager = HeldCustomStoreManager();
     const auto data = manager ? manager->GetCustomStoreData() : nullptr;
     if (!data) return nullptr;
     for (const auto& group : data->GroupList)

@@ -16,14 +16,11 @@
 #include "items/ItemManager.h"
 #include "items/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "shops/ShopWidgets.h"
 
 namespace Game {
 
 namespace {
-
-void SetShown(eng::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool SwitchesOn(const ItemStaticData& row) {
     AccountManager* account = GameControl::HeldAccountManager();

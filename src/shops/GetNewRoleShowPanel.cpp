@@ -4,18 +4,11 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "lobby/LobbyToolBar.h"
 #include "presentation/SoundControl.h"
 #include "shops/GetNewRoleShow.h"
+#include "shops/ShopWidgets.h"
 
 namespace Game {
-namespace {
-
-void ShowTopBar(bool show) {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->gameObject().SetActive(show);
-}
-
-} // namespace
 
 void GetNewRoleShowPanel::ShowPanel(ItemList inRoles, Completion inCompletion) {
     Open(PanelCanvas::Main, [roles = std::move(inRoles), completion = std::move(inCompletion)](

@@ -6,7 +6,7 @@
 namespace Game {
 namespace {
 
-StaticTable<NewStoreFirstBuyStaticData>& Rows() {
+StaticTable<NewStoreFirstBuyStaticData>& FirstBuyRows() {
     static StaticTable<NewStoreFirstBuyStaticData> rows(
         std::string(NewStoreFirstBuyStaticData::TableName),
         [](const NewStoreFirstBuyStaticData& row) { return row.BuyID; });
@@ -21,15 +21,15 @@ const std::vector<std::string>& NewStoreFirstBuyStaticData::ItemIDList() const {
 }
 
 void NewStoreFirstBuyStaticData::InitStaticData(std::string_view text, bool force) {
-    Rows().Fill(text, force);
+    FirstBuyRows().Fill(text, force);
 }
 
 void NewStoreFirstBuyStaticData::Clear() {
-    Rows().Clear();
+    FirstBuyRows().Clear();
 }
 
 std::shared_ptr<NewStoreFirstBuyStaticData> NewStoreFirstBuyStaticData::GetStaticData(std::string_view inBuyID) {
-    return Rows().Find(inBuyID);
+    return FirstBuyRows().Find(inBuyID);
 }
 
 ENG_RECORD_DEFINE(NewStoreFirstBuyStaticData, ENG_FIELD(BuyID), ENG_FIELD(ItemIDs))

@@ -30,18 +30,15 @@
 #include "shops/NewStoreSummonData.h"
 #include "shops/NewStoreSummonSpecialData.h"
 #include "shops/NewStoreSummonSpecialLoopAndOnlySetting.h"
+#include "shops/ShopWidgets.h"
 #include "shops/StoreManager.h"
 #include "shops/StoreProductItemControl.h"
 
 namespace Game {
 namespace {
 
-void Show(eng::GameObject* object, bool show) {
-    if (object) object->SetActive(show);
-}
-
 void ShowTip(eng::GameObject* object, eng::ui::Text* text, const std::string& tip) {
-    Show(object, !tip.empty());
+    SetShown(object, !tip.empty());
     if (text) text->text = tip;
 }
 
@@ -225,8 +222,8 @@ void NewStoreUIControl::ChangeBanner(bool inForce) {
     const auto banner = CurrentSummonData();
     if (!banner) return;
     const int pictures = static_cast<int>(banner->BannerKeyList().size());
-    Show(LeftArrow.Get(), pictures > 1);
-    Show(RightArrow.Get(), pictures > 1);
+    SetShown(LeftArrow.Get(), pictures > 1);
+    SetShown(RightArrow.Get(), pictures > 1);
     const eng::DateTime now = TimeHelper::NowTime();
     if (!inForce && now < NextChangeTime) return;
     ChangeBanner(ShowBannerIndex);
@@ -265,10 +262,10 @@ void NewStoreUIControl::ChangeBanner(int inIndex) {
     if (shownBannerKey_.empty()) {
         eng::log::Error("summon banner {}: no picture key at {} (keys \"{}\")", eng::log::Outside(banner->_id), inIndex,
                         eng::log::Outside(banner->BannerKey));
-        Show(BgBanner ? &BgBanner->gameObject() : nullptr, false);
+        SetShown(BgBanner ? &BgBanner->gameObject() : nullptr, false);
         return;
     }
-    Show(BgBanner ? &BgBanner->gameObject() : nullptr, true);
+    SetShown(BgBanner ? &BgBanner->gameObject() : nullptr, true);
     FileSystem* loader = FileSystem::Instance();
     const std::string path = LocalizationImage::Get(shownBannerKey_);
     if (!BgBanner || !loader || path.empty()) return;
@@ -292,7 +289,7 @@ void NewStoreUIControl::OnClickArrow(bool inRight) {
 void NewStoreUIControl::Update() {
     const auto banner = CurrentSummonData();
     if (!banner) return;
-    Show(SummonTimeObj.Get(), true);
+    SetShown(SummonTimeObj.Get(), true);
     if (SummonTimeText) SummonTimeText->text = TimeHelper::ToHourMinSecString(banner->EndTime - TimeHelper::NowTime());
     RefreshDimondText();
     ChangeBanner(false);

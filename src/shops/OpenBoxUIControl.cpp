@@ -30,7 +30,6 @@
 #include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "presentation/SoundControl.h"
 #include "quests/QuestManager.h"
 #include "shops/ChangeItemIcon.h"
@@ -42,6 +41,7 @@
 #include "shops/NewStoreSummonSpecialData.h"
 #include "shops/NewStoreSummonSpecialLoopAndOnlySetting.h"
 #include "shops/NewStoreUIControl.h"
+#include "shops/ShopWidgets.h"
 #include "shops/StoreControl.h"
 #include "shops/StoreManager.h"
 #include "shops/SummonItmQuality.h"
@@ -65,14 +65,6 @@ int FightValue(const std::shared_ptr<ItemData>& item) {
 bool IsKind(const std::shared_ptr<ItemData>& item, bool (ItemStaticData::*test)() const) {
     const auto row = item ? item->ItemStaticData() : nullptr;
     return row && (row.get()->*test)();
-}
-
-void SetShown(const eng::Ref<eng::GameObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
-
-void ShowTopBar(bool show) {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->gameObject().SetActive(show);
 }
 
 eng::Animator* AnimatorOf(const eng::Ref<eng::GameObject>& object) {

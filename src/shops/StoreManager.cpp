@@ -22,6 +22,7 @@
 #include "shops/NewStoreProducts.h"
 #include "shops/NewStoreStaticData.h"
 #include "shops/NewStoreSummonData.h"
+#include "shops/ReplyOnce.h"
 #include "shops/StoreBannerList.h"
 
 namespace Game {
@@ -67,14 +68,6 @@ public:
 ENG_RECORD(LimitSummonKindRequest, ENG_FIELD(Type))
 
 namespace {
-
-// The callback held once for the reply handlers that each may answer.
-template <class... Args> auto Once(std::function<void(Args...)> callback) {
-    auto shared = std::make_shared<std::function<void(Args...)>>(std::move(callback));
-    return [shared](Args... args) {
-        if (*shared) (*shared)(std::forward<Args>(args)...);
-    };
-}
 
 std::shared_ptr<ItemData> HeldTicket(const ItemManager* items, const NewStoreStaticData& row) {
     if (!items || row.FreeExchangeItemID.empty()) return nullptr;

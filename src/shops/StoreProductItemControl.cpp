@@ -33,6 +33,7 @@
 #include "shops/NewStoreStaticData.h"
 #include "shops/NewStoreSummonSpecialData.h"
 #include "shops/NewStoreUIControl.h"
+#include "shops/ShopWidgets.h"
 #include "shops/StoreControl.h"
 #include "shops/StoreManager.h"
 
@@ -40,12 +41,6 @@ namespace Game {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-template <class T> void SetShown(const eng::Ref<T>& control, bool shown) {
-    if (control) control->gameObject().SetActive(shown);
-}
 void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }

@@ -54,6 +54,7 @@
 #include "shops/NewStoreReset.h"
 #include "shops/NewStoreStaticData.h"
 #include "shops/ShopResetStaticData.h"
+#include "shops/ShopWidgets.h"
 #include "shops/StoreActivityButtonUI.h"
 #include "shops/StoreControl.h"
 #include "shops/StoreManager.h"
@@ -61,10 +62,6 @@
 namespace Game {
 
 namespace {
-
-void SetShown(const eng::Ref<eng::GameObject>& inObject, bool inShown) {
-    if (inObject) inObject->SetActive(inShown);
-}
 
 // Waits, at the end of each frame, for the panel's object to be active, then puts the plain background and banner
 // back: the activity variants show only until the first frame the panel is up ends.

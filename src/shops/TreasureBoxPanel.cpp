@@ -23,17 +23,10 @@
 #include "items/ItemStaticData.h"
 #include "shops/NewStoreProduct.h"
 #include "shops/NewStoreStaticData.h"
+#include "shops/ShopWidgets.h"
 #include "shops/StoreUIControl.h"
 
 namespace Game {
-
-namespace {
-
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-} // namespace
 
 void TreasureBoxPanel::ShowPanel(std::function<void(TreasureBoxPanel*)> callback) {
     OpenOrNull(PanelCanvas::Top, std::move(callback));

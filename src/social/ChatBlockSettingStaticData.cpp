@@ -8,7 +8,7 @@ namespace Game {
 
 namespace {
 
-StaticTable<ChatBlockSettingStaticData, int>& Table() {
+StaticTable<ChatBlockSettingStaticData, int>& BlockSettingTable() {
     static StaticTable<ChatBlockSettingStaticData, int> table(
         std::string(ChatBlockSettingStaticData::TableName),
         [](const ChatBlockSettingStaticData& row) { return row.Reports; });
@@ -18,30 +18,30 @@ StaticTable<ChatBlockSettingStaticData, int>& Table() {
 } // namespace
 
 void ChatBlockSettingStaticData::InitStaticData(std::string_view text, bool force) {
-    Table().Fill(text, force);
+    BlockSettingTable().Fill(text, force);
 }
 
 void ChatBlockSettingStaticData::Clear() {
-    Table().Clear();
+    BlockSettingTable().Clear();
 }
 
 std::shared_ptr<ChatBlockSettingStaticData> ChatBlockSettingStaticData::GetStaticData(int reports) {
-    return Table().Find(reports);
+    return BlockSettingTable().Find(reports);
 }
 
 const std::vector<std::shared_ptr<ChatBlockSettingStaticData>>& ChatBlockSettingStaticData::AllDatas() {
-    return Table().Rows();
+    return BlockSettingTable().Rows();
 }
 
 int ChatBlockSettingStaticData::GetBanMinute(int reports) {
     int minutes = 0;
-    for (const auto& row : Table().Rows())
+    for (const auto& row : BlockSettingTable().Rows())
         if (row->Reports <= reports) minutes = row->Minute;
     return minutes;
 }
 
 int ChatBlockSettingStaticData::GetMinBanReports() {
-    const auto& rows = Table().Rows();
+    const auto& rows = BlockSettingTable().Rows();
     return rows.empty() ? NoBanReports : rows.front()->Reports;
 }
 

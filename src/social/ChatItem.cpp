@@ -45,7 +45,7 @@ ENG_RECORD_DEFINE(ChatItem, ENG_LISTED_FIELDS(GC_CHAT_ITEM_FIELDS))
 namespace {
 
 const eng::Color kNameColor = eng::Color::Opaque(0, 0.5f, 0.29f);
-constexpr const char* kBattlePassFlag = "BattlePass";
+constexpr const char* kChatBattlePassFlag = "BattlePass";
 
 std::string Named(std::string_view name) {
     return EngineHelper::AddColorTag(PlayerText(name), kNameColor);
@@ -302,9 +302,9 @@ void ChatItem::OnTelePortToBattlePass() {
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnHome();
     AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->QuestManager) return;
-    ConnectionUI::Show(kBattlePassFlag);
+    ConnectionUI::Show(kChatBattlePassFlag);
     account->QuestManager->QuerryBattlePassData([] {
-        ConnectionUI::Hide(kBattlePassFlag);
+        ConnectionUI::Hide(kChatBattlePassFlag);
         BattlePassUIControl::ShowPanel(nullptr);
     });
 }

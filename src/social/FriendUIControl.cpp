@@ -17,6 +17,7 @@
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "items/ExtraRewardUIControl.h"
@@ -45,9 +46,6 @@ std::vector<std::shared_ptr<FriendData>>* SocialFriends() {
 int SocialFriendCount() {
     const auto* friends = SocialFriends();
     return friends ? static_cast<int>(friends->size()) : 0;
-}
-void Show(const eng::Ref<eng::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 void ShowBox(const char* key) {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(key));

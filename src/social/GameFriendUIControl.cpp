@@ -16,6 +16,7 @@
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ToggleGroup.h"
@@ -45,9 +46,6 @@ FriendManager* Friends() {
 const NetGameFriendData* Held() {
     FriendManager* friends = Friends();
     return friends ? friends->GameFriendData.get() : nullptr;
-}
-void Show(const eng::Ref<eng::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 void ShowControl(eng::Component* control, bool on) {
     if (control) control->gameObject().SetActive(on);

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "social/HeldMails.h"
 #include "social/MailData.h"
 #include "social/MailManager.h"
 #include "social/MailPanel.h"
@@ -18,12 +19,6 @@
 namespace Game {
 
 namespace {
-
-MailManager* Mails() {
-    GameControl* control = GameControl::Existing();
-    AccountManager* account = control ? control->AccountManager.get() : nullptr;
-    return account ? account->MailManager.get() : nullptr;
-}
 
 void ShowReceived(MailPanel* panel, bool received) {
     if (!panel) return;

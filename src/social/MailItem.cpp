@@ -11,6 +11,7 @@
 #include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemStaticData.h"
+#include "social/HeldMails.h"
 #include "social/MailData.h"
 #include "social/MailInfoPanel.h"
 #include "social/MailManager.h"
@@ -22,13 +23,7 @@ bool MailItem::HasNotRecivedMail = false;
 
 namespace {
 
-MailManager* Mails() {
-    GameControl* control = GameControl::Existing();
-    AccountManager* account = control ? control->AccountManager.get() : nullptr;
-    return account ? account->MailManager.get() : nullptr;
-}
-
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+void ShowMailObject(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (eng::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
@@ -52,9 +47,9 @@ void MailItem::Refresh() {
     ItemIconControl* icon = ItemIcon.Get();
     if (!items.empty()) {
         if (MailPanel* panel = MailPanel::Instance()) {
-            Show(panel->GetAllMail, HasNotRecivedMail);
-            Show(panel->GetOneMail, HasNotRecivedMail);
-            if (HasNotRecivedMail) Show(panel->GetAllGeted, false);
+            ShowMailObject(panel->GetAllMail, HasNotRecivedMail);
+            ShowMailObject(panel->GetOneMail, HasNotRecivedMail);
+            if (HasNotRecivedMail) ShowMailObject(panel->GetAllGeted, false);
         }
         const auto& [itemId, count] = items.front();
         if (icon) {
@@ -75,7 +70,7 @@ void MailItem::Refresh() {
     if (From) From->text = mail.From();
     if (Date) Date->text = mail.CreateTime.ToString(DateFormat);
     if (DelButton) DelButton->gameObject().SetActive(mail.Received);
-    Show(IconGeted, mail.Received);
+    ShowMailObject(IconGeted, mail.Received);
     HasNotRecivedMail = false;
     AssetBundleControl::ResetFont(&gameObject());
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
+#include "social/HeldMails.h"
 #include "social/MailData.h"
 #include "social/MailInfoPanel.h"
 #include "social/MailItem.h"
@@ -23,12 +24,6 @@ namespace Game {
 namespace {
 
 eng::Ref<MailPanel> gInstance;
-
-MailManager* Mails() {
-    GameControl* control = GameControl::Existing();
-    AccountManager* account = control ? control->AccountManager.get() : nullptr;
-    return account ? account->MailManager.get() : nullptr;
-}
 
 void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (eng::GameObject* target = object.Get()) target->SetActive(shown);

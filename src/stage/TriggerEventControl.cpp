@@ -16,7 +16,7 @@
 namespace Game {
 
 namespace {
-CharacterControl* MainPlayer() {
+CharacterControl* BattleMainPlayer() {
     BattleStageControl* stage = BattleStageControl::Instance();
     return stage ? stage->MainPlayerControl.Get() : nullptr;
 }
@@ -27,11 +27,11 @@ void TriggerEventControl::TriggerActive() {
 }
 
 void TriggerEventControl::OnEnable() {
-    if (MainPlayer()) ArrowDirection::FindNextOfMainPlayer();
+    if (BattleMainPlayer()) ArrowDirection::FindNextOfMainPlayer();
 }
 
 bool TriggerEventControl::Accepts(const eng::GameObject& body) const {
-    const CharacterControl* main = MainPlayer();
+    const CharacterControl* main = BattleMainPlayer();
     if (!main) return false;
     const int mainLayer = main->gameObject().layer();
     if (TriggerCamp == CampEnum::PLAYER_CAMP && body.layer() != mainLayer) return false;

@@ -26,6 +26,7 @@
 #include "engine/device/sdk/FakeNotifications.h"
 #include "engine/device/sdk/FakeRewardedAdverts.h"
 #include "items/ItemStaticData.h"
+#include "net/http/WWWManager.h"
 #include "social/FBInviteRewardStaticData.h"
 #include "support/LocalServerSession.h"
 #include "support/client/FakeWidgetServices.h"
@@ -67,10 +68,10 @@ protected:
         ResetAdvertStatics();
         account = std::make_unique<Game::AccountManager>();
         // One answered request first: a development server stopped before its listening loop began would never
-        // stop.
-        bool answered = false;
-        account->Request("SdkHandler.QueryAdMobServerData", Json::object(), [&](auto, auto) { answered = true; });
-        WaitFor([&] { return answered; });
+        // stop. Without a login the server refuses it as a session error, which reaches no callback, so the wait
+        // is for the request layer to have settled it.
+        account->Request("SdkHandler.QueryAdMobServerData", Json::object(), nullptr);
+        WaitFor([] { return Game::WWWManager::Instance() && Game::WWWManager::Instance()->Answered() > 0; });
     }
     ~PlatformTest() override {
         account.reset();

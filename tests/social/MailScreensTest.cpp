@@ -178,14 +178,14 @@ TEST_F(MailScreensTest, ReopenedAfter10SecondsTheHeldMailboxShowsAndAfter41ItIsA
     ASSERT_NE(panel, nullptr);
     const float due = panel->RefreshTime;
     EXPECT_GT(due, eng::Time::time() + 35) << "40 s after the opening's query";
-    panel->gameObject().SetActive(false);
-    StepFor(0.5); // the lobby's red-point query on closing
+    Game::LobbyToolBar::Instance()->OnBack(); // closed as the player does, by the top bar's back button
+    StepFor(0.5);                             // the lobby's red-point query on closing
     PassEngineTime(10);
     std::size_t before = Queries();
     ASSERT_EQ(Open(false), panel);
     StepFor(0.3);
     EXPECT_EQ(Queries(), before) << "10 s later the held mailbox shows";
-    panel->gameObject().SetActive(false);
+    Game::LobbyToolBar::Instance()->OnBack();
     StepFor(0.5);
     PassEngineTime(31);
     before = Queries();

@@ -6,7 +6,7 @@
 namespace Game {
 
 namespace {
-eng::Routine EndAtOnce() {
+eng::Routine EndWithoutLogin() {
     co_return;
 }
 } // namespace
@@ -14,7 +14,7 @@ eng::Routine EndAtOnce() {
 eng::Routine LoginDriver::Default::CoInitLogin(GameControl& control) {
     eng::log::Warning("no login driver installed: start-up ends without a login");
     control.GameReady = true;
-    return EndAtOnce();
+    return EndWithoutLogin();
 }
 
 } // namespace Game

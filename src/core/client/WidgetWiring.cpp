@@ -19,7 +19,7 @@ namespace Game {
 
 namespace {
 
-AccountManager* Account() {
+AccountManager* CurrentAccountManager() {
     GameControl* client = GameControl::Existing();
     return client ? client->AccountManager.get() : nullptr;
 }
@@ -37,7 +37,7 @@ public:
             return page->PointItemData && item.Point < page->PointItemData->Count;
         }
         if (type == ActivityStaticData::GuildBossType) {
-            AccountManager* account = Account();
+            AccountManager* account = CurrentAccountManager();
             const auto* activities = account ? account->ActivityManager.get() : nullptr;
             const auto* total = activities ? activities->PlayerPVETotalPoint.get() : nullptr;
             // The total is compared as a 32-bit number, as the page shows it.

@@ -13,7 +13,7 @@ namespace {
 
 using Table = StaticTable<LoadingStaticData>;
 
-Table& Data() {
+Table& LoadingTable() {
     static Table table("StaticData/Loading");
     return table;
 }
@@ -35,16 +35,16 @@ const std::vector<std::string>& LoadingStaticData::VersionControlList() const {
 }
 
 void LoadingStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    Data().Fill(inDataText, IsFouce);
+    LoadingTable().Fill(inDataText, IsFouce);
 }
 
 std::string LoadingStaticData::GetPrefabPath(std::string_view inID) {
-    const auto row = Data().Get(inID);
+    const auto row = LoadingTable().Get(inID);
     return row ? row->PrefabPath : std::string();
 }
 
 std::string LoadingStaticData::GetRandomPrefabPath(std::string_view inVersionInfo) {
-    const Table& table = Data();
+    const Table& table = LoadingTable();
     std::vector<const std::string*> eligible;
     for (const auto& row : table.Rows()) {
         if (VersionControlManager::IsVersionActive(inVersionInfo,
@@ -56,11 +56,11 @@ std::string LoadingStaticData::GetRandomPrefabPath(std::string_view inVersionInf
 }
 
 std::size_t LoadingStaticData::Count() {
-    return Data().Size();
+    return LoadingTable().Size();
 }
 
 void LoadingStaticData::Clear() {
-    Data().Clear();
+    LoadingTable().Clear();
 }
 
 namespace {

@@ -20,7 +20,7 @@ VersionItemLvStaticData::ItemColorSource& ItemColors() {
     return source;
 }
 
-StaticTable<VersionItemLvStaticData>& Rows() {
+StaticTable<VersionItemLvStaticData>& ItemLvRows() {
     static StaticTable<VersionItemLvStaticData> rows{std::string(VersionItemLvStaticData::TableName)};
     return rows;
 }
@@ -28,7 +28,7 @@ StaticTable<VersionItemLvStaticData>& Rows() {
 } // namespace
 
 void VersionItemLvStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    Rows().Fill(inDataText, IsFouce, [](const auto& row) {
+    ItemLvRows().Fill(inDataText, IsFouce, [](const auto& row) {
         // The table reader leaves a "0" cell at the field's default, so the default row "0" arrives with an
         // empty id; file it under "0" where GetDefaultLvSetting looks for it.
         if (row->ID.empty()) {
@@ -41,7 +41,7 @@ void VersionItemLvStaticData::InitStaticData(std::string_view inDataText, bool I
 }
 
 std::shared_ptr<VersionItemLvStaticData> VersionItemLvStaticData::GetStaticData(std::string_view inID) {
-    return Rows().Get(inID);
+    return ItemLvRows().Get(inID);
 }
 
 std::shared_ptr<VersionItemLvStaticData> VersionItemLvStaticData::GetDefaultLvSetting() {
@@ -93,7 +93,7 @@ void VersionItemLvStaticData::SetItemColorSource(ItemColorSource source) {
 }
 
 void VersionItemLvStaticData::Clear() {
-    Rows().Clear();
+    ItemLvRows().Clear();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ClientServices.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "core/widgets/WidgetServices.h"
@@ -14,9 +15,6 @@ namespace {
 
 void Show(eng::Component* part, bool visible) {
     if (part) part->gameObject().SetActive(visible);
-}
-void Show(const eng::Ref<eng::GameObject>& part, bool visible) {
-    if (part) part->SetActive(visible);
 }
 void Write(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
     if (text) text->text = value;

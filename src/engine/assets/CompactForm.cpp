@@ -19,7 +19,7 @@ using nlohmann::ordered_json;
 namespace {
 
 // The parser drops objects nested deeper than this (Template.cpp); the document expansion leaves them as they are.
-constexpr int kMaxTreeDepth = 128;
+constexpr int kMaxParsedDepth = 128;
 
 constexpr std::array<int, 8> kFill = {0, 0, 1, 1, 0, 0, 0, 0};
 constexpr std::array<int, 8> kTopEdge = {0, 1, 1, 1, 0, 0, 0, 0};
@@ -257,7 +257,7 @@ private:
 };
 
 ordered_json Expand(const ordered_json& object, std::string_view path, int depth, const CompactForm::Report& report) {
-    if (!object.is_object() || depth > kMaxTreeDepth) return object;
+    if (!object.is_object() || depth > kMaxParsedDepth) return object;
     const CompactForm::Report at = [&](std::string_view problem) {
         report(fmt::format("{}: {}", path.empty() ? "(root)" : path, problem));
     };

@@ -79,12 +79,13 @@ private:
 
 namespace eng::detail {
 
-// Whether a component registration written in `file` (its __FILE__) runs in the source being compiled (`source`,
-// its __BASE_FILE__): one written in a source always does (also a test source that a batch includes); one
-// written in a header only in the header's own source, the source of the same name up to the extension (the
-// folders are not compared, so that two spellings of one path still match; another header of the same name
-// registers its types there too, which is harmless).
-constexpr bool RegistersHere(std::string_view file, std::string_view source) {
+// Whether a component registration written in `file` (its __FILE__) runs in the source being compiled (`sources`:
+// its __BASE_FILE__, or the space-separated sources of a library batch, ENG_BATCH_SOURCES): one written in a
+// source always does (also a test source that a batch includes); one written in a header only in the header's
+// own source, the source of the same name up to the extension (the folders are not compared, so that two
+// spellings of one path still match; another header of the same name registers its types there too, which is
+// harmless).
+constexpr bool RegistersHere(std::string_view file, std::string_view sources) {
     const auto stem = [](std::string_view path) {
         const auto slash = path.find_last_of('/');
         if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
@@ -93,7 +94,13 @@ constexpr bool RegistersHere(std::string_view file, std::string_view source) {
     const auto dot = file.find_last_of('.');
     const std::string_view extension = dot == std::string_view::npos ? std::string_view() : file.substr(dot);
     if (extension != ".h" && extension != ".hpp") return true;
-    return stem(file) == stem(source);
+    while (!sources.empty()) {
+        const auto space = sources.find(' ');
+        if (stem(file) == stem(sources.substr(0, space))) return true;
+        if (space == std::string_view::npos) break;
+        sources.remove_prefix(space + 1);
+    }
+    return false;
 }
 
 // The start-up registration of T: in a source where it runs, T's registration; elsewhere a constant, which makes
@@ -124,9 +131,14 @@ template <class T> struct ComponentRegistration<T, true> {
     inline const bool engComponentRegistered_##Type = ::eng::ComponentRegistry::Instance().Register<Type>(Name);
 #define ENG_REGISTER_HEADER_COMPONENT(Type) ENG_REGISTER_HEADER_COMPONENT_NAMED(Type, {})
 #if ENG_REGISTER_IN_OWN_SOURCE
+// A library batch (cmake/SourceBatches.cmake) names its sources before it includes them.
+#ifndef ENG_BATCH_SOURCES
+#define ENG_BATCH_SOURCES __BASE_FILE__
+#endif
 #define ENG_REGISTER_COMPONENT_NAMED(Type, Name)                                                                       \
     [[maybe_unused]] static const bool engComponentRegistered_##Type =                                                 \
-        ::eng::detail::ComponentRegistration<Type, ::eng::detail::RegistersHere(__FILE__, __BASE_FILE__)>::Run(Name);
+        ::eng::detail::ComponentRegistration<Type, ::eng::detail::RegistersHere(__FILE__, ENG_BATCH_SOURCES)>::Run(    \
+            Name);
 #else
 #define ENG_REGISTER_COMPONENT_NAMED(Type, Name) ENG_REGISTER_HEADER_COMPONENT_NAMED(Type, Name)
 #endif

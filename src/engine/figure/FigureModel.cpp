@@ -9,7 +9,7 @@
 namespace eng::figure {
 
 namespace {
-constexpr std::uint16_t kVersion = 1;
+constexpr std::uint16_t kModelVersion = 1;
 constexpr float kMaxCanvas = 16384;
 constexpr std::uint16_t kMaxSlots = 16;
 constexpr std::uint16_t kMaxParts = 256;
@@ -30,8 +30,8 @@ std::shared_ptr<FigureModel> FigureModel::Load(std::span<const std::uint8_t> byt
     model->name_ = std::string(name);
     FigureBytes in(bytes);
     std::uint16_t version = 0, reserved = 0, slots = 0, parts = 0, parameters = 0;
-    in.Magic("FGMD") && in.U16(version) && in.Check(version == kVersion, "an unknown version") && in.U16(reserved) &&
-        in.F32(model->canvasWidth_) && in.F32(model->canvasHeight_) &&
+    in.Magic("FGMD") && in.U16(version) && in.Check(version == kModelVersion, "an unknown version") &&
+        in.U16(reserved) && in.F32(model->canvasWidth_) && in.F32(model->canvasHeight_) &&
         in.Check(model->canvasWidth_ > 0 && model->canvasWidth_ <= kMaxCanvas && model->canvasHeight_ > 0 &&
                      model->canvasHeight_ <= kMaxCanvas,
                  "a canvas size out of range") &&

@@ -5,7 +5,7 @@
 namespace eng::figure {
 
 namespace {
-constexpr std::uint16_t kVersion = 1;
+constexpr std::uint16_t kMotionVersion = 1;
 constexpr std::uint32_t kMaxDurationMs = 3'600'000;
 constexpr std::uint16_t kMaxTracks = 256;
 constexpr std::uint16_t kMaxKeys = 4096;
@@ -18,7 +18,7 @@ std::shared_ptr<FigureMotion> FigureMotion::Load(std::span<const std::uint8_t> b
     FigureBytes in(bytes);
     std::uint16_t version = 0, tracks = 0;
     std::uint8_t flags = 0, reserved = 0;
-    in.Magic("FGMO") && in.U16(version) && in.Check(version == kVersion, "an unknown version") && in.U8(flags) &&
+    in.Magic("FGMO") && in.U16(version) && in.Check(version == kMotionVersion, "an unknown version") && in.U8(flags) &&
         in.Check((flags & ~kLoopFlag) == 0, "unknown flags") && in.U8(reserved) && in.U32(motion->durationMs_) &&
         in.Check(motion->durationMs_ >= 1 && motion->durationMs_ <= kMaxDurationMs, "a duration out of range") &&
         in.U16(tracks) && in.Check(tracks <= kMaxTracks, "too many tracks");

@@ -5,7 +5,7 @@
 namespace eng {
 
 namespace {
-float Extent(float v) {
+float BoxExtent(float v) {
     return std::isfinite(v) ? std::fabs(v) : 0.0f;
 }
 } // namespace
@@ -13,13 +13,13 @@ float Extent(float v) {
 void BoxSetCollider::SetBoxes(std::vector<Box> boxes) {
     boxes_ = std::move(boxes);
     for (Box& b : boxes_)
-        b.size = {Extent(b.size.x), Extent(b.size.y), Extent(b.size.z)};
+        b.size = {BoxExtent(b.size.x), BoxExtent(b.size.y), BoxExtent(b.size.z)};
     ShapeChanged();
 }
 
 void BoxSetCollider::AddBox(const Box& box) {
     boxes_.push_back(box);
-    boxes_.back().size = {Extent(box.size.x), Extent(box.size.y), Extent(box.size.z)};
+    boxes_.back().size = {BoxExtent(box.size.x), BoxExtent(box.size.y), BoxExtent(box.size.z)};
     ShapeChanged();
 }
 

@@ -20,7 +20,7 @@ float NonNegative(float v) {
     return std::isfinite(v) ? std::max(0.0f, v) : 0.0f;
 }
 
-bool Finite(Vector3 v) {
+bool AllFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
@@ -109,7 +109,7 @@ Vector3 CharacterBody::Slide(Vector3 motion, CollisionFlags& flags, Vector3& las
 }
 
 CollisionFlags CharacterBody::Move(Vector3 motion) {
-    if (!Finite(motion)) {
+    if (!AllFinite(motion)) {
         log::Warning("character body \"{}\" refused a non-finite motion", gameObject().name());
         return flags_;
     }
@@ -158,7 +158,7 @@ CollisionFlags CharacterBody::Move(Vector3 motion) {
 }
 
 bool CharacterBody::SimpleMove(Vector3 speed) {
-    if (!IsRegistered() || !Finite(speed)) return grounded_;
+    if (!IsRegistered() || !AllFinite(speed)) return grounded_;
     const float dt = Time::deltaTime();
     if (grounded_) fallSpeed_ = 0.0f;
     fallSpeed_ += world()->gravity.y * dt;

@@ -123,15 +123,15 @@ std::size_t WebRequestSystem::InFlight() const {
 
 bool WebRequestSystem::WaitForTransfers(double seconds) {
     if (impl_->transfers.empty() || !impl_->multi) return true;
-    using Clock = std::chrono::steady_clock;
+    using SteadyClock = std::chrono::steady_clock;
     const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
     for (;;) {
         int running = 0;
         if (curl_multi_perform(impl_->multi, &running) != CURLM_OK) return false;
         // A finished transfer leaves the running count; its message waits for OnFrameBegin.
         if (running == 0) return true;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
         if (left <= 0) return false;
         if (curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(left), nullptr) != CURLM_OK) return false;
     }

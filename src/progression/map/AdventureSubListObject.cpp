@@ -5,6 +5,7 @@
 #include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "core/GameControl.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -22,9 +23,6 @@ namespace {
 
 using Type = SceneStaticData::eType;
 
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 template <class C> void Show(const eng::Ref<C>& control, bool shown) {
     if (control) control->gameObject().SetActive(shown);
 }

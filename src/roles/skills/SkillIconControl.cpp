@@ -8,16 +8,11 @@
 #include "combat/SkillStaticData.h"
 #include "content/AssetBundleControl.h"
 #include "core/GameControl.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
-
-namespace {
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-} // namespace
 
 void SkillIconControl::Awake() {
     if (!Button) Button.Reset(gameObject().GetComponent<eng::ui::Button>());

@@ -17,6 +17,7 @@
 #include "core/GameControl.h"
 #include "core/MathHelper.h"
 #include "core/TextFormat.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -36,9 +37,6 @@ AccountManager* Accounts() {
 int AccountMoney() {
     const AccountManager* account = Accounts();
     return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->Money : 0;
-}
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 template <class C> void ShowControl(const eng::Ref<C>& control, bool shown) {
     if (control) control->gameObject().SetActive(shown);

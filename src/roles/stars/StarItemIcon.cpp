@@ -2,18 +2,13 @@
 
 #include "account/AccountManager.h"
 #include "content/StarData.h"
+#include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "roles/StarInfo.h"
 #include "roles/StarManager.h"
 #include "roles/stars/StarUIControl.h"
 
 namespace Game {
-
-namespace {
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-} // namespace
 
 void StarItemIcon::Awake() {
     if (!Button) Button.Reset(gameObject().GetComponent<eng::ui::Button>());

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/GameControl.h"
+
+namespace Game {
+
+// The running game's gift store, or null before the game control exists.
+inline CustomStoreManager* HeldCustomStoreManager() {
+    GameControl* control = GameControl::Existing();
+    return control ? control->CustomStoreManager() : nullptr;
+}
+
+} // namespace Game
