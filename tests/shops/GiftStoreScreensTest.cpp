@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ExtraRewardUIControl.h"
+#include "net/http/WWWManager.h"
 #include "progression/SceneData.h"
 #include "shops/CustomGiftData.h"
 #include "shops/CustomStoreBuyUIControl.h"
@@ -196,6 +197,11 @@ TEST_F(GiftStoreScreensTest, AnIconAnswerForAGiftTheCellNoLongerShowsIsDropped) 
         return held;
     }();
     ASSERT_TRUE(catalogue && catalogue->CustomStoreData);
+    // The lobby's own gift cells may still be fetching icons: once their replies are in, both gifts are made to
+    // lack theirs again, so that the cell below asks for each.
+    StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10);
+    for (const char* gift : {"GIFT_STONES", "GIFT_MONEY"})
+        if (const auto data = catalogue->GetGift(gift)) data->Info.IconBase64.clear();
     HoldReplies(Game::CustomStoreManager::QueryCustomGiftIconRoute);
     auto* object = eng::ui::CreateUIObject("Cell", &Game::CanvasControl::Instance()->gameObject());
     eng::ui::CreateUIObject("Image", object)->AddComponent<eng::ui::RawImage>();
