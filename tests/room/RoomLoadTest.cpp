@@ -145,12 +145,16 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
         for (int r = share; r < kRooms; r += kThreads)
             for (auto& member : rooms[r])
                 mine.push_back(&member);
-        auto beat = std::chrono::steady_clock::now();
+        // Each member beats on its own clock: on a loaded machine one round over a thread's members (each
+        // parsing its backlog) can outlast the server's silence limit, which one beat per round would pass.
+        std::vector<std::chrono::steady_clock::time_point> beats(mine.size(), std::chrono::steady_clock::now());
         const auto pollMine = [&] {
-            const bool due = std::chrono::steady_clock::now() - beat > std::chrono::seconds(3);
-            if (due) beat = std::chrono::steady_clock::now();
-            for (Member* member : mine) {
-                if (due) member->peer->Send({{"HB", 1}});
+            for (std::size_t i = 0; i < mine.size(); ++i) {
+                Member* member = mine[i];
+                if (std::chrono::steady_clock::now() - beats[i] > std::chrono::seconds(3)) {
+                    beats[i] = std::chrono::steady_clock::now();
+                    member->peer->Send({{"HB", 1}});
+                }
                 member->peer->PollLink();
                 for (const Json& message : member->peer->received) {
                     if (!message.contains("D")) continue;
