@@ -6,14 +6,13 @@
 # gc_source_batches(target root): batches the target's .cpp sources below `root` by their first folder below it
 # (src/pets, src/core, ...). A folder's sources are spread over batches of at most GC_SOURCE_BATCH_LINES non-empty
 # lines, each source in the highest-hashed batch it still fits in (_gc_assign_batches, cmake/Warnings.cmake), so a
-# new source leaves the others where they are. Sources with compile definitions or options of their own, generated
-# ones and those named in GC_SOURCE_BATCH_ALONE compile alone.
+# new source leaves the others where they are. Sources with compile definitions or options of their own and
+# generated ones (outside `root`) compile alone.
 #
 # A batch's sources share one scope: their file-local names (anonymous namespaces, `static`) must differ, as in the
 # test batches (docs/building.md). The batch names its sources in ENG_BATCH_SOURCES before it includes them, which
 # the component registrations of headers read in place of __BASE_FILE__ (engine/assets/ComponentRegistry.h).
 set(GC_SOURCE_BATCH_LINES 2000 CACHE STRING "Non-empty lines of library sources a batch may hold")
-set(GC_SOURCE_BATCH_ALONE "" CACHE STRING "Library sources (paths below src/) compiled on their own, not in batches")
 
 function(gc_source_batches target root)
     if(NOT GC_SOURCE_BATCHES)
@@ -32,7 +31,7 @@ function(gc_source_batches target root)
         file(RELATIVE_PATH rel ${root} ${source})
         get_source_file_property(_defs ${source} COMPILE_DEFINITIONS)
         get_source_file_property(_opts ${source} COMPILE_OPTIONS)
-        if(_defs OR _opts OR rel IN_LIST GC_SOURCE_BATCH_ALONE)
+        if(_defs OR _opts)
             continue()
         endif()
         string(REGEX REPLACE "/.*" "" folder "${rel}")

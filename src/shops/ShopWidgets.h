@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "lobby/LobbyToolBar.h"
@@ -11,9 +12,8 @@ inline void SetShown(eng::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-// Shows or hides a widget that a template may lack.
 inline void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+    Show(object, shown);
 }
 
 // Shows or hides the object of a control that a template may lack.
