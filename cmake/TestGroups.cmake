@@ -1,5 +1,5 @@
 # gc_add_test_groups(target GROUP_SIZE n [PROPERTIES prop value ...]): CTest tests for a GoogleTest executable,
-# one per test suite (suites of more than n tests in parts of n), each running its tests in one process.
+# each running a group of up to n tests in one process: neighbouring small suites together, larger suites in parts.
 #
 # Starting a sanitizer-built test process costs more than most tests do, so one process per test made the process
 # start-up most of the test run. A group's output names each test it ran and each that failed ("[  FAILED  ]");

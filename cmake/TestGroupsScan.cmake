@@ -1,8 +1,21 @@
 # Run by CTest before the tests (see gc_add_test_groups in TestGroups.cmake): lists a GoogleTest executable's
-# tests and writes one CTest test per test suite into CTEST_FILE, so that a suite's tests share one process.
-# Suites with more than GROUP_SIZE tests are cut into parts of that size.
+# tests and writes CTest tests into CTEST_FILE, each running a group of tests in one process: consecutive small
+# suites together up to GROUP_SIZE tests, and suites with more than GROUP_SIZE tests cut into parts of that size.
 #
 # Inputs: TEST_EXECUTABLE, TEST_PREFIX, TEST_PROPERTIES (a list of property/value pairs), GROUP_SIZE, CTEST_FILE.
+
+# The pending group of small suites, in gc_write_test_groups' scope, appended to `groups` and emptied.
+macro(_gc_flush_pending_group)
+    if(pending_first STREQUAL pending_last)
+        list(APPEND groups "${pending_first}|${pending_filter}")
+    else()
+        list(APPEND groups "${pending_first}..${pending_last}|${pending_filter}")
+    endif()
+    set(pending_first "")
+    set(pending_last "")
+    set(pending_filter "")
+    set(pending_count 0)
+endmacro()
 
 function(gc_write_test_groups)
     get_filename_component(data_root "${CTEST_FILE}" DIRECTORY)
@@ -41,15 +54,33 @@ function(gc_write_test_groups)
             list(APPEND ids ${id})
         endforeach()
     endif()
+    # Small suites share a process with their neighbours in the listing, up to GROUP_SIZE tests a group: starting a
+    # client suite's process costs about half a CPU-second, more than most small suites take to run. A group of
+    # several suites is named after its first and last ("First..Last").
+    set(groups "")
+    set(pending_first "")
+    set(pending_last "")
+    set(pending_filter "")
+    set(pending_count 0)
     foreach(id IN LISTS ids)
         set(suite "${suite_${id}}")
         list(LENGTH tests_${id} count)
         if(count EQUAL 0)
             continue()
         endif()
-        set(groups "")
+        math(EXPR with_pending "${pending_count} + ${count}")
+        if(pending_count GREATER 0 AND (count GREATER GROUP_SIZE OR with_pending GREATER GROUP_SIZE))
+            _gc_flush_pending_group()
+        endif()
         if(count LESS_EQUAL GROUP_SIZE)
-            list(APPEND groups "${suite}|${suite}.*")
+            if(pending_count EQUAL 0)
+                set(pending_first "${suite}")
+                set(pending_filter "${suite}.*")
+            else()
+                string(APPEND pending_filter ":${suite}.*")
+            endif()
+            set(pending_last "${suite}")
+            math(EXPR pending_count "${pending_count} + ${count}")
         else()
             # Parts of GROUP_SIZE tests each, named by part: Suite.part1, Suite.part2, ...
             set(part 0)
@@ -74,25 +105,28 @@ function(gc_write_test_groups)
                 list(APPEND groups "${suite}.part${part}|${filter}")
             endif()
         endif()
-        foreach(group IN LISTS groups)
-            string(FIND "${group}" "|" bar)
-            string(SUBSTRING "${group}" 0 ${bar} name)
-            math(EXPR from "${bar} + 1")
-            string(SUBSTRING "${group}" ${from} -1 filter)
-            set(name "${TEST_PREFIX}${name}")
-            string(APPEND script "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n")
-            # Each process keeps its stored settings and data in a folder of its own: parallel processes sharing
-            # the user's data folder read each other's switches.
-            string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT_MODIFICATION "
-                                 "[==[GC_DATA=set:${data_root}/${name}]==])\n")
-            if(TEST_PROPERTIES)
-                string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES")
-                foreach(value IN LISTS TEST_PROPERTIES)
-                    string(APPEND script " [==[${value}]==]")
-                endforeach()
-                string(APPEND script ")\n")
-            endif()
-        endforeach()
+    endforeach()
+    if(pending_count GREATER 0)
+        _gc_flush_pending_group()
+    endif()
+    foreach(group IN LISTS groups)
+        string(FIND "${group}" "|" bar)
+        string(SUBSTRING "${group}" 0 ${bar} name)
+        math(EXPR from "${bar} + 1")
+        string(SUBSTRING "${group}" ${from} -1 filter)
+        set(name "${TEST_PREFIX}${name}")
+        string(APPEND script "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n")
+        # Each process keeps its stored settings and data in a folder of its own: parallel processes sharing
+        # the user's data folder read each other's switches.
+        string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT_MODIFICATION "
+                             "[==[GC_DATA=set:${data_root}/${name}]==])\n")
+        if(TEST_PROPERTIES)
+            string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES")
+            foreach(value IN LISTS TEST_PROPERTIES)
+                string(APPEND script " [==[${value}]==]")
+            endforeach()
+            string(APPEND script ")\n")
+        endif()
     endforeach()
     file(WRITE "${CTEST_FILE}" "${script}")
 endfunction()

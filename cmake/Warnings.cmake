@@ -103,7 +103,7 @@ macro(_gc_assign_batches batches cap)
 endmacro()
 
 # gc_test_suite(name dir [GROUP_SIZE n] [LIBS ...]): one GoogleTest executable from every .cpp below dir; CTest runs
-# its tests in one process per suite, or per n tests of a larger suite (default 25).
+# its tests in groups of up to n tests (default 25), one process a group (cmake/TestGroups.cmake).
 function(gc_test_suite name dir)
     cmake_parse_arguments(ARG "" "GROUP_SIZE" "LIBS" ${ARGN})
     if(NOT ARG_GROUP_SIZE)

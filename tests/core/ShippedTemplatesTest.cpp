@@ -11,6 +11,7 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TreeDiff.h"
@@ -44,13 +45,45 @@ bool IsScene(const ordered_json& doc) {
     return doc.contains("objects") || doc.contains("builder");
 }
 
+// The keys of a JSON object's top level, read from its text without building the document: every process of this
+// suite lists the documents before its tests run, and parsing them all took more than a CPU-second each time. Text
+// that is not an object gives none (the test itself reports a document it cannot read).
+std::vector<std::string> TopLevelKeys(std::string_view text) {
+    std::vector<std::string> keys;
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") at = text.find_first_not_of(" \t\r\n", 3);
+    if (at == std::string_view::npos || text[at] != '{') return keys;
+    int depth = 0;
+    bool expectKey = false;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const std::size_t start = i + 1;
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            if (depth == 1 && expectKey) keys.emplace_back(text.substr(start, i - start));
+            expectKey = false;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+            expectKey = c == '{' && depth == 1;
+        } else if (c == '}' || c == ']') {
+            if (--depth == 0) break;
+        } else if (c == ',') {
+            expectKey = depth == 1;
+        }
+    }
+    return keys;
+}
+
 // The asset paths of the templates and scenes (settings assets and tables are passed over).
 std::vector<std::string> ShippedDocuments() {
     std::vector<std::string> out;
     for (const auto& entry : fs::recursive_directory_iterator(ResourcesFolder())) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        const ordered_json doc = ReadDocument(entry.path());
-        if (!doc.is_object() || !(IsScene(doc) || doc.contains("name") || doc.contains("components"))) continue;
+        const auto text = eng::FileUtil::ReadAllText(entry.path().string());
+        const auto keys = text ? TopLevelKeys(*text) : std::vector<std::string>();
+        const auto has = [&keys](const char* key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+        if (!(has("objects") || has("builder") || has("name") || has("components"))) continue;
         out.push_back(fs::relative(entry.path(), ResourcesFolder()).replace_extension().generic_string());
     }
     std::sort(out.begin(), out.end());

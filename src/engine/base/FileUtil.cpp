@@ -80,7 +80,11 @@ std::optional<std::string> ReadRaw(const std::string& path) {
         log::Error("cannot open \"{}\" for reading", path);
         return std::nullopt;
     }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in blocks rather than a character at a time: assets and tables are read whole, often megabytes.
+    std::string content;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        content.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         log::Error("reading \"{}\" failed", path);
         return std::nullopt;
