@@ -121,7 +121,7 @@ function(gc_test_suite name dir)
     # generates them once. File-local names (anonymous namespaces, static functions) must therefore differ between
     # the sources of a batch.
     if(GC_UNITY_TESTS)
-        gc_unity_batches(${name} ${dir} "${_srcs}" 8)
+        gc_unity_batches(${name} ${dir} "${_srcs}" 16)
     endif()
     # The batches' compiles share a pool sized by the machine's memory (the top CMakeLists.txt).
     set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE gc_test_batches)

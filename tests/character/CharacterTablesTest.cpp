@@ -102,26 +102,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, CharacterAddExp,
                                            ExpCase{"m3", 7, 500, "m3", 7},          // already at the top: unchanged
                                            ExpCase{"m1", 0, 2147483647, "m3", 0})); // no overflow
 
-struct ElementCase {
+struct ElementTableCase {
     Element first;
     Element second;
     int expected;
 };
 
-class ElementAdvantage : public ::testing::TestWithParam<ElementCase> {};
+class ElementAdvantage : public ::testing::TestWithParam<ElementTableCase> {};
 
 TEST_P(ElementAdvantage, FollowsTheAdvantageTable) {
     EXPECT_EQ(CharacterStaticData::CompareElement(GetParam().first, GetParam().second), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, ElementAdvantage,
-    ::testing::Values(ElementCase{Element::Light, Element::Dark, 1}, ElementCase{Element::Dark, Element::Light, 1},
-                      ElementCase{Element::Fire, Element::Water, -1}, ElementCase{Element::Water, Element::Fire, 1},
-                      ElementCase{Element::Fire, Element::Wind, 1}, ElementCase{Element::Wind, Element::Water, 1},
-                      ElementCase{Element::Water, Element::Wind, -1}, ElementCase{Element::Thunder, Element::Fire, 0},
-                      ElementCase{Element::Light, Element::Thunder, 0}, ElementCase{Element::None, Element::Dark, 0},
-                      ElementCase{Element::Fire, Element::Fire, 0}));
+INSTANTIATE_TEST_SUITE_P(Pairs, ElementAdvantage,
+                         ::testing::Values(ElementTableCase{Element::Light, Element::Dark, 1},
+                                           ElementTableCase{Element::Dark, Element::Light, 1},
+                                           ElementTableCase{Element::Fire, Element::Water, -1},
+                                           ElementTableCase{Element::Water, Element::Fire, 1},
+                                           ElementTableCase{Element::Fire, Element::Wind, 1},
+                                           ElementTableCase{Element::Wind, Element::Water, 1},
+                                           ElementTableCase{Element::Water, Element::Wind, -1},
+                                           ElementTableCase{Element::Thunder, Element::Fire, 0},
+                                           ElementTableCase{Element::Light, Element::Thunder, 0},
+                                           ElementTableCase{Element::None, Element::Dark, 0},
+                                           ElementTableCase{Element::Fire, Element::Fire, 0}));
 
 TEST(CharacterStartValues, ComeFromTheTuningConstantsWithTheSecondRoleDefaulting) {
     Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nStartRole,,1001\nStartPic,,H1-H2\n"

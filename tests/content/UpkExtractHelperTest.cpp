@@ -14,8 +14,8 @@ using patch_test::TempFolder;
 
 namespace {
 
-// Reports from the worker thread, collected under a lock.
-struct Reports {
+// UnpackReports from the worker thread, collected under a lock.
+struct UnpackReports {
     std::mutex mutex;
     std::vector<float> values;
     UpkExtractHelper::Callback Callback() {
@@ -26,7 +26,7 @@ struct Reports {
     }
 };
 
-bool Unpack(const std::string& pack, const std::string& out, Reports& reports) {
+bool Unpack(const std::string& pack, const std::string& out, UnpackReports& reports) {
     UpkExtractHelper::ExtractUPKAsync(pack, out, reports.Callback());
     UpkExtractHelper::Join();
     return !UpkExtractHelper::Failed();
@@ -40,7 +40,7 @@ TEST(UpkExtractHelperTest, UnpackingAPackGivesByteIdenticalFilesUnderTheSamePath
     dir.Write("src/sub/deeper/\xE5\x9C\x96.png", "utf8 name");
     ASSERT_TRUE(UpkPackHelper::PackFolderAsync(dir.Path("src"), dir.Path("p.upk"), {}));
 
-    Reports reports;
+    UnpackReports reports;
     ASSERT_TRUE(Unpack(dir.Path("p.upk"), dir.Path("out"), reports));
     EXPECT_EQ(TempFolder::Tree(dir.Path("out")), TempFolder::Tree(dir.Path("src")));
     ASSERT_FALSE(reports.values.empty());
@@ -56,7 +56,7 @@ TEST(UpkExtractHelperTest, ASecondUnpackingStartsWithAnEmptyIndex) {
     dir.Write("two/c.txt", "c");
     ASSERT_TRUE(UpkPackHelper::PackFolderAsync(dir.Path("one"), dir.Path("one.upk"), {}));
     ASSERT_TRUE(UpkPackHelper::PackFolderAsync(dir.Path("two"), dir.Path("two.upk"), {}));
-    Reports first, second;
+    UnpackReports first, second;
     ASSERT_TRUE(Unpack(dir.Path("one.upk"), dir.Path("out1"), first));
     ASSERT_TRUE(Unpack(dir.Path("two.upk"), dir.Path("out2"), second));
     EXPECT_EQ(TempFolder::Tree(dir.Path("out2")), (std::map<std::string, std::string>{{"c.txt", "c"}}));
@@ -102,7 +102,7 @@ class UpkExtractHelperRefusal : public ::testing::TestWithParam<BadPack> {};
 TEST_P(UpkExtractHelperRefusal, RefusesThePackAndWritesNothing) {
     TempFolder dir;
     dir.Write("bad.upk", GetParam().bytes);
-    Reports reports;
+    UnpackReports reports;
     EXPECT_FALSE(Unpack(dir.Path("bad.upk"), dir.Path("out/target"), reports));
     EXPECT_TRUE(TempFolder::Tree(dir.Path("out")).empty());
     EXPECT_TRUE(std::find(reports.values.begin(), reports.values.end(), 1.0f) == reports.values.end());
@@ -131,7 +131,7 @@ TEST(UpkExtractHelperTest, ReadsBodiesByTheirStartWhateverTheirOrder) {
     TempFolder dir;
     const std::int32_t h = 4 + 16 + 2 + 16 + 2;
     dir.Write("rev.upk", MakePack(2, {{0, h + 3, 2, "/a"}, {1, h, 3, "/b"}}, "BBBAA"));
-    Reports reports;
+    UnpackReports reports;
     ASSERT_TRUE(Unpack(dir.Path("rev.upk"), dir.Path("out"), reports));
     EXPECT_EQ(TempFolder::Tree(dir.Path("out")), (std::map<std::string, std::string>{{"a", "AA"}, {"b", "BBB"}}));
 }

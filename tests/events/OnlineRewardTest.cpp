@@ -30,7 +30,7 @@ using devserver::DevEventStore;
 using devserver::OnlineRewardHandler;
 using Game::OnlineRewardManager;
 using nlohmann::ordered_json;
-using Kind = OnlineRewardManager::eLoginRewardType;
+using OnlineRewardKind = OnlineRewardManager::eLoginRewardType;
 
 ordered_json StepOf(int minutes, const char* item, int count) {
     return {{"WaitTime", minutes}, {"RewardItem", {{"IndexID", 1}, {"ID", item}, {"Count", count}}}};
@@ -58,13 +58,13 @@ protected:
     // Opens the page as the hub does: the table and its record first, then SetData.
     Game::OnlineRewardUI* OpenPage() {
         std::shared_ptr<Game::OnlineRewardTable> table;
-        Manager().QueryTable(Kind::OnlineReward, [&](auto got) { table = got; });
+        Manager().QueryTable(OnlineRewardKind::OnlineReward, [&](auto got) { table = got; });
         if (!table) return nullptr;
-        Manager().QueryRecord(Kind::OnlineReward, table->_id, {});
+        Manager().QueryRecord(OnlineRewardKind::OnlineReward, table->_id, {});
         Game::OnlineRewardUI* page = nullptr;
         Game::OnlineRewardUI::ShowPanel([&](Game::OnlineRewardUI* shown) {
             page = shown;
-            if (shown) shown->SetData(table, Kind::OnlineReward);
+            if (shown) shown->SetData(table, OnlineRewardKind::OnlineReward);
         });
         StepUntilReal([&] { return page != nullptr; }, 30);
         StepFor(0.2);
@@ -80,9 +80,9 @@ protected:
 };
 
 TEST_F(OnlineRewardTest, OfThreeTablesTheLastOpenOneIsKeptAndNoneOpenKeepsNone) {
-    HoldReplies(OnlineRewardManager::QueryTableRoute(Kind::OnlineReward));
+    HoldReplies(OnlineRewardManager::QueryTableRoute(OnlineRewardKind::OnlineReward));
     std::shared_ptr<Game::OnlineRewardTable> got;
-    Manager().QueryTable(Kind::OnlineReward, [&](auto held) { got = held; });
+    Manager().QueryTable(OnlineRewardKind::OnlineReward, [&](auto held) { got = held; });
     ASSERT_EQ(HeldReplies().size(), 1U);
     const eng::DateTime now = Game::TimeHelper::NowTime();
     const auto table = [&](const char* id, int startDays, int endDays) {
@@ -97,7 +97,7 @@ TEST_F(OnlineRewardTest, OfThreeTablesTheLastOpenOneIsKeptAndNoneOpenKeepsNone) 
     EXPECT_EQ(Manager().OnlineRewardTable, got);
 
     Manager().ClearCache();
-    Manager().QueryTable(Kind::OnlineReward, [&](auto held) { got = held; });
+    Manager().QueryTable(OnlineRewardKind::OnlineReward, [&](auto held) { got = held; });
     (*HeldReplies()[0].reply)["TableList"] = ordered_json::array({table("ENDED", -5, -1)});
     ReleaseHeld({0});
     EXPECT_EQ(got, nullptr);
@@ -107,18 +107,18 @@ TEST_F(OnlineRewardTest, OfThreeTablesTheLastOpenOneIsKeptAndNoneOpenKeepsNone) 
 TEST_F(OnlineRewardTest, TheFirstRecordOfATableIsKeptUntilAClaimReplacesIt) {
     Seed(3, 1, At(1, 1, 0));
     std::shared_ptr<Game::OnlineRewardRecord> first, again;
-    Manager().QueryRecord(Kind::OnlineReward, "OR-T", [&](auto record) { first = record; });
+    Manager().QueryRecord(OnlineRewardKind::OnlineReward, "OR-T", [&](auto record) { first = record; });
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->RewardTimes, 1);
     Seed(3, 2, At(1, 1, 0));
-    Manager().QueryRecord(Kind::OnlineReward, "OR-T", [&](auto record) { again = record; });
+    Manager().QueryRecord(OnlineRewardKind::OnlineReward, "OR-T", [&](auto record) { again = record; });
     EXPECT_EQ(again, first) << "answered from the map";
-    EXPECT_EQ(Received(OnlineRewardManager::QueryRecordRoute(Kind::OnlineReward)).size(), 1U);
+    EXPECT_EQ(Received(OnlineRewardManager::QueryRecordRoute(OnlineRewardKind::OnlineReward)).size(), 1U);
 
     Seed(3, 1, At(1, 1, 0));
-    Manager().QueryTable(Kind::OnlineReward, {});
+    Manager().QueryTable(OnlineRewardKind::OnlineReward, {});
     std::shared_ptr<std::vector<std::shared_ptr<Game::ItemData>>> items;
-    Manager().ReceiveReward(Kind::OnlineReward, "OR-T", [&](auto got) { items = got; });
+    Manager().ReceiveReward(OnlineRewardKind::OnlineReward, "OR-T", [&](auto got) { items = got; });
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->size(), 1U);
     const auto held = Manager().RecordOf("OR-T");
@@ -128,7 +128,7 @@ TEST_F(OnlineRewardTest, TheFirstRecordOfATableIsKeptUntilAClaimReplacesIt) {
         << "the next step is timed by the server";
     EXPECT_EQ(Received("OnlineRewardHandler.ReceiveReward").at(0).value("TableID", ""), "OR-T");
 
-    Manager().ReceiveReward(Kind::OnlineReward, "OR-T", [&](auto got) { items = got; });
+    Manager().ReceiveReward(OnlineRewardKind::OnlineReward, "OR-T", [&](auto got) { items = got; });
     EXPECT_EQ(items, nullptr) << "the next step has not ended";
     EXPECT_EQ(Manager().RecordOf("OR-T")->RewardTimes, 2);
 }

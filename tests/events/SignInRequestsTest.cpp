@@ -17,14 +17,14 @@
 namespace {
 
 using Game::SignInManager;
-using Kind = Game::SignInManager::SevenDaySignIn;
+using SignInKind = Game::SignInManager::SevenDaySignIn;
 
 class SignInRequestsTest : public gc_test::EventTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(loggedIn);
         StepFor(0.3); // the lobby's own sign-in queries of the login are answered first
-        SignInManager::SetNowSelect(Kind::NewAccount);
+        SignInManager::SetNowSelect(SignInKind::NewAccount);
         SignIn().ClearCache();
         queriedBefore = Received(SignInManager::QuerySignInDataRoute).size();
     }
@@ -33,7 +33,7 @@ protected:
     static Game::SignIn_MonthManager& Month() { return *Account().SignIn_MonthManager; }
     Game::SignInRecord& Held() { return *SignIn().SignInData->SignInRecord; }
 
-    void Query(Kind kind, bool force = false) {
+    void Query(SignInKind kind, bool force = false) {
         bool done = false;
         SignIn().QuerySignInData(
             kind, [&] { done = true; }, force);
@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(SignIn().SignInData && SignIn().SignInData->SignInRecord);
     }
     // Claims and returns the reward (none for a refusal or a claim the guard kept back).
-    std::shared_ptr<Game::CreateItemResult> Claim(Kind kind) {
+    std::shared_ptr<Game::CreateItemResult> Claim(SignInKind kind) {
         bool done = false;
         std::shared_ptr<Game::CreateItemResult> result;
         SignIn().ReciveReward(kind, [&](std::shared_ptr<Game::CreateItemResult> items) {
@@ -92,10 +92,10 @@ TEST_F(SignInRequestsTest, DayRulesAsATable) {
 // A claim at 23:59 is today's; at 00:01 the cache no longer answers and the next day may be claimed.
 TEST_F(SignInRequestsTest, AClaimAt2359AndAQueryAt0001FallOnTwoDays) {
     SetGameClock(At(3, 10, 23, 59));
-    Query(Kind::NewAccount);
+    Query(SignInKind::NewAccount);
     EXPECT_FALSE(Held().IsRewardedToday()) << "a fresh record is not claimed";
     const int gold = static_cast<int>(Info().Gold());
-    auto reward = Claim(Kind::NewAccount);
+    auto reward = Claim(SignInKind::NewAccount);
     ASSERT_TRUE(reward);
     EXPECT_FALSE(reward->Items.empty());
     EXPECT_EQ(Held().RewardTimes, 1);
@@ -103,15 +103,15 @@ TEST_F(SignInRequestsTest, AClaimAt2359AndAQueryAt0001FallOnTwoDays) {
     EXPECT_TRUE(Held().IsRewardedToday());
     EXPECT_EQ(Info().Gold(), gold) << "day 1 gives money";
 
-    Query(Kind::NewAccount);
+    Query(SignInKind::NewAccount);
     EXPECT_EQ(QueriedKinds().size(), 1U) << "claimed today: the cache answers";
-    EXPECT_FALSE(Claim(Kind::NewAccount)) << "one claim a day";
+    EXPECT_FALSE(Claim(SignInKind::NewAccount)) << "one claim a day";
     EXPECT_EQ(Claims(), 1U);
 
     SetGameClock(At(3, 11, 0, 1));
-    Query(Kind::NewAccount);
+    Query(SignInKind::NewAccount);
     EXPECT_EQ(QueriedKinds().size(), 2U) << "a new day asks the server";
-    ASSERT_TRUE(Claim(Kind::NewAccount));
+    ASSERT_TRUE(Claim(SignInKind::NewAccount));
     EXPECT_EQ(Held().RewardTimes, 2);
     EXPECT_EQ(Info().Gold(), gold + 20) << "day 2 gives premium currency";
 }
@@ -121,13 +121,13 @@ TEST_F(SignInRequestsTest, TheGuardSendsOnlyWhileDaysRemainAndTodayIsOpen) {
     SetGameClock(At(3, 10, 12));
     const struct {
         const char* name;
-        Kind kind;
+        SignInKind kind;
         int claimed;
         bool today, sent, allDone;
     } cases[] = {
-        {"seven of eight (the bonus day left)", Kind::Activity, 7, false, true, true},
-        {"seven of seven", Kind::NewAccount, 7, false, false, true},
-        {"claimed today", Kind::NewAccount, 3, true, false, false},
+        {"seven of eight (the bonus day left)", SignInKind::Activity, 7, false, true, true},
+        {"seven of seven", SignInKind::NewAccount, 7, false, false, true},
+        {"claimed today", SignInKind::NewAccount, 3, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,16 +153,16 @@ TEST_F(SignInRequestsTest, TheReturnSaveBlocksClaimsUntilARealQuery) {
     ASSERT_TRUE(SignIn().SignInData);
     EXPECT_TRUE(SignIn().SignInData->SignInTable.Rewards.empty());
     EXPECT_EQ(SignIn().SignInData->ReturnSignInDays.Days, 7);
-    EXPECT_FALSE(Claim(Kind::Return));
+    EXPECT_FALSE(Claim(SignInKind::Return));
     EXPECT_EQ(Claims(), 0U);
 
     bool moved = false;
     SignIn().GMSetReturnTime([&] { moved = true; });
     ASSERT_TRUE(StepUntilReal([&] { return moved; }, 30));
     EXPECT_TRUE(Held().IsReturn) << "the GM reply replaces the held record";
-    Query(Kind::Return);
+    Query(SignInKind::Return);
     EXPECT_EQ(SignIn().SignInData->SignInTable.Rewards.size(), 7U);
-    EXPECT_TRUE(Claim(Kind::Return));
+    EXPECT_TRUE(Claim(SignInKind::Return));
     EXPECT_EQ(Claims(), 1U);
 }
 
@@ -170,10 +170,10 @@ TEST_F(SignInRequestsTest, TheReturnSaveBlocksClaimsUntilARealQuery) {
 // record, never with the other kind's.
 TEST_F(SignInRequestsTest, AClaimOfAnotherKindThanTheHeldOneQueriesItsOwnKindFirst) {
     SetGameClock(At(3, 10, 12));
-    Query(Kind::Activity);
-    Query(Kind::NewAccount);
+    Query(SignInKind::Activity);
+    Query(SignInKind::NewAccount);
     Held().RewardTimes = 7; // the new-account run is done: a claim against this record would be kept back
-    ASSERT_TRUE(Claim(Kind::Activity));
+    ASSERT_TRUE(Claim(SignInKind::Activity));
     EXPECT_EQ(QueriedKinds(), (std::vector<std::string>{"Activity", "NewAccount", "Activity"}));
     const auto claims = Received(SignInManager::ReceiveSignInRewardRoute);
     ASSERT_EQ(claims.size(), 1U);
@@ -185,8 +185,8 @@ TEST_F(SignInRequestsTest, AClaimOfAnotherKindThanTheHeldOneQueriesItsOwnKindFir
 // The seven-day catch-up: one more day counted, 50 premium currency off on the client.
 TEST_F(SignInRequestsTest, TheSevenDayCatchUpCountsADayAndCostsFifty) {
     SetGameClock(At(3, 10, 12));
-    Query(Kind::NewAccount);
-    ASSERT_TRUE(Claim(Kind::NewAccount));
+    Query(SignInKind::NewAccount);
+    ASSERT_TRUE(Claim(SignInKind::NewAccount));
     const auto gold = Info().Gold();
     bool done = false;
     std::shared_ptr<Game::CreateItemResult> result;

@@ -22,25 +22,26 @@ using Game::ItemInfo_FullScreen;
 using Game::ItemInfoProps;
 
 // One row of each type the plain view treats apart, a linked (shop) row, two skins and a box.
-constexpr const char* kItems = "ID,TYPE,NAME,EQUIP_PART,Color,STACK_LIMIT,SOLD_MONEY,Value,IsLink,Info,IsCountBag\n"
-                               "1,0,Money,0,0,0,0,,0,,0\n"
-                               "2001,2,Sword,1,4,1,300,E1,0,UI_Info_Sword,1\n"
-                               "2002,2,Shard,0,4,1,0,,0,,1\n"
-                               "301,3,ExpPotion,0,2,999,20,,0,,1\n"
-                               "1901,19,EquipExp,0,2,999,20,,0,,1\n"
-                               "2501,25,ClassStone,0,5,999,20,,0,,1\n"
-                               "2601,26,Flower,0,2,999,20,,0,,1\n"
-                               "7001,16,Ore,0,1,999,5,,1,UI_Info_Ore,1\n"
-                               "8001,28,EnergyPotion,0,2,99,0,10,0,,1\n"
-                               "8002,29,BPPotion,0,2,99,0,5,0,,1\n"
-                               "3001,10,Rune,2,3,1,50,R1,0,,1\n"
-                               "1201,13,KnightSkin,0,3,1,0,501,0,,1\n"
-                               "1202,13,ArcherSkin,0,3,1,0,502,0,,1\n";
+constexpr const char* kInfoPanelItems =
+    "ID,TYPE,NAME,EQUIP_PART,Color,STACK_LIMIT,SOLD_MONEY,Value,IsLink,Info,IsCountBag\n"
+    "1,0,Money,0,0,0,0,,0,,0\n"
+    "2001,2,Sword,1,4,1,300,E1,0,UI_Info_Sword,1\n"
+    "2002,2,Shard,0,4,1,0,,0,,1\n"
+    "301,3,ExpPotion,0,2,999,20,,0,,1\n"
+    "1901,19,EquipExp,0,2,999,20,,0,,1\n"
+    "2501,25,ClassStone,0,5,999,20,,0,,1\n"
+    "2601,26,Flower,0,2,999,20,,0,,1\n"
+    "7001,16,Ore,0,1,999,5,,1,UI_Info_Ore,1\n"
+    "8001,28,EnergyPotion,0,2,99,0,10,0,,1\n"
+    "8002,29,BPPotion,0,2,99,0,5,0,,1\n"
+    "3001,10,Rune,2,3,1,50,R1,0,,1\n"
+    "1201,13,KnightSkin,0,3,1,0,501,0,,1\n"
+    "1202,13,ArcherSkin,0,3,1,0,502,0,,1\n";
 
 class ItemInfoTest : public inventory_test::InventoryTest {
 protected:
     ItemInfoTest() : scene(account.get()) {
-        Game::ItemStaticData::InitStaticData(kItems, true);
+        Game::ItemStaticData::InitStaticData(kInfoPanelItems, true);
         account->AccountData->Items.clear();
         account->AccountData->RoleMap["1001"]->SkinIDs.insert("501");
         Items().InitItemsMap();

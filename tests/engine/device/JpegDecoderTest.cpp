@@ -73,7 +73,7 @@ TEST(JpegDecoderTest, DecodesBaselineProgressiveAndGreyFilesToTheSameRamp) {
          {Picture{}, Picture{.progressive = true}, Picture{.components = 1, .space = JCS_GRAYSCALE}}) {
         SCOPED_TRACE(testing::Message() << "progressive " << picture.progressive << ", components "
                                         << picture.components);
-        Image image;
+        device::Image image;
         ASSERT_TRUE(image.LoadImage(Write(picture)));
         ASSERT_EQ(image.width(), picture.width);
         ASSERT_EQ(image.height(), picture.height);
@@ -91,7 +91,7 @@ TEST(JpegDecoderTest, DecodesBaselineProgressiveAndGreyFilesToTheSameRamp) {
 
 TEST(JpegDecoderTest, CmykFilesReadAsInvertedInkTimesBlack) {
     // Four channels: cyan ramps, magenta, yellow and black are 200 as stored; colour = stored ink * black / 255.
-    Image image;
+    device::Image image;
     ASSERT_TRUE(image.LoadImage(Write({.components = 4, .space = JCS_CMYK, .quality = 100})));
     EXPECT_NEAR(image.PixelAt(15, 3)[0], 255 * 200 / 255, 12);
     EXPECT_NEAR(image.PixelAt(0, 3)[0], 0, 12);
@@ -105,7 +105,7 @@ TEST(JpegDecoderTest, RefusesCodedDataThatEndsBeforeTheImageButTakesAMissingEndM
     ASSERT_LT(scan + 40, whole.size());
 
     std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + 30));
-    Image image(2, 2);
+    device::Image image(2, 2);
     {
         log::Capture capture;
         EXPECT_FALSE(image.LoadImage(cut));

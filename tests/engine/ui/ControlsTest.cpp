@@ -38,7 +38,7 @@ TEST_F(ControlsTest, NestedControlsAreDisabledAndEnabledWhenTheirParentToggles) 
     auto* group = panel->AddComponent<ToggleGroup>();
     auto* a = Control<Toggle>("A", inner, {0, 0, 100, 100});
     auto* b = Control<Toggle>("B", inner, {200, 0, 100, 100});
-    a->gameObject().AddComponent<Image>();
+    a->gameObject().AddComponent<ui::Image>();
     a->SetGroup(group);
     b->SetGroup(group);
     Step();
@@ -64,7 +64,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             auto* t = Control<Toggle>(("T" + std::to_string(i)).c_str(), &group->gameObject(),
                                       {static_cast<float>(i) * 200, 0, 100, 100});
-            t->gameObject().AddComponent<Image>();
+            t->gameObject().AddComponent<ui::Image>();
             t->SetGroup(group);
             t->onValueChanged.AddListener(
                 [this, i](bool on) { calls.push_back(std::to_string(i) + (on ? "+" : "-")); });
@@ -127,7 +127,7 @@ TEST_F(ToggleGroupTest, ANonInteractableToggleIgnoresClicksButNotCode) {
 
 TEST_F(ControlsTest, ACheckGraphicIsShownExactlyWhileTheToggleIsOn) {
     auto* t = Control<Toggle>("T", nullptr, {0, 0, 50, 50});
-    auto* check = Control<Image>("Check", &t->gameObject(), {0, 0, 50, 50});
+    auto* check = Control<ui::Image>("Check", &t->gameObject(), {0, 0, 50, 50});
     t->graphic.Reset(check);
     t->SetIsOn(true);
     EXPECT_TRUE(check->enabled());
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SliderValueTest,
 
 TEST_F(ControlsTest, PressingASliderSetsItsValueFromThePointer) {
     auto* s = Control<Slider>("S", nullptr, {100, 100, 200, 20});
-    s->gameObject().AddComponent<Image>();
+    s->gameObject().AddComponent<ui::Image>();
     std::vector<float> values;
     s->onValueChanged.AddListener([&](float v) { values.push_back(v); });
     screen->Tap({150, 110});
@@ -176,7 +176,7 @@ class InputFieldTest : public ControlsTest {
 protected:
     InputFieldTest() {
         field = Control<InputField>("Name", nullptr, {0, 0, 300, 50});
-        field->gameObject().AddComponent<Image>();
+        field->gameObject().AddComponent<ui::Image>();
         shown = Control<Text>("Text", &field->gameObject(), {0, 0, 300, 50});
         hint = Control<Text>("Placeholder", &field->gameObject(), {0, 0, 300, 50});
         field->textComponent.Reset(shown);
@@ -299,7 +299,7 @@ TEST_F(ControlsTest, RichTextTagsStayInTheTextAndWrappingRaisesThePreferredHeigh
 }
 
 TEST_F(ControlsTest, ImageFillIsClampedAndTheOverrideSpriteWins) {
-    auto* img = Control<Image>("I", nullptr, {0, 0, 10, 10});
+    auto* img = Control<ui::Image>("I", nullptr, {0, 0, 10, 10});
     img->SetFillAmount(1.5f);
     EXPECT_FLOAT_EQ(img->fillAmount(), 1.0f);
     img->SetFillAmount(std::nanf(""));

@@ -20,7 +20,7 @@ class RecyclingListTest : public ui_test::UiTest {
 protected:
     RecyclingListTest() {
         view = Place("List", nullptr, {100, 100, 400, 300});
-        view->AddComponent<Image>();
+        view->AddComponent<ui::Image>();
         view->AddComponent<RectMask>();
         GameObject* contentObject = CreateUIObject("Content", view);
         scroll = view->AddComponent<ScrollRect>();
