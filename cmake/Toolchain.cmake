@@ -31,6 +31,16 @@ if(GC_SHARED_LIBS)
     # Every object of a shared library is loaded, so a component registered in a header is registered once, by
     # the header's own source, instead of in every source that includes it (engine/assets/ComponentRegistry.h).
     add_compile_definitions(ENG_REGISTER_IN_OWN_SOURCE=1)
+    # Inline functions (every template instance and in-class member a source emits) stay inside the library that
+    # emits them instead of being exported: the libraries' dynamic symbol tables, their links and each test
+    # process's start-up binding shrink, and calls to them bind within the library. Their static locals stay
+    # shared between libraries (GCC exports them as unique symbols), and classes keep their type information.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fvisibility-inlines-hidden>)
+    # One linker thread: the links run beside other steps, and lld's threads spent more CPU time (most of it in
+    # the kernel, on the shared output file) than they saved (libclient.so: 4.5 s of CPU alone, 11 s with 15).
+    if(GC_HAVE_LLD)
+        add_link_options(-Wl,--threads=1)
+    endif()
 else()
     set(GC_LIBRARY_KIND STATIC)
     set(GC_SHARED_LINK_OPTIONS)
