@@ -14,7 +14,7 @@ using patch_test::TempFolder;
 
 namespace {
 
-// UnpackReports from the worker thread, collected under a lock.
+// Reports from the worker thread, collected under a lock.
 struct UnpackReports {
     std::mutex mutex;
     std::vector<float> values;

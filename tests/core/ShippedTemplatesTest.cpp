@@ -47,11 +47,11 @@ bool IsScene(const ordered_json& doc) {
 
 // The keys of a JSON object's top level, read from its text without building the document: every process of this
 // suite lists the documents before its tests run, and parsing them all took more than a CPU-second each time. Text
-// that is not an object gives none (the test itself reports a document it cannot read).
+// that is not an object gives none (the test itself reports a document it cannot read). The file reader has already
+// dropped a byte-order mark.
 std::vector<std::string> TopLevelKeys(std::string_view text) {
     std::vector<std::string> keys;
-    std::size_t at = text.find_first_not_of(" \t\r\n");
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") at = text.find_first_not_of(" \t\r\n", 3);
+    const std::size_t at = text.find_first_not_of(" \t\r\n");
     if (at == std::string_view::npos || text[at] != '{') return keys;
     int depth = 0;
     bool expectKey = false;
