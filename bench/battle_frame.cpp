@@ -35,7 +35,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
-#include "engine/base/FileUtil.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
@@ -84,6 +83,8 @@ struct BenchBattle {
     eng::Engine engine;
     std::vector<CharacterControl*> fighters;
     std::vector<MissileControl*> missiles;
+    // The fighters' animator controller was found (the program finds resources/ from its own folder).
+    bool animated = false;
 
     BenchBattle(int fighterCount, int missileCount) {
         eng::RegisterEngineComponents();
@@ -100,17 +101,16 @@ struct BenchBattle {
         stage->SetEnabled(false);
         stage->IsBattleCalculate = true;
 
-        const std::string controller =
-            eng::FileUtil::ReadAllText(eng::Folders::Resources() + "/Animators/Fighter.json").value_or("");
+        // One controller for every fighter, loaded as the fighters' templates load it (the resources keep it).
+        const auto controller = eng::Resources::LoadController("Animators/Fighter");
+        animated = controller != nullptr;
         for (int i = 0; i < fighterCount; ++i) {
             eng::GameObject* object = eng::GameObject::Create("Fighter" + std::to_string(i));
             object->AddComponent<CharacterSkillControl>();
             object->AddComponent<CharacterStatusControl>();
             object->AddComponent<CharacterAnimatorControl>();
             object->AddComponent<eng::CharacterBody>();
-            eng::GameObject::Create("Model", object)
-                ->AddComponent<eng::Animator>()
-                ->SetControllerJson(controller, "Fighter.json");
+            eng::GameObject::Create("Model", object)->AddComponent<eng::Animator>()->SetController(controller);
             auto* fighter = object->AddComponent<CharacterControl>();
             auto data = std::make_shared<CharacterData>();
             data->Init("FIGHTER");
@@ -163,8 +163,10 @@ void RunFrames(benchmark::State& state, int fighterCount, int missileCount) {
     eng::Folders::SetPersistentData(data.string());
     {
         BenchBattle battle(fighterCount, missileCount);
+        // Without the controller the fighters would run a lighter frame than a battle's.
+        if (!battle.animated) state.SkipWithError("no animator controller: resources/ not found from the program");
         int round = 0;
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; battle.animated && i < 30; ++i)
             battle.Frame(round++); // the pools, caches and pushes reach their steady sizes
         for (auto _ : state)
             MeasuredFrame(battle, round++);

@@ -102,10 +102,22 @@ void AttributeStaticData::Clear() {
     // ImmunityTags and ImmunityRates stay: the emptied immunity map is never rebuilt from them.
     const std::string keepTags = std::move(ImmunityTags);
     const std::string keepRates = std::move(ImmunityRates);
+    auto bonusSkills = std::move(bonusSkills_);
+    std::string bonusSkillsText = std::move(bonusSkillsText_);
+    const bool bonusSkillsMade = bonusSkillsMade_;
+    auto bonusSkillRows = std::move(bonusSkillRows_);
+    const std::uint64_t bonusSkillRowsGeneration = bonusSkillRowsGeneration_;
     *this = AttributeStaticData();
     ImmunityTags = keepTags;
     ImmunityRates = keepRates;
     immunityMap_.emplace();
+    // The split is kept with the text it came from, for a next read that finds the same text (bonusSkillsRead_
+    // is false again: the next read checks).
+    bonusSkills_ = std::move(bonusSkills);
+    bonusSkillsText_ = std::move(bonusSkillsText);
+    bonusSkillsMade_ = bonusSkillsMade;
+    bonusSkillRows_ = std::move(bonusSkillRows);
+    bonusSkillRowsGeneration_ = bonusSkillRowsGeneration;
 }
 
 void AttributeStaticData::AddAllValue(const std::map<std::string, AttributeGroupStaticData>& values) {
@@ -184,11 +196,16 @@ float AttributeStaticData::StaToResistValue() const {
 }
 
 const std::vector<std::string>& AttributeStaticData::BONUS_SKILLs() const {
-    if (!bonusSkills_) {
-        bonusSkills_ = Split(BONUS_SKILL);
-        bonusSkillRows_.reset();
+    if (!bonusSkillsRead_) {
+        bonusSkillsRead_ = true;
+        if (!bonusSkillsMade_ || bonusSkillsText_ != BONUS_SKILL) {
+            bonusSkills_ = Split(BONUS_SKILL);
+            bonusSkillsText_ = BONUS_SKILL;
+            bonusSkillsMade_ = true;
+            bonusSkillRows_.reset();
+        }
     }
-    return *bonusSkills_;
+    return bonusSkills_;
 }
 
 std::shared_ptr<const AttributeStaticData::BonusSkillRowList> AttributeStaticData::BonusSkillRows() const {

@@ -159,7 +159,13 @@ public:
 
 private:
     mutable std::optional<std::map<std::string, float>> immunityMap_;
-    mutable std::optional<std::vector<std::string>> bonusSkills_;
+    // The last split of BONUS_SKILL, the text it was split from, and whether it was read since the last Clear.
+    // A read after Clear splits again, unless the text is the one the kept split came from: a fighter's row is
+    // cleared and summed again on every status change, mostly to the same list, whose rows stay resolved.
+    mutable std::vector<std::string> bonusSkills_;
+    mutable std::string bonusSkillsText_;
+    mutable bool bonusSkillsMade_ = false;
+    mutable bool bonusSkillsRead_ = false;
     mutable std::shared_ptr<const BonusSkillRowList> bonusSkillRows_;
     mutable std::uint64_t bonusSkillRowsGeneration_ = 0;
     mutable std::optional<std::vector<std::string>> skillUps_;

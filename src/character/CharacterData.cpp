@@ -170,19 +170,24 @@ void CharacterData::InitSkillByRole(const LevelEventStaticData* accountLevel) {
 // ---- derived values ------------------------------------------------------------------------------------------------
 
 std::shared_ptr<Game::CharacterStaticData> CharacterData::CharacterStaticData() const {
-    if (!_CharacterStaticData || _CharacterStaticData->ID != StaticID) {
-        _CharacterStaticData = Game::CharacterStaticData::GetStaticData(StaticID);
-    }
+    CharacterRow();
     return _CharacterStaticData;
 }
 
+const Game::CharacterStaticData* CharacterData::CharacterRow() const {
+    if (!_CharacterStaticData || _CharacterStaticData->ID != StaticID) {
+        _CharacterStaticData = Game::CharacterStaticData::GetStaticData(StaticID);
+    }
+    return _CharacterStaticData.get();
+}
+
 bool CharacterData::IsPlayer() const {
-    const auto row = CharacterStaticData();
+    const auto* row = CharacterRow();
     return row && row->IsPlayer();
 }
 
 bool CharacterData::IsMonster() const {
-    const auto row = CharacterStaticData();
+    const auto* row = CharacterRow();
     return row && row->IsMonster();
 }
 
@@ -341,7 +346,7 @@ int CharacterData::FightValue() const {
 }
 
 int CharacterData::CharacterElement() const {
-    const auto row = CharacterStaticData();
+    const auto* row = CharacterRow();
     return row ? row->Element : 0;
 }
 
@@ -563,7 +568,7 @@ bool CharacterData::IsImmunity(const std::vector<std::string>& types) const {
 bool CharacterData::IsImmunity(const std::string& type) const {
     // Resisted when any held status lists the type among its resistance types.
     for (const auto& [stackType, status] : StatusMap) {
-        const auto row = status ? status->StatusStaticData() : nullptr;
+        const Game::StatusStaticData* row = status ? status->StatusRow() : nullptr;
         if (row && Contains(row->RESISTANCE_TYPEs(), type)) return true;
     }
     return false;

@@ -91,6 +91,8 @@ public:
 
     // ---- derived values ----
     std::shared_ptr<Game::CharacterStaticData> CharacterStaticData() const;
+    // The same row without a shared copy, for the checks made on every hit; valid until the next call of either.
+    const Game::CharacterStaticData* CharacterRow() const;
     bool IsPlayer() const;
     bool IsMonster() const;
     // The model path; filled from the character row when empty.

@@ -79,11 +79,23 @@ int HPBand(const CharacterData& data, std::int64_t loss) {
 
 using Conditions = BonusSkillStaticData::ConditionSet;
 
+// The condition bits of the HP bands, worked out once.
+struct BandConditions {
+    Conditions b30, b50, b100;
+};
+using B = BonusSkillStaticData;
+constexpr BandConditions kSelfBands{B::ConditionBit(B::Condition_OnHP30_Self),
+                                    B::ConditionBit(B::Condition_OnHP50_Self),
+                                    B::ConditionBit(B::Condition_OnHP100_Self)};
+constexpr BandConditions kTargetBands{B::ConditionBit(B::Condition_OnHP30_Target),
+                                      B::ConditionBit(B::Condition_OnHP50_Target),
+                                      B::ConditionBit(B::Condition_OnHP100_Target)};
+
 // The condition of an HP band (none for band 0).
-Conditions BandCondition(int band, const char* b30, const char* b50, const char* b100) {
-    if (band == 30) return BonusSkillStaticData::ConditionBit(b30);
-    if (band == 50) return BonusSkillStaticData::ConditionBit(b50);
-    if (band == 100) return BonusSkillStaticData::ConditionBit(b100);
+Conditions BandCondition(int band, const BandConditions& bits) {
+    if (band == 30) return bits.b30;
+    if (band == 50) return bits.b50;
+    if (band == 100) return bits.b100;
     return 0;
 }
 
@@ -213,7 +225,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         if (Game::FSMAIControl* ai = self->FSMAIControl.Get(); ai && ai->enabled()) ai->OnHit();
         if (Battle::DamageControl* swell = DamageControl.Get()) swell->OnDamage();
         HandToRoom(*record);
-        MissileHits.back().Record = record;
+        MissileHits.back().Outcome = MissileHitOutcome{record->Damage, record->IsCriticalHit, record->IsMiss};
         ProcessMissileHit(record);
         return record;
     } catch (const std::exception& e) {
@@ -290,7 +302,6 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record) {
     Game::CharacterControl* source = record.GetSourceCharacter();
     const auto skill = SkillStaticData::GetStaticData(record.SourceSkillID);
     if (IsNetworked(self) || !source || !source->CharacterData || !skill) return;
-    using B = BonusSkillStaticData;
     Conditions attacker = B::ConditionBit(B::Condition_Hit);
     Conditions target = B::ConditionBit(B::Condition_OnHit);
     if (record.IsCriticalHit) {
@@ -298,9 +309,8 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record) {
         target |= B::ConditionBit(B::Condition_OnCritical);
     }
     const int band = HPBand(*self->CharacterData, record.Damage);
-    attacker |=
-        BandCondition(band, B::Condition_OnHP30_Target, B::Condition_OnHP50_Target, B::Condition_OnHP100_Target);
-    target |= BandCondition(band, B::Condition_OnHP30_Self, B::Condition_OnHP50_Self, B::Condition_OnHP100_Self);
+    attacker |= BandCondition(band, kTargetBands);
+    target |= BandCondition(band, kSelfBands);
     RollBonusSkills(*source, self, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, attacker),
                     record.SAddSStatusIDList, record.SAddTStatusIDList);
     RollBonusSkills(*self, source, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target),
@@ -497,15 +507,12 @@ void CharacterDamageControl::ProcessBonusSkillHpCondition(const StatusData& stat
     const auto row = status.StatusStaticData();
     if (record.Damage == 0 || !self || !self->CharacterData || !row) return;
     const int band = HPBand(*self->CharacterData, record.IsBUFF ? -record.Damage : record.Damage);
-    using B = BonusSkillStaticData;
-    const Conditions own =
-        BandCondition(band, B::Condition_OnHP30_Self, B::Condition_OnHP50_Self, B::Condition_OnHP100_Self);
+    const Conditions own = BandCondition(band, kSelfBands);
     Game::CharacterControl* source = status.SourceCharacter.Get();
     RollBonusSkills(*self, source, BonusSkillInfo::CreateByStatus(self->CharacterData, *row, own),
                     record.TAddTStatusIDList, record.TAddSStatusIDList);
     if (!source || !source->CharacterData) return;
-    const Conditions theirs =
-        BandCondition(band, B::Condition_OnHP30_Target, B::Condition_OnHP50_Target, B::Condition_OnHP100_Target);
+    const Conditions theirs = BandCondition(band, kTargetBands);
     RollBonusSkills(*source, self, BonusSkillInfo::CreateByStatus(source->CharacterData, *row, theirs),
                     record.SAddSStatusIDList, record.SAddTStatusIDList);
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,8 @@ struct HitForceData {
     // The velocity of this frame: toward the pull point at AttractForce, or the push, faded toward zero by
     // frame time x friction x RepulseTimeRate.
     eng::Vector3 GetForce();
+    // GetForce with the frame time and the fighter's friction given (the same for every push of a fighter).
+    eng::Vector3 GetForce(float deltaTime, float friction);
 };
 
 // A fighter's damage reception: every hit or heal arrives here (missile hits, pet hits, direct and ready-made
@@ -79,6 +82,14 @@ public:
     float HitShakeTime = 0;
     float NowTime = 0;
 
+    // What the damage record of a missile hit gave. The history keeps this rather than the record itself, which
+    // is freed once the hit is done: holding 64 records a fighter made every hit free a record that had long left
+    // the caches.
+    struct MissileHitOutcome {
+        std::int64_t Damage = 0;
+        bool IsCriticalHit = false;
+        bool IsMiss = false;
+    };
     // A missile hit taken: the skill, trigger index and game time, kept after the missile goes back to its pool.
     struct MissileHit {
         eng::Ref<Game::MissileControl> Missile;
@@ -86,8 +97,8 @@ public:
         std::string SkillID;
         int TriggerIndex = 0;
         float Time = 0;
-        // The damage record it gave, or none when the fighter ignored it.
-        std::shared_ptr<DamageInfo> Record;
+        // What its damage record gave, or none when the fighter ignored it.
+        std::optional<MissileHitOutcome> Outcome;
     };
     // The latest missile hits taken, oldest first (at most MaxMissileHits, so a long battle does not grow it).
     std::deque<MissileHit> MissileHits;

@@ -84,9 +84,12 @@ eng::Vector3 HitForceData::GetForce() {
         const eng::Vector3 toward = fighter ? HitForce - fighter->transform().position() : eng::Vector3{};
         return toward.SqrMagnitude() > 0 ? toward.Normalized() * AttractForce : eng::Vector3{};
     }
-    const float friction = fighter ? fighter->RepulseFriction() : 0;
-    HitForce = eng::Vector3::Lerp(HitForce, eng::Vector3{},
-                                  static_cast<float>(eng::Time::deltaTime()) * friction * RepulseTimeRate);
+    return GetForce(static_cast<float>(eng::Time::deltaTime()), fighter ? fighter->RepulseFriction() : 0);
+}
+
+eng::Vector3 HitForceData::GetForce(float deltaTime, float friction) {
+    if (IsAttract) return GetForce();
+    HitForce = eng::Vector3::Lerp(HitForce, eng::Vector3{}, deltaTime * friction * RepulseTimeRate);
     return HitForce;
 }
 
@@ -236,7 +239,7 @@ void CharacterDamageControl::ProcessHitStatus(const DamageInfo& record, Game::Ch
     Game::CharacterControl* self = CharacterControl.Get();
     auto add = [&record](Game::CharacterControl* to, Game::CharacterControl* from, const std::vector<std::string>& ids,
                          bool withSkill) {
-        if (!to || !to->CharacterStatusControl) return;
+        if (!to || !to->CharacterStatusControl || ids.empty()) return;
         const auto skill = withSkill ? SkillStaticData::GetStaticData(record.SourceSkillID) : nullptr;
         for (const auto& id : ids) {
             if (auto row = StatusStaticData::GetStaticData(id))
@@ -323,8 +326,12 @@ void CharacterDamageControl::OnDeadAfterDamage() {
 
 eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
     eng::Vector3 sum{};
+    // The pushes are this fighter's: its friction and the frame time are read once, not once a push.
+    const Game::CharacterControl* owner = CharacterControl.Get();
+    const float deltaTime = static_cast<float>(eng::Time::deltaTime());
+    const float friction = owner ? owner->RepulseFriction() : 0;
     for (auto& force : HitForceDataList)
-        sum = sum + force.GetForce();
+        sum = sum + (force.CharacterControl.Get() == owner ? force.GetForce(deltaTime, friction) : force.GetForce());
     sum.y = 0;
     return sum + GetShakeValue(fallVelocity);
 }
@@ -365,8 +372,10 @@ eng::Routine CharacterDamageControl::PositionShake() {
 
 void CharacterDamageControl::Update() {
     if (!CharacterControl || !CharacterControl->CharacterData) return;
+    // Last to first, the frame time read once for all.
+    const float deltaTime = static_cast<float>(eng::Time::deltaTime());
     for (std::size_t i = HitForceDataList.size(); i-- > 0;)
-        HitForceDataList[i].Update();
+        HitForceDataList[i].NowTime -= deltaTime;
     std::erase_if(HitForceDataList, [](const HitForceData& force) { return force.IsOver(); });
 }
 

@@ -55,8 +55,13 @@ void StatusData::CopyShell() {
 }
 
 std::shared_ptr<Game::StatusStaticData> StatusData::StatusStaticData() const {
-    if (!row_ || row_->ID != StatusStaticID) row_ = Game::StatusStaticData::GetStaticData(StatusStaticID);
+    StatusRow();
     return row_;
+}
+
+const Game::StatusStaticData* StatusData::StatusRow() const {
+    if (!row_ || row_->ID != StatusStaticID) row_ = Game::StatusStaticData::GetStaticData(StatusStaticID);
+    return row_.get();
 }
 
 bool StatusData::IsBUFF() const {

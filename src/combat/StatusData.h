@@ -63,6 +63,9 @@ public:
 
     // The status row, looked up once and kept while the id is unchanged; null when missing.
     std::shared_ptr<Game::StatusStaticData> StatusStaticData() const;
+    // The same row without a shared copy, for checks run over every held status on every hit; valid until the
+    // next call of either.
+    const Game::StatusStaticData* StatusRow() const;
     // The row exists and is a buff.
     bool IsBUFF() const;
     // The row gives a shell.

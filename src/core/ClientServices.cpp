@@ -1,5 +1,6 @@
 #include "core/ClientServices.h"
 
+#include <atomic>
 #include <string>
 #include <unordered_set>
 
@@ -57,6 +58,11 @@ void ClientServices::ReportUnsetSeam(std::string_view seamName) {
     static std::unordered_set<std::string> reported;
     if (!reported.insert(std::string(seamName)).second) return;
     eng::log::Error("client wiring: \"{}\" is not installed; its default answers", seamName);
+}
+
+std::uint64_t ClientServices::NextVersion() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
 }
 
 void ClientServices::ReportMissing(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -54,6 +55,7 @@ public:
 
     template <class S> void Set(std::shared_ptr<S> service) {
         services_[std::type_index(typeid(S))] = std::move(service);
+        version_ = NextVersion();
     }
     // The installed service, else (logged once) its default.
     template <class S> S& Get() {
@@ -67,8 +69,18 @@ public:
     }
     // The installed service or null; never logs (for callers that have a way of their own without it).
     template <class S> S* Find() const {
+        // The last answer for S is kept with the set and its version: the hot paths (a setting read on every hit)
+        // skip hashing the type. Every set and every change of one takes a version no other set has had.
+        struct Last {
+            std::uint64_t version = 0;
+            S* found = nullptr;
+        };
+        thread_local Last last;
+        if (last.version == version_) return last.found;
         auto it = services_.find(std::type_index(typeid(S)));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        S* found = it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        last = Last{version_, found};
+        return found;
     }
     template <class S> bool Has() const { return Find<S>() != nullptr; }
     // The set's own S, made by `make` on first use and kept in the set: for the state a run keeps beside its
@@ -88,9 +100,12 @@ public:
 
 private:
     void ReportMissing(std::string_view name);
+    // A version never given before (process-wide, from 1).
+    static std::uint64_t NextVersion();
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> defaults_;
+    std::uint64_t version_ = NextVersion();
 };
 
 } // namespace Game

@@ -477,12 +477,12 @@ bool CharacterAnimatorControl::IsInvincibility() const {
     return Now() <= InvincibilityTime;
 }
 
-bool CharacterAnimatorControl::StateIn(const std::vector<int>& hashes, bool includeNext) {
+bool CharacterAnimatorControl::StateIn(std::span<const int> hashes, bool includeNext) {
     // Without an animator (or its controller) no state matches.
     eng::Animator* animator = Animator();
     if (!animator || !animator->hasController()) return false;
-    const int current = animator->GetCurrentAnimatorStateInfo(0).fullPathHash;
-    const int next = includeNext ? animator->GetNextAnimatorStateInfo(0).fullPathHash : 0;
+    const int current = animator->CurrentStateFullPathHash(0);
+    const int next = includeNext ? animator->NextStateFullPathHash(0) : 0;
     for (int h : hashes) {
         if (h == current || (next != 0 && h == next)) return true;
     }
@@ -496,7 +496,7 @@ bool CharacterAnimatorControl::IsInThrowState() {
 bool CharacterAnimatorControl::IsOnAir() {
     eng::Animator* animator = Animator();
     if (!animator || !animator->isActiveAndEnabled() || !animator->hasController()) return true;
-    return StateIn({spiralHash_}, true);
+    return StateIn({&spiralHash_, 1}, true);
 }
 
 bool CharacterAnimatorControl::MotionMoveLimit() {
@@ -515,7 +515,7 @@ bool CharacterAnimatorControl::IsInSkillState() {
 }
 
 bool CharacterAnimatorControl::IsInCastingState() {
-    return StateIn({castingHash_}, false);
+    return StateIn({&castingHash_, 1}, false);
 }
 
 float CharacterAnimatorControl::GetNowSkillStateNormalizedTime() {
@@ -547,13 +547,13 @@ bool CharacterAnimatorControl::IsIdle() {
 bool CharacterAnimatorControl::IsInState(std::string_view name) {
     eng::Animator* animator = Animator();
     if (!animator || !animator->hasController()) return false;
-    const std::string_view path = animator->GetCurrentAnimatorStateInfo(0).fullPath;
+    const std::string_view path = animator->CurrentStateFullPath(0);
     return path.size() == kLayer.size() + name.size() && path.starts_with(kLayer) && path.substr(kLayer.size()) == name;
 }
 
 bool CharacterAnimatorControl::IsInSubState(std::string_view fullName) {
     eng::Animator* animator = Animator();
-    return animator && animator->hasController() && animator->GetCurrentAnimatorStateInfo(0).fullPath == fullName;
+    return animator && animator->hasController() && animator->CurrentStateFullPath(0) == fullName;
 }
 
 void CharacterAnimatorControl::Update() {

@@ -152,7 +152,7 @@ private:
     bool GetBool(std::string_view name);
     // Builds the override controller and clip map when the set-up step has not run yet.
     void EnsureOverride();
-    bool StateIn(const std::vector<int>& hashes, bool includeNext);
+    bool StateIn(std::span<const int> hashes, bool includeNext);
     void SendAttackSpeed();
     void AfterThrow();
 

@@ -86,6 +86,15 @@ TEST(AttributeData, CachedSplitsStayUntilClear) {
     set.CalculateAttr(&row, 1.0f);
     EXPECT_EQ(set.AttributeStaticData()->BONUS_SKILLs().size(), 2u);
     EXPECT_EQ(set.AttributeStaticData()->BONUS_SKILL, "-X");
+    // Cleared and summed to another list, the next read splits that one.
+    AttributeStaticData other;
+    other.BONUS_SKILL = "Y-Z";
+    set.Clear();
+    set.CalculateAttr(&other, 1.0f);
+    EXPECT_EQ(set.AttributeStaticData()->BONUS_SKILLs(), (std::vector<std::string>{"", "Y", "Z"}));
+    set.Clear();
+    set.CalculateAttr(&row, 1.0f);
+    EXPECT_EQ(set.AttributeStaticData()->BONUS_SKILLs(), (std::vector<std::string>{"", "X"}));
 }
 
 TEST(AttributeData, ClearZeroesNumbersAndKeepsTheImmunityMapEmpty) {

@@ -30,6 +30,35 @@ TEST(ClientServicesTest, AnInstalledServiceAnswers) {
     EXPECT_NE(services.Find<Greeter>(), nullptr);
 }
 
+struct Other final : Greeter {
+    int Level() const override { return 3; }
+};
+
+// Find keeps its last answer per service type; a replaced service, another set, or a new set made where an old
+// one was must each answer for themselves.
+TEST(ClientServicesTest, ALookUpFollowsReplacedServicesAndOtherSets) {
+    Game::ClientServices first;
+    EXPECT_EQ(first.Find<Greeter>(), nullptr);
+    first.Set<Greeter>(std::make_shared<Fixed>());
+    EXPECT_EQ(first.Get<Greeter>().Level(), 7) << "a service set after a miss";
+    first.Set<Greeter>(std::make_shared<Other>());
+    EXPECT_EQ(first.Get<Greeter>().Level(), 3) << "a replaced service";
+
+    Game::ClientServices second;
+    EXPECT_EQ(second.Find<Greeter>(), nullptr) << "another set without it";
+    EXPECT_EQ(first.Get<Greeter>().Level(), 3);
+
+    for (int round = 0; round < 3; ++round) {
+        auto made = std::make_unique<Game::ClientServices>();
+        made->Set<Greeter>(std::make_shared<Fixed>());
+        EXPECT_EQ(made->Get<Greeter>().Level(), 7);
+        made.reset();
+        // Often made at the address just freed.
+        auto fresh = std::make_unique<Game::ClientServices>();
+        EXPECT_EQ(fresh->Find<Greeter>(), nullptr) << "a new set does not answer with a freed one's service";
+    }
+}
+
 TEST(ClientServicesTest, AMissingServiceIsLoggedOnceAndAnswersWithItsDefault) {
     Game::ClientServices services;
     eng::log::Capture log;

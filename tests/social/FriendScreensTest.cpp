@@ -14,6 +14,7 @@
 #include "account/LoginUIControl.h"
 #include "account/SocialInfo.h"
 #include "content/LocalizationText.h"
+#include "core/GameControl.h"
 #include "core/SavedLogin.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
@@ -61,8 +62,17 @@ protected:
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(StepUntilReal([] { return Friends().GameFriendData != nullptr; }, 10));
         StepFor(0.2);
-        // The lobby's and the panel's own friend queries answered before the journal starts: on a loaded machine
-        // one of them may still be on its way after the first reply.
+        // The clock moved to another hour: the lobby logs in again after a random count of its one-second checks,
+        // and that login's reply replaces the account data. It is made before a test starts, else it may land in
+        // the middle of one (dropping the social link a test has just set).
+        ASSERT_TRUE(StepUntilReal(
+            [] {
+                const Game::GameControl* control = Game::GameControl::Existing();
+                return control && control->LastLoginTime.Hour() == GameNow().Hour();
+            },
+            10));
+        // The lobby's and the panel's own friend queries, and that login, answered before the journal starts: on
+        // a loaded machine one of them may still be on its way after the first reply.
         ASSERT_TRUE(StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10));
         session.server.ClearJournal();
     }

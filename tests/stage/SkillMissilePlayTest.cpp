@@ -57,12 +57,12 @@ TEST_F(SkillMissilePlayTest, AnAPressFiresTheAttacksMissileWhichHitsTheSlimeInFr
     EXPECT_EQ(hit.SkillID, attack);
     EXPECT_EQ(hit.TriggerIndex, 0);
     EXPECT_TRUE(main->CharacterDamageControl->MissileHits.empty()) << "a missile never hits its source";
-    ASSERT_TRUE(hit.Record);
-    EXPECT_GT(hit.Record->Damage, 0) << "the damage formula gives the attack's damage";
-    EXPECT_FALSE(hit.Record->IsMiss);
+    ASSERT_TRUE(hit.Outcome);
+    EXPECT_GT(hit.Outcome->Damage, 0) << "the damage formula gives the attack's damage";
+    EXPECT_FALSE(hit.Outcome->IsMiss);
     std::int64_t taken = 0;
     for (const auto& each : slime->CharacterDamageControl->MissileHits)
-        if (each.Record) taken += each.Record->Damage;
+        if (each.Outcome) taken += each.Outcome->Damage;
     EXPECT_EQ(slime->CharacterData->MaxHP() - slime->CharacterData->NowHP(), taken);
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, eng::log::Level::Error) << entry.message;

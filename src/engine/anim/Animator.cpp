@@ -320,6 +320,24 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     return MakeInfo(layer, layers_[std::size_t(layer)].next);
 }
 
+std::string_view Animator::CurrentStateFullPath(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const auto* def = StateDef(layer, layers_[std::size_t(layer)].current.state);
+    return def ? std::string_view(def->fullPath) : std::string_view{};
+}
+
+int Animator::CurrentStateFullPathHash(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0;
+    const auto* def = StateDef(layer, layers_[std::size_t(layer)].current.state);
+    return def ? def->fullPathHash : 0;
+}
+
+int Animator::NextStateFullPathHash(int layer) const {
+    if (layer < 0 || layer >= layerCount() || !layers_[std::size_t(layer)].inTransition) return 0;
+    const auto* def = StateDef(layer, layers_[std::size_t(layer)].next.state);
+    return def ? def->fullPathHash : 0;
+}
+
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < layerCount() && layers_[std::size_t(layer)].inTransition;
 }

@@ -84,6 +84,12 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // The destination during a transition; empty otherwise.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    // The full path and its hash of the current state, and of the destination during a transition (empty and 0
+    // otherwise): what GetCurrentAnimatorStateInfo / GetNextAnimatorStateInfo give, without working out the rest
+    // of the state (checks made on every hit ask only this).
+    std::string_view CurrentStateFullPath(int layer) const;
+    int CurrentStateFullPathHash(int layer) const;
+    int NextStateFullPathHash(int layer) const;
     bool IsInTransition(int layer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
     std::vector<AnimatorClipInfo> GetNextAnimatorClipInfo(int layer) const;

@@ -238,10 +238,18 @@ TEST_F(AnimatorTest, CrossFadeRunsBothStatesUntilItsDurationThenExitsTheSource) 
     EXPECT_TRUE(a->IsInTransition(0));
     EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("Dead"));
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    // The light state queries agree with the full state information, in a blend and after it.
+    EXPECT_EQ(a->CurrentStateFullPath(0), "Base Layer.Idle");
+    EXPECT_EQ(a->CurrentStateFullPathHash(0), a->GetCurrentAnimatorStateInfo(0).fullPathHash);
+    EXPECT_EQ(a->NextStateFullPathHash(0), a->GetNextAnimatorStateInfo(0).fullPathHash);
+    EXPECT_NE(a->NextStateFullPathHash(0), 0);
     Frames(3);
     EXPECT_FALSE(a->IsInTransition(0));
     EXPECT_EQ(Current(*a), "Base Layer.Dead");
     EXPECT_FALSE(a->GetNextAnimatorStateInfo(0).valid());
+    EXPECT_EQ(a->CurrentStateFullPath(0), "Base Layer.Dead");
+    EXPECT_EQ(a->NextStateFullPathHash(0), 0);
+    EXPECT_EQ(a->CurrentStateFullPathHash(-1), 0) << "a layer that does not exist";
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f); // it played during the blend
     EXPECT_EQ(log.back(), "exit Base Layer.Idle");
 }
