@@ -102,22 +102,12 @@ void AttributeStaticData::Clear() {
     // ImmunityTags and ImmunityRates stay: the emptied immunity map is never rebuilt from them.
     const std::string keepTags = std::move(ImmunityTags);
     const std::string keepRates = std::move(ImmunityRates);
-    auto bonusSkills = std::move(bonusSkills_);
-    std::string bonusSkillsText = std::move(bonusSkillsText_);
-    const bool bonusSkillsMade = bonusSkillsMade_;
-    auto bonusSkillRows = std::move(bonusSkillRows_);
-    const std::uint64_t bonusSkillRowsGeneration = bonusSkillRowsGeneration_;
+    BonusSkillCache bonusSkills = std::move(bonusSkills_);
     *this = AttributeStaticData();
     ImmunityTags = keepTags;
     ImmunityRates = keepRates;
     immunityMap_.emplace();
-    // The split is kept with the text it came from, for a next read that finds the same text (bonusSkillsRead_
-    // is false again: the next read checks).
     bonusSkills_ = std::move(bonusSkills);
-    bonusSkillsText_ = std::move(bonusSkillsText);
-    bonusSkillsMade_ = bonusSkillsMade;
-    bonusSkillRows_ = std::move(bonusSkillRows);
-    bonusSkillRowsGeneration_ = bonusSkillRowsGeneration;
 }
 
 void AttributeStaticData::AddAllValue(const std::map<std::string, AttributeGroupStaticData>& values) {
@@ -198,29 +188,24 @@ float AttributeStaticData::StaToResistValue() const {
 const std::vector<std::string>& AttributeStaticData::BONUS_SKILLs() const {
     if (!bonusSkillsRead_) {
         bonusSkillsRead_ = true;
-        if (!bonusSkillsMade_ || bonusSkillsText_ != BONUS_SKILL) {
-            bonusSkills_ = Split(BONUS_SKILL);
-            bonusSkillsText_ = BONUS_SKILL;
-            bonusSkillsMade_ = true;
-            bonusSkillRows_.reset();
-        }
+        if (bonusSkills_.text != BONUS_SKILL) bonusSkills_ = BonusSkillCache{BONUS_SKILL, Split(BONUS_SKILL), {}, 0};
     }
-    return bonusSkills_;
+    return bonusSkills_.split;
 }
 
 std::shared_ptr<const AttributeStaticData::BonusSkillRowList> AttributeStaticData::BonusSkillRows() const {
     const auto& ids = BONUS_SKILLs();
     const std::uint64_t generation = BonusSkillStaticData::TableGeneration();
-    if (!bonusSkillRows_ || bonusSkillRowsGeneration_ != generation) {
+    if (!bonusSkills_.rows || bonusSkills_.rowsGeneration != generation) {
         auto rows = std::make_shared<BonusSkillRowList>();
         rows->reserve(ids.size());
         for (const auto& id : ids) {
             if (auto row = BonusSkillStaticData::GetStaticData(id)) rows->push_back(std::move(row));
         }
-        bonusSkillRows_ = std::move(rows);
-        bonusSkillRowsGeneration_ = generation;
+        bonusSkills_.rows = std::move(rows);
+        bonusSkills_.rowsGeneration = generation;
     }
-    return bonusSkillRows_;
+    return bonusSkills_.rows;
 }
 
 std::vector<std::string> AttributeStaticData::Skill_LvUps() const {

@@ -159,15 +159,18 @@ public:
 
 private:
     mutable std::optional<std::map<std::string, float>> immunityMap_;
-    // The last split of BONUS_SKILL, the text it was split from, and whether it was read since the last Clear.
-    // A read after Clear splits again, unless the text is the one the kept split came from: a fighter's row is
-    // cleared and summed again on every status change, mostly to the same list, whose rows stay resolved.
-    mutable std::vector<std::string> bonusSkills_;
-    mutable std::string bonusSkillsText_;
-    mutable bool bonusSkillsMade_ = false;
+    // The last split of BONUS_SKILL with the text it was split from (none before the first) and its rows. Clear
+    // keeps it: a read after Clear splits again unless the text is the same, for a fighter's row is cleared and
+    // summed again on every status change, mostly to the same list, whose rows then stay resolved.
+    struct BonusSkillCache {
+        std::optional<std::string> text;
+        std::vector<std::string> split;
+        std::shared_ptr<const BonusSkillRowList> rows;
+        std::uint64_t rowsGeneration = 0;
+    };
+    mutable BonusSkillCache bonusSkills_;
+    // BONUS_SKILLs was read since the last Clear (until then it answers with the split it made).
     mutable bool bonusSkillsRead_ = false;
-    mutable std::shared_ptr<const BonusSkillRowList> bonusSkillRows_;
-    mutable std::uint64_t bonusSkillRowsGeneration_ = 0;
     mutable std::optional<std::vector<std::string>> skillUps_;
     mutable std::optional<std::vector<std::string>> immunityLimitTypes_;
     mutable AttributeDisplay::ValueMap valueMap_;

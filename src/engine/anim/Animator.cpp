@@ -320,21 +320,25 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     return MakeInfo(layer, layers_[std::size_t(layer)].next);
 }
 
+const AnimatorStateDef* Animator::LayerStateDef(int layer, bool next) const {
+    if (layer < 0 || layer >= layerCount()) return nullptr;
+    const auto& run = layers_[std::size_t(layer)];
+    if (next && !run.inTransition) return nullptr;
+    return StateDef(layer, next ? run.next.state : run.current.state);
+}
+
 std::string_view Animator::CurrentStateFullPath(int layer) const {
-    if (layer < 0 || layer >= layerCount()) return {};
-    const auto* def = StateDef(layer, layers_[std::size_t(layer)].current.state);
+    const auto* def = LayerStateDef(layer, false);
     return def ? std::string_view(def->fullPath) : std::string_view{};
 }
 
 int Animator::CurrentStateFullPathHash(int layer) const {
-    if (layer < 0 || layer >= layerCount()) return 0;
-    const auto* def = StateDef(layer, layers_[std::size_t(layer)].current.state);
+    const auto* def = LayerStateDef(layer, false);
     return def ? def->fullPathHash : 0;
 }
 
 int Animator::NextStateFullPathHash(int layer) const {
-    if (layer < 0 || layer >= layerCount() || !layers_[std::size_t(layer)].inTransition) return 0;
-    const auto* def = StateDef(layer, layers_[std::size_t(layer)].next.state);
+    const auto* def = LayerStateDef(layer, true);
     return def ? def->fullPathHash : 0;
 }
 

@@ -167,6 +167,8 @@ private:
     bool Interrupted(const Guard& g) const { return !*g.alive || generation_ != g.generation; }
 
     const AnimatorStateDef* StateDef(int layer, int state) const;
+    // The definition of a layer's current state, or of its destination during a transition (null otherwise).
+    const AnimatorStateDef* LayerStateDef(int layer, bool next) const;
     const AnimationClip* ClipOf(int layer, int state) const;
     std::shared_ptr<AnimationClip> ClipPtrOf(int layer, int state) const;
     float StateSpeed(const AnimatorStateDef& def) const;
