@@ -24,6 +24,7 @@
 #include "combat/StatusStaticData.h"
 #include "content/DataTable.h"
 #include "content/PublicVariableStaticData.h"
+#include "content/RowKey.h"
 #include "core/MathHelper.h"
 #include "core/TextFormat.h"
 #include "engine/base/Log.h"
@@ -175,7 +176,7 @@ std::shared_ptr<Game::CharacterStaticData> CharacterData::CharacterStaticData() 
 }
 
 const Game::CharacterStaticData* CharacterData::CharacterRow() const {
-    if (!_CharacterStaticData || _CharacterStaticData->ID != StaticID) {
+    if (!_CharacterStaticData || !SameRowKey(_CharacterStaticData->ID, StaticID)) {
         _CharacterStaticData = Game::CharacterStaticData::GetStaticData(StaticID);
     }
     return _CharacterStaticData.get();
@@ -528,7 +529,7 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const std
         for (const auto& e : kElements) {
             if (!has(e.debuffNumber)) continue;
             ++count;
-            if (IsImmunity(std::string(e.debuffText))) {
+            if (IsImmunity(e.debuffText)) {
                 if (log != nullptr) log->push_back(std::string("免疫屬性 ") + e.name + "_Debuff");
                 continue;
             }
@@ -565,7 +566,7 @@ bool CharacterData::IsImmunity(const std::vector<std::string>& types) const {
     return true;
 }
 
-bool CharacterData::IsImmunity(const std::string& type) const {
+bool CharacterData::IsImmunity(std::string_view type) const {
     // Resisted when any held status lists the type among its resistance types.
     for (const auto& [stackType, status] : StatusMap) {
         const Game::StatusStaticData* row = status ? status->StatusRow() : nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "character/OrderedStatusMap.h"
@@ -140,7 +141,7 @@ public:
     float GetElementDamageRate(const CharacterData* source, const SkillStaticData* skill, bool average,
                                std::vector<std::string>* log = nullptr) const;
     bool IsImmunity(const std::vector<std::string>& types) const;
-    bool IsImmunity(const std::string& type) const;
+    bool IsImmunity(std::string_view type) const;
     // Shrugs off the status by chance through the immunity map (one draw when its first tag is mapped).
     bool IsAttributeImmunity(const StatusData& status) const;
     bool HasImmunityAllBuff() const;

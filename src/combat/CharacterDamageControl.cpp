@@ -189,7 +189,6 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         hit.SkillID = row->SKILL_ID;
         hit.TriggerIndex = row->INDEX;
     }
-    if (MissileHits.size() >= MaxMissileHits) MissileHits.pop_front();
     MissileHits.push_back(std::move(hit));
 
     Game::CharacterControl* self = CharacterControl.Get();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/base/LatestItems.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -83,8 +83,7 @@ public:
     float NowTime = 0;
 
     // What the damage record of a missile hit gave. The history keeps this rather than the record itself, which
-    // is freed once the hit is done: holding 64 records a fighter made every hit free a record that had long left
-    // the caches.
+    // is freed once the hit is done: holding the records made every hit free one that had long left the caches.
     struct MissileHitOutcome {
         std::int64_t Damage = 0;
         bool IsCriticalHit = false;
@@ -100,9 +99,10 @@ public:
         // What its damage record gave, or none when the fighter ignored it.
         std::optional<MissileHitOutcome> Outcome;
     };
-    // The latest missile hits taken, oldest first (at most MaxMissileHits, so a long battle does not grow it).
-    std::deque<MissileHit> MissileHits;
-    static constexpr std::size_t MaxMissileHits = 64;
+    // The latest missile hits taken, oldest first: a fixed ring, so that a long battle neither grows it nor
+    // allocates on a hit.
+    static constexpr std::size_t MaxMissileHits = 16;
+    eng::LatestItems<MissileHit, MaxMissileHits> MissileHits;
 
     // Stops the damage routines, push waits and shakes (the pushes in the list stay) and finds the fighter.
     void Init();

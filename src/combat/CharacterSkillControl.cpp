@@ -16,6 +16,7 @@
 #include "combat/SkillTriggerStaticData.h"
 #include "combat/StatusStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "content/RowKey.h"
 #include "devtools/DebugInfoSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -283,7 +284,7 @@ eng::Routine CharacterSkillControl::DelayMissileTimeStopUsingSkill(std::shared_p
 
 float CharacterSkillControl::GetCooldownTime(CooldownTimeType type, const std::string& id) const {
     for (const auto& entry : SkillCoolDownList) {
-        if (entry.Type == type && entry.ID == id) return std::max(0.0f, entry.Time - Now());
+        if (entry.Type == type && SameRowKey(entry.ID, id)) return std::max(0.0f, entry.Time - Now());
     }
     return 0;
 }

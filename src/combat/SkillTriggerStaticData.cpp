@@ -5,6 +5,7 @@
 
 #include "combat/SkillStaticData.h"
 #include "content/DataTable.h"
+#include "content/RowKey.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -55,7 +56,7 @@ SkillTriggerStaticData::GetTriggerStaticDataList(const std::string& skillId) {
 }
 
 std::shared_ptr<Game::SkillStaticData> SkillTriggerStaticData::SkillStaticData() const {
-    if (!_SkillStaticData || _SkillStaticData->ID != SKILL_ID)
+    if (!_SkillStaticData || !SameRowKey(_SkillStaticData->ID, SKILL_ID))
         _SkillStaticData = Game::SkillStaticData::GetStaticData(SKILL_ID);
     return _SkillStaticData;
 }

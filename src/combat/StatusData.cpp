@@ -4,6 +4,7 @@
 
 #include "character/AttributeStaticData.h"
 #include "combat/StatusStaticData.h"
+#include "content/RowKey.h"
 #include "engine/base/Log.h"
 #include "net/json/JsonSerializer.h"
 
@@ -60,7 +61,7 @@ std::shared_ptr<Game::StatusStaticData> StatusData::StatusStaticData() const {
 }
 
 const Game::StatusStaticData* StatusData::StatusRow() const {
-    if (!row_ || row_->ID != StatusStaticID) row_ = Game::StatusStaticData::GetStaticData(StatusStaticID);
+    if (!row_ || !SameRowKey(row_->ID, StatusStaticID)) row_ = Game::StatusStaticData::GetStaticData(StatusStaticID);
     return row_.get();
 }
 

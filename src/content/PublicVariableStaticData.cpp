@@ -48,12 +48,15 @@ struct RowCache {
     const PublicVariableStaticData* row = nullptr;
 };
 
-const PublicVariableStaticData* CachedRow(std::string_view key, RowCache& cache) {
+[[gnu::noinline]] void FindRow(std::string_view key, RowCache& cache, std::uint64_t now) {
+    cache.row = s_StaticDataMap().Find(key).get();
+    cache.seen = now;
+}
+
+// Inlined into each getter: the kept answer is two loads and a compare.
+[[gnu::always_inline]] inline const PublicVariableStaticData* CachedRow(std::string_view key, RowCache& cache) {
     const std::uint64_t now = TableChanges().load(std::memory_order_acquire);
-    if (cache.seen != now) {
-        cache.row = s_StaticDataMap().Find(key).get();
-        cache.seen = now;
-    }
+    if (cache.seen != now) FindRow(key, cache, now);
     return cache.row;
 }
 

@@ -58,6 +58,9 @@ int SharedSwitch(const char* key) {
                 break;
             }
     if (!entry) entry = &known.emplace_back(Known{key, key});
+    // Swapping the settings in use counts as a change, so an unchanged count needs no look-up of the settings
+    // (which takes a lock).
+    if (entry->store && entry->changes == eng::StoredSettings::ChangeCount()) return entry->value;
     eng::StoredSettings& store = Stored();
     const std::uint64_t changes = eng::StoredSettings::ChangeCount();
     if (entry->store != &store || entry->changes != changes) {

@@ -28,9 +28,10 @@
 namespace Game {
 
 namespace {
+// Set at compile time (no guard on every read: Instance() is asked several times a hit).
+constinit eng::Ref<BattleStageControl> s_current;
 eng::Ref<BattleStageControl>& Current() {
-    static eng::Ref<BattleStageControl> instance;
-    return instance;
+    return s_current;
 }
 
 // Names the client's layers (the light's culling mask names "Deadbody") and sets the collision matrix of a battle:

@@ -157,7 +157,7 @@ private:
         bool b = false;
     };
     struct Guard {
-        std::shared_ptr<bool> alive;
+        AliveFlag alive;
         std::uint64_t generation;
     };
 

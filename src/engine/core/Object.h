@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
+
+#include "engine/core/AliveFlag.h"
 
 namespace eng {
 
@@ -22,16 +23,16 @@ public:
     bool IsDestroyRequested() const { return destroyRequested_; }
     // False once the object has really been destroyed; only visible through a Ref after that.
     bool IsAlive() const { return *alive_; }
-    const std::shared_ptr<bool>& AliveToken() const { return alive_; }
+    const AliveFlag& AliveToken() const { return alive_; }
 
 protected:
     friend class Engine;
     friend class GameObject;
     void MarkDestroyRequested() { destroyRequested_ = true; }
-    void MarkDead() { *alive_ = false; }
+    void MarkDead() { alive_.Set(false); }
 
 private:
-    std::shared_ptr<bool> alive_;
+    AliveFlag alive_;
     std::uint64_t instanceId_;
     bool destroyRequested_ = false;
 };

@@ -20,7 +20,7 @@ public:
 
     void Reset(T* target = nullptr) {
         ptr_ = target;
-        token_ = target ? static_cast<const Object*>(target)->AliveToken() : nullptr;
+        token_ = target ? static_cast<const Object*>(target)->AliveToken() : AliveFlag{};
     }
 
     T* Get() const { return (token_ && *token_) ? ptr_ : nullptr; }
@@ -37,7 +37,7 @@ public:
 
 private:
     T* ptr_ = nullptr;
-    std::shared_ptr<bool> token_;
+    AliveFlag token_;
 };
 
 template <class T> Ref(T*) -> Ref<T>;

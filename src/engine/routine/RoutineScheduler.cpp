@@ -24,7 +24,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     auto entry = std::make_shared<RoutineEntry>();
     entry->routine = std::move(routine);
     entry->owner = owner;
-    entry->ownerAlive = owner ? owner->AliveToken() : std::make_shared<bool>(true);
+    entry->ownerAlive = owner ? owner->AliveToken() : AliveFlag::Make(true);
     entries_.push_back(entry);
     // The first step runs inside the start call.
     StepEntry(entry, currentPhase_, clock_);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/AliveFlag.h"
 #include "engine/routine/Routine.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ class Component;
 struct RoutineEntry {
     Routine routine;
     Component* owner = nullptr;
-    std::shared_ptr<bool> ownerAlive;
+    AliveFlag ownerAlive;
     bool stopped = false;
     // Where and when the current wait began.
     std::int64_t yieldFrame = 0;
