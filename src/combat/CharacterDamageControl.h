@@ -43,6 +43,8 @@ struct HitForceData {
     HitForceData(Game::CharacterControl& fighter, const Game::DamageInfo& record);
     // Once per frame: the time left drops by the frame time.
     void Update();
+    // Update with the frame time given (the same for every push of a fighter).
+    void Update(float deltaTime) { NowTime -= deltaTime; }
     bool IsOver() const { return NowTime <= 0; }
     // The velocity of this frame: toward the pull point at AttractForce, or the push, faded toward zero by
     // frame time x friction x RepulseTimeRate.

@@ -75,7 +75,7 @@ HitForceData::HitForceData(Game::CharacterControl& fighter, const DamageInfo& re
 }
 
 void HitForceData::Update() {
-    NowTime -= static_cast<float>(eng::Time::deltaTime());
+    Update(static_cast<float>(eng::Time::deltaTime()));
 }
 
 eng::Vector3 HitForceData::GetForce() {
@@ -375,7 +375,7 @@ void CharacterDamageControl::Update() {
     // Last to first, the frame time read once for all.
     const float deltaTime = static_cast<float>(eng::Time::deltaTime());
     for (std::size_t i = HitForceDataList.size(); i-- > 0;)
-        HitForceDataList[i].NowTime -= deltaTime;
+        HitForceDataList[i].Update(deltaTime);
     std::erase_if(HitForceDataList, [](const HitForceData& force) { return force.IsOver(); });
 }
 

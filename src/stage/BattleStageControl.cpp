@@ -28,11 +28,8 @@
 namespace Game {
 
 namespace {
-// Set at compile time (no guard on every read: Instance() is asked several times a hit).
+// The stage in play, set at compile time (no guard on every read: Instance() is asked several times a hit).
 constinit eng::Ref<BattleStageControl> s_current;
-eng::Ref<BattleStageControl>& Current() {
-    return s_current;
-}
 
 // Names the client's layers (the light's culling mask names "Deadbody") and sets the collision matrix of a battle:
 // missiles meet fighters of every camp (the camp rule is the missiles' own), dead fighters only the scenery.
@@ -75,7 +72,7 @@ BattleStageControl::BattleStageControl() : StageMissionControl(std::make_shared<
 BattleStageControl::~BattleStageControl() = default;
 
 BattleStageControl* BattleStageControl::Instance() {
-    return Current().Get();
+    return s_current.Get();
 }
 
 bool BattleStageControl::IsBattleGameing() {
@@ -99,11 +96,11 @@ void BattleStageControl::OnChangeScene() {
     if (stage->GameCameraControl) stage->GameCameraControl->SetFocusTarget(nullptr);
     stage->CloseSceneEffect();
     eng::Destroy(stage);
-    Current().Reset();
+    s_current.Reset();
 }
 
 void BattleStageControl::Awake() {
-    Current().Reset(this);
+    s_current.Reset(this);
     ApplyBattleLayers();
 }
 
@@ -146,7 +143,7 @@ void BattleStageControl::OnDestroy() {
     if (LevelDesignControl) eng::Destroy(LevelDesignControl.Get());
     // Pooled missiles go with the scene; those finished from now on are destroyed.
     MissileControl::ClearAllCache();
-    if (Current().Get() == this) Current().Reset();
+    if (s_current.Get() == this) s_current.Reset();
 }
 
 // ---- queries ----
