@@ -23,7 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "net/json/JsonSerializer.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "presentation/AnimationEventUtility.h"
-#include "presentation/AnimationEventsSaveData.h"
+#include "presentation/data/AnimationEventsSaveData.h"
 #include "stage/BattleRegistration.h"
 #include "stage/BattleStageControl.h"
 #include "support/FuzzFighter.h"

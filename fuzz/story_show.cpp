@@ -25,9 +25,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObjects.h"
-#include "stage/DialogStaticData.h"
 #include "stage/ShowPanel.h"
 #include "stage/StageInstall.h"
+#include "stage/data/DialogStaticData.h"
 #include "support/FuzzSupport.h"
 
 namespace {

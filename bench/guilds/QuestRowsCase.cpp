@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "guilds/GuildActivityQuestData.h"
 #include "guilds/GuildActivityQuestItem.h"
 #include "guilds/GuildActivityQuestManager.h"
-#include "guilds/GuildActivityQuestStaticData.h"
 #include "guilds/GuildActivityQuestUIPanel.h"
-#include "guilds/GuildActivityQuest_GuildInfo.h"
-#include "guilds/GuildActivityQuest_MemberInfo.h"
-#include "guilds/GuildData.h"
-#include "quests/QuestData.h"
-#include "quests/QuestStaticData.h"
+#include "guilds/data/GuildActivityQuestData.h"
+#include "guilds/data/GuildActivityQuestStaticData.h"
+#include "guilds/data/GuildActivityQuest_GuildInfo.h"
+#include "guilds/data/GuildActivityQuest_MemberInfo.h"
+#include "guilds/data/GuildData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 #include "support/client/BattlePlayTest.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "challenges/AIPVPEnemyInfo.h"
 #include "challenges/AIPVPManager.h"
-#include "challenges/AIPVPOrder.h"
-#include "challenges/AIPVPRankData.h"
 #include "challenges/AIPVPRecordContainer.h"
-#include "character/CharacterStaticData.h"
+#include "challenges/data/AIPVPEnemyInfo.h"
+#include "challenges/data/AIPVPOrder.h"
+#include "challenges/data/AIPVPRankData.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
@@ -26,7 +26,7 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "engine/base/Random.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 
 namespace devserver {

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "challenges/AbyssManager.h"
-#include "challenges/AbyssPlayerData.h"
-#include "challenges/AbyssSet.h"
-#include "challenges/KingPVPRewardStaticData.h"
+#include "challenges/data/AbyssPlayerData.h"
+#include "challenges/data/AbyssSet.h"
+#include "challenges/data/KingPVPRewardStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevPet.h"
@@ -19,9 +19,9 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "engine/base/Log.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/ActivityHandler.h"
 #include "devserver/DevHandlers.h"

@@ -6,7 +6,7 @@
 
 #include "activities/ActivityGroupSetting.h"
 #include "activities/ActivityGroupSettingContainer.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/DevHandlers.h"
@@ -15,7 +15,7 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

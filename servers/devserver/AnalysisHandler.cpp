@@ -13,7 +13,7 @@
 #include "devserver/DevStore.h"
 #include "devtools/AnalysisManager.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

@@ -16,11 +16,11 @@
 #include "devserver/DevSocialState.h"
 #include "devserver/DevStore.h"
 #include "events/BattlePassBuyRecord.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "quests/BattlePassData.h"
-#include "quests/BattlePassRewardTable.h"
 #include "quests/QuestManager.h"
+#include "quests/data/BattlePassData.h"
+#include "quests/data/BattlePassRewardTable.h"
 
 namespace devserver {
 

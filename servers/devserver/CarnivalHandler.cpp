@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/CarnivalManager.h"
-#include "activities/CarnivalRecords.h"
-#include "activities/CarnivalRewardStaticData.h"
+#include "activities/data/CarnivalRecords.h"
+#include "activities/data/CarnivalRewardStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevEventStore.h"
 #include "devserver/DevHandlers.h"

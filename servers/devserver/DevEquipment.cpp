@@ -6,9 +6,9 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRune.h"
 #include "devserver/DevStore.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipStaticData.h"
-#include "items/ItemStaticData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace devserver {
 

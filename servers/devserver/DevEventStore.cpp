@@ -11,8 +11,8 @@
 #include "activities/CostGoldRewardManager.h"
 #include "activities/FirstAddGoldManager.h"
 #include "activities/GrowthPlanManager.h"
-#include "activities/GrowthPlanStaticData.h"
-#include "activities/RewardItems.h"
+#include "activities/data/GrowthPlanStaticData.h"
+#include "activities/data/RewardItems.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "devserver/DevEventSeeds.h"
@@ -28,7 +28,7 @@
 #include "events/AddGoldRewardManager_A.h"
 #include "events/AddGoldRewardManager_Step.h"
 #include "events/AddGoldSingleTargetEvent.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 
 namespace devserver {

@@ -14,10 +14,10 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devtools/GmManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "shops/CustomStoreData.h"
 #include "shops/NetCustomStore.h"
+#include "shops/data/CustomStoreData.h"
 
 namespace devserver {
 

@@ -8,7 +8,7 @@
 #include "devserver/DevEquipment.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace devserver {
 

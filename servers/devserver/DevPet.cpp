@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevStore.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/PetData.h"
+#include "pets/data/PetData.h"
 
 namespace devserver {
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/DataTable.h"
 #include "devserver/DevStore.h"
 #include "net/json/JsonSerializer.h"

@@ -5,9 +5,9 @@
 #include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
-#include "items/ItemStaticData.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
+#include "items/data/ItemStaticData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
 
 namespace devserver {
 

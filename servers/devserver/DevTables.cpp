@@ -1,15 +1,15 @@
 #include "devserver/DevTables.h"
 
-#include "activities/ActivityStaticData.h"
-#include "activities/CarnivalRewardStaticData.h"
-#include "activities/GrowthPlanStaticData.h"
+#include "activities/data/ActivityStaticData.h"
+#include "activities/data/CarnivalRewardStaticData.h"
+#include "activities/data/GrowthPlanStaticData.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
 #include "core/client/CoreRegistration.h"
 #include "engine/base/FileUtil.h"
-#include "progression/EnergyCostStaticData.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/EnergyCostStaticData.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

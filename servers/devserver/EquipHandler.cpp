@@ -8,22 +8,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/LevelEventStaticData.h"
-#include "character/FloatMath.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/FloatMath.h"
 #include "devserver/DevEquipment.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
-#include "equipment/EquipClassStaticData.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipLevelGroupStaticData.h"
 #include "equipment/EquipManager.h"
-#include "equipment/EquipStaticData.h"
-#include "equipment/EquipSubAttrGroupStaticData.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipLevelGroupStaticData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "equipment/data/EquipSubAttrGroupStaticData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace devserver {
 

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "challenges/ExpeditionData.h"
 #include "challenges/ExpeditionManager.h"
+#include "challenges/data/ExpeditionData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevRankedState.h"

@@ -16,13 +16,13 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevSocialState.h"
 #include "devserver/DevStore.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "social/FBInviteRewardStaticData.h"
 #include "social/FriendDataList.h"
 #include "social/FriendManager.h"
-#include "social/GFInviteRewardStaticData.h"
-#include "social/GameFriendData.h"
+#include "social/data/FBInviteRewardStaticData.h"
+#include "social/data/GFInviteRewardStaticData.h"
+#include "social/data/GameFriendData.h"
 
 namespace devserver {
 

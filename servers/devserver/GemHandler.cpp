@@ -7,19 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/FloatMath.h"
+#include "character/data/FloatMath.h"
 #include "devserver/DevEquipment.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "runes/GemManager.h"
-#include "runes/GemMergeEventStaticData.h"
-#include "runes/GemStaticData.h"
+#include "runes/data/GemMergeEventStaticData.h"
+#include "runes/data/GemStaticData.h"
 
 namespace devserver {
 

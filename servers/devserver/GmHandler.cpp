@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/LevelEventStaticData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/PublicVariableStaticData.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/DevHandlers.h"
@@ -18,11 +18,11 @@
 #include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
 #include "devtools/GmManager.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/PetData.h"
 #include "pets/PetManager.h"
-#include "pets/PetStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetStaticData.h"
 
 namespace devserver {
 

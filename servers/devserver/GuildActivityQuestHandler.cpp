@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevHandlers.h"
@@ -18,15 +18,15 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devserver/GuildHandler.h"
-#include "guilds/GuildActivityQuestGuildRankData.h"
 #include "guilds/GuildActivityQuestManager.h"
-#include "guilds/GuildActivityQuestMemberRankData.h"
-#include "guilds/GuildActivityQuestStaticData.h"
-#include "guilds/GuildActivityQuest_GuildInfo.h"
-#include "guilds/GuildActivityQuest_MemberInfo.h"
 #include "guilds/GuildManager.h"
+#include "guilds/data/GuildActivityQuestGuildRankData.h"
+#include "guilds/data/GuildActivityQuestMemberRankData.h"
+#include "guilds/data/GuildActivityQuestStaticData.h"
+#include "guilds/data/GuildActivityQuest_GuildInfo.h"
+#include "guilds/data/GuildActivityQuest_MemberInfo.h"
 #include "net/json/JsonSerializer.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace devserver {
 

@@ -9,9 +9,9 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
-#include "guilds/GuildActivityQuestSkillStaticData.h"
 #include "guilds/GuildActivitySkillManager.h"
-#include "items/ItemStaticData.h"
+#include "guilds/data/GuildActivityQuestSkillStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace devserver {
 

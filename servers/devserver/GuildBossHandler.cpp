@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
@@ -17,13 +17,13 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devserver/GuildHandler.h"
-#include "guilds/GuildBossContainer.h"
-#include "guilds/GuildBossInfo.h"
 #include "guilds/GuildBossManager.h"
-#include "guilds/GuildData.h"
-#include "guilds/PVEBossInfo.h"
+#include "guilds/data/GuildBossContainer.h"
+#include "guilds/data/GuildBossInfo.h"
+#include "guilds/data/GuildData.h"
+#include "guilds/data/PVEBossInfo.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

@@ -14,8 +14,8 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "guilds/GuildManager.h"
-#include "guilds/GuildStaticData.h"
-#include "items/ItemStaticData.h"
+#include "guilds/data/GuildStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace devserver {
 

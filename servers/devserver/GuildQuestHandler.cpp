@@ -13,10 +13,10 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
-#include "guilds/GuildAccountInfo.h"
 #include "guilds/GuildQuestManager.h"
-#include "guilds/GuildQuestStaticData.h"
-#include "items/ItemData.h"
+#include "guilds/data/GuildAccountInfo.h"
+#include "guilds/data/GuildQuestStaticData.h"
+#include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
 
 namespace devserver {

@@ -11,8 +11,8 @@
 #include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
-#include "items/ItemExchangeStaticData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemExchangeStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace devserver {
 

@@ -10,7 +10,7 @@
 #include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace devserver {
 

@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/RoleData.h"
+#include "character/data/RoleData.h"
 #include "devserver/DevEquipment.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRole.h"
 #include "devserver/DevStore.h"
-#include "items/ItemStaticData.h"
-#include "roles/FashionStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "roles/data/FashionStaticData.h"
 
 namespace devserver {
 

@@ -16,8 +16,8 @@
 #include "devserver/DevStore.h"
 #include "engine/base/TimeSpan.h"
 #include "events/LittleMaryManager.h"
-#include "events/LittleMaryRecords.h"
-#include "items/ItemStaticData.h"
+#include "events/data/LittleMaryRecords.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 
 namespace devserver {

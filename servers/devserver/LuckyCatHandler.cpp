@@ -11,8 +11,8 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "events/LuckyCatEvent.h"
-#include "events/LuckyCatRecords.h"
-#include "items/ItemStaticData.h"
+#include "events/data/LuckyCatRecords.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 
 namespace devserver {

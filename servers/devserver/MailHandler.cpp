@@ -13,7 +13,7 @@
 #include "devserver/DevRole.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "social/MailManager.h"
 
 namespace devserver {

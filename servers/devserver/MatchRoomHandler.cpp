@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "challenges/PVP1V1Manager.h"
-#include "challenges/PVP1V1Score.h"
+#include "challenges/data/PVP1V1Score.h"
 #include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevRankedState.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomManager.h"
 
 namespace devserver {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/RoleData.h"
+#include "character/data/RoleData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevGiftStore.h"
 #include "devserver/DevHandlers.h"
@@ -19,19 +19,19 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devtools/GmManager.h"
-#include "items/DropMainStaticData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "roles/FashionStaticData.h"
-#include "shops/NewStoreFirstBuyStaticData.h"
-#include "shops/NewStoreProduct.h"
-#include "shops/NewStoreReset.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/NewStoreSummonData.h"
-#include "shops/NewStoreSummonSpecialData.h"
-#include "shops/NewStoreSummonSpecialLoopAndOnlySetting.h"
-#include "shops/ShopResetStaticData.h"
+#include "roles/data/FashionStaticData.h"
 #include "shops/StoreBannerList.h"
+#include "shops/data/NewStoreFirstBuyStaticData.h"
+#include "shops/data/NewStoreProduct.h"
+#include "shops/data/NewStoreReset.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/NewStoreSummonData.h"
+#include "shops/data/NewStoreSummonSpecialData.h"
+#include "shops/data/NewStoreSummonSpecialLoopAndOnlySetting.h"
+#include "shops/data/ShopResetStaticData.h"
 
 namespace devserver {
 

@@ -11,7 +11,7 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "events/OnlineRewardManager.h"
-#include "events/OnlineRewardRecords.h"
+#include "events/data/OnlineRewardRecords.h"
 #include "net/json/JsonSerializer.h"
 
 namespace devserver {

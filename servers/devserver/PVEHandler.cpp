@@ -15,9 +15,9 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "engine/base/Log.h"
-#include "guilds/PVEBossInfo.h"
+#include "guilds/data/PVEBossInfo.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

@@ -6,21 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/LevelEventStaticData.h"
+#include "account/data/LevelEventStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/PetClassRefrenceStaticData.h"
-#include "pets/PetData.h"
 #include "pets/PetManager.h"
 #include "pets/PetRequests.h"
-#include "pets/PetStaticData.h"
+#include "pets/data/PetClassRefrenceStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetStaticData.h"
 
 namespace devserver {
 

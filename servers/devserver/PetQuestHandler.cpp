@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountInfo.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LevelEventStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevHandlers.h"
@@ -17,15 +17,15 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
 #include "devtools/GmManager.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/PetData.h"
-#include "pets/PetFateData.h"
 #include "pets/PetFateManager.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestManager.h"
-#include "pets/PetQuestStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetFateData.h"
+#include "pets/data/PetQuestStaticData.h"
 
 namespace devserver {
 

@@ -12,7 +12,7 @@
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevStore.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "pets/PetSendEnergy.h"
 #include "pets/PetSendEnergyManager.h"

@@ -16,9 +16,9 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "devtools/GmManager.h"
-#include "quests/QuestData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace devserver {
 

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/LevelEventStaticData.h"
-#include "character/CharacterClassRefrenceStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/DataTable.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
@@ -18,13 +18,13 @@
 #include "devserver/DevRole.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
-#include "items/ItemEnums.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
-#include "roles/DateExpStaticData.h"
-#include "roles/FashionStaticData.h"
-#include "roles/RoleDateStaticData.h"
+#include "items/data/ItemEnums.h"
+#include "items/data/ItemStaticData.h"
 #include "roles/RoleManager.h"
+#include "roles/data/DateExpStaticData.h"
+#include "roles/data/FashionStaticData.h"
+#include "roles/data/RoleDateStaticData.h"
 
 namespace devserver {
 

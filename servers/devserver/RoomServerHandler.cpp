@@ -19,7 +19,7 @@
 #include "devserver/WorldBossHandler.h"
 #include "engine/base/Log.h"
 #include "net/socket/LogMask.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

@@ -8,20 +8,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/FloatMath.h"
+#include "character/data/FloatMath.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRune.h"
 #include "devserver/DevStore.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
-#include "runes/RuneDraw.h"
-#include "runes/RuneLevelGroupStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "runes/RuneManager.h"
-#include "runes/RuneSubAttrGroupStaticData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneDraw.h"
+#include "runes/data/RuneLevelGroupStaticData.h"
+#include "runes/data/RuneSubAttrGroupStaticData.h"
 
 namespace devserver {
 

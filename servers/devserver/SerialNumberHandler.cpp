@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/SerialNumberManager.h"
-#include "activities/SerialNumberRecords.h"
+#include "activities/data/SerialNumberRecords.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevEventStore.h"
 #include "devserver/DevHandlers.h"

@@ -14,9 +14,9 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "events/SignInManager.h"
-#include "events/SignInWeekRecords.h"
 #include "events/SignIn_MonthManager.h"
-#include "items/ItemStaticData.h"
+#include "events/data/SignInWeekRecords.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 
 namespace devserver {

@@ -11,7 +11,7 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "roles/SkillManager.h"
-#include "roles/SkillUpgradeStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
 
 namespace devserver {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/ActivityHandler.h"
 #include "devserver/DevHandlers.h"
@@ -19,10 +19,10 @@
 #include "devserver/DevStore.h"
 #include "devserver/ExpeditionHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
-#include "items/ItemStaticData.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

@@ -10,9 +10,9 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
-#include "roles/StarInfo.h"
 #include "roles/StarManager.h"
-#include "roles/StarStaticData.h"
+#include "roles/data/StarInfo.h"
+#include "roles/data/StarStaticData.h"
 
 namespace devserver {
 

@@ -9,15 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "challenges/WorldBossData.h"
 #include "challenges/WorldBossManager.h"
+#include "challenges/data/WorldBossData.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevRankedState.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace devserver {
 

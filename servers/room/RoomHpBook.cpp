@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CharacterData.h"
 #include "character/FightCalculator.h"
+#include "character/data/CharacterData.h"
 #include "combat/DamageInfo.h"
-#include "combat/SkillTriggerStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
 #include "engine/base/Log.h"
 #include "net/json/JsonSerializer.h"
 #include "room/RoomKeyTable.h"

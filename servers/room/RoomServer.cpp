@@ -25,14 +25,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/DamageInfo.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "room/GameServerLink.h"
 #include "room/HttpGameServerLink.h"
 #include "room/RoomFightEnd.h"
@@ -42,8 +42,8 @@
 #include "room/RoomLink.h"
 #include "room/RoomRelay.h"
 #include "rooms/KingFightScoresData.h"
-#include "rooms/KingScoreSyncData.h"
 #include "rooms/NetFighterComponents.h"
+#include "rooms/data/KingScoreSyncData.h"
 
 namespace room {
 

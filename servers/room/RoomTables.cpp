@@ -1,10 +1,10 @@
 #include "room/RoomTables.h"
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
 #include "core/client/CoreRegistration.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace room {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {

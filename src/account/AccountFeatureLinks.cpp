@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountKeys.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/CostGoldRewardManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/VersionControlManager.h"
@@ -19,11 +19,11 @@
 #include "guilds/GuildBossManager.h"
 #include "guilds/GuildBossPanel.h"
 #include "items/ItemManager.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "net/json/JsonReply.h"
 #include "pets/PetManager.h"
-#include "quests/BattlePassData.h"
 #include "quests/QuestManager.h"
+#include "quests/data/BattlePassData.h"
 #include "roles/RoleManager.h"
 #include "shops/CustomStoreManager.h"
 #include "social/BannerManager.h"

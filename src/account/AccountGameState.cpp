@@ -1,12 +1,12 @@
 #include "account/AccountGameState.h"
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/LevelEventStaticData.h"
-#include "character/CharacterData.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/ClientServices.h"
 #include "engine/base/Log.h"
 

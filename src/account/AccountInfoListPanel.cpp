@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "core/SavedLogin.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/HeadlessConfirm.h"

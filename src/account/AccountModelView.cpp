@@ -1,8 +1,8 @@
 #include "account/AccountModelView.h"
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "account/AchievementStaticData.h"
-#include "account/CNChannelStaticData.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/AchievementStaticData.h"
+#include "account/data/CNChannelStaticData.h"
+#include "account/data/LevelEventStaticData.h"
 #include "content/StaticDataControl.h"
-#include "social/FBInviteRewardStaticData.h"
-#include "social/GFInviteRewardStaticData.h"
+#include "social/data/FBInviteRewardStaticData.h"
+#include "social/data/GFInviteRewardStaticData.h"
 
 namespace Game {
 

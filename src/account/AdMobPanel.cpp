@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "account/AdMobData.h"
 #include "account/AdModManager.h"
+#include "account/data/AdMobData.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/AdMobData.h"
 #include "account/AdMobPanel.h"
-#include "account/AdMobServerData.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AdMobData.h"
+#include "account/data/AdMobServerData.h"
+#include "account/data/EmptyRequest.h"
 #include "content/GamePatchHelper.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
@@ -20,7 +20,7 @@
 #include "engine/device/Services.h"
 #include "engine/device/sdk/RewardedAdverts.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
 #include "account/FBHelper.h"
 #include "account/GoogleSignInControl.h"
-#include "account/SocialInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/SocialInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "account/DefaultTrackFilterData.h"
+#include "account/data/DefaultTrackFilterData.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"

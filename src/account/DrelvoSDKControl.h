@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "account/DrelvoSDKUserInfo.h"
+#include "account/data/DrelvoSDKUserInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"

@@ -1,7 +1,7 @@
 #include "account/DrelvoSDKEvents.h"
 
-#include "account/ChannelRoleInfo.h"
 #include "account/EditionKeySetting.h"
+#include "account/data/ChannelRoleInfo.h"
 #include "engine/base/Log.h"
 #include "engine/device/Services.h"
 

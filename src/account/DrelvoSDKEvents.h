@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/DrelvoSDKUserInfo.h"
+#include "account/data/DrelvoSDKUserInfo.h"
 #include "engine/core/Component.h"
 #include "engine/device/JavaBridge.h"
 

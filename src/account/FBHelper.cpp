@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
@@ -18,7 +18,7 @@
 #include "engine/device/Services.h"
 #include "engine/device/sdk/SocialNetwork.h"
 #include "engine/storage/StoredSettings.h"
-#include "social/FriendDBData.h"
+#include "social/data/FriendDBData.h"
 
 namespace Game {
 namespace {

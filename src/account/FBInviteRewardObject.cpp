@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "account/FBInviteData.h"
 #include "account/FBManager.h"
+#include "account/data/FBInviteData.h"
 #include "content/LocalizationText.h"
 #include "engine/ui/Listen.h"
-#include "items/ItemStaticData.h"
-#include "social/FBInviteRewardStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "social/data/FBInviteRewardStaticData.h"
 
 namespace Game {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <functional>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
-#include "account/FBInviteData.h"
 #include "account/FBRequests.h"
-#include "account/FBShareData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/EmptyRequest.h"
+#include "account/data/FBInviteData.h"
+#include "account/data/FBShareData.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
-#include "social/FBInviteRewardStaticData.h"
+#include "social/data/FBInviteRewardStaticData.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 
 #include "account/FennockAndroidPluginCallback.h"
 #include "account/FennockLoginPanel.h"
-#include "account/LoginInfo.h"
+#include "account/data/LoginInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"

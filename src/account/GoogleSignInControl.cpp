@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/SocialInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/SocialInfo.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "account/AccountData.h"
 #include "account/AccountInfoListPanel.h"
 #include "account/AccountManager.h"
 #include "account/ContractUIControl.h"
@@ -14,6 +13,7 @@
 #include "account/PendrixCustomServicePanel.h"
 #include "account/ServerInfoUI.h"
 #include "account/ServerSelectPanel.h"
+#include "account/data/AccountData.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/LoginDriver.h"
@@ -28,8 +28,8 @@
 #include "engine/ui/Listen.h"
 #include "presentation/SoundControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneData.h"
 
 namespace Game {
 

@@ -2,14 +2,14 @@
 
 #include <exception>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/FBHelper.h"
 #include "account/FennockControl.h"
 #include "account/GoogleSignInControl.h"
 #include "account/LoginUIControl.h"
-#include "account/SocialInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/SocialInfo.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"

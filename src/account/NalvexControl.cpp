@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "account/EditionKeySetting.h"
-#include "account/LoginInfo.h"
 #include "account/NalvexError.h"
 #include "account/NalvexLogin.h"
 #include "account/NalvexLoginPanel.h"
 #include "account/NalvexUser.h"
 #include "account/NalvexWebSend_Register.h"
+#include "account/data/LoginInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "account/LoginInfo.h"
 #include "account/LogoutPanel.h"
 #include "account/PendrixLoginPanel.h"
+#include "account/data/LoginInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "account/LoginInfo.h"
+#include "account/data/LoginInfo.h"
 #include "core/ui/PanelKit.h"
 
 namespace Game {

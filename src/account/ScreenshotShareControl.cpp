@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/DrelvoSDKControl.h"
 #include "account/FBManager.h"
 #include "account/FennockControl.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/EmptyRequest.h"
 #include "core/MiscSetting.h"
 #include "core/RunState.h"
 #include "engine/base/Log.h"

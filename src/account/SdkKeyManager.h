@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "account/SDKWebKeyData.h"
-#include "account/SdkKeyData.h"
+#include "account/data/SDKWebKeyData.h"
+#include "account/data/SdkKeyData.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "account/ServerInfoUI.h"
 
-#include "account/DBInfo.h"
+#include "account/data/DBInfo.h"
 
 namespace Game {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "account/AccountManager.h"
-#include "account/DBInfo.h"
-#include "account/DBInfoContainer.h"
 #include "account/ServerInfoUI.h"
 #include "account/ServerListSource.h"
+#include "account/data/DBInfo.h"
+#include "account/data/DBInfoContainer.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"

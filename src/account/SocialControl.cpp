@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
-#include "account/AchievementStaticData.h"
-#include "account/LoginInfo.h"
 #include "account/SocialSettings.h"
+#include "account/data/AchievementStaticData.h"
+#include "account/data/LoginInfo.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"

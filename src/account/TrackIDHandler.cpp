@@ -1,7 +1,7 @@
 #include "account/TrackIDHandler.h"
 
 #include "account/DefaultTrackDataHandler.h"
-#include "account/DefaultTrackFilterData.h"
+#include "account/data/DefaultTrackFilterData.h"
 
 namespace Game::CPManager::Utils {
 

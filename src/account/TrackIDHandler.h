@@ -8,7 +8,7 @@
 #include "account/CPManagerPluginException.h"
 #include "account/ContentProviderManager.h"
 #include "account/ITrackDataHandler.h"
-#include "account/ITrackFilterData.h"
+#include "account/data/ITrackFilterData.h"
 
 namespace Game::CPManager::Utils {
 

@@ -1,6 +1,6 @@
 #include "activities/ActivityEventButton.h"
 
-#include "activities/BusinessActivityImageDatas.h"
+#include "activities/data/BusinessActivityImageDatas.h"
 #include "core/EngineHelper.h"
 
 namespace Game {

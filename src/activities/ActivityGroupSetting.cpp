@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/TimeHelper.h"
 
 namespace Game {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityGroupSetting.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/TimeHelper.h"
 
 namespace Game {

@@ -5,7 +5,6 @@
 
 #include "account/AccountManager.h"
 #include "account/FBSharePanel.h"
-#include "activities/BusinessActivityImageDatas.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/CostGoldRewardEvent.h"
 #include "activities/CostGoldRewardPanel.h"
@@ -13,6 +12,7 @@
 #include "activities/GrowthPlanManager.h"
 #include "activities/GrowthPlanUIPanel.h"
 #include "activities/SerialNumberUIControl.h"
+#include "activities/data/BusinessActivityImageDatas.h"
 #include "content/FileSystem.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
@@ -33,9 +33,9 @@
 #include "events/LuckyCatPanel.h"
 #include "events/MonthCardPanel.h"
 #include "events/OnlineRewardManager.h"
-#include "events/OnlineRewardRecords.h"
 #include "events/OnlineRewardUI.h"
 #include "events/SignInMonthPanel.h"
+#include "events/data/OnlineRewardRecords.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "social/AnnounceUIPanel.h"
 

@@ -4,8 +4,8 @@
 
 #include "account/AccountManager.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/ActivityUIControl.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/ActivityRankInfo.h"
+#include "activities/data/ActivityRankInfo.h"
 #include "core/ui/PanelKit.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "activities/ActivityRankInfo.h"
+#include "activities/data/ActivityRankInfo.h"
 #include "core/ui/PanelKit.h"
 
 namespace Game {

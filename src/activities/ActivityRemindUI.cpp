@@ -1,15 +1,15 @@
 #include "activities/ActivityRemindUI.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/WorldBossManager.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Time.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

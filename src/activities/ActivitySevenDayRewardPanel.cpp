@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityListPanel.h"
 #include "activities/SignInRewardItem.h"
 #include "content/LocalizationText.h"
@@ -18,12 +18,12 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "items/CreateItemResult.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "presentation/EffectControl.h"

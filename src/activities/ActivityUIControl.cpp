@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityRemindUI.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/DayActivityPanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/AbyssPanel.h"
 #include "challenges/ExpeditionPanel.h"
 #include "challenges/PVP1V1Panel.h"
@@ -18,7 +18,7 @@
 #include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/towers/UnlimitedTowerPanel.h"
 #include "rooms/RoomIPTester.h"
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
-#include "activities/BusinessActivityImageDatas.h"
-#include "activities/FirstFailGameRecords.h"
-#include "activities/RewardItems.h"
+#include "account/data/EmptyRequest.h"
+#include "activities/data/BusinessActivityImageDatas.h"
+#include "activities/data/FirstFailGameRecords.h"
+#include "activities/data/RewardItems.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"

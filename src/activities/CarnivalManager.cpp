@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "activities/CarnivalRecords.h"
+#include "account/data/AccountData.h"
+#include "activities/data/CarnivalRecords.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
-#include "quests/QuestData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace Game {
 

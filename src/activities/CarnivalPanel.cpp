@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/CarnivalManager.h"
-#include "activities/CarnivalQuestStaticData.h"
-#include "activities/CarnivalRecords.h"
-#include "activities/CarnivalRewardStaticData.h"
+#include "activities/data/CarnivalQuestStaticData.h"
+#include "activities/data/CarnivalRecords.h"
+#include "activities/data/CarnivalRewardStaticData.h"
 #include "core/BaseBitData.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
@@ -23,16 +23,16 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "events/EventCountdown.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyPanelOpener.h"
-#include "quests/QuestData.h"
 #include "quests/QuestItem.h"
-#include "quests/QuestProgress.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestProgress.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace Game {
 

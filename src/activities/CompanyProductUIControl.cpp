@@ -4,7 +4,7 @@
 
 #include "account/AccountManager.h"
 #include "activities/ActivityManager.h"
-#include "activities/CompanyProductData.h"
+#include "activities/data/CompanyProductData.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/AddGoldRewardRecords.h"
+#include "events/data/AddGoldRewardRecords.h"
 
 namespace Game {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/BaseBusinessActivityRecord.h"
-#include "activities/BaseBusinessActivityTable.h"
-#include "activities/RewardItem.h"
+#include "activities/data/BaseBusinessActivityRecord.h"
+#include "activities/data/BaseBusinessActivityTable.h"
+#include "activities/data/RewardItem.h"
 #include "engine/reflect/Reflect.h"
 #include "events/StoredQuery.h"
 

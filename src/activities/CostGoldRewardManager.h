@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "activities/BaseBusinessActivityRecord.h"
-#include "activities/BaseBusinessActivityTable.h"
 #include "activities/CostGoldRewardEvent.h"
-#include "activities/RewardItem.h"
+#include "activities/data/BaseBusinessActivityRecord.h"
+#include "activities/data/BaseBusinessActivityTable.h"
+#include "activities/data/RewardItem.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/CostGoldRewardItem.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/GameControl.h"

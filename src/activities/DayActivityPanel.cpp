@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/HolidayTimeItemInfoUI.h"
+#include "activities/data/ActivityStaticData.h"
 #include "engine/core/Transform.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "shops/StoreUIControl.h"
 
 namespace Game {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
@@ -18,9 +18,9 @@
 #include "engine/ui/RawImage.h"
 #include "items/DropInfoControl.h"
 #include "items/ItemIconControl.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "progression/team/SceneCostUIControl.h"
 #include "rooms/MatchRoomControl.h"

@@ -1,12 +1,12 @@
 #include "activities/ElementActivitySceneUI.h"
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "engine/assets/BindByPath.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

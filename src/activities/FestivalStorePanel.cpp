@@ -2,15 +2,15 @@
 
 #include <span>
 
-#include "account/AccountData.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/HolidayTimeItemInfoUI.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/AssetBundleControl.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
-#include "shops/NewStoreStaticData.h"
 #include "shops/StoreProductItemControl.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace Game {
 

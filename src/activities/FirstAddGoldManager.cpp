@@ -1,6 +1,6 @@
 #include "activities/FirstAddGoldManager.h"
 
-#include "events/AddGoldRewardRecords.h"
+#include "events/data/AddGoldRewardRecords.h"
 
 namespace Game {
 

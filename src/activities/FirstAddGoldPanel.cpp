@@ -4,8 +4,8 @@
 
 #include "activities/BusinessActivityManager.h"
 #include "activities/FirstAddGoldManager.h"
-#include "activities/RewardItems.h"
 #include "activities/RewardTableCell.h"
+#include "activities/data/RewardItems.h"
 #include "core/GameControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/TopUpEventPanel.h"

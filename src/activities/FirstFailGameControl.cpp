@@ -5,8 +5,8 @@
 
 #include "account/AccountManager.h"
 #include "activities/BusinessActivityManager.h"
-#include "activities/RewardItems.h"
 #include "activities/RewardTableCell.h"
+#include "activities/data/RewardItems.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"

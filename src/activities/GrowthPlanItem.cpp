@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/LevelEventStaticData.h"
 #include "activities/ActivityListPanel.h"
-#include "activities/GrowthPlanStaticData.h"
 #include "activities/GrowthPlanUIPanel.h"
-#include "activities/RewardItem.h"
+#include "activities/data/GrowthPlanStaticData.h"
+#include "activities/data/RewardItem.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/EmptyRequest.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

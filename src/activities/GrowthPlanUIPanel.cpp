@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "activities/GrowthPlanItem.h"
-#include "activities/GrowthPlanStaticData.h"
+#include "activities/data/GrowthPlanStaticData.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/LobbyMainUIControl.h"
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "activities/ActivityStaticData.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/FestivalStorePanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"

@@ -1,14 +1,14 @@
 #include "activities/HolidayTimeItemInfoUI.h"
 
 #include "account/AccountManager.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "engine/core/Time.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "activities/BusinessActivityManager.h"
-#include "activities/RewardItems.h"
+#include "activities/data/RewardItems.h"
 #include "core/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "activities/SerialNumberRecords.h"
+#include "activities/data/SerialNumberRecords.h"
 #include "core/ui/PanelKit.h"
 
 namespace eng::ui {

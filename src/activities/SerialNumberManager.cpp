@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "activities/SerialNumberRecords.h"
+#include "account/data/AccountData.h"
+#include "activities/data/SerialNumberRecords.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
 

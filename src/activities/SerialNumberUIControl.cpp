@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "activities/SerialNumberEventInfo.h"
 #include "activities/SerialNumberEventObject.h"
 #include "activities/SerialNumberManager.h"
-#include "activities/SerialNumberRecords.h"
+#include "activities/data/SerialNumberEventInfo.h"
+#include "activities/data/SerialNumberRecords.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"

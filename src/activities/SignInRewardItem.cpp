@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -15,12 +15,12 @@
 #include "engine/ui/Listen.h"
 #include "engine/ui/Text.h"
 #include "items/CreateItemResult.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 
 namespace Game {

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
-#include "combat/StatusData.h"
+#include "combat/data/StatusData.h"
 #include "engine/core/Transform.h"
 #include "stage/BattleStageControl.h"
 

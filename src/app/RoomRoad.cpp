@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/DayActivitySceneUI.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/PVENetMessageBox.h"
@@ -21,14 +21,14 @@
 #include "engine/ui/Text.h"
 #include "lobby/CalculatorControl.h"
 #include "lobby/LobbyMainUIControl.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/NetInputNumberPanel.h"
 #include "rooms/NetRoomListPanel.h"
 #include "rooms/PVEBattlePolicy.h"
 #include "rooms/RoomControl.h"
-#include "rooms/RoomDBInfo.h"
 #include "rooms/RoomDBInfoContainer.h"
+#include "rooms/data/RoomDBInfo.h"
 #include "stage/BattleStageControl.h"
 
 namespace app {

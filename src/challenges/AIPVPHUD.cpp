@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "challenges/AIFightData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/AIPVPCamera.h"
 #include "challenges/AIPVPControl.h"
-#include "character/CharacterData.h"
+#include "challenges/data/AIFightData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
-#include "challenges/AIFightData.h"
-#include "challenges/AIPVPEnemyInfo.h"
-#include "challenges/AIPVPExtraRewardData.h"
-#include "challenges/AIPVPOrder.h"
+#include "account/data/EmptyRequest.h"
 #include "challenges/AIPVPRecordContainer.h"
 #include "challenges/ChallengeRequests.h"
+#include "challenges/data/AIFightData.h"
+#include "challenges/data/AIPVPEnemyInfo.h"
+#include "challenges/data/AIPVPExtraRewardData.h"
+#include "challenges/data/AIPVPOrder.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

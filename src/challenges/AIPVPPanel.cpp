@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "challenges/AIFightData.h"
-#include "challenges/AIPVPEnemyInfo.h"
-#include "challenges/AIPVPExtraRewardData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/AIPVPManager.h"
-#include "challenges/AIPVPOrder.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "challenges/SetOrderPanel.h"
+#include "challenges/data/AIFightData.h"
+#include "challenges/data/AIPVPEnemyInfo.h"
+#include "challenges/data/AIPVPExtraRewardData.h"
+#include "challenges/data/AIPVPOrder.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
@@ -19,15 +19,15 @@
 #include "engine/assets/Instantiate.h"
 #include "items/DropInfoControl.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "net/http/WWWError.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
-#include "social/RankData.h"
+#include "progression/data/SceneStaticData.h"
 #include "social/RankItemUI.h"
+#include "social/data/RankData.h"
 
 namespace Game {
 

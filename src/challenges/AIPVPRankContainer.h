@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "challenges/AIPVPRankData.h"
+#include "challenges/data/AIPVPRankData.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "account/AccountSubInfo.h"
+#include "account/data/AccountSubInfo.h"
 #include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
 

@@ -6,8 +6,8 @@
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "net/http/WWWError.h"
-#include "social/RankData.h"
 #include "social/RankItemUI.h"
+#include "social/data/RankData.h"
 
 namespace Game {
 

@@ -1,10 +1,10 @@
 #include "challenges/AIPVPResultPanel.h"
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "challenges/AIFightData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/AIPVPManager.h"
+#include "challenges/data/AIFightData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"

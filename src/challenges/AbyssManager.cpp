@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "challenges/AbyssPlayerContainer.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/ChallengeRequests.h"
+#include "challenges/data/AbyssPlayerContainer.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"

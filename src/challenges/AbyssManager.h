@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "challenges/AbyssPlayerData.h"
+#include "challenges/data/AbyssPlayerData.h"
 
 namespace Game {
 

@@ -5,11 +5,11 @@
 #include "account/AccountManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "challenges/AbyssManager.h"
-#include "challenges/AbyssPlayerContainer.h"
-#include "challenges/AbyssPlayerData.h"
 #include "challenges/AbyssPlayerInfoUI.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/SoloRoomMatch.h"
+#include "challenges/data/AbyssPlayerContainer.h"
+#include "challenges/data/AbyssPlayerData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
@@ -18,7 +18,7 @@
 #include "items/ExtraRewardUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

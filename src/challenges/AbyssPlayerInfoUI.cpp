@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "challenges/AbyssPlayerData.h"
+#include "challenges/data/AbyssPlayerData.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "social/PlayerCardPanel.h"
 
 namespace Game {

@@ -1,9 +1,9 @@
 #include "challenges/BackgroundPVEButton.h"
 
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
-#include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
+#include "rooms/data/RoomInfo.h"
 
 namespace Game {
 

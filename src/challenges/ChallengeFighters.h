@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 
 namespace Game {

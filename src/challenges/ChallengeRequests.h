@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/EmptyRequest.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"
 

@@ -1,7 +1,7 @@
 #include "challenges/ChallengesTableRegistration.h"
 
-#include "challenges/KingPVPRewardStaticData.h"
-#include "challenges/KingScoreStaticData.h"
+#include "challenges/data/KingPVPRewardStaticData.h"
+#include "challenges/data/KingScoreStaticData.h"
 #include "content/StaticDataControl.h"
 
 namespace Game {

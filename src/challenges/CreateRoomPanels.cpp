@@ -6,16 +6,16 @@
 #include "account/AccountManager.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/ActivityUIControl.h"
 #include "activities/DayActivitySceneUI.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "items/ItemIconControl.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

@@ -1,14 +1,14 @@
 #include "challenges/ExpeditionManager.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/EmptyRequest.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/ChallengeRequests.h"
-#include "challenges/ExpeditionData.h"
+#include "challenges/data/ExpeditionData.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

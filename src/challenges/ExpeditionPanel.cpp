@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "activities/ActivityStaticData.h"
-#include "challenges/ExpeditionData.h"
+#include "account/data/AccountData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionSceneUI.h"
+#include "challenges/data/ExpeditionData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
@@ -17,12 +17,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "shops/StoreUIControl.h"
 

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "challenges/ExpeditionBattleControl.h"
-#include "challenges/ExpeditionData.h"
 #include "challenges/ExpeditionRoleUI.h"
-#include "character/CharacterData.h"
+#include "challenges/data/ExpeditionData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "items/ItemListUIControl.h"
-#include "progression/StageResultRecords.h"
+#include "progression/data/StageResultRecords.h"
 
 namespace Game {
 

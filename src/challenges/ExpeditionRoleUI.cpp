@@ -1,8 +1,8 @@
 #include "challenges/ExpeditionRoleUI.h"
 
 #include "challenges/FriendFightHelpManager.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "engine/ui/Slider.h"
 #include "items/ItemIconControl.h"
 #include "roles/RoleSelectItemInfo.h"

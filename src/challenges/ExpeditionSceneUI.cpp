@@ -3,19 +3,19 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/ChallengeScreenParts.h"
-#include "challenges/ExpeditionData.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionRoleUI.h"
-#include "character/RoleData.h"
+#include "challenges/data/ExpeditionData.h"
+#include "character/data/RoleData.h"
 #include "core/GameControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "items/ItemIconControl.h"
-#include "progression/SceneStaticData.h"
-#include "social/HeadPicStaticData.h"
+#include "progression/data/SceneStaticData.h"
+#include "social/data/HeadPicStaticData.h"
 
 namespace Game {
 

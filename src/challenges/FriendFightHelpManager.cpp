@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/EmptyRequest.h"
 #include "challenges/ChallengeRequests.h"
-#include "challenges/FriendFightHelpData.h"
-#include "character/RoleData.h"
+#include "challenges/data/FriendFightHelpData.h"
+#include "character/data/RoleData.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"

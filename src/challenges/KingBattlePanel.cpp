@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/KingPlayerScoreBar.h"
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
-#include "rooms/KingScoreRecord.h"
+#include "rooms/data/KingScoreRecord.h"
 
 namespace Game {
 

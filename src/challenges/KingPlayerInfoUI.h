@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenges/KingRankData.h"
+#include "challenges/data/KingRankData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"

@@ -17,7 +17,7 @@
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
-#include "progression/StageResultRecords.h"
+#include "progression/data/StageResultRecords.h"
 #include "rooms/KingResult.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/PVPBattlePolicy.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
@@ -14,12 +14,12 @@
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
-#include "guilds/GuildBossInfo.h"
-#include "guilds/PVEBossInfo.h"
+#include "guilds/data/GuildBossInfo.h"
+#include "guilds/data/PVEBossInfo.h"
 #include "items/ItemIconControl.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageManager.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

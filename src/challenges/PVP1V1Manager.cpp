@@ -4,13 +4,13 @@
 
 #include "account/AccountManager.h"
 #include "challenges/ChallengeRequests.h"
-#include "challenges/PVP1V1Score.h"
+#include "challenges/data/PVP1V1Score.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"
-#include "rooms/EndPointData.h"
 #include "rooms/MatchRoomManager.h"
+#include "rooms/data/EndPointData.h"
 #include "social/RankDataList.h"
 
 namespace Game {

@@ -5,15 +5,15 @@
 #include "account/AccountManager.h"
 #include "challenges/PVP1V1Manager.h"
 #include "challenges/PVP1V1Panel.h"
-#include "challenges/PVP1V1Result.h"
 #include "challenges/RoomResultText.h"
+#include "challenges/data/PVP1V1Result.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
-#include "progression/StageResultRecords.h"
+#include "progression/data/StageResultRecords.h"
 #include "stage/ContinueFightPanel.h"
 
 namespace Game {

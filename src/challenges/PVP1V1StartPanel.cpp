@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -15,9 +15,9 @@
 #include "engine/anim/Animator.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
-#include "rooms/NetPlayerInfo.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
+#include "rooms/data/NetPlayerInfo.h"
 
 namespace Game {
 

@@ -8,12 +8,12 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/core/Clock.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/NetPlayerInfo.h"
-#include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
+#include "rooms/data/NetPlayerInfo.h"
+#include "rooms/data/RoomInfo.h"
 
 namespace Game {
 

@@ -13,13 +13,13 @@
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "progression/SceneStaticData.h"
-#include "rooms/EndPointData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/ILobbyControlContext.h"
 #include "rooms/LobbyControl.h"
-#include "rooms/NetPlayerInfo.h"
 #include "rooms/RoomNetworkManager.h"
-#include "rooms/ServerInfo.h"
+#include "rooms/data/EndPointData.h"
+#include "rooms/data/NetPlayerInfo.h"
+#include "rooms/data/ServerInfo.h"
 
 namespace Game {
 

@@ -5,9 +5,9 @@
 
 #include "content/LocalizationText.h"
 #include "engine/assets/Instantiate.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/RoomDBInfo.h"
+#include "rooms/data/RoomDBInfo.h"
 
 namespace Game {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
-#include "progression/StageResultRecords.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "progression/data/StageResultRecords.h"
 #include "rooms/KingFightScoresData.h"
 
 namespace Game {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/ChallengeScreenParts.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "engine/assets/Instantiate.h"

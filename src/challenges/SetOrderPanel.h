@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "challenges/AIPVPOrder.h"
+#include "challenges/data/AIPVPOrder.h"
 #include "core/ui/PanelKit.h"
 
 namespace Game {

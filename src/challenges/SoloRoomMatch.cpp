@@ -13,11 +13,11 @@
 #include "net/http/WWWError.h"
 #include "progression/StageControl.h"
 #include "progression/team/EnterSceneUIControl.h"
-#include "rooms/EndPointData.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/RoomNetworkManager.h"
-#include "rooms/ServerInfo.h"
+#include "rooms/data/EndPointData.h"
+#include "rooms/data/ServerInfo.h"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 #include "challenges/WorldBossManager.h"
 #include "core/GameControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "stage/LevelDesignControl.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "challenges/ChallengeRequests.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

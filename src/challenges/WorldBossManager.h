@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "challenges/WorldBossData.h"
-#include "challenges/WorldBossInfo.h"
+#include "challenges/data/WorldBossData.h"
+#include "challenges/data/WorldBossInfo.h"
 #include "engine/base/DateTime.h"
 
 namespace Game {

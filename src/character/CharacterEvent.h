@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/reflect/Reflect.h"
-#include "roles/RoleCultivateData.h"
+#include "roles/data/RoleCultivateData.h"
 
 namespace Game {
 

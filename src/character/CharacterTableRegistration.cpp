@@ -1,17 +1,17 @@
 #include "character/CharacterTableRegistration.h"
 
-#include "character/CharacterClassRefrenceStaticData.h"
 #include "character/CharacterEvent.h"
-#include "character/CharacterFateStaticData.h"
-#include "character/CharacterLevelRefrenceStaticData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterFateStaticData.h"
+#include "character/data/CharacterLevelRefrenceStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/StaticDataControl.h"
-#include "roles/DateExpStaticData.h"
-#include "roles/FashionStaticData.h"
-#include "roles/RoleDateStaticData.h"
-#include "roles/SkillUIListStaticData.h"
-#include "roles/SkillUpgradeStaticData.h"
-#include "roles/StarStaticData.h"
+#include "roles/data/DateExpStaticData.h"
+#include "roles/data/FashionStaticData.h"
+#include "roles/data/RoleDateStaticData.h"
+#include "roles/data/SkillUIListStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
+#include "roles/data/StarStaticData.h"
 
 namespace Game {
 

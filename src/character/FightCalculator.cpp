@@ -5,23 +5,23 @@
 #include <cstdint>
 #include <limits>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/BonusSkillInfo.h"
-#include "character/BonusSkillStaticData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
-#include "character/FloatMath.h"
-#include "character/SharedServices.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/BonusSkillInfo.h"
+#include "character/data/BonusSkillStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/FloatMath.h"
+#include "character/data/SharedServices.h"
 #include "combat/DamageInfo.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/MathHelper.h"
 #include "core/TextFormat.h"
-#include "pets/PetLevelRefrenceStaticData.h"
+#include "pets/data/PetLevelRefrenceStaticData.h"
 
 namespace Game {
 

@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "character/BattleBuffStaticData.h"
-#include "character/BonusSkillStaticData.h"
-#include "character/SharedServices.h"
-#include "combat/HitCRTStaticData.h"
-#include "combat/RoleSoundStaticData.h"
-#include "combat/SkillLevelGroupStaticData.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
-#include "combat/StatusStaticData.h"
+#include "character/data/BattleBuffStaticData.h"
+#include "character/data/BonusSkillStaticData.h"
+#include "character/data/SharedServices.h"
+#include "combat/data/HitCRTStaticData.h"
+#include "combat/data/RoleSoundStaticData.h"
+#include "combat/data/SkillLevelGroupStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
+#include "combat/data/StatusStaticData.h"
 #include "content/StaticDataControl.h"
-#include "pets/PetLevelRefrenceStaticData.h"
+#include "pets/data/PetLevelRefrenceStaticData.h"
 
 namespace Game {
 

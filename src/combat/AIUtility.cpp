@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/DataTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,7 +1,7 @@
 // The fighter's camp and layers, and its body scale.
 #include <cmath>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "engine/core/Transform.h"

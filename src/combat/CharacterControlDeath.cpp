@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
@@ -23,9 +23,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "items/ItemData.h"
-#include "pets/PetData.h"
-#include "pets/PetShowStaticData.h"
+#include "items/data/ItemData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetShowStaticData.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/EffectControl.h"
@@ -33,8 +33,8 @@
 #include "presentation/PetFollowControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/ReviveUIControl.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/GNetCharacter.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"

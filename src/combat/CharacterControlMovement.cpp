@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/core/Time.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/DamageInfo.h"
 #include "engine/core/Engine.h"

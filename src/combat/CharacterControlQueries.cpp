@@ -1,6 +1,6 @@
 // What other parts ask of a fighter.
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"

@@ -5,16 +5,16 @@
 #include <limits>
 #include <string>
 
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/MissileChain.h"
 #include "combat/MissileControl.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
 #include "content/PrefabCacheControl.h"
 #include "core/CustomSetting.h"
 #include "core/MathHelper.h"

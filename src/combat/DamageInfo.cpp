@@ -2,14 +2,14 @@
 
 #include <limits>
 
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/MissileControl.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "engine/assets/RefFields.h"
 #include "rooms/GNetCharacter.h"
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/AIUtility.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/FSMAIControl.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/CoroutineManager.h"
 #include "core/MathHelper.h"
 #include "devtools/DebugInfoSetting.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
@@ -12,8 +12,8 @@
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
 #include "combat/FSMAIControl.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/CoroutineManager.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/AIUtility.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"

@@ -4,16 +4,16 @@
 #include <exception>
 #include <map>
 
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/MissileChain.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
 #include "content/FileSystem.h"
 #include "core/MathHelper.h"
 #include "core/RunState.h"

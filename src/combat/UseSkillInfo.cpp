@@ -1,7 +1,7 @@
 #include "combat/UseSkillInfo.h"
 
 #include "combat/CharacterControl.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/TimeHelper.h"
 #include "stage/BattleStageControl.h"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "devtools/AnalysisRecords.h"
+#include "devtools/data/AnalysisRecords.h"
 
 namespace Game {
 

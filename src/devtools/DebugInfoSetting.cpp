@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "combat/CharacterControl.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/StatusStaticData.h"
 #include "content/LanguageMap.h"
 #include "core/ClientServices.h"
 #include "core/DetectPerformanceControl.h"

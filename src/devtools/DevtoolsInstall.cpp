@@ -8,7 +8,7 @@
 #include "devtools/AnalysisManager.h"
 #include "devtools/GmManager.h"
 #include "devtools/PrintLogUIControl.h"
-#include "devtools/TestEquipStaticData.h"
+#include "devtools/data/TestEquipStaticData.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/GameControl.h"
 #include "core/SavedLogin.h"
 #include "net/http/NetworkSetting.h"

@@ -6,29 +6,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/LoginInfo.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LoginInfo.h"
+#include "character/data/RoleData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/GameControl.h"
 #include "items/CreateItemResult.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
 #include "pets/PetManager.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestManager.h"
-#include "progression/UnlimitedTowerData.h"
-#include "quests/QuestData.h"
+#include "progression/data/UnlimitedTowerData.h"
 #include "quests/QuestManager.h"
-#include "shops/CustomStoreData.h"
+#include "quests/data/QuestData.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/NetCustomStore.h"
-#include "shops/NewStoreProducts.h"
+#include "shops/data/CustomStoreData.h"
+#include "shops/data/NewStoreProducts.h"
 
 namespace Game {
 

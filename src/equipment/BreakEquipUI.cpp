@@ -5,10 +5,10 @@
 #include "core/EngineHelper.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/core/GameObject.h"
-#include "equipment/EquipData.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipData.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemScreenServices.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "account/AccountManager.h"
-#include "equipment/EquipClassStaticData.h"
-#include "equipment/EquipData.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipData.h"
 #include "items/ItemControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

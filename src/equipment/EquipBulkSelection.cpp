@@ -1,11 +1,11 @@
 #include "equipment/EquipBulkSelection.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "equipment/EquipmentManager.h"
-#include "items/ItemData.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game::equip_bulk {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "character/AttributeData.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipLevelGroupStaticData.h"
-#include "equipment/EquipStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "character/data/AttributeData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipLevelGroupStaticData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game::equip_screen {
 

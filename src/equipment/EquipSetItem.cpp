@@ -1,6 +1,6 @@
 #include "equipment/EquipSetItem.h"
 
-#include "equipment/EquipsetStaticData.h"
+#include "equipment/data/EquipsetStaticData.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 #include "equipment/EquipmentInfo_LevelUp.h"
 #include "items/ItemIconControl.h"
 #include "runes/AttrDisplay.h"
-#include "runes/GemAttrInfo.h"
+#include "runes/data/GemAttrInfo.h"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 #include "equipment/EquipInfoAttrItem.h"
 #include "items/ItemIconControl.h"
 #include "runes/AttrDisplay.h"
-#include "runes/GemAttrInfo.h"
+#include "runes/data/GemAttrInfo.h"
 
 namespace Game {
 

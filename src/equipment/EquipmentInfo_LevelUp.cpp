@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/AttributeStaticData.h"
+#include "account/data/AccountData.h"
+#include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipLevelGroupStaticData.h"
 #include "equipment/EquipmentText.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipLevelGroupStaticData.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 
 namespace Game {

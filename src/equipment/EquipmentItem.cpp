@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "equipment/EquipmentManager.h"
-#include "items/ItemData.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

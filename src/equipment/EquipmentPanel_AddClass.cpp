@@ -2,24 +2,24 @@
 // and the class-up request with its show.
 #include <memory>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipAddLevelShowUI.h"
-#include "equipment/EquipClassStaticData.h"
-#include "equipment/EquipData.h"
 #include "equipment/EquipManager.h"
 #include "equipment/EquipmentPanel.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "roles/RoleUIControl.h"
 
 namespace Game {

@@ -1,10 +1,10 @@
 // The equipment screen's equip, unequip, auto-equip and remove-all flows.
 #include <memory>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/ui/ConnectionUI.h"
@@ -12,9 +12,9 @@
 #include "equipment/EquipScreenParts.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/EquipmentPanel.h"
-#include "items/ItemData.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "roles/RoleUIControl.h"
 
 namespace Game {

@@ -4,24 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/AttributeStaticData.h"
+#include "account/data/AccountData.h"
+#include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage_Fast.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "equipment/EquipData.h"
 #include "equipment/EquipScreenParts.h"
 #include "equipment/EquipmentPanel.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "runes/GemManager.h"
-#include "runes/GemStaticData.h"
+#include "runes/data/GemStaticData.h"
 
 namespace Game {
 

@@ -1,14 +1,14 @@
 #include "equipment/EquipmentTableRegistration.h"
 
 #include "content/StaticDataControl.h"
-#include "equipment/EquipClassStaticData.h"
-#include "equipment/EquipLevelGroupStaticData.h"
-#include "equipment/EquipMainAttrRefrenceStaticData.h"
-#include "equipment/EquipMajorAttrGroupStaticData.h"
-#include "equipment/EquipShowStaticData.h"
-#include "equipment/EquipStaticData.h"
-#include "equipment/EquipSubAttrGroupStaticData.h"
-#include "equipment/EquipsetStaticData.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipLevelGroupStaticData.h"
+#include "equipment/data/EquipMainAttrRefrenceStaticData.h"
+#include "equipment/data/EquipMajorAttrGroupStaticData.h"
+#include "equipment/data/EquipShowStaticData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "equipment/data/EquipSubAttrGroupStaticData.h"
+#include "equipment/data/EquipsetStaticData.h"
 
 namespace Game {
 

@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
-#include "equipment/EquipClassStaticData.h"
+#include "equipment/data/EquipClassStaticData.h"
 #include "items/ItemIconControl.h"
 
 namespace Game::equipment_text {

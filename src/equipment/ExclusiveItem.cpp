@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "equipment/EquipClassStaticData.h"
-#include "items/ItemData.h"
+#include "account/data/AccountData.h"
+#include "equipment/data/EquipClassStaticData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

@@ -5,11 +5,11 @@
 #include "core/EngineHelper.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/core/GameObject.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSellResult.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
 
 namespace Game {

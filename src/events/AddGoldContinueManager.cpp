@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/TimeHelper.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

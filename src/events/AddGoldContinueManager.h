@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/BaseBusinessActivityRecord.h"
-#include "activities/BaseBusinessActivityTable.h"
-#include "activities/RewardItemSimple.h"
+#include "activities/data/BaseBusinessActivityRecord.h"
+#include "activities/data/BaseBusinessActivityTable.h"
+#include "activities/data/RewardItemSimple.h"
 #include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
 #include "events/StoredQuery.h"

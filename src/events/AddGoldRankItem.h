@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PanelKit.h"
-#include "events/AddGoldRankRecords.h"
+#include "events/data/AddGoldRankRecords.h"
 
 namespace Game {
 

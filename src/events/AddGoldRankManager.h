@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "events/AddGoldRankRecords.h"
 #include "events/StoredQuery.h"
+#include "events/data/AddGoldRankRecords.h"
 
 namespace Game {
 

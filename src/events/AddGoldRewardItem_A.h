@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/ui/PanelKit.h"
-#include "events/AddGoldRewardRecords.h"
+#include "events/data/AddGoldRewardRecords.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/AddGoldRewardRecords.h"
 #include "events/StoredQuery.h"
+#include "events/data/AddGoldRewardRecords.h"
 
 namespace Game {
 

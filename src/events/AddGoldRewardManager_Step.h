@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "events/AddGoldRewardRecords.h"
 #include "events/StoredQuery.h"
+#include "events/data/AddGoldRewardRecords.h"
 
 namespace Game {
 

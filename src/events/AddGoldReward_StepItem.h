@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PanelKit.h"
-#include "events/AddGoldRewardRecords.h"
+#include "events/data/AddGoldRewardRecords.h"
 
 namespace Game {
 

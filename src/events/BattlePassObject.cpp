@@ -14,11 +14,11 @@
 #include "events/BattlePassUIControl.h"
 #include "items/CreateItemResult.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
-#include "quests/BattlePassData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "quests/QuestManager.h"
+#include "quests/data/BattlePassData.h"
 
 namespace Game {
 

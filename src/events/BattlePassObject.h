@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/ui/PanelKit.h"
-#include "quests/BattlePassRewardTable.h"
+#include "quests/data/BattlePassRewardTable.h"
 
 namespace Game {
 

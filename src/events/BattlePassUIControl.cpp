@@ -22,9 +22,9 @@
 #include "items/CreateItemResult.h"
 #include "items/ExtraRewardUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
-#include "quests/BattlePassData.h"
-#include "quests/BattlePassRewardTable.h"
 #include "quests/QuestManager.h"
+#include "quests/data/BattlePassData.h"
+#include "quests/data/BattlePassRewardTable.h"
 
 namespace Game {
 

@@ -5,10 +5,10 @@
 
 #include "core/ui/PanelKit.h"
 #include "events/BonusGiftManager.h"
-#include "events/BonusGiftRecords.h"
 #include "events/EventCountdown.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/TopUpEventPanel.h"
+#include "events/data/BonusGiftRecords.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/VersionControlManager.h"
-#include "events/AddGoldRewardRecords.h"
+#include "events/data/AddGoldRewardRecords.h"
 
 namespace Game {
 

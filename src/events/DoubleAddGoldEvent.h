@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "events/DoubleAddGoldRecords.h"
 #include "events/StoredQuery.h"
+#include "events/data/DoubleAddGoldRecords.h"
 
 namespace Game {
 

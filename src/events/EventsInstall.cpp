@@ -15,7 +15,6 @@
 #include "events/BonusGiftPanel.h"
 #include "events/DoubleAddGoldAllLifeManager.h"
 #include "events/DoubleAddGoldManager.h"
-#include "events/LittleMaryDropStaticData.h"
 #include "events/LittleMaryManager.h"
 #include "events/LittleMaryShopPanel.h"
 #include "events/LittleMaryUIPanel.h"
@@ -34,8 +33,9 @@
 #include "events/SignInManager.h"
 #include "events/SignInMonthPanel.h"
 #include "events/SignInRewardItem_Month.h"
-#include "events/SignInRewardStaticData.h"
 #include "events/SignIn_MonthManager.h"
+#include "events/data/LittleMaryDropStaticData.h"
+#include "events/data/SignInRewardStaticData.h"
 
 namespace Game {
 

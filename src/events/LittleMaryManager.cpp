@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "events/AddGoldRewardRecords.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "events/data/AddGoldRewardRecords.h"
 
 namespace Game {
 

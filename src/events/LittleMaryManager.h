@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "events/LittleMaryRecords.h"
 #include "events/StoredQuery.h"
+#include "events/data/LittleMaryRecords.h"
 
 namespace Game {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
@@ -14,12 +14,12 @@
 #include "events/LittleMaryUIPanel.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
-#include "shops/NewStoreReset.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/ShopResetStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "shops/StoreManager.h"
 #include "shops/StoreProductItemControl.h"
+#include "shops/data/NewStoreReset.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/ShopResetStaticData.h"
 
 namespace Game {
 

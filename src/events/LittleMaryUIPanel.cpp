@@ -5,9 +5,9 @@
 #include <span>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
@@ -22,15 +22,15 @@
 #include "events/LittleMaryShopPanel.h"
 #include "events/LuckyCatPanel.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "presentation/SoundControl.h"
 #include "shops/DropListPanel.h"
-#include "shops/NewStoreProduct.h"
-#include "shops/NewStoreStaticData.h"
+#include "shops/data/NewStoreProduct.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace Game {
 

@@ -1,13 +1,13 @@
 #include "events/LuckyCatEvent.h"
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
-#include "events/AddGoldRewardRecords.h"
 #include "events/LuckyCatManager.h"
 #include "events/NewAccountLuckyCatManager.h"
+#include "events/data/AddGoldRewardRecords.h"
 #include "lobby/LobbyMainUIControl.h"
 
 namespace Game {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "events/LuckyCatRecords.h"
 #include "events/StoredQuery.h"
+#include "events/data/LuckyCatRecords.h"
 
 namespace Game {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/MathHelper.h"
@@ -17,8 +17,8 @@
 #include "events/EventCountdown.h"
 #include "events/LuckyCatEvent.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "shops/CustomStoreManager.h"
 

@@ -7,7 +7,7 @@
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
 #include "events/LuckyCatAutoScroll.h"
-#include "events/LuckyCatRecords.h"
+#include "events/data/LuckyCatRecords.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountManager.h"
-#include "events/MonthCardRecords.h"
+#include "events/data/MonthCardRecords.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
 

@@ -13,7 +13,7 @@
 #include "core/ui/UiText.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/MonthCardManager.h"
-#include "events/MonthCardRecords.h"
+#include "events/data/MonthCardRecords.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "quests/QuestPanel.h"
 

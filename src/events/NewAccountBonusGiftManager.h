@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/BonusGiftRecords.h"
 #include "events/StoredQuery.h"
+#include "events/data/BonusGiftRecords.h"
 
 namespace Game {
 

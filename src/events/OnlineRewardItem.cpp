@@ -14,9 +14,9 @@
 #include "engine/ui/Listen.h"
 #include "events/OnlineRewardUI.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "presentation/EffectControl.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "events/OnlineRewardManager.h"
-#include "events/OnlineRewardRecords.h"
+#include "events/data/OnlineRewardRecords.h"
 
 namespace Game {
 

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/VersionControlManager.h"
 #include "events/OnlineRewardReceiveResult.h"
-#include "events/OnlineRewardRecords.h"
+#include "events/data/OnlineRewardRecords.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Reflect.h"
-#include "events/OnlineRewardRecords.h"
+#include "events/data/OnlineRewardRecords.h"
 #include "items/CreateItemResult.h"
 
 namespace Game {

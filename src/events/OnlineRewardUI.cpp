@@ -6,7 +6,7 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "events/OnlineRewardItem.h"
-#include "events/OnlineRewardRecords.h"
+#include "events/data/OnlineRewardRecords.h"
 
 namespace Game {
 

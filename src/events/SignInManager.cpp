@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/EmptyRequest.h"
 #include "activities/ActivityManager.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/widgets/WidgetServices.h"
-#include "events/SignInWeekRecords.h"
+#include "events/data/SignInWeekRecords.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

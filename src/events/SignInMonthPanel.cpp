@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -18,12 +18,12 @@
 #include "engine/ui/Text.h"
 #include "events/SignInMonthPanel.h"
 #include "events/SignIn_MonthManager.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 
 namespace Game {

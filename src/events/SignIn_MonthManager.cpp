@@ -1,12 +1,12 @@
 #include "events/SignIn_MonthManager.h"
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

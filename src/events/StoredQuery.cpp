@@ -1,6 +1,6 @@
 #include "events/StoredQuery.h"
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "items/ItemManager.h"
 
 namespace Game {

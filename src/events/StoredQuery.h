@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/EmptyRequest.h"
 #include "items/CreateItemResult.h"
 #include "net/http/WWWError.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "activities/BaseBusinessActivityTable.h"
+#include "activities/data/BaseBusinessActivityTable.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/Panel.h"

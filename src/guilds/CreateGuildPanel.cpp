@@ -2,21 +2,21 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/tables/FilterStaticData.h"
-#include "core/tables/NameFilterStaticData.h"
+#include "core/data/FilterStaticData.h"
+#include "core/data/NameFilterStaticData.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Utf8.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildIconSelectPanel.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildPanel.h"
+#include "guilds/data/GuildData.h"
 #include "items/ItemIconControl.h"
 #include "net/http/WWWError.h"
 

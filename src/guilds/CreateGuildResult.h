@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "engine/reflect/Reflect.h"
-#include "guilds/GuildData.h"
+#include "guilds/data/GuildData.h"
 
 namespace Game {
 

@@ -4,10 +4,10 @@
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "engine/assets/BindByPath.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

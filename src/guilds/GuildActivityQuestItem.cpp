@@ -7,14 +7,14 @@
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/widgets/IconAsyncControl.h"
-#include "guilds/GuildActivityQuestData.h"
-#include "guilds/GuildActivityQuestStaticData.h"
 #include "guilds/GuildActivityQuestUIPanel.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildPanel.h"
-#include "quests/QuestData.h"
+#include "guilds/data/GuildActivityQuestData.h"
+#include "guilds/data/GuildActivityQuestStaticData.h"
+#include "guilds/data/GuildData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace Game {
 

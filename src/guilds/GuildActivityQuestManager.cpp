@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/ActivityManager.h"
 #include "engine/base/Log.h"
-#include "guilds/GuildActivityQuestGuildRankData.h"
-#include "guilds/GuildActivityQuestMemberRankData.h"
 #include "guilds/GuildActivityQuestResult.h"
-#include "guilds/GuildActivityQuest_GuildInfo.h"
-#include "guilds/GuildActivityQuest_MemberInfo.h"
 #include "guilds/GuildManager.h"
+#include "guilds/data/GuildActivityQuestGuildRankData.h"
+#include "guilds/data/GuildActivityQuestMemberRankData.h"
+#include "guilds/data/GuildActivityQuest_GuildInfo.h"
+#include "guilds/data/GuildActivityQuest_MemberInfo.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"

@@ -3,21 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
 #include "content/DataTable.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/widgets/IconAsyncControl.h"
-#include "guilds/GuildActivityQuestGuildRankData.h"
 #include "guilds/GuildActivityQuestManager.h"
-#include "guilds/GuildActivityQuestMemberRankData.h"
 #include "guilds/GuildActivityQuestUIPanel.h"
-#include "guilds/GuildActivityQuest_GuildInfo.h"
-#include "guilds/GuildActivityQuest_MemberInfo.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildPanel.h"
-#include "social/HeadPicStaticData.h"
+#include "guilds/data/GuildActivityQuestGuildRankData.h"
+#include "guilds/data/GuildActivityQuestMemberRankData.h"
+#include "guilds/data/GuildActivityQuest_GuildInfo.h"
+#include "guilds/data/GuildActivityQuest_MemberInfo.h"
+#include "guilds/data/GuildData.h"
+#include "social/data/HeadPicStaticData.h"
 
 namespace Game {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "guilds/GuildActivityQuest_GuildInfo.h"
-#include "guilds/GuildActivityQuest_MemberInfo.h"
-#include "items/ItemData.h"
+#include "guilds/data/GuildActivityQuest_GuildInfo.h"
+#include "guilds/data/GuildActivityQuest_MemberInfo.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

@@ -1,14 +1,14 @@
 #include "guilds/GuildActivitySkillManager.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/EmptyRequest.h"
 #include "engine/base/Log.h"
-#include "guilds/GuildActivityQuestSkillData.h"
-#include "guilds/GuildActivityQuestSkillStaticData.h"
-#include "items/ItemData.h"
+#include "guilds/data/GuildActivityQuestSkillData.h"
+#include "guilds/data/GuildActivityQuestSkillStaticData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/AttributeStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
-#include "guilds/GuildActivityQuestSkillData.h"
-#include "guilds/GuildActivityQuestSkillStaticData.h"
 #include "guilds/GuildActivitySkillManager.h"
+#include "guilds/data/GuildActivityQuestSkillData.h"
+#include "guilds/data/GuildActivityQuestSkillStaticData.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {

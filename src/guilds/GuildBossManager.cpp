@@ -4,20 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
-#include "activities/ActivityData.h"
+#include "account/data/AccountData.h"
+#include "account/data/EmptyRequest.h"
 #include "activities/ActivityManager.h"
+#include "activities/data/ActivityData.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
-#include "guilds/GuildBossContainer.h"
-#include "guilds/GuildBossInfo.h"
 #include "guilds/GuildBossRankings.h"
 #include "guilds/PlayerPVETotalPoint.h"
+#include "guilds/data/GuildBossContainer.h"
+#include "guilds/data/GuildBossInfo.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/DayActivitySceneUI.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "content/LocalizationText.h"
@@ -15,17 +15,17 @@
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "guilds/GuildBossContainer.h"
-#include "guilds/GuildBossData.h"
 #include "guilds/GuildBossManager.h"
-#include "guilds/GuildBossRewardStaticData.h"
-#include "items/DropManagerStaticData.h"
+#include "guilds/data/GuildBossContainer.h"
+#include "guilds/data/GuildBossData.h"
+#include "guilds/data/GuildBossRewardStaticData.h"
 #include "items/ItemListUIControl.h"
-#include "progression/SceneStaticData.h"
+#include "items/data/DropManagerStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
-#include "social/RankData.h"
 #include "social/RankItemUI.h"
+#include "social/data/RankData.h"
 
 namespace Game {
 

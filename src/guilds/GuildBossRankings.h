@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "social/RankData.h"
+#include "social/data/RankData.h"
 
 namespace Game {
 

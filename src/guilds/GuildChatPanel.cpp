@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
-#include "core/tables/FilterStaticData.h"
+#include "core/data/FilterStaticData.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "guilds/GuildData.h"
+#include "guilds/data/GuildData.h"
 #include "net/http/WWWError.h"
-#include "social/ChatData.h"
 #include "social/ChatItem.h"
 #include "social/ChatItemGroup.h"
 #include "social/ChatManager.h"
 #include "social/MarqueeUIBottom.h"
+#include "social/data/ChatData.h"
 
 namespace Game {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "guilds/GuildCheckinData.h"
-#include "items/ItemData.h"
+#include "guilds/data/GuildCheckinData.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

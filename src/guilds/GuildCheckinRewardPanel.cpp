@@ -1,9 +1,9 @@
 #include "guilds/GuildCheckinRewardPanel.h"
 
 #include "guilds/GuildCheckinRewardUI.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildPanel.h"
-#include "guilds/GuildStaticData.h"
+#include "guilds/data/GuildData.h"
+#include "guilds/data/GuildStaticData.h"
 
 namespace Game {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
-#include "guilds/GuildCheckinRewardStaticData.h"
 #include "guilds/GuildPanel.h"
+#include "guilds/data/GuildCheckinRewardStaticData.h"
 #include "items/ItemListUIControl.h"
 
 namespace Game {

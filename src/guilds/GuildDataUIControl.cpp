@@ -5,17 +5,17 @@
 
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
-#include "core/tables/FilterStaticData.h"
+#include "core/data/FilterStaticData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "engine/core/Time.h"
 #include "guilds/GuildChatPanel.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildIconSelectPanel.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildPanel.h"
-#include "guilds/GuildStaticData.h"
+#include "guilds/data/GuildData.h"
+#include "guilds/data/GuildStaticData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

@@ -8,14 +8,14 @@
 #include "core/ui/MessageBoxControl.h"
 #include "guilds/GuildCheckinDataResult.h"
 #include "guilds/GuildCheckinRewardPanel.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildDataUIControl.h"
 #include "guilds/GuildIconSelectPanel.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildPanel.h"
+#include "guilds/data/GuildData.h"
 #include "items/CreateItemResult.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

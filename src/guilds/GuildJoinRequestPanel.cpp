@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
 #include "engine/ui/ToggleGroup.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildPanel.h"
 #include "guilds/JoinGruildRequestUI.h"
+#include "guilds/data/GuildData.h"
 #include "net/http/WWWError.h"
 #include "social/AccountInfoUIControl.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "engine/base/Log.h"
-#include "guilds/GuildData.h"
-#include "guilds/GuildStaticData.h"
+#include "guilds/data/GuildData.h"
+#include "guilds/data/GuildStaticData.h"
 
 namespace Game {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/EmptyRequest.h"
 #include "engine/base/Log.h"
 #include "guilds/CreateGuildResult.h"
 #include "guilds/GuildCheckinDataResult.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildMembersResult.h"
 #include "guilds/GuildSkillUpResult.h"
 #include "guilds/QueryAllGuildResult.h"
+#include "guilds/data/GuildData.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"

@@ -2,21 +2,21 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
 #include "content/LocalizationText.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "guilds/GuildCheckinDataResult.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildDataUIControl.h"
 #include "guilds/GuildInfoPanel.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildMemberUIControl.h"
 #include "guilds/GuildMembersResult.h"
 #include "guilds/GuildPanel.h"
+#include "guilds/data/GuildData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "core/TimeHelper.h"
 #include "core/ui/ShowObject.h"
 #include "engine/base/DateTime.h"
 #include "guilds/GuildCheckinDataResult.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildMemberPanel.h"
 #include "guilds/GuildPanel.h"
+#include "guilds/data/GuildData.h"
 #include "social/AccountInfoUIControl.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/PlayerCardPanel.h"

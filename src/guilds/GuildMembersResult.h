@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "engine/reflect/Reflect.h"
 #include "guilds/GuildCheckinDataResult.h"
-#include "guilds/GuildData.h"
+#include "guilds/data/GuildData.h"
 
 namespace Game {
 

@@ -2,20 +2,20 @@
 
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/Time.h"
 #include "progression/hub/AllStageUIControl.h"
 #include "social/AccountSubInfoUI.h"
-#include "social/GuildPVEActivityRankInfo.h"
 #include "social/RankingManager.h"
+#include "social/data/GuildPVEActivityRankInfo.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/ui/PanelKit.h"
-#include "guilds/GuildPVEActivityRewardInfo.h"
+#include "guilds/data/GuildPVEActivityRewardInfo.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
@@ -15,11 +15,11 @@
 #include "engine/core/Time.h"
 #include "guilds/GuildCheckinDataResult.h"
 #include "guilds/GuildCheckinRewardPanel.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildIconSelectPanel.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildMembersResult.h"
 #include "guilds/QueryAllGuildResult.h"
+#include "guilds/data/GuildData.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/EmptyRequest.h"
 #include "engine/base/Log.h"
-#include "guilds/GuildAccountInfo.h"
 #include "guilds/GuildQuestRequest.h"
 #include "guilds/GuildQuestResult.h"
+#include "guilds/data/GuildAccountInfo.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"

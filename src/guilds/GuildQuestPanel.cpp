@@ -1,13 +1,13 @@
 #include "guilds/GuildQuestPanel.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
-#include "guilds/GuildAccountInfo.h"
 #include "guilds/GuildQuestManager.h"
-#include "guilds/GuildQuestStaticData.h"
 #include "guilds/GuildQuestUI.h"
+#include "guilds/data/GuildAccountInfo.h"
+#include "guilds/data/GuildQuestStaticData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "guilds/GuildQuestRequest.h"
 
-#include "guilds/GuildQuestStaticData.h"
-#include "items/ItemData.h"
+#include "guilds/data/GuildQuestStaticData.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

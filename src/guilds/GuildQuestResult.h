@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "guilds/GuildAccountInfo.h"
-#include "items/ItemData.h"
+#include "guilds/data/GuildAccountInfo.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

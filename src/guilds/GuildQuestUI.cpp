@@ -4,23 +4,23 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "core/widgets/RewardUIItem.h"
-#include "guilds/GuildAccountInfo.h"
 #include "guilds/GuildQuestManager.h"
 #include "guilds/GuildQuestRequest.h"
 #include "guilds/GuildQuestResult.h"
-#include "guilds/GuildQuestStaticData.h"
+#include "guilds/data/GuildAccountInfo.h"
+#include "guilds/data/GuildQuestStaticData.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "items/ItemSelectPanel.h"
+#include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

@@ -3,10 +3,10 @@
 #include <span>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
@@ -17,10 +17,10 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "guilds/DKPItemIconControl.h"
-#include "shops/NewStoreReset.h"
-#include "shops/ShopResetStaticData.h"
 #include "shops/StoreManager.h"
 #include "shops/StoreProductItemControl.h"
+#include "shops/data/NewStoreReset.h"
+#include "shops/data/ShopResetStaticData.h"
 
 namespace Game {
 

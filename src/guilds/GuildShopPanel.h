@@ -7,7 +7,7 @@
 #include "core/ui/PanelKit.h"
 #include "engine/assets/ObjectPool.h"
 #include "engine/routine/Routine.h"
-#include "shops/NewStoreStaticData.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace Game {
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "engine/assets/Instantiate.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildLevelSkillUIControl.h"
-#include "guilds/GuildStaticData.h"
 #include "guilds/LevelSkillItem.h"
+#include "guilds/data/GuildData.h"
+#include "guilds/data/GuildStaticData.h"
 
 namespace Game {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "engine/reflect/Reflect.h"
-#include "guilds/GuildData.h"
-#include "shops/NewStoreProducts.h"
+#include "guilds/data/GuildData.h"
+#include "shops/data/NewStoreProducts.h"
 
 namespace Game {
 

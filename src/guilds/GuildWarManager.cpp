@@ -1,8 +1,8 @@
 #include "guilds/GuildWarManager.h"
 
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
-#include "guilds/GuildWarData.h"
+#include "account/data/EmptyRequest.h"
+#include "guilds/data/GuildWarData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

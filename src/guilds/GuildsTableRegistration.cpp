@@ -3,15 +3,15 @@
 #include <string>
 
 #include "content/StaticDataControl.h"
-#include "guilds/GuildActivityQuestRewardStaticData.h"
-#include "guilds/GuildActivityQuestSkillStaticData.h"
-#include "guilds/GuildActivityQuestStaticData.h"
-#include "guilds/GuildBossRewardStaticData.h"
-#include "guilds/GuildCheckinRewardStaticData.h"
-#include "guilds/GuildQuestStaticData.h"
-#include "guilds/GuildRankStaticData.h"
-#include "guilds/GuildSkillIconStaticData.h"
-#include "guilds/GuildStaticData.h"
+#include "guilds/data/GuildActivityQuestRewardStaticData.h"
+#include "guilds/data/GuildActivityQuestSkillStaticData.h"
+#include "guilds/data/GuildActivityQuestStaticData.h"
+#include "guilds/data/GuildBossRewardStaticData.h"
+#include "guilds/data/GuildCheckinRewardStaticData.h"
+#include "guilds/data/GuildQuestStaticData.h"
+#include "guilds/data/GuildRankStaticData.h"
+#include "guilds/data/GuildSkillIconStaticData.h"
+#include "guilds/data/GuildStaticData.h"
 
 namespace Game {
 

@@ -7,12 +7,12 @@
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Time.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildDataUIControl.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildPanel.h"
 #include "guilds/JoinGruildRequestUI.h"
 #include "guilds/QueryAllGuildResult.h"
+#include "guilds/data/GuildData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

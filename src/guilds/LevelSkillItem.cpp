@@ -6,8 +6,8 @@
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildManager.h"
+#include "guilds/data/GuildData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

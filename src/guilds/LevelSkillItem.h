@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/ui/PanelKit.h"
-#include "guilds/GuildStaticData.h"
+#include "guilds/data/GuildStaticData.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "guilds/GuildData.h"
+#include "guilds/data/GuildData.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/ClientServices.h"
@@ -17,18 +17,18 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/ToggleGroup.h"
-#include "equipment/EquipData.h"
+#include "equipment/data/EquipData.h"
 #include "items/BackpackManager.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
-#include "pets/PetData.h"
-#include "runes/GemStaticData.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
-#include "runes/RuneSetStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "pets/data/PetData.h"
+#include "runes/data/GemStaticData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneSetStaticData.h"
 
 namespace Game {
 namespace {

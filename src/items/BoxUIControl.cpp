@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "items/DropDKPItem.h"
 
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

@@ -4,11 +4,11 @@
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/ui/Listen.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ItemControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 
 #include "core/TimeHelper.h"
 #include "engine/math/Mathf.h"
-#include "items/DropRollResult.h"
+#include "items/data/DropRollResult.h"
 
 namespace Game {
 

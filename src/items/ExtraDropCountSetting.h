@@ -7,7 +7,7 @@
 #include "content/LanguageStringList.h"
 #include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
-#include "items/ExtraDropCountData.h"
+#include "items/data/ExtraDropCountData.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
-#include "items/ExtraDropRateData.h"
+#include "items/data/ExtraDropRateData.h"
 
 namespace Game {
 

@@ -16,10 +16,10 @@
 #include "engine/ui/Listen.h"
 #include "items/IconCache.h"
 #include "items/ItemControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {

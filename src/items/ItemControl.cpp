@@ -2,10 +2,10 @@
 
 #include "core/ClientServices.h"
 #include "engine/base/Log.h"
-#include "items/DropMainStaticData.h"
-#include "items/ItemData.h"
 #include "items/ItemInfoViews.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

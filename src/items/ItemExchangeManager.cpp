@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <limits>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 #include "items/ItemBreakRequest.h"
 #include "items/ItemBreakResult.h"
-#include "items/ItemData.h"
 #include "items/ItemExchangeResult.h"
-#include "items/ItemExchangeStaticData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemExchangeStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "quests/QuestManager.h"
 
 namespace Game {

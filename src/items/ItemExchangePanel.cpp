@@ -6,7 +6,7 @@
 #include "core/ui/CanvasControl.h"
 #include "items/ItemExchangeFormulaItem.h"
 #include "items/ItemExchangeHost.h"
-#include "items/ItemExchangeStaticData.h"
+#include "items/data/ItemExchangeStaticData.h"
 
 namespace Game {
 

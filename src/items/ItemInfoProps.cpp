@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <map>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
@@ -16,14 +16,14 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
 #include "items/BackpackUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSellResult.h"
-#include "items/ItemStaticData.h"
 #include "items/SellAmountItemPanel.h"
-#include "roles/FashionStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "roles/data/FashionStaticData.h"
 
 namespace Game {
 namespace {

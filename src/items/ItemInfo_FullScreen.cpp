@@ -10,14 +10,14 @@
 #include "items/BoxAnimator.h"
 #include "items/BoxUIControl.h"
 #include "items/ItemControl.h"
-#include "items/ItemData.h"
 #include "items/ItemInfoProps.h"
 #include "items/ItemInfoViews.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSourceItem.h"
 #include "items/ItemSourcePanel.h"
 #include "items/SellAmountItemPanel.h"
-#include "runes/RuneData.h"
+#include "items/data/ItemData.h"
+#include "runes/data/RuneData.h"
 
 namespace Game {
 namespace {

@@ -4,11 +4,11 @@
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ScrollRect.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
-#include "items/ItemStaticData.h"
 #include "items/ItemWidgetLinks.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

@@ -7,24 +7,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/EmptyRequest.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"
 #include "items/ExtraDropCountSettingList.h"
-#include "items/ItemData.h"
 #include "items/ItemEquipRequest.h"
 #include "items/ItemManager.h"
 #include "items/ItemSellRequest.h"
 #include "items/ItemSellResult.h"
 #include "items/ItemStateRequests.h"
-#include "items/ItemStaticData.h"
 #include "items/ItemUseRequests.h"
 #include "items/ItemUseResult.h"
-#include "items/RecoverItemData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "items/data/RecoverItemData.h"
 #include "net/json/JsonReply.h"
 
 namespace Game {

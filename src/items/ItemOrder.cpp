@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "core/CultureText.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

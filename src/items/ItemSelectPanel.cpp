@@ -6,9 +6,9 @@
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Listen.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "items/ItemSourceItem.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSourcePanel.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 namespace {

@@ -1,18 +1,18 @@
 #include "items/ItemSourcePanel.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
+#include "account/data/AccountData.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Listen.h"
-#include "items/DropMainStaticData.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSourceItem.h"
-#include "items/ItemStaticData.h"
-#include "pets/PetStaticData.h"
-#include "progression/SceneStaticData.h"
-#include "shops/NewStoreStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "pets/data/PetStaticData.h"
+#include "progression/data/SceneStaticData.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace Game {
 namespace {

@@ -2,19 +2,19 @@
 
 #include <optional>
 
-#include "character/AttributeGroupStaticData.h"
-#include "character/AttributeStaticData.h"
-#include "character/StandardStaticData.h"
+#include "character/data/AttributeGroupStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/StandardStaticData.h"
 #include "content/StaticDataControl.h"
-#include "core/tables/VersionItemLvStaticData.h"
-#include "items/DefaultSetStaticData.h"
-#include "items/DropGroupStaticData.h"
-#include "items/DropMainStaticData.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ExtraDropRateStaticData.h"
-#include "items/ExtraDropStaticData.h"
-#include "items/ItemExchangeStaticData.h"
-#include "items/ItemStaticData.h"
+#include "core/data/VersionItemLvStaticData.h"
+#include "items/data/DefaultSetStaticData.h"
+#include "items/data/DropGroupStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ExtraDropRateStaticData.h"
+#include "items/data/ExtraDropStaticData.h"
+#include "items/data/ItemExchangeStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

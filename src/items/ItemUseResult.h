@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/reflect/Reflect.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

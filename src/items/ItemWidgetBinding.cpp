@@ -1,12 +1,12 @@
 #include "items/ItemWidgetBinding.h"
 
 #include "engine/core/GameObject.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
-#include "items/ItemStaticData.h"
 #include "items/ItemsRowControl.h"
-#include "runes/GemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "runes/data/GemStaticData.h"
 
 namespace Game {
 

@@ -10,7 +10,6 @@
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"
 #include "items/BackpackManager.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
@@ -18,6 +17,7 @@
 #include "items/ItemManager.h"
 #include "items/ItemTableRegistration.h"
 #include "items/ItemWidgetBinding.h"
+#include "items/data/DropManagerStaticData.h"
 
 namespace Game {
 

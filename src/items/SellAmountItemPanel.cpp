@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "engine/ui/Listen.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LevelEventStaticData.h"
 #include "content/AssetBundleControl.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemManager.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 
 namespace Game {
 

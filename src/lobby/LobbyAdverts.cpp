@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/CompanyProductUIControl.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
@@ -15,10 +15,10 @@
 #include "lobby/LobbyToolBar.h"
 #include "quests/TeachingControl.h"
 #include "shops/CustomStoreADUIControl.h"
-#include "shops/CustomStoreData.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/NetCustomStore.h"
 #include "shops/StoreADUIControl.h"
+#include "shops/data/CustomStoreData.h"
 #include "social/AnnounceUIPanel.h"
 
 namespace Game {

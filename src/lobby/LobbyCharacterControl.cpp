@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "character/CampEnum.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/FileSystem.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
@@ -23,14 +23,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyCameraControl.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyFloorControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/EffectControl.h"
-#include "roles/FashionStaticData.h"
+#include "roles/data/FashionStaticData.h"
 
 namespace Game {
 

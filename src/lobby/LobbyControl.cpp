@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "character/CharacterStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
@@ -19,9 +19,9 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbyPetPuppetControl.h"
-#include "pets/PetBehaviorStaticData.h"
 #include "pets/PetPuppetControl.h"
-#include "pets/PetShowStaticData.h"
+#include "pets/data/PetBehaviorStaticData.h"
+#include "pets/data/PetShowStaticData.h"
 #include "presentation/SoundControl.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/FileSystem.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"

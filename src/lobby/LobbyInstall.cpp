@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "activities/CarnivalQuestStaticData.h"
-#include "activities/GrowthPlanStaticData.h"
+#include "activities/data/CarnivalQuestStaticData.h"
+#include "activities/data/GrowthPlanStaticData.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyBarView.h"
@@ -15,7 +15,6 @@
 #include "lobby/CalculatorControl.h"
 #include "lobby/CenterScrollRect.h"
 #include "lobby/DescriptionPanel.h"
-#include "lobby/LobbyBgStaticData.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyFullScreenControl.h"
@@ -31,6 +30,7 @@
 #include "lobby/RenderToTextureControl.h"
 #include "lobby/RenderToTexturePuppetModel.h"
 #include "lobby/SelectButtonGroup.h"
+#include "lobby/data/LobbyBgStaticData.h"
 #include "pets/PetPuppetControl.h"
 
 namespace Game {

@@ -12,9 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
-#include "shops/NewStoreStaticData.h"
+#include "shops/data/NewStoreStaticData.h"
 #include "social/ChatManager.h"
 #include "social/PlayerText.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/Transform.h"
 #include "lobby/LobbyCameraControl.h"
 #include "lobby/LobbyControl.h"
-#include "pets/PetShowStaticData.h"
+#include "pets/data/PetShowStaticData.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {

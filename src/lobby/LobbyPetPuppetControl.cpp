@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "lobby/RenderToTexturePuppetModel.h"
-#include "pets/PetShowStaticData.h"
+#include "pets/data/PetShowStaticData.h"
 
 namespace Game {
 

@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
-#include "roles/RoleDateStaticData.h"
+#include "roles/data/RoleDateStaticData.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
-#include "character/CharacterStaticData.h"
+#include "account/data/AccountData.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"

@@ -6,18 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
-#include "account/LevelEventStaticData.h"
-#include "account/LoginInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/LevelEventStaticData.h"
+#include "account/data/LoginInfo.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/CarnivalManager.h"
 #include "activities/CostGoldRewardManager.h"
 #include "activities/FirstAddGoldManager.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
@@ -44,7 +44,7 @@
 #include "events/SignIn_MonthManager.h"
 #include "guilds/GuildBossManager.h"
 #include "items/ItemManager.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 

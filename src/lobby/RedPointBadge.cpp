@@ -1,7 +1,7 @@
 #include "lobby/RedPointBadge.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "engine/core/Time.h"

@@ -7,16 +7,16 @@
 
 #include "account/AccountManager.h"
 #include "activities/CarnivalManager.h"
-#include "activities/CarnivalQuestStaticData.h"
-#include "activities/CarnivalRecords.h"
+#include "activities/data/CarnivalQuestStaticData.h"
+#include "activities/data/CarnivalRecords.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Ref.h"
 #include "events/BattlePassBuyRecord.h"
-#include "quests/BattlePassData.h"
-#include "quests/BattlePassRewardTable.h"
-#include "quests/QuestData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/BattlePassData.h"
+#include "quests/data/BattlePassRewardTable.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace Game {
 

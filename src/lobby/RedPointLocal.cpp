@@ -6,12 +6,12 @@
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "engine/core/Time.h"
-#include "quests/QuestData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 #include "shops/StoreManager.h"
-#include "social/MailData.h"
 #include "social/MailManager.h"
+#include "social/data/MailData.h"
 
 namespace Game {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "engine/core/Ref.h"
-#include "guilds/PVEBossInfo.h"
+#include "guilds/data/PVEBossInfo.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageManager.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/map/ClassStars.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "lobby/SelectButtonData.h"
+#include "lobby/data/SelectButtonData.h"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "lobby/SelectButton.h"
-#include "lobby/SelectButtonData.h"
+#include "lobby/data/SelectButtonData.h"
 
 namespace Game {
 

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/BindAccountPanel.h"
 #include "account/ContractUIControl.h"
@@ -14,6 +12,8 @@
 #include "account/PendrixControl.h"
 #include "account/PendrixCustomServicePanel.h"
 #include "account/SocialControl.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/SerialNumberUIControl.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
@@ -34,11 +34,11 @@
 #include "engine/routine/Routine.h"
 #include "lobby/SettingsUIControl.h"
 #include "net/http/WWWError.h"
-#include "shops/NewStoreStaticData.h"
 #include "shops/StoreControl.h"
+#include "shops/data/NewStoreStaticData.h"
 #include "social/HeadPicPanel.h"
-#include "social/HeadPicStaticData.h"
 #include "social/SocialAccountLink.h"
+#include "social/data/HeadPicStaticData.h"
 #include "stage/ShowPanel.h"
 
 namespace Game {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "account/AccountData.h"
 #include "account/OvikLocalNotification.h"
 #include "account/PendrixContractPanel.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
@@ -23,13 +23,13 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "presentation/SoundControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "quests/TeachingUIPanel.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
-#include "stage/StarConditionStaticData.h"
+#include "stage/data/StarConditionStaticData.h"
 
 namespace Game {
 

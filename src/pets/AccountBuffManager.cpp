@@ -1,7 +1,7 @@
 #include "pets/AccountBuffManager.h"
 
 #include "content/PublicVariableStaticData.h"
-#include "pets/PetFateData.h"
+#include "pets/data/PetFateData.h"
 
 namespace Game {
 

@@ -1,17 +1,17 @@
 #include "pets/PetFateItem.h"
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
-#include "pets/PetData.h"
-#include "pets/PetFateData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/PetFateManager.h"
-#include "pets/PetFateStaticData.h"
 #include "pets/PetScreenAccount.h"
-#include "pets/PetStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetFateData.h"
+#include "pets/data/PetFateStaticData.h"
+#include "pets/data/PetStaticData.h"
 
 namespace Game {
 

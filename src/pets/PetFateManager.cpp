@@ -1,9 +1,9 @@
 #include "pets/PetFateManager.h"
 
 #include "account/AccountManager.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "pets/PetFateData.h"
+#include "items/data/ItemData.h"
+#include "pets/data/PetFateData.h"
 
 namespace Game {
 

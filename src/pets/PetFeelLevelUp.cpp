@@ -5,8 +5,8 @@
 #include "content/SpriteAsset.h"
 #include "core/EngineHelper.h"
 #include "pets/PetIconControl.h"
-#include "pets/PetShowStaticData.h"
-#include "pets/PetStaticData.h"
+#include "pets/data/PetShowStaticData.h"
+#include "pets/data/PetStaticData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 

@@ -6,7 +6,7 @@
 #include "core/ui/UiAssetLoader.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/PetManager.h"
 
 namespace Game {

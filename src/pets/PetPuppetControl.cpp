@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
@@ -15,10 +15,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "pets/PetBehaviorStaticData.h"
 #include "pets/PetManager.h"
 #include "pets/PetPuppetViewer.h"
 #include "pets/PetScreenAccount.h"
+#include "pets/data/PetBehaviorStaticData.h"
 #include "presentation/EffectControl.h"
 #include "presentation/SoundControl.h"
 #include "quests/TeachingUIPanel.h"

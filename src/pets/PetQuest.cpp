@@ -5,16 +5,16 @@
 #include <limits>
 #include <span>
 
-#include "account/AccountInfo.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LevelEventStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/MathHelper.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
-#include "items/ItemData.h"
-#include "pets/PetData.h"
+#include "items/data/ItemData.h"
 #include "pets/PetQuestManager.h"
-#include "pets/PetQuestStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetQuestStaticData.h"
 
 namespace Game {
 

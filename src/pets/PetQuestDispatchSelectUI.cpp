@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "items/ItemData.h"
+#include "account/data/AccountData.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/PetIconControl.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestManager.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "pets/PetQuest.h"
-#include "pets/PetQuestStaticData.h"
+#include "pets/data/PetQuestStaticData.h"
 
 namespace Game {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <charconv>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
-#include "pets/PetData.h"
-#include "pets/PetFateData.h"
-#include "pets/PetFateStaticData.h"
 #include "pets/PetQuest.h"
-#include "pets/PetQuestStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetFateData.h"
+#include "pets/data/PetFateStaticData.h"
+#include "pets/data/PetQuestStaticData.h"
 #include "quests/QuestManager.h"
 
 namespace Game {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/LoginInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LoginInfo.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
@@ -16,17 +16,17 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/PetFateManager.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestItemUI.h"
 #include "pets/PetQuestManager.h"
-#include "pets/PetQuestStaticData.h"
 #include "pets/PetRewardUIControl.h"
+#include "pets/data/PetQuestStaticData.h"
 
 namespace Game {
 

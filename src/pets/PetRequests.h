@@ -7,7 +7,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

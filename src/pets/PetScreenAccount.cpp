@@ -1,14 +1,14 @@
 #include "pets/PetScreenAccount.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "items/ItemData.h"
+#include "account/data/AccountData.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
-#include "pets/PetData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/PetManager.h"
-#include "pets/PetShowStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetShowStaticData.h"
 
 namespace Game::pet_screen {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"

@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
-#include "items/ItemData.h"
-#include "pets/PetData.h"
+#include "items/data/ItemData.h"
 #include "pets/PetScreenAccount.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
+#include "pets/data/PetData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

@@ -1,13 +1,13 @@
 #include "pets/PetsTableRegistration.h"
 
 #include "content/StaticDataControl.h"
-#include "pets/PetBehaviorStaticData.h"
-#include "pets/PetClassRefrenceStaticData.h"
-#include "pets/PetFateStaticData.h"
-#include "pets/PetLoveLevelStaticData.h"
-#include "pets/PetQuestStaticData.h"
-#include "pets/PetShowStaticData.h"
-#include "pets/PetStaticData.h"
+#include "pets/data/PetBehaviorStaticData.h"
+#include "pets/data/PetClassRefrenceStaticData.h"
+#include "pets/data/PetFateStaticData.h"
+#include "pets/data/PetLoveLevelStaticData.h"
+#include "pets/data/PetQuestStaticData.h"
+#include "pets/data/PetShowStaticData.h"
+#include "pets/data/PetStaticData.h"
 
 namespace Game {
 

@@ -9,21 +9,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FlashControl.h"
-#include "combat/RoleSoundStaticData.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/RoleSoundStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "content/FileSystem.h"
 #include "core/CustomSetting.h"
 #include "core/MathHelper.h"
@@ -56,8 +56,8 @@
 #include "presentation/SoundControl.h"
 #include "rooms/GNetCharacter.h"
 #include "stage/BattleStageControl.h"
-#include "stage/DialogStaticData.h"
 #include "stage/ShowPanel.h"
+#include "stage/data/DialogStaticData.h"
 
 namespace Game {
 

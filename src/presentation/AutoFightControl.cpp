@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/CharacterData.h"
+#include "account/data/AccountData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "core/GameControl.h"

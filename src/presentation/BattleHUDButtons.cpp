@@ -1,7 +1,7 @@
 // The display's buttons and toggles: change, pet, boost, HP item, auto-fight, continuous fight, pause, views.
 #include <string>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "content/LocalizationText.h"
@@ -13,10 +13,10 @@
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/BattlePassBuyRecord.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "lobby/SettingsUIControl.h"
-#include "pets/PetData.h"
-#include "pets/PetLevelRefrenceStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetLevelRefrenceStaticData.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CameraAnimatorControl.h"
@@ -25,8 +25,8 @@
 #include "presentation/PetFollowControl.h"
 #include "presentation/UserControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 

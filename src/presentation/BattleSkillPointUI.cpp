@@ -1,7 +1,7 @@
 #include "presentation/BattleSkillPointUI.h"
 
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"

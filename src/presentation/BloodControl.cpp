@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
-#include "combat/StatusData.h"
+#include "combat/data/StatusData.h"
 #include "core/MiscSetting.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

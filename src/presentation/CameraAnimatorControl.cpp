@@ -1,7 +1,7 @@
 #include "presentation/CameraAnimatorControl.h"
 
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "core/ui/BlockUI.h"
 #include "engine/base/Log.h"

@@ -24,10 +24,10 @@
 #include "presentation/SoundControl.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
-#include "stage/DialogStaticData.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/ShowPanel.h"
 #include "stage/WaveControl.h"
+#include "stage/data/DialogStaticData.h"
 
 namespace Game {
 

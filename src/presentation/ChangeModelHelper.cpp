@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "account/LevelEventStaticData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
 #include "combat/FlashControl.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/FileSystem.h"
 #include "core/AccountProgress.h"
 #include "core/ClientServices.h"

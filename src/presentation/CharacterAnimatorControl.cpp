@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/DataAsset.h"
 #include "content/FileSystem.h"
 #include "engine/anim/AnimationClip.h"
@@ -18,8 +18,8 @@
 #include "engine/anim/AnimatorOverride.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "presentation/AnimationEventsSaveData.h"
 #include "presentation/TimeNow.h"
+#include "presentation/data/AnimationEventsSaveData.h"
 #include "rooms/GNetSkillCharacter.h"
 
 namespace Game {

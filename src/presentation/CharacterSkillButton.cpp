@@ -1,9 +1,9 @@
 #include "presentation/CharacterSkillButton.h"
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/FileSystem.h"
 #include "content/SpriteAsset.h"
 #include "engine/core/GameObject.h"

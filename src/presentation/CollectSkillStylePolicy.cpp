@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Time.h"

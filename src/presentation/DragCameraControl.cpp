@@ -1,6 +1,6 @@
 #include "presentation/DragCameraControl.h"
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEventData.h"

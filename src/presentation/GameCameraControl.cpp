@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "core/CustomSetting.h"

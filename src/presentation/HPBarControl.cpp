@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

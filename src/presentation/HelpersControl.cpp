@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "challenges/FriendFightHelpManager.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "core/GameControl.h"
@@ -19,8 +19,8 @@
 #include "presentation/BloodControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/NetAISetting.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"

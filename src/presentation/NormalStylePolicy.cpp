@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/core/Time.h"
 #include "presentation/BattleHUDControl.h"

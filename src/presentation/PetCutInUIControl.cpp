@@ -8,7 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "pets/PetShowStaticData.h"
+#include "pets/data/PetShowStaticData.h"
 #include "presentation/SoundControl.h"
 
 namespace Game {

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <memory>
 
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/DamageInfo.h"
 #include "combat/FlashControl.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"

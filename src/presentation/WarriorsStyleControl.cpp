@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "engine/ui/Listen.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CameraTargetControl.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -21,9 +21,9 @@
 #include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "progression/AdventureSubListUIControl.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/map/ClassStars.h"
 #include "progression/map/SceneClassStarRewardInfo.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/DataTable.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
@@ -20,23 +20,23 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ToggleGroup.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
+#include "items/data/DropManagerStaticData.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneData.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
-#include "progression/StageResultRecords.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/StageResultRecords.h"
 #include "progression/map/AdventureSubListObject.h"
 #include "progression/map/SceneClassStarRewardInfo.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/TeachingControl.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingStaticData.h"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
 #include "items/ItemListUIControl.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

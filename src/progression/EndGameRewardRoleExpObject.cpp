@@ -3,18 +3,18 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/LevelEventStaticData.h"
 #include "challenges/FriendFightHelpManager.h"
-#include "character/CharacterClassRefrenceStaticData.h"
-#include "character/CharacterLevelRefrenceStaticData.h"
-#include "character/RoleData.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterLevelRefrenceStaticData.h"
+#include "character/data/RoleData.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

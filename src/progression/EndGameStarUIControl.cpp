@@ -3,22 +3,22 @@
 #include <memory>
 #include <optional>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "presentation/SoundControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
-#include "stage/StarConditionStaticData.h"
+#include "stage/data/StarConditionStaticData.h"
 #include <fmt/format.h>
 
 namespace Game {

@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "account/AccountData.h"
-#include "character/BattleBuff.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "account/data/AccountData.h"
+#include "character/data/BattleBuff.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/GameControl.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
-#include "pets/PetStaticData.h"
+#include "pets/data/PetStaticData.h"
 #include "presentation/HelpersControl.h"
-#include "progression/SceneStaticData.h"
-#include "roles/TeamAttributeInfo.h"
+#include "progression/data/SceneStaticData.h"
+#include "roles/data/TeamAttributeInfo.h"
 
 namespace Game {
 

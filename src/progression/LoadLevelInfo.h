@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "equipment/N_EquipPetData.h"
+#include "equipment/data/N_EquipPetData.h"
 
 namespace Game {
 

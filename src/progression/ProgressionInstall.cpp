@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/ManagerRegistry.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityPanel.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/FirstFailGameControl.h"
@@ -21,7 +21,7 @@
 #include "core/widgets/WidgetServices.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
-#include "items/SceneActivityLookup.h"
+#include "items/data/SceneActivityLookup.h"
 #include "lobby/SelectButtonGroup.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/AdventureSubListUIControl.h"
@@ -32,11 +32,11 @@
 #include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
 #include "progression/ReviveUIControl.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/hub/AllStageUIControl.h"
 #include "progression/hub/GetSourceItem.h"
 #include "progression/hub/GetSourceUI.h"

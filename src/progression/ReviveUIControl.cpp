@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -16,9 +16,9 @@
 #include "net/http/WWWError.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
+#include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"

@@ -1,14 +1,14 @@
 #include "progression/UnlimitedTowerManager.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/EmptyRequest.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
-#include "progression/ActivityUnlimitedTowerData.h"
-#include "progression/SceneStaticData.h"
-#include "progression/UnlimitedTowerData.h"
-#include "progression/UnlimitedTowerFirstKillData.h"
+#include "activities/data/ActivityStaticData.h"
+#include "progression/data/ActivityUnlimitedTowerData.h"
+#include "progression/data/SceneStaticData.h"
+#include "progression/data/UnlimitedTowerData.h"
+#include "progression/data/UnlimitedTowerFirstKillData.h"
 
 namespace Game {
 

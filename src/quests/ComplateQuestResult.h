@@ -4,7 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "items/CreateItemResult.h"
-#include "quests/QuestProgress.h"
+#include "quests/data/QuestProgress.h"
 
 namespace Game {
 

@@ -4,23 +4,23 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/AssetBundleControl.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/ui/UiText.h"
 #include "items/CreateItemResult.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyPanelOpener.h"
-#include "quests/NewQuestReward.h"
-#include "quests/QuestData.h"
 #include "quests/QuestItem.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestPanel.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/NewQuestReward.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace Game {
 

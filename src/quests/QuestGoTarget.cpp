@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityListPanel.h"
 #include "activities/ActivityPanel.h"
 #include "challenges/AbyssPanel.h"
@@ -17,7 +17,7 @@
 #include "challenges/WorldBossPanel.h"
 #include "core/GameControl.h"
 #include "guilds/GuildPanel.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
@@ -26,8 +26,8 @@
 #include "pets/PetUIControl.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/AdventureSubListUIControl.h"
-#include "progression/SceneStaticData.h"
-#include "quests/QuestStaticData.h"
+#include "progression/data/SceneStaticData.h"
+#include "quests/data/QuestStaticData.h"
 #include "roles/RoleUIControl.h"
 #include "runes/PetForgingPanel.h"
 #include "shops/NewStoreUIControl.h"

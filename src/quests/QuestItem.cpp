@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/AssetBundleControl.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -13,19 +13,19 @@
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "items/CreateItemResult.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
-#include "items/ItemStaticData.h"
-#include "progression/SceneStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "quests/NewQuestPanel.h"
-#include "quests/QuestData.h"
 #include "quests/QuestGoTarget.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestPanel.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace Game {
 

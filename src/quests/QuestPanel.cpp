@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/AssetBundleControl.h"
 #include "core/TimeHelper.h"
 #include "core/ui/ConnectionUI.h"
@@ -16,11 +16,11 @@
 #include "items/ExtraRewardUIControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
-#include "quests/QuestData.h"
 #include "quests/QuestItem.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestProgress.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestProgress.h"
+#include "quests/data/QuestStaticData.h"
 #include "social/HeadFramePanel.h"
 
 namespace Game {

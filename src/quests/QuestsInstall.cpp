@@ -5,7 +5,7 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestsTableRegistration.h"
 #include "quests/TeachingManager.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingStaticData.h"
 
 namespace Game {
 

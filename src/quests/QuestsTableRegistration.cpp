@@ -1,7 +1,7 @@
 #include "quests/QuestsTableRegistration.h"
 
 #include "content/StaticDataControl.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestStaticData.h"
 
 namespace Game {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/BusinessActivityManager.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
@@ -19,11 +19,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "lobby/ButtonControl.h"
 #include "quests/TeachingManager.h"
-#include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
+#include "quests/data/TeachingStaticData.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {

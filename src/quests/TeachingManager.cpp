@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/BaseBitData.h"
-#include "quests/TeachingData.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingData.h"
+#include "quests/data/TeachingStaticData.h"
 
 namespace Game {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/CharacterData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"

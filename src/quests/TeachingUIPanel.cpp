@@ -27,7 +27,7 @@
 #include "progression/StageControl.h"
 #include "quests/TeachingFocusLayout.h"
 #include "quests/TeachingManager.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingStaticData.h"
 #include "shops/LeftBtnUIControl.h"
 #include "shops/NewStoreUIControl.h"
 #include "stage/BattleStageControl.h"

@@ -4,10 +4,10 @@
 #include <climits>
 #include <cmath>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/SpriteAsset.h"
@@ -17,19 +17,19 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "net/json/JsonSerializer.h"
 #include "presentation/EffectControl.h"
-#include "roles/DateExpStaticData.h"
-#include "roles/RoleDateStaticData.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
-#include "stage/DialogStaticData.h"
+#include "roles/data/DateExpStaticData.h"
+#include "roles/data/RoleDateStaticData.h"
 #include "stage/ShowPanel.h"
+#include "stage/data/DialogStaticData.h"
 
 namespace Game {
 

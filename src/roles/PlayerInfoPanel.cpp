@@ -1,9 +1,9 @@
 #include "roles/PlayerInfoPanel.h"
 
 #include "account/AccountManager.h"
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/RoleData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/AssetBundleControl.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"

@@ -1,6 +1,6 @@
 #include "roles/RoleAttrFormat.h"
 
-#include "character/FloatMath.h"
+#include "character/data/FloatMath.h"
 #include "core/TextFormat.h"
 #include "engine/base/Log.h"
 

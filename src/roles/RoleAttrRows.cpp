@@ -1,6 +1,6 @@
 #include "roles/RoleAttrRows.h"
 
-#include "character/AttributeData.h"
+#include "character/data/AttributeData.h"
 #include "content/LocalizationText.h"
 #include "roles/RoleAttrFormat.h"
 

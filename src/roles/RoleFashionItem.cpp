@@ -1,12 +1,12 @@
 #include "roles/RoleFashionItem.h"
 
-#include "account/AccountData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/RoleData.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/SpriteAsset.h"
 #include "core/GameControl.h"
-#include "roles/FashionStaticData.h"
+#include "roles/data/FashionStaticData.h"
 
 namespace Game {
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "roles/FashionStaticData.h"
 #include "roles/RoleFashionItem.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
+#include "roles/data/FashionStaticData.h"
 #include "shops/CustomStoreUIControl.h"
 #include "shops/StoreUIControl.h"
 

@@ -1,6 +1,6 @@
 #include "roles/RoleImagePreviewPanel.h"
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/EngineHelper.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "items/ItemIconControl.h"

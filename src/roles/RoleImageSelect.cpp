@@ -1,7 +1,7 @@
 #include "roles/RoleImageSelect.h"
 
 #include "core/widgets/IconAsyncControl.h"
-#include "equipment/EquipShowStaticData.h"
+#include "equipment/data/EquipShowStaticData.h"
 
 namespace Game {
 

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/RoleData.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"

@@ -7,22 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
-#include "account/TeamData.h"
-#include "character/CharacterFateStaticData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/EmptyRequest.h"
+#include "account/data/TeamData.h"
+#include "character/data/CharacterFateStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
-#include "roles/DateExpStaticData.h"
-#include "roles/RoleDateStaticData.h"
+#include "roles/data/DateExpStaticData.h"
+#include "roles/data/RoleDateStaticData.h"
 
 namespace Game {
 

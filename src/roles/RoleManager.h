@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "character/RoleData.h"
+#include "character/data/RoleData.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {

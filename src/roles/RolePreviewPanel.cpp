@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"

@@ -1,9 +1,9 @@
 #include "roles/RoleSelectItemInfo.h"
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/FriendFightHelpManager.h"
-#include "character/RoleData.h"
+#include "character/data/RoleData.h"
 
 namespace Game {
 

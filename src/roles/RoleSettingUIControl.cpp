@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/ExpeditionManager.h"
-#include "challenges/FriendFightHelpData.h"
 #include "challenges/FriendFightHelpManager.h"
-#include "character/RoleData.h"
+#include "challenges/data/FriendFightHelpData.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
@@ -16,7 +16,7 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/GameObject.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleSettingItem.h"
 #include "roles/RoleSortingPanel.h"

@@ -7,7 +7,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "roles/RoleSelectItemInfo.h"
-#include "roles/TeamMemberSelectItemInfo.h"
+#include "roles/data/TeamMemberSelectItemInfo.h"
 
 namespace Game {
 

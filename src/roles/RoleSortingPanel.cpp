@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numeric>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/CharacterClassRefrenceStaticData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "core/GameControl.h"
 #include "engine/storage/StoredSettings.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

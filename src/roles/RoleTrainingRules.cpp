@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/AttributeStaticData.h"
-#include "character/CharacterClassRefrenceStaticData.h"
-#include "character/CharacterLevelRefrenceStaticData.h"
-#include "character/RoleData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterLevelRefrenceStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 
 namespace Game::role_training {

@@ -1,7 +1,7 @@
 #include "roles/RoleTrainingUI_Fate.h"
 
-#include "character/CharacterFateStaticData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterFateStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/ui/Panel.h"
 #include "engine/assets/BindByPath.h"
 #include "roles/RoleFateItem.h"

@@ -4,19 +4,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
-#include "combat/SkillData.h"
-#include "combat/SkillDataList.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillDataList.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
-#include "roles/SkillUpgradeStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
 
 namespace Game {
 

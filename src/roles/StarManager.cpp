@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/StarData.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "net/json/JsonSerializer.h"
-#include "roles/StarInfo.h"
-#include "roles/StarStaticData.h"
+#include "roles/data/StarInfo.h"
+#include "roles/data/StarStaticData.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "roles/StarInfo.h"
+#include "roles/data/StarInfo.h"
 
 namespace Game {
 

@@ -1,13 +1,13 @@
 #include "roles/WeaponTypeIconControl.h"
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

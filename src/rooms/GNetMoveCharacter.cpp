@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "rooms/GNetCharacter.h"
-#include "rooms/NetCharacterInfo.h"
+#include "rooms/data/NetCharacterInfo.h"
 
 namespace Game {
 

@@ -6,17 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
-#include "combat/StatusData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
+#include "combat/data/StatusData.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,10 +29,10 @@
 #include "rooms/GNetMoveCharacter.h"
 #include "rooms/GNetSkillUseInfo.h"
 #include "rooms/NetAISetting.h"
-#include "rooms/NetCharacterInfo.h"
 #include "rooms/RoomBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
+#include "rooms/data/NetCharacterInfo.h"
 #include "stage/BattleStageControl.h"
 #include "stage/WaveControl.h"
 

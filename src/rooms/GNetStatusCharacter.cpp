@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "content/LocalizationText.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "character/CharacterData.h"
 #include "character/CharacterEvent.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/DamageInfo.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
 #include "rooms/GNetCharacter.h"
-#include "rooms/KingScoreSyncData.h"
-#include "rooms/NetCharacterInfo.h"
-#include "rooms/NetPlayerInfo.h"
+#include "rooms/data/KingScoreSyncData.h"
+#include "rooms/data/NetCharacterInfo.h"
+#include "rooms/data/NetPlayerInfo.h"
 
 namespace Game {
 

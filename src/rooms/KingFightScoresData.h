@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "rooms/KingScoreRecord.h"
+#include "rooms/data/KingScoreRecord.h"
 
 namespace eng {
 class Random;

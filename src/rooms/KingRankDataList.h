@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "challenges/BestKingScoreData.h"
-#include "challenges/KingRankData.h"
-#include "challenges/KingSetting.h"
+#include "challenges/data/BestKingScoreData.h"
+#include "challenges/data/KingRankData.h"
+#include "challenges/data/KingSetting.h"
 #include "engine/reflect/Reflect.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 #include "rooms/KingResult.h"
 
-#include "account/AccountInfo.h"
-#include "progression/StageResultRecords.h"
-#include "rooms/PVPScoreLogData.h"
+#include "account/data/AccountInfo.h"
+#include "progression/data/StageResultRecords.h"
+#include "rooms/data/PVPScoreLogData.h"
 
 namespace Game {
 

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
 #include "account/AccountDataList.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
@@ -15,15 +15,15 @@
 #include "net/json/JsonSerializer.h"
 #include "net/socket/IConnection.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "rooms/ILobbyControlContext.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/NetPlayerInfo.h"
 #include "rooms/RoomControl.h"
-#include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/RoomServerVersion.h"
+#include "rooms/data/NetPlayerInfo.h"
+#include "rooms/data/RoomInfo.h"
 
 namespace Game::GNET {
 

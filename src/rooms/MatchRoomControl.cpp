@@ -10,13 +10,13 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "progression/SceneStaticData.h"
-#include "rooms/EndPointData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/PVELobbyControlContext.h"
 #include "rooms/RoomNetworkManager.h"
-#include "rooms/ServerInfo.h"
+#include "rooms/data/EndPointData.h"
+#include "rooms/data/ServerInfo.h"
 
 namespace Game {
 

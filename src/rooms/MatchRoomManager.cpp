@@ -4,19 +4,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "engine/base/Log.h"
-#include "guilds/GuildData.h"
+#include "guilds/data/GuildData.h"
 #include "items/ItemManager.h"
 #include "net/json/JsonSerializer.h"
-#include "rooms/EndPointData.h"
 #include "rooms/KingRankDataList.h"
-#include "rooms/QueryRoomInfo.h"
 #include "rooms/RoomDBInfoContainer.h"
-#include "rooms/ServerInfo.h"
 #include "rooms/ServerInfos.h"
+#include "rooms/data/EndPointData.h"
+#include "rooms/data/QueryRoomInfo.h"
+#include "rooms/data/ServerInfo.h"
 
 namespace Game {
 

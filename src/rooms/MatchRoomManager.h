@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "net/http/WWWError.h"
-#include "rooms/MatchRoomSizes.h"
+#include "rooms/data/MatchRoomSizes.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "rooms/GNetCharacter.h"
-#include "rooms/NetCharacterInfo.h"
+#include "rooms/data/NetCharacterInfo.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
 #include "rooms/NetBattleMessagePanel.h"
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/KingBattlePanel.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"

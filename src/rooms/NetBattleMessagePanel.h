@@ -11,7 +11,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "rooms/MessageUI.h"
-#include "rooms/NetMessageData.h"
+#include "rooms/data/NetMessageData.h"
 
 namespace Game {
 

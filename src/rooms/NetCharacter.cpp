@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "character/CampEnum.h"
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "activities/ActivityData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
@@ -15,15 +15,15 @@
 #include "engine/base/Log.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
-#include "rooms/EndPointData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/NetSceneInfoPanel.h"
-#include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
+#include "rooms/data/EndPointData.h"
+#include "rooms/data/RoomInfo.h"
 
 namespace Game {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"
 #include "items/ItemIconControl.h"
-#include "rooms/NetPlayerInfo.h"
+#include "rooms/data/NetPlayerInfo.h"
 #include "social/AccountSubInfoUI.h"
 
 namespace Game {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/ActivityUIControl.h"
 #include "activities/DayActivitySceneUI.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/RoomDBInfoUI.h"
 #include "content/LocalizationText.h"
@@ -19,12 +19,12 @@
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/NetInputNumberPanel.h"
-#include "rooms/QueryRoomInfo.h"
 #include "rooms/RoomDBInfoContainer.h"
+#include "rooms/data/QueryRoomInfo.h"
 
 namespace Game {
 

@@ -1,9 +1,9 @@
 #include "rooms/PVEResult.h"
 
-#include "account/AccountInfo.h"
-#include "challenges/AbyssPlayerData.h"
-#include "challenges/WorldBossData.h"
-#include "progression/StageResultRecords.h"
+#include "account/data/AccountInfo.h"
+#include "challenges/data/AbyssPlayerData.h"
+#include "challenges/data/WorldBossData.h"
+#include "progression/data/StageResultRecords.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "guilds/PVEBossInfo.h"
+#include "guilds/data/PVEBossInfo.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "rooms/RoomDBInfo.h"
+#include "rooms/data/RoomDBInfo.h"
 
 namespace Game {
 

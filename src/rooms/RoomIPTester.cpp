@@ -17,8 +17,8 @@
 #include "net/http/WWWError.h"
 #include "net/socket/PollingConnection.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/ServerInfo.h"
 #include "rooms/ServerInfos.h"
+#include "rooms/data/ServerInfo.h"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "rooms/ServerInfo.h"
+#include "rooms/data/ServerInfo.h"
 
 namespace Net {
 class IConnection;

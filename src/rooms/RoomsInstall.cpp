@@ -5,7 +5,7 @@
 #include "account/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/NetPVERewardStaticData.h"
+#include "rooms/data/NetPVERewardStaticData.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "rooms/ServerInfo.h"
+#include "rooms/data/ServerInfo.h"
 
 namespace Game {
 

@@ -1,11 +1,11 @@
 #include "runes/GemAttrItem.h"
 
-#include "character/AttributeStaticData.h"
+#include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
-#include "runes/GemStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "runes/data/GemStaticData.h"
 
 namespace Game {
 

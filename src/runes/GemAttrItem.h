@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/ui/PanelKit.h"
-#include "runes/GemAttrInfo.h"
+#include "runes/data/GemAttrInfo.h"
 
 namespace Game {
 

@@ -2,21 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "engine/base/Log.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipStaticData.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipStaticData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "runes/GemRequests.h"
-#include "runes/GemStaticData.h"
+#include "runes/data/GemStaticData.h"
 
 namespace Game {
 

@@ -1,10 +1,10 @@
 #include "runes/GemMosaicInfo.h"
 
-#include "character/AttributeStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
-#include "runes/GemStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "runes/PetForgingPanel.h"
+#include "runes/data/GemStaticData.h"
 
 namespace Game {
 

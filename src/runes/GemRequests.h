@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "character/AttributeStaticData.h"
+#include "account/data/AccountData.h"
+#include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/RunState.h"
@@ -12,14 +12,14 @@
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
-#include "items/ItemData.h"
-#include "items/ItemEnums.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
-#include "pets/PetStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemEnums.h"
+#include "items/data/ItemStaticData.h"
+#include "pets/data/PetStaticData.h"
 #include "presentation/SoundControl.h"
-#include "runes/GemStaticData.h"
 #include "runes/PetForgingPanel.h"
+#include "runes/data/GemStaticData.h"
 #include "social/HeadPicPanel.h"
 
 namespace Game {

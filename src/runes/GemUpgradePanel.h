@@ -7,8 +7,8 @@
 
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "items/ItemExchangeStaticData.h"
 #include "items/ItemIconControl.h"
+#include "items/data/ItemExchangeStaticData.h"
 
 namespace Game {
 

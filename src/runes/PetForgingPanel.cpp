@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "character/CharacterStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/EngineHelper.h"
 #include "core/RunState.h"
 #include "core/VersionControlManager.h"
@@ -13,20 +13,20 @@
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
-#include "equipment/EquipClassStaticData.h"
-#include "equipment/EquipData.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipData.h"
 #include "items/ItemControl.h"
-#include "items/ItemData.h"
-#include "items/ItemEnums.h"
-#include "items/ItemExchangeStaticData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemEnums.h"
+#include "items/data/ItemExchangeStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyPanelOpener.h"
-#include "pets/PetStaticData.h"
-#include "roles/SkillUpgradeStaticData.h"
+#include "pets/data/PetStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
 #include "runes/GemManager.h"
-#include "runes/GemStaticData.h"
+#include "runes/data/GemStaticData.h"
 
 namespace Game {
 

@@ -4,27 +4,27 @@
 #include <cstdint>
 #include <system_error>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
-#include "items/ItemEnums.h"
 #include "items/ItemExchangeManager.h"
-#include "items/ItemExchangeStaticData.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemEnums.h"
+#include "items/data/ItemExchangeStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
 #include "pets/PetRewardUIControl.h"
 #include "runes/GemManager.h"
-#include "runes/GemMergeEventStaticData.h"
 #include "runes/GemRequests.h"
 #include "runes/PetForgingPanel.h"
 #include "runes/PetGemInputNumberPanel.h"
+#include "runes/data/GemMergeEventStaticData.h"
 
 namespace Game {
 

@@ -2,17 +2,17 @@
 
 #include <cstdlib>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/TextFormat.h"
 #include "core/widgets/AttrItem.h"
-#include "runes/RuneData.h"
-#include "runes/RuneLevelGroupStaticData.h"
-#include "runes/RuneMainAttrRefrenceStaticData.h"
-#include "runes/RuneMajorAttrGroupStaticData.h"
 #include "runes/RuneManager.h"
-#include "runes/RuneSubAttrGroupStaticData.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneLevelGroupStaticData.h"
+#include "runes/data/RuneMainAttrRefrenceStaticData.h"
+#include "runes/data/RuneMajorAttrGroupStaticData.h"
+#include "runes/data/RuneSubAttrGroupStaticData.h"
 
 namespace Game::rune_rows {
 

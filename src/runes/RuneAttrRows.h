@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "character/AttributeDisplay.h"
+#include "character/data/AttributeDisplay.h"
 #include "engine/core/Ref.h"
 
 namespace Game {

@@ -2,11 +2,11 @@
 
 #include "content/FileSystem.h"
 #include "content/SpriteAsset.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
 
 namespace Game {
 

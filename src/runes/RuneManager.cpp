@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <charconv>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/EmptyRequest.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"
-#include "runes/RoleRuneData.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
 #include "runes/RuneRequests.h"
+#include "runes/data/RoleRuneData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "runes/RuneData.h"
+#include "runes/data/RuneData.h"
 
 namespace Game {
 

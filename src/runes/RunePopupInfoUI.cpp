@@ -3,8 +3,8 @@
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"
 #include "equipment/EquipmentItem.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

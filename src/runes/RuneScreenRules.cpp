@@ -5,12 +5,12 @@
 #include <map>
 #include <tuple>
 
-#include "character/AttributeStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
-#include "runes/RuneSetStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneSetStaticData.h"
 
 namespace Game::rune_screen {
 

@@ -3,15 +3,15 @@
 #include <map>
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/FloatingUpMessage.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSellResult.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

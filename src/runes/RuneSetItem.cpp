@@ -1,15 +1,15 @@
 #include "runes/RuneSetItem.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemStaticData.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
-#include "runes/RuneSetStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneSetStaticData.h"
 
 namespace Game {
 

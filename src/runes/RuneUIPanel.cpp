@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/TextFormat.h"
 #include "core/VersionControlManager.h"
@@ -18,16 +18,16 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "presentation/AudioSourceControl.h"
 #include "roles/RoleManager.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
 #include "runes/RuneSetItem.h"
-#include "runes/RuneSetStaticData.h"
 #include "runes/RuneUIPanelParts.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneSetStaticData.h"
 
 namespace Game {
 

@@ -5,30 +5,30 @@
 #include <limits>
 #include <map>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "equipment/EquipAddLevelShowUI.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemManager.h"
 #include "items/ItemSellResult.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateManager.h"
 #include "roles/RoleUIControl.h"
-#include "runes/RuneData.h"
-#include "runes/RuneLevelGroupStaticData.h"
 #include "runes/RuneSellPanel.h"
 #include "runes/RuneUIPanel.h"
 #include "runes/RuneUIPanelParts.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneLevelGroupStaticData.h"
 
 namespace Game {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/RoleData.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

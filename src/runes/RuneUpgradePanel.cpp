@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/ui/RectTransform.h"
 #include "equipment/EquipmentItem.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "runes/RuneAttrRows.h"
-#include "runes/RuneData.h"
-#include "runes/RuneLevelGroupStaticData.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneLevelGroupStaticData.h"
 
 namespace Game {
 

@@ -1,14 +1,14 @@
 #include "runes/RunesTableRegistration.h"
 
 #include "content/StaticDataControl.h"
-#include "runes/GemMergeEventStaticData.h"
-#include "runes/GemStaticData.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneLevelGroupStaticData.h"
-#include "runes/RuneMainAttrRefrenceStaticData.h"
-#include "runes/RuneMajorAttrGroupStaticData.h"
-#include "runes/RuneSetStaticData.h"
-#include "runes/RuneSubAttrGroupStaticData.h"
+#include "runes/data/GemMergeEventStaticData.h"
+#include "runes/data/GemStaticData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneLevelGroupStaticData.h"
+#include "runes/data/RuneMainAttrRefrenceStaticData.h"
+#include "runes/data/RuneMajorAttrGroupStaticData.h"
+#include "runes/data/RuneSetStaticData.h"
+#include "runes/data/RuneSubAttrGroupStaticData.h"
 
 namespace Game {
 

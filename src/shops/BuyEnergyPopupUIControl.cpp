@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
@@ -16,7 +16,7 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 
 namespace Game {
 

@@ -8,10 +8,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemReferenceStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemReferenceStaticData.h"
 
 namespace Game {
 

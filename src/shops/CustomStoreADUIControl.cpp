@@ -18,13 +18,13 @@
 #include "engine/render/Texture2D.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "quests/TeachingUIPanel.h"
-#include "shops/CustomStoreData.h"
-#include "shops/CustomStoreGroup.h"
 #include "shops/CustomStoreManager.h"
-#include "shops/CustomStoreProduct.h"
 #include "shops/CustomStoreProductObject.h"
 #include "shops/HeldCustomStore.h"
 #include "shops/NetCustomStore.h"
+#include "shops/data/CustomStoreData.h"
+#include "shops/data/CustomStoreGroup.h"
+#include "shops/data/CustomStoreProduct.h"
 
 namespace Game {
 

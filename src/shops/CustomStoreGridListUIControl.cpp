@@ -7,10 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "shops/CustomStoreManager.h"
-#include "shops/CustomStoreProduct.h"
 #include "shops/CustomStoreProductObject.h"
 #include "shops/CustomStoreRowControl.h"
 #include "shops/NetCustomStore.h"
+#include "shops/data/CustomStoreProduct.h"
 
 namespace Game {
 

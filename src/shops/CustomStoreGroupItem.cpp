@@ -3,8 +3,8 @@
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "items/ItemIconControl.h"
-#include "shops/CustomStoreGroup.h"
 #include "shops/CustomStoreProductObject.h"
+#include "shops/data/CustomStoreGroup.h"
 
 namespace Game {
 

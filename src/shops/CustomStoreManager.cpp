@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/EmptyRequest.h"
 #include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "items/BuyItemResult.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"
-#include "shops/CustomStoreData.h"
 #include "shops/GiftStoreStageView.h"
 #include "shops/NetCustomStore.h"
 #include "shops/ReplyOnce.h"
+#include "shops/data/CustomStoreData.h"
 
 namespace Game {
 

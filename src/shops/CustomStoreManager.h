@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shops/CustomStoreProduct.h"
+#include "shops/data/CustomStoreProduct.h"
 
 namespace Game {
 

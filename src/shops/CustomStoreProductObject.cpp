@@ -7,16 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
-#include "shops/CustomGiftData.h"
+#include "items/data/ItemStaticData.h"
 #include "shops/CustomStoreBuyUIControl.h"
-#include "shops/CustomStoreData.h"
 #include "shops/CustomStoreManager.h"
-#include "shops/CustomStoreProduct.h"
-#include "shops/CustomStoreRecord.h"
 #include "shops/HeldCustomStore.h"
 #include "shops/NetCustomStore.h"
 #include "shops/ShopWidgets.h"
+#include "shops/data/CustomGiftData.h"
+#include "shops/data/CustomStoreData.h"
+#include "shops/data/CustomStoreProduct.h"
+#include "shops/data/CustomStoreRecord.h"
 
 namespace Game {
 

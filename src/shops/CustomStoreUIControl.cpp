@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/storage/StoredSettings.h"
-#include "shops/CustomStoreData.h"
-#include "shops/CustomStoreGroup.h"
 #include "shops/CustomStoreGroupItem.h"
 #include "shops/CustomStoreManager.h"
-#include "shops/CustomStoreProduct.h"
 #include "shops/HeldCustomStore.h"
 #include "shops/NetCustomStore.h"
+#include "shops/data/CustomStoreData.h"
+#include "shops/data/CustomStoreGroup.h"
+#include "shops/data/CustomStoreProduct.h"
 
 namespace Game {
 

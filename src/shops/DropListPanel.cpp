@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "lobby/LobbyToolBar.h"
 #include "shops/NewStoreDropInfoUIControl.h"
-#include "shops/SummonProStaticData.h"
+#include "shops/data/SummonProStaticData.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
-#include "shops/NewStoreDropInfo.h"
+#include "shops/data/NewStoreDropInfo.h"
 
 namespace Game {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "shops/ShopWidgets.h"
 

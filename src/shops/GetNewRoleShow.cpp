@@ -6,10 +6,10 @@
 #include "core/TimeHelper.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "presentation/SoundControl.h"
-#include "roles/RoleDateStaticData.h"
+#include "roles/data/RoleDateStaticData.h"
 #include "shops/ChangePetPic.h"
 
 namespace Game {

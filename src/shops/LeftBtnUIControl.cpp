@@ -4,8 +4,8 @@
 #include "content/SpriteAsset.h"
 #include "engine/assets/BindByPath.h"
 #include "items/ItemManager.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/NewStoreSummonData.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/NewStoreSummonData.h"
 
 namespace Game {
 

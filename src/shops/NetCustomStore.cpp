@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/CharacterClassRefrenceStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/DataTable.h"
 #include "core/MathHelper.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

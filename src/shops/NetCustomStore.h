@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "shops/CustomGiftData.h"
-#include "shops/CustomStoreData.h"
+#include "shops/data/CustomGiftData.h"
+#include "shops/data/CustomStoreData.h"
 
 namespace Game {
 

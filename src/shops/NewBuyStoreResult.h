@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "items/ItemData.h"
-#include "shops/NewStoreProduct.h"
+#include "items/data/ItemData.h"
+#include "shops/data/NewStoreProduct.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PanelKit.h"
-#include "shops/NewStoreDropInfo.h"
+#include "shops/data/NewStoreDropInfo.h"
 
 namespace Game {
 

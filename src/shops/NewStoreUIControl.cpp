@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/JapLawsPanel.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
@@ -21,18 +21,18 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RawImage.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
 #include "shops/DropListPanel.h"
 #include "shops/LeftBtnUIControl.h"
-#include "shops/NewStoreProduct.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/NewStoreSummonData.h"
-#include "shops/NewStoreSummonSpecialData.h"
-#include "shops/NewStoreSummonSpecialLoopAndOnlySetting.h"
 #include "shops/ShopWidgets.h"
 #include "shops/StoreManager.h"
 #include "shops/StoreProductItemControl.h"
+#include "shops/data/NewStoreProduct.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/NewStoreSummonData.h"
+#include "shops/data/NewStoreSummonSpecialData.h"
+#include "shops/data/NewStoreSummonSpecialLoopAndOnlySetting.h"
 
 namespace Game {
 namespace {

@@ -1,11 +1,11 @@
 #include "shops/ShopTableRegistration.h"
 
 #include "content/StaticDataControl.h"
-#include "shops/NewStoreFirstBuyStaticData.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/ShopResetStaticData.h"
-#include "shops/StorePriceRefrenceStaticData.h"
-#include "shops/SummonProStaticData.h"
+#include "shops/data/NewStoreFirstBuyStaticData.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/ShopResetStaticData.h"
+#include "shops/data/StorePriceRefrenceStaticData.h"
+#include "shops/data/SummonProStaticData.h"
 
 namespace Game {
 

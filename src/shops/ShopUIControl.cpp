@@ -9,8 +9,8 @@
 #include "core/VersionControlManager.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
-#include "shops/NewStoreStaticData.h"
 #include "shops/StoreProductItemControl.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace Game {
 

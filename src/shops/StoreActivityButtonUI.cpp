@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/FileSystem.h"
 #include "content/SpriteAsset.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "shops/StoreBannerData.h"
+#include "shops/data/StoreBannerData.h"
 
 namespace Game {
 

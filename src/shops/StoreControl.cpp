@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
@@ -14,17 +14,17 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/routine/Routine.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
-#include "shops/CustomDropData.h"
-#include "shops/CustomGiftData.h"
-#include "shops/CustomStoreProduct.h"
-#include "shops/NewStoreProduct.h"
-#include "shops/NewStoreStaticData.h"
 #include "shops/OpenBoxUIControl.h"
 #include "shops/StoreManager.h"
+#include "shops/data/CustomDropData.h"
+#include "shops/data/CustomGiftData.h"
+#include "shops/data/CustomStoreProduct.h"
+#include "shops/data/NewStoreProduct.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace Game {
 

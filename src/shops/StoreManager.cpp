@@ -2,28 +2,28 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/EmptyRequest.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "items/BuyItemResult.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"
-#include "roles/FashionStaticData.h"
+#include "roles/data/FashionStaticData.h"
 #include "shops/NewBuyStoreResult.h"
 #include "shops/NewStoreLimitSummonIconAndName.h"
-#include "shops/NewStoreProducts.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/NewStoreSummonData.h"
 #include "shops/ReplyOnce.h"
 #include "shops/StoreBannerList.h"
+#include "shops/data/NewStoreProducts.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/NewStoreSummonData.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -18,24 +18,24 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
-#include "equipment/EquipStaticData.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ExtraDropStaticData.h"
+#include "equipment/data/EquipStaticData.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ExtraDropStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "shops/BuySummonTicketPopupUIControl.h"
 #include "shops/GetNewRoleShowPanel.h"
-#include "shops/NewStoreProduct.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/NewStoreSummonSpecialData.h"
 #include "shops/NewStoreUIControl.h"
 #include "shops/ShopWidgets.h"
 #include "shops/StoreControl.h"
 #include "shops/StoreManager.h"
+#include "shops/data/NewStoreProduct.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/NewStoreSummonSpecialData.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 #include "content/FileSystem.h"
 #include "content/SpriteAsset.h"
-#include "items/ItemData.h"
-#include "items/ItemHelper.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemHelper.h"
+#include "items/data/ItemStaticData.h"
 
 namespace Game {
 

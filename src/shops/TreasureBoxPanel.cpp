@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/AssetBundleControl.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"
@@ -16,15 +16,15 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "items/DropDKPItem.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
-#include "shops/NewStoreProduct.h"
-#include "shops/NewStoreStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "shops/ShopWidgets.h"
 #include "shops/StoreUIControl.h"
+#include "shops/data/NewStoreProduct.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "content/AssetBundleControl.h"
 #include "core/EngineHelper.h"
 #include "social/AccountSubInfoUI.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "account/AccountSubInfo.h"
+#include "account/data/AccountSubInfo.h"
 #include "core/ClientServices.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/ui/Image.h"
@@ -13,8 +13,8 @@
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "social/FriendObject.h"
-#include "social/HeadFrameStaticData.h"
-#include "social/HeadPicStaticData.h"
+#include "social/data/HeadFrameStaticData.h"
+#include "social/data/HeadPicStaticData.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/EmptyRequest.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

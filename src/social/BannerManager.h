@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "social/BannerTable.h"
+#include "social/data/BannerTable.h"
 
 namespace Game {
 

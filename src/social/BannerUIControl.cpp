@@ -3,11 +3,11 @@
 #include <optional>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "content/LocalizationImage.h"
 #include "core/ClientServices.h"
@@ -23,7 +23,7 @@
 #include "quests/QuestManager.h"
 #include "shops/NewStoreUIControl.h"
 #include "social/BannerManager.h"
-#include "social/BannerTable.h"
+#include "social/data/BannerTable.h"
 
 namespace Game {
 

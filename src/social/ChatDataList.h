@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "social/ChatData.h"
-#include "social/MarqueeData.h"
+#include "social/data/ChatData.h"
+#include "social/data/MarqueeData.h"
 
 namespace Game {
 

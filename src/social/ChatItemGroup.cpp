@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/ui/LayoutElement.h"
-#include "social/ChatData.h"
 #include "social/ChatItem.h"
+#include "social/data/ChatData.h"
 
 namespace Game {
 

@@ -7,16 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/DataTable.h"
 #include "core/EngineHelper.h"
 #include "core/RunState.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "events/BattlePassBuyRecord.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"

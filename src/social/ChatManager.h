@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/Languages.h"
-#include "social/ChatData.h"
 #include "social/ChatDataList.h"
-#include "social/MarqueeData.h"
+#include "social/data/ChatData.h"
+#include "social/data/MarqueeData.h"
 
 namespace Game {
 

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
-#include "core/tables/FilterStaticData.h"
+#include "core/data/FilterStaticData.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Time.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
-#include "social/ChatData.h"
 #include "social/ChatItem.h"
 #include "social/ChatItemGroup.h"
 #include "social/ChatLanguageSelectPanel.h"
+#include "social/data/ChatData.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "social/FriendData.h"
+#include "social/data/FriendData.h"
 
 namespace Game {
 

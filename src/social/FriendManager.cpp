@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/SocialInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/SocialInfo.h"
 #include "activities/ActivityManager.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
@@ -20,11 +20,11 @@
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "social/ChatManager.h"
-#include "social/FBInviteRewardStaticData.h"
-#include "social/FriendDBData.h"
 #include "social/FriendDataList.h"
-#include "social/GFInviteRewardStaticData.h"
-#include "social/GameFriendData.h"
+#include "social/data/FBInviteRewardStaticData.h"
+#include "social/data/FriendDBData.h"
+#include "social/data/GFInviteRewardStaticData.h"
+#include "social/data/GameFriendData.h"
 
 namespace Game {
 

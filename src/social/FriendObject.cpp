@@ -8,8 +8,8 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/core/Transform.h"
 #include "social/AccountSubInfoUI.h"
-#include "social/FriendData.h"
 #include "social/FriendManager.h"
+#include "social/data/FriendData.h"
 
 namespace Game {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
 #include "account/FBHelper.h"
-#include "account/FBInviteData.h"
 #include "account/FBInviteRewardObject.h"
 #include "account/FBManager.h"
-#include "account/LoginInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/FBInviteData.h"
+#include "account/data/LoginInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
@@ -23,12 +23,12 @@
 #include "items/ExtraRewardUIControl.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "net/http/WWWError.h"
-#include "social/FBInviteRewardStaticData.h"
-#include "social/FriendData.h"
 #include "social/FriendManager.h"
 #include "social/FriendObject.h"
 #include "social/GameFriendUIControl.h"
 #include "social/SocialAccountLink.h"
+#include "social/data/FBInviteRewardStaticData.h"
+#include "social/data/FriendData.h"
 
 namespace Game {
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "content/LocalizationText.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "social/FriendManager.h"
-#include "social/GFInviteRewardStaticData.h"
-#include "social/GameFriendData.h"
+#include "social/data/GFInviteRewardStaticData.h"
+#include "social/data/GameFriendData.h"
 
 namespace Game {
 

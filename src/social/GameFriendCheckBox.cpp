@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountSubInfo.h"
+#include "account/data/AccountSubInfo.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendObject.h"
-#include "social/GameFriendData.h"
+#include "social/data/GameFriendData.h"
 
 namespace Game {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/FBInviteData.h"
 #include "account/FBInviteRewardObject.h"
 #include "account/FBManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/FBInviteData.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -23,14 +23,14 @@
 #include "items/CreateItemResult.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
-#include "social/FBInviteRewardStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "social/FriendManager.h"
 #include "social/GFInviteRewardObject.h"
-#include "social/GFInviteRewardStaticData.h"
 #include "social/GameFriendCheckBox.h"
-#include "social/GameFriendData.h"
 #include "social/GameFriendObject.h"
+#include "social/data/FBInviteRewardStaticData.h"
+#include "social/data/GFInviteRewardStaticData.h"
+#include "social/data/GameFriendData.h"
 
 namespace Game {
 

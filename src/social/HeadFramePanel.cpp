@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestProgress.h"
-#include "social/HeadFrameStaticData.h"
+#include "quests/data/QuestProgress.h"
+#include "social/data/HeadFrameStaticData.h"
 
 namespace Game {
 

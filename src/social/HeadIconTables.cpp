@@ -1,7 +1,7 @@
 #include "content/StaticTable.h"
 #include "core/RunState.h"
-#include "social/HeadFrameStaticData.h"
-#include "social/HeadPicStaticData.h"
+#include "social/data/HeadFrameStaticData.h"
+#include "social/data/HeadPicStaticData.h"
 
 namespace Game {
 

@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Button.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
-#include "progression/SceneStaticData.h"
-#include "quests/QuestStaticData.h"
-#include "social/HeadPicStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "progression/data/SceneStaticData.h"
+#include "quests/data/QuestStaticData.h"
 #include "social/HeadPicUnlock.h"
+#include "social/data/HeadPicStaticData.h"
 
 namespace Game {
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "runes/GemUpgradePanel.h"
 #include "runes/PetForgingPanel.h"
 #include "social/HeadPicItem.h"
-#include "social/HeadPicStaticData.h"
+#include "social/data/HeadPicStaticData.h"
 
 namespace Game {
 

@@ -3,14 +3,14 @@
 #include <charconv>
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/BaseBitData.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
-#include "progression/SceneData.h"
-#include "quests/QuestProgress.h"
-#include "social/HeadPicStaticData.h"
+#include "progression/data/SceneData.h"
+#include "quests/data/QuestProgress.h"
+#include "social/data/HeadPicStaticData.h"
 
 namespace Game {
 

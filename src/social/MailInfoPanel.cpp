@@ -11,10 +11,10 @@
 #include "items/ItemListUIControl.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "social/HeldMails.h"
-#include "social/MailData.h"
 #include "social/MailManager.h"
 #include "social/MailPanel.h"
 #include "social/MailRewardShow.h"
+#include "social/data/MailData.h"
 
 namespace Game {
 

@@ -8,14 +8,14 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "social/HeldMails.h"
-#include "social/MailData.h"
 #include "social/MailInfoPanel.h"
 #include "social/MailManager.h"
 #include "social/MailPanel.h"
+#include "social/data/MailData.h"
 
 namespace Game {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/AccountData.h"
+#include "account/data/EmptyRequest.h"
 #include "items/CreateItemResult.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

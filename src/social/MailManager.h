@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "social/MailData.h"
+#include "social/data/MailData.h"
 
 namespace Game {
 

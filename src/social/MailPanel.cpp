@@ -13,11 +13,11 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "social/HeldMails.h"
-#include "social/MailData.h"
 #include "social/MailInfoPanel.h"
 #include "social/MailItem.h"
 #include "social/MailManager.h"
 #include "social/MailRewardShow.h"
+#include "social/data/MailData.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {

@@ -2,23 +2,23 @@
 
 #include <utility>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildManager.h"
+#include "guilds/data/GuildData.h"
 #include "net/http/WWWError.h"
 #include "roles/RoleSelectItemInfo.h"
 #include "roles/RoleSettingItem.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendManager.h"
-#include "social/PlayerCard.h"
+#include "social/data/PlayerCard.h"
 
 namespace Game {
 

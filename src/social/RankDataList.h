@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "items/ItemData.h"
-#include "social/RankData.h"
+#include "items/data/ItemData.h"
+#include "social/data/RankData.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
-#include "social/RankData.h"
+#include "social/data/RankData.h"
 
 namespace Game {
 

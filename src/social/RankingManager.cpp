@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "account/AccountManager.h"
-#include "account/EmptyRequest.h"
+#include "account/data/EmptyRequest.h"
 #include "net/http/WWWError.h"
-#include "social/GuildPVEActivityRankInfo.h"
 #include "social/RankDataList.h"
+#include "social/data/GuildPVEActivityRankInfo.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "social/RoleRankingPanel.h"
 
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/GameControl.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"

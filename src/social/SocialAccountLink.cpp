@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountInfoListPanel.h"
 #include "account/AccountManager.h"
 #include "account/FBHelper.h"
 #include "account/LoginUIControl.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfoList.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/SavedLogin.h"

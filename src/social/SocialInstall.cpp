@@ -7,18 +7,18 @@
 #include "account/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/tables/FilterStaticData.h"
+#include "core/data/FilterStaticData.h"
 #include "core/ui/BannedWordCheck.h"
 #include "core/widgets/WidgetServices.h"
 #include "social/BannerManager.h"
-#include "social/ChatBlockSettingStaticData.h"
 #include "social/ChatManager.h"
 #include "social/FriendManager.h"
-#include "social/HeadFrameStaticData.h"
-#include "social/HeadPicStaticData.h"
 #include "social/MailManager.h"
-#include "social/MailStaticData.h"
 #include "social/RankingManager.h"
+#include "social/data/ChatBlockSettingStaticData.h"
+#include "social/data/HeadFrameStaticData.h"
+#include "social/data/HeadPicStaticData.h"
+#include "social/data/MailStaticData.h"
 
 namespace Game {
 

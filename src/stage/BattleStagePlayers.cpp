@@ -1,5 +1,5 @@
 // The battle stage's controlled fighter, the swap, waves by name, the camera and the revive.
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "content/AssetBundleControl.h"

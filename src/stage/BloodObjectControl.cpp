@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/DamageInfo.h"

@@ -1,6 +1,6 @@
 // The level design's victory animation, player light and shadows.
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "content/FileSystem.h"
 #include "core/CustomSetting.h"

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/FSMAIControl.h"

@@ -1,8 +1,8 @@
 #include "stage/NormalLevelDesignPolicy.h"
 
-#include "account/AccountData.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "account/data/AccountData.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
@@ -16,7 +16,7 @@
 #include "progression/StageManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
-#include "stage/StarConditionStaticData.h"
+#include "stage/data/StarConditionStaticData.h"
 
 namespace Game {
 

@@ -32,8 +32,8 @@
 #include "presentation/SoundControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/DialogObject.h"
-#include "stage/DialogStaticData.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/data/DialogStaticData.h"
 
 namespace Game {
 

@@ -3,14 +3,14 @@
 #include "content/StaticDataControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "lobby/RenderToTexturePuppetModel.h"
-#include "presentation/PetAttackStaticData.h"
+#include "presentation/data/PetAttackStaticData.h"
 #include "stage/BattleRegistration.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/DialogObject.h"
-#include "stage/DialogStaticData.h"
 #include "stage/ShowEffectList.h"
 #include "stage/ShowPanel.h"
-#include "stage/StarConditionStaticData.h"
+#include "stage/data/DialogStaticData.h"
+#include "stage/data/StarConditionStaticData.h"
 
 namespace Game {
 

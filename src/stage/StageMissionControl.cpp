@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "devtools/DebugInfoSetting.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"

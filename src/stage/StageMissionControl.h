@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "stage/EasyCharacterInfo.h"
+#include "stage/data/EasyCharacterInfo.h"
 
 namespace Game {
 

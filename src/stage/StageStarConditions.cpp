@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
@@ -15,7 +15,7 @@
 #include "engine/math/Mathf.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
-#include "stage/StarConditionStaticData.h"
+#include "stage/data/StarConditionStaticData.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"

@@ -8,10 +8,10 @@
 #include "engine/physics/Collider.h"
 #include "presentation/ArrowDirection.h"
 #include "stage/BattleStageControl.h"
-#include "stage/DialogStaticData.h"
 #include "stage/DoorControl.h"
 #include "stage/ShowPanel.h"
 #include "stage/WaveControl.h"
+#include "stage/data/DialogStaticData.h"
 
 namespace Game {
 

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cstdint>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "character/CharacterData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/DamageInfo.h"
@@ -29,18 +29,18 @@
 #include "presentation/HelpersControl.h"
 #include "presentation/SoundControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneData.h"
 #include "quests/TeachingControl.h"
 #include "quests/TeachingUIControl.h"
 #include "stage/BattleStageControl.h"
-#include "stage/DialogStaticData.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/MissionComplateType.h"
 #include "stage/ShowPanel.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TriggerEventControl.h"
+#include "stage/data/DialogStaticData.h"
 
 namespace Game {
 

@@ -5,8 +5,8 @@
 
 #include "account/AccountManager.h"
 #include "challenges/WorldBossManager.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "content/AssetBundleControl.h"

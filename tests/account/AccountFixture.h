@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/LevelEventStaticData.h"
-#include "character/CharacterStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
 

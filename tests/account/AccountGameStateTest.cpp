@@ -4,11 +4,11 @@
 
 #include "account/AccountFixture.h"
 #include "account/AccountGameState.h"
-#include "character/CharacterData.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/MiscSetting.h"
-#include "roles/TeamAttributeInfo.h"
+#include "roles/data/TeamAttributeInfo.h"
 #include "support/client/FakeSettings.h"
 
 namespace {

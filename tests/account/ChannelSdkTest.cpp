@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
-#include "account/ChannelRoleInfo.h"
-#include "account/DBInfo.h"
 #include "account/DrelvoSDKControl.h"
 #include "account/DrelvoSDKEvents.h"
 #include "account/EditionKeySetting.h"
 #include "account/SdkKeyManager.h"
 #include "account/SignInFixture.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/ChannelRoleInfo.h"
+#include "account/data/DBInfo.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
 #include "core/client/GameControlLogin.h"

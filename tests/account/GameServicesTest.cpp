@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "account/AchievementStaticData.h"
 #include "account/GoogleSignInControl.h"
-#include "account/LoginInfo.h"
 #include "account/SignInFixture.h"
 #include "account/SocialControl.h"
+#include "account/data/AchievementStaticData.h"
+#include "account/data/LoginInfo.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"
 #include "engine/device/sdk/GameServices.h"

@@ -2,7 +2,7 @@
 
 #include "AccountFixture.h"
 #include "items/ItemManager.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "quests/QuestManager.h"
 
 namespace {

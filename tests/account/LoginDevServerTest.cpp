@@ -6,17 +6,17 @@
 #include <thread>
 
 #include "AccountFixture.h"
-#include "account/AccountInfoList.h"
-#include "account/LoginInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/LoginInfo.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "net/http/HttpManager.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
 #include "pets/PetManager.h"
-#include "quests/TeachingData.h"
+#include "quests/data/TeachingData.h"
 #include "shops/CustomStoreManager.h"
 #include "support/LocalServerSession.h"
 

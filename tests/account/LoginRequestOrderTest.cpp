@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "account/LoginInfo.h"
 #include "account/PendrixControl.h"
 #include "account/SignInFixture.h"
 #include "account/SocialControl.h"
+#include "account/data/LoginInfo.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
 #include "core/client/GameControlLogin.h"

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
 #include "account/AdMobPanel.h"
 #include "account/AdModManager.h"
-#include "account/LevelEventStaticData.h"
-#include "account/LoginInfo.h"
 #include "account/NotificationSettings.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/LevelEventStaticData.h"
+#include "account/data/LoginInfo.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/widgets/WidgetTest.h"
@@ -25,9 +25,9 @@
 #include "engine/device/FakeJavaBridge.h"
 #include "engine/device/sdk/FakeNotifications.h"
 #include "engine/device/sdk/FakeRewardedAdverts.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWManager.h"
-#include "social/FBInviteRewardStaticData.h"
+#include "social/data/FBInviteRewardStaticData.h"
 #include "support/LocalServerSession.h"
 #include "support/client/FakeWidgetServices.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "account/LoginInfo.h"
 #include "account/NalvexControl.h"
 #include "account/NalvexLogin.h"
 #include "account/NalvexLoginPanel.h"
 #include "account/NalvexUser.h"
 #include "account/PortalFixture.h"
+#include "account/data/LoginInfo.h"
 #include "engine/base/Log.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/ScreenDriver.h"

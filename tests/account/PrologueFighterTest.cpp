@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "account/AccountFixture.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
-#include "combat/SkillStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"
 #include "support/client/FakeSettings.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "account/DBInfo.h"
-#include "account/DBInfoContainer.h"
 #include "account/ServerInfoUI.h"
 #include "account/ServerSelectPanel.h"
+#include "account/data/DBInfo.h"
+#include "account/data/DBInfoContainer.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
 #include "core/client/CoreRegistration.h"

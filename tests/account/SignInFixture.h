@@ -7,18 +7,18 @@
 #include <thread>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountLoginServices.h"
 #include "account/AccountManager.h"
 #include "account/GoogleSignInControl.h"
-#include "account/LoginInfo.h"
 #include "account/LoginUIControl.h"
 #include "account/LogoutPanel.h"
 #include "account/PendrixLoginPanel.h"
-#include "account/SocialInfo.h"
 #include "account/SocialSettings.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/LoginInfo.h"
+#include "account/data/SocialInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/StartupFixture.h"

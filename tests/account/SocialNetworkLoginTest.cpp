@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Image.h"
 #include "engine/storage/StoredSettings.h"
-#include "social/FriendDBData.h"
+#include "social/data/FriendDBData.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "activities/ActivityGroupSetting.h"
 #include "activities/ActivityGroupSettingContainer.h"
-#include "activities/ActivityStaticData.h"
-#include "guilds/GuildData.h"
+#include "activities/data/ActivityStaticData.h"
+#include "guilds/data/GuildData.h"
 #include "support/client/EventTest.h"
 
 namespace {

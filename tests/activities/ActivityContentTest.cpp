@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "activities/ActivityStaticData.h"
-#include "activities/PointActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
+#include "activities/data/PointActivityStaticData.h"
 #include "engine/base/FileUtil.h"
-#include "items/ItemStaticData.h"
-#include "progression/SceneStaticData.h"
-#include "shops/NewStoreStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "progression/data/SceneStaticData.h"
+#include "shops/data/NewStoreStaticData.h"
 #include "support/SourceDir.h"
 
 namespace {

@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/FestivalPanel.h"
 #include "activities/FestivalStorePanel.h"
@@ -16,7 +15,8 @@
 #include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/PageOpening.h"
-#include "activities/PointActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
+#include "activities/data/PointActivityStaticData.h"
 #include "content/LocalizationImage.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -24,15 +24,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "guilds/PlayerPVETotalPoint.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageScreenTest.h"
-#include "shops/NewStoreStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "shops/StoreProductItemControl.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "account/AccountInfo.h"
-#include "activities/ActivityData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
+#include "activities/data/ActivityData.h"
+#include "activities/data/ActivityStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 #include "quests/QuestManager.h"
 #include "support/client/EventTest.h"
 

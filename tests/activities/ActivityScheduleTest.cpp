@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/ActivityGroupSetting.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 

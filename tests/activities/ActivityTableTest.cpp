@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace {
 

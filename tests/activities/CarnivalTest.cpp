@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "activities/CarnivalManager.h"
-#include "activities/CarnivalQuestStaticData.h"
-#include "activities/CarnivalRecords.h"
-#include "activities/CarnivalRewardStaticData.h"
+#include "activities/data/CarnivalQuestStaticData.h"
+#include "activities/data/CarnivalRecords.h"
+#include "activities/data/CarnivalRewardStaticData.h"
 #include "content/StaticDataControl.h"
 #include "devserver/CarnivalHandler.h"
 #include "devserver/DevEventStore.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
-#include "quests/QuestData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

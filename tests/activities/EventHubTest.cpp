@@ -5,18 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/FBManager.h"
-#include "account/FBShareData.h"
 #include "account/FBSharePanel.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/FBShareData.h"
 #include "activities/ActivityEventButton.h"
 #include "activities/ActivityListPanel.h"
 #include "activities/ActivityManager.h"
-#include "activities/CompanyProductData.h"
 #include "activities/CompanyProductUIControl.h"
 #include "activities/CostGoldRewardPanel.h"
 #include "activities/SerialNumberUIControl.h"
+#include "activities/data/CompanyProductData.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/PointActivityStaticData.h"
+#include "activities/data/PointActivityStaticData.h"
 #include "engine/base/Log.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <thread>
 
-#include "activities/SerialNumberEventInfo.h"
 #include "activities/SerialNumberEventObject.h"
 #include "activities/SerialNumberManager.h"
-#include "activities/SerialNumberRecords.h"
 #include "activities/SerialNumberUIControl.h"
+#include "activities/data/SerialNumberEventInfo.h"
+#include "activities/data/SerialNumberRecords.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "devserver/DevEventStore.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "challenges/AIFightData.h"
-#include "challenges/AIPVPEnemyInfo.h"
-#include "challenges/AIPVPOrder.h"
-#include "challenges/AIPVPRankData.h"
+#include "challenges/data/AIFightData.h"
+#include "challenges/data/AIPVPEnemyInfo.h"
+#include "challenges/data/AIPVPOrder.h"
+#include "challenges/data/AIPVPRankData.h"
 
 namespace {
 

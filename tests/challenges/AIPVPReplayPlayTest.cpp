@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "challenges/AIFightData.h"
 #include "challenges/AIPVPCamera.h"
 #include "challenges/AIPVPControl.h"
 #include "challenges/AIPVPHUD.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPResultPanel.h"
+#include "challenges/data/AIFightData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "challenges/AIFightData.h"
-#include "challenges/AIPVPEnemyInfo.h"
-#include "challenges/AIPVPExtraRewardData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/AIPVPManager.h"
-#include "challenges/AIPVPOrder.h"
 #include "challenges/AIPVPRecordContainer.h"
+#include "challenges/data/AIFightData.h"
+#include "challenges/data/AIPVPEnemyInfo.h"
+#include "challenges/data/AIPVPExtraRewardData.h"
+#include "challenges/data/AIPVPOrder.h"
 #include "items/ItemManager.h"
 #include "net/http/WWWError.h"
 #include "support/client/AccountServerTest.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "challenges/AbyssManager.h"
-#include "challenges/AbyssPlayerContainer.h"
-#include "challenges/AbyssPlayerData.h"
 #include "challenges/ChallengesTestSupport.h"
 #include "challenges/ExpeditionManager.h"
+#include "challenges/data/AbyssPlayerContainer.h"
+#include "challenges/data/AbyssPlayerData.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace abyss_test {

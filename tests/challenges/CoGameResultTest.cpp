@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/PVPKingPanel.h"
 #include "content/LocalizationText.h"
@@ -16,9 +16,9 @@
 #include "engine/ui/Text.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
-#include "progression/StageResultRecords.h"
+#include "progression/data/StageResultRecords.h"
 #include "rooms/KingResult.h"
-#include "rooms/RoomInfo.h"
+#include "rooms/data/RoomInfo.h"
 #include "social/PVERankDataList.h"
 #include "stage/ContinueFightPanel.h"
 #include "support/client/DemoTables.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "challenges/ExpeditionBattleControl.h"
-#include "challenges/ExpeditionData.h"
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "challenges/data/ExpeditionData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "engine/math/Quaternion.h"
 #include "support/client/ExpeditionPlayTest.h"

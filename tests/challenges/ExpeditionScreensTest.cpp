@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "challenges/ExpeditionData.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionPanel.h"
 #include "challenges/ExpeditionRoleUI.h"
 #include "challenges/ExpeditionSceneUI.h"
+#include "challenges/data/ExpeditionData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Slider.h"
 #include "items/ExtraRewardUIControl.h"
 #include "net/http/WWWManager.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "roles/RoleSettingItem.h"
 #include "support/client/KnownAccountPlayTest.h"

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
-#include "challenges/ExpeditionData.h"
+#include "account/data/AccountData.h"
 #include "challenges/ExpeditionManager.h"
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterData.h"
+#include "challenges/data/ExpeditionData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterData.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Clock.h"
 #include "net/http/WWWError.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "challenges/FriendFightHelpManager.h"
-#include "character/RoleData.h"
+#include "character/data/RoleData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "challenges/BestKingScoreData.h"
 #include "challenges/ChallengesTestSupport.h"
-#include "challenges/KingRankData.h"
-#include "challenges/KingScore.h"
-#include "challenges/KingSetting.h"
+#include "challenges/data/BestKingScoreData.h"
+#include "challenges/data/KingRankData.h"
+#include "challenges/data/KingScore.h"
+#include "challenges/data/KingSetting.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Clock.h"
 #include "net/json/JsonSerializer.h"

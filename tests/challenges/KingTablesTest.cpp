@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "challenges/KingPVPRewardStaticData.h"
-#include "challenges/KingScoreStaticData.h"
+#include "challenges/data/KingPVPRewardStaticData.h"
+#include "challenges/data/KingScoreStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
-#include "items/DropGroupStaticData.h"
-#include "items/DropMainStaticData.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ExtraDropStaticData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropGroupStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ExtraDropStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "support/client/DemoTables.h"
 
 namespace king_tables_test {

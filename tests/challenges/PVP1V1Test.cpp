@@ -4,14 +4,14 @@
 #include <string>
 #include <tuple>
 
-#include "account/AccountInfo.h"
-#include "challenges/KingScore.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/PVP1V1Manager.h"
-#include "challenges/PVP1V1Result.h"
-#include "challenges/PVP1V1Score.h"
+#include "challenges/data/KingScore.h"
+#include "challenges/data/PVP1V1Result.h"
+#include "challenges/data/PVP1V1Score.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"
-#include "rooms/EndPointData.h"
+#include "rooms/data/EndPointData.h"
 #include "social/RankDataList.h"
 #include "support/client/AccountServerTest.h"
 

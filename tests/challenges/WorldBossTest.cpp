@@ -8,17 +8,17 @@
 #include <nlohmann/json.hpp>
 
 #include "challenges/ChallengesTestSupport.h"
-#include "challenges/KingRankData.h"
-#include "challenges/WorldBossData.h"
 #include "challenges/WorldBossLevelDesignPolicy.h"
 #include "challenges/WorldBossManager.h"
+#include "challenges/data/KingRankData.h"
+#include "challenges/data/WorldBossData.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevClock.h"
 #include "engine/core/Clock.h"
-#include "guilds/GuildBossRewardStaticData.h"
+#include "guilds/data/GuildBossRewardStaticData.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace world_boss_test {

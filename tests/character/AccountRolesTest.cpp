@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/PublicVariableStaticData.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
 
 namespace {
 

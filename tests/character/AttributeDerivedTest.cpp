@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/SharedServices.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/SharedServices.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"

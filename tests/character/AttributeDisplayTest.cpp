@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/BonusSkillStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/BonusSkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "engine/math/Color.h"
 #include "support/client/ClientTest.h"

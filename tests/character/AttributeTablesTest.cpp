@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "character/AttributeGroupStaticData.h"
-#include "character/AttributeStaticData.h"
-#include "character/StandardStaticData.h"
+#include "character/data/AttributeGroupStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/StandardStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "character/BonusSkillInfo.h"
-#include "character/OrderedStatusMap.h"
-#include "combat/StatusData.h"
+#include "character/data/BonusSkillInfo.h"
+#include "character/data/OrderedStatusMap.h"
+#include "combat/data/StatusData.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <tuple>
 #include <vector>
 
-#include "character/AttributeStaticData.h"
-#include "character/CharacterClassRefrenceStaticData.h"
 #include "character/CharacterEvent.h"
-#include "character/CharacterFateStaticData.h"
-#include "character/CharacterLevelRefrenceStaticData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterFateStaticData.h"
+#include "character/data/CharacterLevelRefrenceStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/PublicVariableStaticData.h"
 
 namespace {

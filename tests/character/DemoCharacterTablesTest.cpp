@@ -3,26 +3,26 @@
 #include <cstdlib>
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountTableRegistration.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterClassRefrenceStaticData.h"
+#include "account/data/AccountData.h"
 #include "character/CharacterEvent.h"
-#include "character/CharacterFateStaticData.h"
-#include "character/CharacterLevelRefrenceStaticData.h"
-#include "character/CharacterStaticData.h"
 #include "character/CharacterTableRegistration.h"
-#include "character/RoleData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterFateStaticData.h"
+#include "character/data/CharacterLevelRefrenceStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "content/DataTable.h"
 #include "content/PublicVariableStaticData.h"
 #include "content/StaticDataHelper.h"
 #include "equipment/EquipmentTableRegistration.h"
-#include "equipment/EquipsetStaticData.h"
-#include "items/DropMainStaticData.h"
+#include "equipment/data/EquipsetStaticData.h"
 #include "items/ItemTableRegistration.h"
-#include "roles/FashionStaticData.h"
-#include "runes/RuneSetStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "roles/data/FashionStaticData.h"
 #include "runes/RunesTableRegistration.h"
+#include "runes/data/RuneSetStaticData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "combat/StatusData.h"
+#include "combat/data/StatusData.h"
 
 namespace {
 

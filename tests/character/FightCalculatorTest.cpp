@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "character/BonusSkillInfo.h"
 #include "character/FightCalculator.h"
+#include "character/data/BonusSkillInfo.h"
 #include "combat/DamageInfo.h"
-#include "combat/StatusData.h"
-#include "items/ItemData.h"
-#include "pets/PetData.h"
-#include "pets/PetLevelRefrenceStaticData.h"
+#include "combat/data/StatusData.h"
+#include "items/data/ItemData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetLevelRefrenceStaticData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/StatusStaticData.h"
+#include "combat/data/StatusStaticData.h"
 #include "devtools/DebugInfoSetting.h"
 #include "engine/base/Log.h"
 #include "support/client/ClientTest.h"

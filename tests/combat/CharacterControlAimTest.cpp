@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FighterFixture.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/UserControl.h"
 

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "character/AttributeStaticData.h"
-#include "character/CharacterStaticData.h"
-#include "combat/StatusStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "combat/data/StatusStaticData.h"
 #include "content/LocalizationText.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "combat/SkillTriggerStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
 #include "engine/base/FileUtil.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "AIFixture.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAttackActions.h"
-#include "combat/SkillStaticData.h"
-#include "combat/StatusStaticData.h"
 #include "combat/UseSkillInfo.h"
-#include "items/ItemData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/StatusStaticData.h"
+#include "items/data/ItemData.h"
 #include "presentation/PetFollowControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"

@@ -7,8 +7,8 @@
 
 #include "AIFixture.h"
 #include "combat/FSMAutoPlayActions.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "engine/core/Clock.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/GameCameraControl.h"

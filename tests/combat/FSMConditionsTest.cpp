@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AIFixture.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/AIUtility.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 
 namespace {
 

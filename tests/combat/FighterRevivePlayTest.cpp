@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/ui/CanvasControl.h"
@@ -10,9 +10,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/FileUtil.h"
 #include "engine/ui/Button.h"
-#include "items/ItemData.h"
-#include "pets/PetData.h"
-#include "pets/PetShowStaticData.h"
+#include "items/data/ItemData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetShowStaticData.h"
 #include "presentation/PetFollowControl.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/ReviveUIControl.h"

@@ -3,9 +3,9 @@
 
 #include "FighterFixture.h"
 #include "combat/CharacterDamageControl.h"
-#include "combat/HitCRTStaticData.h"
 #include "combat/MissileControl.h"
-#include "combat/SkillTriggerStaticData.h"
+#include "combat/data/HitCRTStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"

@@ -4,8 +4,8 @@
 
 #include "FighterFixture.h"
 #include "SkillPointFixture.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "engine/ui/Button.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CameraTargetControl.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterStaticData.h"
-#include "combat/RoleSoundStaticData.h"
-#include "combat/SkillData.h"
-#include "combat/SkillDataList.h"
-#include "combat/SkillStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "combat/data/RoleSoundStaticData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillDataList.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
@@ -19,7 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "net/json/JsonSerializer.h"
-#include "roles/SkillUpgradeStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
 #include "combat/UseSkillInfo.h"
-#include "pets/PetLevelRefrenceStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
+#include "pets/data/PetLevelRefrenceStaticData.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
 #include "rooms/RoomNetworkManager.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "character/AttributeStaticData.h"
-#include "character/CharacterStaticData.h"
-#include "combat/SkillLevelGroupStaticData.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "combat/data/SkillLevelGroupStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
 #include "content/TableColumnCheck.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "character/BonusSkillStaticData.h"
+#include "character/data/BonusSkillStaticData.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/FlashControl.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "core/CustomSetting.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/Resources.h"

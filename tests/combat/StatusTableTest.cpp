@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "character/AttributeStaticData.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "support/client/ClientTest.h"
 

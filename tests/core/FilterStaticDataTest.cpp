@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/tables/FilterStaticData.h"
-#include "core/tables/NameFilterStaticData.h"
+#include "core/data/FilterStaticData.h"
+#include "core/data/NameFilterStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountStartupServices.h"
-#include "account/DataAnalysis.h"
 #include "account/NalvexControl.h"
 #include "account/UniAndroidPermission.h"
+#include "account/data/AccountData.h"
+#include "account/data/DataAnalysis.h"
 #include "core/StartupFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
-#include "account/LoginBulletinData.h"
+#include "account/data/LoginBulletinData.h"
 #include "content/LanguageMap.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"

@@ -6,7 +6,7 @@
 
 #include "core/BaseBitData.h"
 #include "core/VersionControlManager.h"
-#include "core/tables/VersionItemLvStaticData.h"
+#include "core/data/VersionItemLvStaticData.h"
 #include "support/client/ClientTest.h"
 
 using Game::BaseBitData;

@@ -10,17 +10,17 @@
 #include <thread>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/LoginInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LoginInfo.h"
 #include "content/StaticDataControl.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
 #include "devtools/AccountTetsHelper.h"
-#include "devtools/TestEquipStaticData.h"
+#include "devtools/data/TestEquipStaticData.h"
 #include "engine/base/Folders.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "devtools/AnalysisManager.h"
-#include "devtools/AnalysisRecords.h"
+#include "devtools/data/AnalysisRecords.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

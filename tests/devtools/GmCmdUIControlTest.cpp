@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/ActivityManager.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -17,9 +17,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
-#include "progression/SceneStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/TeachingManager.h"
 #include "support/client/KnownAccountPlayTest.h"

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
 #include "devtools/GmManager.h"
-#include "items/ItemData.h"
-#include "pets/PetData.h"
-#include "pets/PetStaticData.h"
-#include "progression/UnlimitedTowerData.h"
-#include "quests/QuestData.h"
+#include "items/data/ItemData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetStaticData.h"
+#include "progression/data/UnlimitedTowerData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/TestEquipStaticData.h"
+#include "devtools/data/TestEquipStaticData.h"
 #include "support/client/DemoTables.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "account/AccountManager.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
-#include "devtools/TestPlayerDataEditor.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
+#include "devtools/data/TestPlayerDataEditor.h"
 #include "engine/assets/Resources.h"
 #include "net/json/JsonSerializer.h"
 #include "support/EngineTest.h"

@@ -3,14 +3,14 @@
 #include <set>
 #include <string>
 
-#include "character/AttributeStaticData.h"
+#include "character/data/AttributeStaticData.h"
 #include "engine/base/Log.h"
-#include "equipment/EquipClassStaticData.h"
-#include "equipment/EquipLevelGroupStaticData.h"
-#include "equipment/EquipStaticData.h"
-#include "equipment/EquipSubAttrGroupStaticData.h"
-#include "equipment/EquipsetStaticData.h"
-#include "items/ItemStaticData.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipLevelGroupStaticData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "equipment/data/EquipSubAttrGroupStaticData.h"
+#include "equipment/data/EquipsetStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ClientTest.h"
 #include "support/client/DemoTables.h"

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "account/LevelEventStaticData.h"
-#include "character/AttributeStaticData.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/AttributeStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipLevelGroupStaticData.h"
-#include "equipment/EquipMainAttrRefrenceStaticData.h"
-#include "equipment/EquipStaticData.h"
-#include "equipment/EquipSubAttrGroupStaticData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipLevelGroupStaticData.h"
+#include "equipment/data/EquipMainAttrRefrenceStaticData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "equipment/data/EquipSubAttrGroupStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "devserver/DevStore.h"
-#include "equipment/EquipClassStaticData.h"
-#include "equipment/EquipData.h"
 #include "equipment/EquipManager.h"
 #include "equipment/EquipUpgradeResult.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipData.h"
+#include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"
 #include "support/client/AccountServerTest.h"

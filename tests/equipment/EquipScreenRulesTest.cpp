@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "equipment/EquipData.h"
 #include "equipment/EquipScreenRules.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipData.h"
+#include "items/data/ItemData.h"
 #include "support/client/ClientTest.h"
 #include "support/client/DemoTables.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "account/LevelEventStaticData.h"
+#include "account/data/LevelEventStaticData.h"
 #include "engine/base/Log.h"
-#include "equipment/EquipClassStaticData.h"
-#include "equipment/EquipLevelGroupStaticData.h"
-#include "equipment/EquipShowStaticData.h"
-#include "equipment/EquipStaticData.h"
-#include "equipment/EquipsetStaticData.h"
-#include "items/ItemStaticData.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipLevelGroupStaticData.h"
+#include "equipment/data/EquipShowStaticData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "equipment/data/EquipsetStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ClientTest.h"
 

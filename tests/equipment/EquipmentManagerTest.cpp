@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "equipment/EquipData.h"
 #include "equipment/EquipmentManager.h"
-#include "equipment/N_EquipPetData.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/N_EquipPetData.h"
+#include "items/data/ItemData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
-#include "combat/SkillData.h"
-#include "combat/SkillDataList.h"
-#include "equipment/EquipData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillDataList.h"
 #include "equipment/EquipmentManager.h"
-#include "items/ItemData.h"
-#include "pets/PetData.h"
-#include "runes/RuneData.h"
+#include "equipment/data/EquipData.h"
+#include "items/data/ItemData.h"
+#include "pets/data/PetData.h"
+#include "runes/data/RuneData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "events/BattlePassBuyRecord.h"
 #include "events/BattlePassObject.h"
 #include "events/BattlePassUIControl.h"
-#include "quests/BattlePassData.h"
-#include "quests/BattlePassRewardTable.h"
+#include "quests/data/BattlePassData.h"
+#include "quests/data/BattlePassRewardTable.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeClientLinks.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "activities/BaseBusinessActivityTable.h"
+#include "activities/data/BaseBusinessActivityTable.h"
 #include "engine/base/DateTime.h"
 #include "engine/storage/StoredSettings.h"
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -25,10 +25,10 @@
 #include "events/LuckyCatEvent.h"
 #include "events/LuckyCatManager.h"
 #include "events/LuckyCatPanel.h"
-#include "events/LuckyCatRecords.h"
 #include "events/NewAccountLuckyCatManager.h"
+#include "events/data/LuckyCatRecords.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "events/MonthCardManager.h"
 #include "events/MonthCardPanel.h"
-#include "events/MonthCardRecords.h"
+#include "events/data/MonthCardRecords.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "quests/QuestPanel.h"
 #include "support/client/AccountServerTest.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "engine/base/DateTime.h"
 #include "events/SignInManager.h"
-#include "events/SignInRewardStaticData.h"
-#include "events/SignInWeekRecords.h"
 #include "events/SignIn_MonthManager.h"
+#include "events/data/SignInRewardStaticData.h"
+#include "events/data/SignInWeekRecords.h"
 #include "items/CreateItemResult.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "support/client/EventTest.h"
 
 namespace {

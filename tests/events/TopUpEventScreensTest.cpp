@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/LevelEventStaticData.h"
-#include "activities/BaseBusinessActivityTable.h"
+#include "account/data/AccountData.h"
+#include "account/data/LevelEventStaticData.h"
 #include "activities/CostGoldRewardItem.h"
 #include "activities/CostGoldRewardPanel.h"
 #include "activities/FirstAddGoldPanel.h"
 #include "activities/GrowthPlanItem.h"
-#include "activities/GrowthPlanStaticData.h"
 #include "activities/GrowthPlanUIPanel.h"
+#include "activities/data/BaseBusinessActivityTable.h"
+#include "activities/data/GrowthPlanStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "activities/BusinessActivityImageDatas.h"
 #include "activities/BusinessActivityManager.h"
-#include "activities/RewardItem.h"
-#include "activities/RewardItemSimple.h"
-#include "activities/RewardItems.h"
+#include "activities/data/BusinessActivityImageDatas.h"
+#include "activities/data/RewardItem.h"
+#include "activities/data/RewardItemSimple.h"
+#include "activities/data/RewardItems.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevEventStore.h"
 #include "engine/ui/Text.h"

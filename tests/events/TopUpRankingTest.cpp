@@ -8,7 +8,7 @@
 
 #include "activities/ActivityRankBoardItem.h"
 #include "activities/ActivityRankBoardPanel.h"
-#include "activities/BaseBusinessActivityTable.h"
+#include "activities/data/BaseBusinessActivityTable.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/CustomColor.h"

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/PublicVariableStaticData.h"
-#include "guilds/GuildActivityQuestGuildRankData.h"
 #include "guilds/GuildActivityQuestManager.h"
-#include "guilds/GuildActivityQuestMemberRankData.h"
-#include "guilds/GuildActivityQuestStaticData.h"
-#include "guilds/GuildActivityQuest_GuildInfo.h"
-#include "guilds/GuildActivityQuest_MemberInfo.h"
 #include "guilds/GuildManager.h"
+#include "guilds/data/GuildActivityQuestGuildRankData.h"
+#include "guilds/data/GuildActivityQuestMemberRankData.h"
+#include "guilds/data/GuildActivityQuestStaticData.h"
+#include "guilds/data/GuildActivityQuest_GuildInfo.h"
+#include "guilds/data/GuildActivityQuest_MemberInfo.h"
 #include "net/http/WWWError.h"
 #include "support/client/AccountServerTest.h"
 

@@ -7,14 +7,14 @@
 
 #include "content/PublicVariableStaticData.h"
 #include "core/BaseBitData.h"
-#include "guilds/GuildActivityQuestData.h"
-#include "guilds/GuildActivityQuestGuildRankData.h"
-#include "guilds/GuildActivityQuestMemberRankData.h"
-#include "guilds/GuildActivityQuestRewardStaticData.h"
-#include "guilds/GuildActivityQuestStaticData.h"
-#include "guilds/GuildActivityQuest_GuildInfo.h"
-#include "quests/QuestData.h"
-#include "quests/QuestStaticData.h"
+#include "guilds/data/GuildActivityQuestData.h"
+#include "guilds/data/GuildActivityQuestGuildRankData.h"
+#include "guilds/data/GuildActivityQuestMemberRankData.h"
+#include "guilds/data/GuildActivityQuestRewardStaticData.h"
+#include "guilds/data/GuildActivityQuestStaticData.h"
+#include "guilds/data/GuildActivityQuest_GuildInfo.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

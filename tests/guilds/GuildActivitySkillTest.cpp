@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/AttributeGroupStaticData.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterStaticData.h"
-#include "guilds/GuildActivityQuestSkillData.h"
-#include "guilds/GuildActivityQuestSkillStaticData.h"
+#include "account/data/AccountData.h"
+#include "character/data/AttributeGroupStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "guilds/GuildActivitySkillManager.h"
-#include "items/ItemStaticData.h"
+#include "guilds/data/GuildActivityQuestSkillData.h"
+#include "guilds/data/GuildActivityQuestSkillStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ClientTest.h"
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountInfo.h"
-#include "guilds/GuildData.h"
+#include "account/data/AccountInfo.h"
 #include "guilds/GuildManager.h"
+#include "guilds/data/GuildData.h"
 
 namespace {
 

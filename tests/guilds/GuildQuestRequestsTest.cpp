@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "guilds/GuildAccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "guilds/GuildQuestManager.h"
 #include "guilds/GuildQuestRequest.h"
 #include "guilds/GuildQuestResult.h"
+#include "guilds/data/GuildAccountInfo.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"
 #include "support/client/AccountServerTest.h"

@@ -9,11 +9,11 @@
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Clock.h"
-#include "guilds/GuildAccountInfo.h"
 #include "guilds/GuildQuestRequest.h"
-#include "guilds/GuildQuestStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "guilds/data/GuildAccountInfo.h"
+#include "guilds/data/GuildQuestStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

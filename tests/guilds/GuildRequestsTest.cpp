@@ -6,21 +6,21 @@
 #include <tuple>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountInfoList.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountInfoList.h"
 #include "devserver/GuildHandler.h"
 #include "guilds/GuildCheckinDataResult.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildMembersResult.h"
 #include "guilds/QueryAllGuildResult.h"
+#include "guilds/data/GuildData.h"
 #include "items/CreateItemResult.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"
-#include "social/ChatData.h"
 #include "social/ChatManager.h"
+#include "social/data/ChatData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "guilds/GuildCheckinRewardStaticData.h"
-#include "guilds/GuildData.h"
-#include "guilds/GuildStaticData.h"
+#include "guilds/data/GuildCheckinRewardStaticData.h"
+#include "guilds/data/GuildData.h"
+#include "guilds/data/GuildStaticData.h"
 
 namespace {
 

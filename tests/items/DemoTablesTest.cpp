@@ -5,14 +5,14 @@
 #include <sstream>
 #include <string>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "items/DefaultSetStaticData.h"
-#include "items/DropGroupStaticData.h"
-#include "items/DropMainStaticData.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ExtraDropStaticData.h"
-#include "items/ItemStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "items/data/DefaultSetStaticData.h"
+#include "items/data/DropGroupStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ExtraDropStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "IconFixture.h"
 #include "items/DropDKPItem.h"
 #include "items/DropInfoControl.h"
-#include "items/DropMainStaticData.h"
-#include "items/DropManagerStaticData.h"
 #include "items/DropUIItem.h"
 #include "items/ItemWidgetLinks.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/DropManagerStaticData.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {

@@ -6,8 +6,8 @@
 
 #include "core/BaseBitData.h"
 #include "engine/base/Log.h"
-#include "items/DropMainStaticData.h"
 #include "items/ItemFixture.h"
+#include "items/data/DropMainStaticData.h"
 
 namespace {
 

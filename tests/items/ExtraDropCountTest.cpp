@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
@@ -13,16 +13,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "items/DropRollResult.h"
-#include "items/ExtraDropCountData.h"
 #include "items/ExtraDropCountSetting.h"
 #include "items/ExtraDropCountUI.h"
-#include "items/ExtraDropRateData.h"
 #include "items/ExtraDropRateDataList.h"
-#include "items/ExtraDropRateStaticData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropRollResult.h"
+#include "items/data/ExtraDropCountData.h"
+#include "items/data/ExtraDropRateData.h"
+#include "items/data/ExtraDropRateStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "progression/ProgressionInstall.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
 

@@ -9,22 +9,22 @@
 #include <utility>
 #include <vector>
 
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/MiscSetting.h"
 #include "core/client/CoreRegistration.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/WidgetServices.h"
 #include "core/widgets/WidgetTest.h"
 #include "engine/assets/Template.h"
-#include "equipment/EquipClassStaticData.h"
+#include "equipment/data/EquipClassStaticData.h"
 #include "items/ItemControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfoViews.h"
-#include "items/ItemStaticData.h"
-#include "pets/PetClassRefrenceStaticData.h"
-#include "pets/PetData.h"
-#include "pets/PetStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "pets/data/PetClassRefrenceStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetStaticData.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {

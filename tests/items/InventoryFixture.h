@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
 #include "content/PublicVariableStaticData.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
-#include "roles/FashionStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "roles/data/FashionStaticData.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
 

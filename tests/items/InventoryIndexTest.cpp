@@ -2,7 +2,7 @@
 
 #include "InventoryFixture.h"
 #include "items/ItemSellResult.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "shops/CustomStoreManager.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemExchangeFormulaItem.h"
 #include "items/ItemExchangePanel.h"
-#include "items/ItemExchangeStaticData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemExchangeStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "runes/PetForgingPanel.h"
 #include "support/EngineTest.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "items/ItemExchangeFormulaItem.h"
 #include "items/ItemExchangeManager.h"
-#include "items/ItemExchangeStaticData.h"
+#include "items/data/ItemExchangeStaticData.h"
 #include "quests/QuestManager.h"
 
 namespace item_server_test {

@@ -4,11 +4,11 @@
 
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
-#include "items/DropGroupStaticData.h"
-#include "items/DropMainStaticData.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ExtraDropStaticData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DropGroupStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ExtraDropStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace items_test {
 

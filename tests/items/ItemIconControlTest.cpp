@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "IconFixture.h"
-#include "activities/RewardItem.h"
+#include "activities/data/RewardItem.h"
 #include "core/MiscSetting.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "core/widgets/IconStarControl.h"
@@ -14,9 +14,9 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "equipment/EquipData.h"
+#include "equipment/data/EquipData.h"
 #include "presentation/EffectControl.h"
-#include "runes/RuneData.h"
+#include "runes/data/RuneData.h"
 #include "support/client/FakeSettings.h"
 
 namespace icon_test {

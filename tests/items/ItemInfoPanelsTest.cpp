@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "ScreenFixture.h"
-#include "character/RoleData.h"
+#include "character/data/RoleData.h"
 #include "engine/core/Engine.h"
-#include "equipment/EquipData.h"
 #include "equipment/EquipmentInfo.h"
+#include "equipment/data/EquipData.h"
 #include "items/BackpackUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfoProps.h"
 #include "items/SellAmountItemPanel.h"
-#include "roles/FashionStaticData.h"
-#include "runes/RuneData.h"
+#include "roles/data/FashionStaticData.h"
 #include "runes/RuneInfoUI.h"
+#include "runes/data/RuneData.h"
 
 namespace {
 

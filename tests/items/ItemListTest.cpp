@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "IconFixture.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/client/WidgetWiring.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/ui/RecyclingList.h"

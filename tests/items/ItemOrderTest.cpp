@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "items/ItemData.h"
 #include "items/ItemOrder.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace {
 

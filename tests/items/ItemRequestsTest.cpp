@@ -18,12 +18,12 @@
 #include "items/ExtraDropCountSettingList.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemSellResult.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "net/json/JsonKeyTable.h"
 #include "quests/QuestManager.h"
 #include "runes/RuneManager.h"
 #include "runes/RuneRequests.h"
-#include "social/FBInviteRewardStaticData.h"
+#include "social/data/FBInviteRewardStaticData.h"
 #include "support/SourceDir.h"
 
 namespace item_server_test {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "InventoryFixture.h"
-#include "account/AccountInfoList.h"
-#include "account/LoginInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/LoginInfo.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
 #include "items/CreateItemResult.h"

@@ -6,12 +6,12 @@
 #include "ScreenFixture.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/TextAsset.h"
-#include "items/DropMainStaticData.h"
 #include "items/ItemSourceItem.h"
 #include "items/ItemSourcePanel.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
-#include "shops/NewStoreStaticData.h"
+#include "items/data/DropMainStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
+#include "shops/data/NewStoreStaticData.h"
 
 namespace {
 

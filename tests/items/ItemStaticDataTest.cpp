@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/BaseBitData.h"
-#include "items/DefaultSetStaticData.h"
 #include "items/ItemFixture.h"
-#include "items/ItemStaticData.h"
+#include "items/data/DefaultSetStaticData.h"
+#include "items/data/ItemStaticData.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "InventoryFixture.h"
-#include "guilds/GuildData.h"
+#include "guilds/data/GuildData.h"
 #include "items/CreateItemResult.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "quests/QuestManager.h"
-#include "roles/StarInfo.h"
+#include "roles/data/StarInfo.h"
 #include "shops/CustomStoreManager.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <thread>
 
 #include "InventoryFixture.h"
-#include "account/AccountInfoList.h"
-#include "account/LoginInfo.h"
+#include "account/data/AccountInfoList.h"
+#include "account/data/LoginInfo.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
 #include "items/CreateItemResult.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/PetData.h"
+#include "pets/data/PetData.h"
 #include "support/LocalServerSession.h"
 
 namespace {

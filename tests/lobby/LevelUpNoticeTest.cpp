@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/LevelEventStaticData.h"
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemManager.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "lobby/DescriptionPanel.h"
 #include "lobby/LevelUpCheckUIControl.h"
 #include "support/client/FakeWidgetServices.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "account/DataAnalysis.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/DataAnalysis.h"
 #include "core/BaseBitData.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -24,7 +24,7 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/NetworkSetting.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingStaticData.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"

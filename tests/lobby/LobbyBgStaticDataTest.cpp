@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
 #include "engine/base/FileUtil.h"
-#include "lobby/LobbyBgStaticData.h"
 #include "lobby/LobbySceneTest.h"
+#include "lobby/data/LobbyBgStaticData.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterStaticData.h"
 #include "engine/core/Clock.h"
 #include "lobby/LobbySceneTest.h"
-#include "pets/PetBehaviorStaticData.h"
+#include "pets/data/PetBehaviorStaticData.h"
 #include "presentation/SoundControl.h"
 
 namespace {

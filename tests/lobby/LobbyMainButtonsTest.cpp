@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
-#include "account/DataAnalysis.h"
+#include "account/data/DataAnalysis.h"
 #include "activities/ActivitySevenDayRewardPanel.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/CarnivalPanel.h"
 #include "activities/FirstAddGoldPanel.h"
 #include "activities/HolidayActivityPanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/TimeSpan.h"
@@ -20,9 +20,9 @@
 #include "events/SevenDayRewardPanel.h"
 #include "quests/QuestPanel.h"
 #include "shops/CustomStoreADUIControl.h"
-#include "shops/CustomStoreData.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/NetCustomStore.h"
+#include "shops/data/CustomStoreData.h"
 #include "social/FriendUIControl.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "core/BaseBitData.h"
 #include "core/GameControl.h"
 #include "core/VersionControlManager.h"
@@ -22,7 +22,7 @@
 #include "net/json/JsonSerializer.h"
 #include "pets/PetSendEnergy.h"
 #include "pets/PetSendEnergyManager.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingStaticData.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

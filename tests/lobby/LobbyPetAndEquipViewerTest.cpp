@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "engine/core/Transform.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyPet3DModelControl.h"

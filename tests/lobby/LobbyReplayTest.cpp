@@ -13,7 +13,7 @@
 #include "guilds/GuildPanel.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "quests/QuestPanel.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace lobby_replay_test {

@@ -16,7 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingStaticData.h"
 #include "support/SourceDir.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "LobbyBarFixture.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/LevelEventStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/MiscSetting.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemManager.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "shops/BuyEnergyPopupUIControl.h"

@@ -16,8 +16,8 @@
 #include "lobby/DescriptionPanel.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "quests/TeachingControl.h"
-#include "quests/TeachingStaticData.h"
 #include "quests/TeachingUIPanel.h"
+#include "quests/data/TeachingStaticData.h"
 #include "social/ChatPanel.h"
 
 namespace {

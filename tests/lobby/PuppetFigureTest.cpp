@@ -23,8 +23,8 @@
 #include "lobby/LobbySceneTest.h"
 #include "lobby/RenderToTextureControl.h"
 #include "lobby/RenderToTexturePuppetModel.h"
-#include "pets/PetBehaviorStaticData.h"
 #include "pets/PetPuppetControl.h"
+#include "pets/data/PetBehaviorStaticData.h"
 
 namespace {
 

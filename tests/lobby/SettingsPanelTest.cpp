@@ -16,13 +16,13 @@
 #include "engine/ui/Text.h"
 #include "lobby/SettingsUIControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/map/StarConditionControl.h"
 #include "quests/TeachingUIPanel.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
-#include "stage/StarConditionStaticData.h"
+#include "stage/data/StarConditionStaticData.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "account/LevelEventStaticData.h"
-#include "character/AttributeStaticData.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/AttributeStaticData.h"
 #include "content/PublicVariableStaticData.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/PetClassRefrenceStaticData.h"
-#include "pets/PetData.h"
-#include "pets/PetLevelRefrenceStaticData.h"
-#include "pets/PetLoveLevelStaticData.h"
-#include "pets/PetStaticData.h"
+#include "pets/data/PetClassRefrenceStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetLevelRefrenceStaticData.h"
+#include "pets/data/PetLoveLevelStaticData.h"
+#include "pets/data/PetStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

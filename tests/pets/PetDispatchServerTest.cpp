@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PetsServerTest.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "core/TimeHelper.h"
 #include "engine/base/DateTime.h"
 

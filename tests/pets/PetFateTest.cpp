@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "content/PublicVariableStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/AccountBuffManager.h"
-#include "pets/PetData.h"
-#include "pets/PetFateData.h"
 #include "pets/PetFateManager.h"
-#include "pets/PetFateStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetFateData.h"
+#include "pets/data/PetFateStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/ui/UiAssetLoader.h"
 #include "items/IconFixture.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/PetIconControl.h"
 
 namespace icon_test {

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "PetsServerTest.h"
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
-#include "pets/PetClassRefrenceStaticData.h"
-#include "pets/PetData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/PetManager.h"
 #include "pets/PetRequests.h"
-#include "pets/PetShowStaticData.h"
-#include "pets/PetStaticData.h"
+#include "pets/data/PetClassRefrenceStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetShowStaticData.h"
+#include "pets/data/PetStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

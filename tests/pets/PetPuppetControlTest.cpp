@@ -14,8 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "pets/PetBehaviorStaticData.h"
 #include "pets/PetPuppetControl.h"
+#include "pets/data/PetBehaviorStaticData.h"
 #include "support/client/FakePetViewer.h"
 #include "support/client/ScreenTest.h"
 

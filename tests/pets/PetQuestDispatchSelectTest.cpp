@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestDispatchSelectUI.h"
 #include "support/client/ClientTest.h"

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "PetsServerTest.h"
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
-#include "items/ItemData.h"
-#include "pets/PetData.h"
-#include "pets/PetFateData.h"
-#include "pets/PetFateStaticData.h"
+#include "items/data/ItemData.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestManager.h"
-#include "pets/PetQuestStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetFateData.h"
+#include "pets/data/PetFateStaticData.h"
+#include "pets/data/PetQuestStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

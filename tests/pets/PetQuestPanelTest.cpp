@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PetsServerTest.h"
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/EngineHelper.h"
 #include "core/TimeHelper.h"
 #include "engine/base/DateTime.h"
@@ -17,9 +17,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIObjects.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
+#include "items/data/ItemData.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "pets/PetIconControl.h"
@@ -27,9 +27,9 @@
 #include "pets/PetQuestDispatchSelectUI.h"
 #include "pets/PetQuestItemUI.h"
 #include "pets/PetQuestManager.h"
-#include "pets/PetQuestStaticData.h"
 #include "pets/PetQuestUIControl.h"
 #include "pets/PetRewardUIControl.h"
+#include "pets/data/PetQuestStaticData.h"
 #include "support/client/FakeSettings.h"
 #include "support/client/ScreenScene.h"
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountInfo.h"
-#include "account/LevelEventStaticData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/LevelEventStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
 #include "engine/base/TimeSpan.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/PetData.h"
 #include "pets/PetQuest.h"
-#include "pets/PetQuestStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetQuestStaticData.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"
 

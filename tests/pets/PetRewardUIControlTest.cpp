@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "items/IconFixture.h"
 #include "pets/PetRewardUIControl.h"
-#include "pets/PetShowStaticData.h"
+#include "pets/data/PetShowStaticData.h"
 #include "presentation/EffectControl.h"
 
 namespace icon_test {

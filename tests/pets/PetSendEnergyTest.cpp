@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "PetsServerTest.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "items/CreateItemResult.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
 #include "pets/PetSendEnergy.h"
 #include "pets/PetSendEnergyManager.h"

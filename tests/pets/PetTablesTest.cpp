@@ -5,15 +5,15 @@
 #include <sstream>
 #include <string>
 
-#include "character/AttributeStaticData.h"
-#include "items/ItemStaticData.h"
-#include "pets/PetBehaviorStaticData.h"
-#include "pets/PetClassRefrenceStaticData.h"
-#include "pets/PetFateStaticData.h"
-#include "pets/PetLevelRefrenceStaticData.h"
-#include "pets/PetLoveLevelStaticData.h"
-#include "pets/PetShowStaticData.h"
-#include "pets/PetStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "pets/data/PetBehaviorStaticData.h"
+#include "pets/data/PetClassRefrenceStaticData.h"
+#include "pets/data/PetFateStaticData.h"
+#include "pets/data/PetLevelRefrenceStaticData.h"
+#include "pets/data/PetLoveLevelStaticData.h"
+#include "pets/data/PetShowStaticData.h"
+#include "pets/data/PetStaticData.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"
 

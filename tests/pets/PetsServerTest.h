@@ -7,7 +7,7 @@
 
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/core/Engine.h"
-#include "pets/PetData.h"
+#include "pets/data/PetData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace gc_test {

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/BattleBuff.h"
-#include "character/CharacterData.h"
+#include "account/data/AccountData.h"
+#include "character/data/BattleBuff.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
@@ -22,8 +22,8 @@
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "quests/QuestManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"

@@ -5,8 +5,8 @@
 
 #include "../combat/FighterFixture.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillStaticData.h"
 #include "combat/UseSkillInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/CharacterData.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterData.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "core/GameControl.h"

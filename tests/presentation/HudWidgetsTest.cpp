@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
-#include "pets/PetShowStaticData.h"
+#include "pets/data/PetShowStaticData.h"
 #include "presentation/BattleCameraSettingUI.h"
 #include "presentation/BossWarningUIControl.h"
 #include "presentation/ComboHitControl.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
-#include "combat/SkillData.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/StatusStaticData.h"
 #include "engine/core/GameObject.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/HPBarControl.h"

@@ -4,8 +4,8 @@
 
 #include "../combat/FighterFixture.h"
 #include "combat/FSMAIControl.h"
-#include "combat/SkillData.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillStaticData.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "presentation/BattleHUDControl.h"

@@ -6,18 +6,18 @@
 #include <tuple>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "activities/ActivityData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
-#include "activities/AddAcivityCountRecords.h"
+#include "activities/data/ActivityData.h"
+#include "activities/data/ActivityStaticData.h"
+#include "activities/data/AddAcivityCountRecords.h"
 #include "engine/base/FileUtil.h"
-#include "progression/EnergyCostStaticData.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageManager.h"
-#include "progression/StageResultRecords.h"
+#include "progression/data/EnergyCostStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
+#include "progression/data/StageResultRecords.h"
 #include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
 

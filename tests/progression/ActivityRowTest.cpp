@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "engine/base/DateTime.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -23,10 +23,10 @@
 #include "progression/AdventureListUIControl.h"
 #include "progression/AdventureSubListUIControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/map/AdventureSubListObject.h"
 #include "progression/map/ClassStars.h"
 #include "progression/map/SceneClassStarRewardInfo.h"

@@ -3,19 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "challenges/AbyssManager.h"
-#include "challenges/ExpeditionData.h"
 #include "challenges/ExpeditionManager.h"
-#include "challenges/FriendFightHelpData.h"
 #include "challenges/FriendFightHelpManager.h"
-#include "character/RoleData.h"
+#include "challenges/data/ExpeditionData.h"
+#include "challenges/data/FriendFightHelpData.h"
+#include "character/data/RoleData.h"
 #include "core/TimeHelper.h"
 #include "net/http/HttpManager.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "social/FriendManager.h"
-#include "social/GameFriendData.h"
+#include "social/data/GameFriendData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/StaticTable.h"
 #include "core/VersionControlManager.h"
 #include "engine/assets/Resources.h"
-#include "progression/EnergyCostStaticData.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/EnergyCostStaticData.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 #include "support/EngineTest.h"
 #include "support/client/ClientTest.h"
 

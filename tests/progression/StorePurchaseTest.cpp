@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "character/BattleBuff.h"
-#include "character/RoleData.h"
-#include "items/ItemData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/BattleBuff.h"
+#include "character/data/RoleData.h"
+#include "items/data/ItemData.h"
 #include "progression/StageManager.h"
 #include "shops/NewBuyStoreResult.h"
-#include "shops/NewStoreProducts.h"
-#include "shops/NewStoreStaticData.h"
 #include "shops/StoreManager.h"
+#include "shops/data/NewStoreProducts.h"
+#include "shops/data/NewStoreStaticData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/ActivityUnlimitedTowerData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageManager.h"
-#include "progression/StageResultRecords.h"
-#include "progression/UnlimitedTowerData.h"
-#include "progression/UnlimitedTowerFirstKillData.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "progression/data/ActivityUnlimitedTowerData.h"
+#include "progression/data/SceneStaticData.h"
+#include "progression/data/StageResultRecords.h"
+#include "progression/data/UnlimitedTowerData.h"
+#include "progression/data/UnlimitedTowerFirstKillData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "net/http/HttpClient.h"
 #include "net/http/HttpManager.h"
 #include "net/http/WWWError.h"
-#include "quests/BattlePassData.h"
-#include "quests/BattlePassRewardTable.h"
 #include "quests/QuestManager.h"
+#include "quests/data/BattlePassData.h"
+#include "quests/data/BattlePassRewardTable.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

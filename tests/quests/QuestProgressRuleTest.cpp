@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "quests/QuestData.h"
 #include "quests/QuestManager.h"
-#include "quests/QuestStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace quest_progress_rule_test {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/BaseBitData.h"
-#include "quests/QuestData.h"
-#include "quests/QuestStaticData.h"
-#include "social/HeadFrameStaticData.h"
+#include "quests/data/QuestData.h"
+#include "quests/data/QuestStaticData.h"
+#include "social/data/HeadFrameStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace quest_records_test {

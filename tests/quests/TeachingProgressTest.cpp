@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "core/BaseBitData.h"
-#include "quests/TeachingData.h"
 #include "quests/TeachingManager.h"
-#include "quests/TeachingStaticData.h"
+#include "quests/data/TeachingData.h"
+#include "quests/data/TeachingStaticData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/FileUtil.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbySceneTest.h"
 #include "presentation/SoundControl.h"

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/CharacterFateStaticData.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
-#include "items/ItemData.h"
+#include "account/data/AccountData.h"
+#include "character/data/CharacterFateStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "roles/RoleManager.h"
-#include "roles/TeamAttributeInfo.h"
+#include "roles/data/TeamAttributeInfo.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ClientTest.h"
 

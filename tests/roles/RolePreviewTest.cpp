@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/TeamData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/TeamData.h"
+#include "character/data/RoleData.h"
 #include "quests/QuestManager.h"
 #include "roles/RoleManager.h"
 #include "support/client/AccountServerTest.h"

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
 #include "engine/base/FileUtil.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipStaticData.h"
-#include "equipment/EquipsetStaticData.h"
-#include "items/ItemData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "equipment/data/EquipsetStaticData.h"
+#include "items/data/ItemData.h"
 #include "lobby/LobbySceneTest.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"

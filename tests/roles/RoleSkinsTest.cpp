@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Button.h"
 #include "items/ItemManager.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Toggle.h"

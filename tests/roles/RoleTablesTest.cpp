@@ -5,9 +5,9 @@
 
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
-#include "roles/DateExpStaticData.h"
-#include "roles/FashionStaticData.h"
-#include "roles/RoleDateStaticData.h"
+#include "roles/data/DateExpStaticData.h"
+#include "roles/data/FashionStaticData.h"
+#include "roles/data/RoleDateStaticData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

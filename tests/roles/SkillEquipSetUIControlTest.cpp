@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
-#include "combat/SkillData.h"
-#include "combat/SkillDataList.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillDataList.h"
 #include "core/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/UiAssetLoader.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "character/RoleData.h"
-#include "combat/SkillData.h"
-#include "combat/SkillStaticData.h"
+#include "character/data/RoleData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "roles/UISkillData.h"
+#include "roles/data/UISkillData.h"
 #include "roles/skills/SkillListObject.h"
 #include "support/client/ScreenTest.h"
 

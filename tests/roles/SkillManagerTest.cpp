@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
-#include "combat/SkillData.h"
-#include "combat/SkillDataList.h"
-#include "combat/SkillStaticData.h"
-#include "items/ItemData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillDataList.h"
+#include "combat/data/SkillStaticData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "roles/SkillManager.h"
-#include "roles/SkillUIListStaticData.h"
-#include "roles/SkillUpgradeStaticData.h"
+#include "roles/data/SkillUIListStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/DemoTables.h"
 

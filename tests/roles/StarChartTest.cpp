@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/RoleData.h"
 #include "core/BaseBitData.h"
-#include "roles/StarInfo.h"
 #include "roles/StarManager.h"
-#include "roles/StarStaticData.h"
+#include "roles/data/StarInfo.h"
+#include "roles/data/StarStaticData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/DemoTables.h"
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "content/StarData.h"
 #include "core/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "items/ItemsInstall.h"
-#include "roles/StarInfo.h"
 #include "roles/StarManager.h"
-#include "roles/StarStaticData.h"
+#include "roles/data/StarInfo.h"
+#include "roles/data/StarStaticData.h"
 #include "roles/stars/StarItemIcon.h"
 #include "roles/stars/StarUIControl.h"
 #include "support/LocalServerSession.h"

@@ -6,14 +6,14 @@
 #include "challenges/PVENetMessageBox.h"
 #include "engine/core/Engine.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
-#include "rooms/EndPointData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/NetPlayerInfo.h"
 #include "rooms/PVELobbyControlContext.h"
 #include "rooms/RoomControl.h"
-#include "rooms/RoomInfo.h"
+#include "rooms/data/EndPointData.h"
+#include "rooms/data/NetPlayerInfo.h"
+#include "rooms/data/RoomInfo.h"
 #include "stage/ContinueFightPanel.h"
 
 namespace room_test {

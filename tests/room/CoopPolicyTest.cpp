@@ -2,12 +2,12 @@
 // clock, score sync, end), the deaths the room hears of, members going and the HP share in the score table.
 #include "NetFighterFixture.h"
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "engine/core/Time.h"
 #include "rooms/KingFightScoresData.h"
 #include "rooms/NetFighterComponents.h"
-#include "rooms/NetPlayerInfo.h"
 #include "rooms/PVEBattlePolicy.h"
+#include "rooms/data/NetPlayerInfo.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageTimeControl.h"
 

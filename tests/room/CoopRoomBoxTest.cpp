@@ -11,10 +11,10 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "rooms/PVELobbyControlContext.h"
-#include "rooms/RoomInfo.h"
+#include "rooms/data/RoomInfo.h"
 
 namespace room_test {
 namespace coop_box {

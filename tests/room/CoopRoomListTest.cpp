@@ -12,22 +12,22 @@
 #include <atomic>
 #include <thread>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/PVERoomDBInfoUI.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
-#include "guilds/GuildBossInfo.h"
-#include "guilds/PVEBossInfo.h"
+#include "guilds/data/GuildBossInfo.h"
+#include "guilds/data/PVEBossInfo.h"
 #include "items/ItemManager.h"
-#include "items/RecoverItemData.h"
+#include "items/data/RecoverItemData.h"
 #include "progression/StageManager.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "rooms/PVERoomDBInfoContainer.h"
 #include "rooms/RoomControl.h"
-#include "rooms/RoomInfo.h"
+#include "rooms/data/RoomInfo.h"
 #include "shops/BuyEnergyPopupUIControl.h"
 
 namespace room_test {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
-#include "activities/ActivityStaticData.h"
 #include "activities/ActivityUIControl.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/CreateRoomPanels.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace room_test {
 namespace create_panels {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "character/AttributeData.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterData.h"
 #include "combat/DamageInfo.h"
 #include "engine/base/Random.h"
 #include "rooms/KingFightScoresData.h"
-#include "rooms/KingScoreSyncData.h"
-#include "rooms/NetPlayerInfo.h"
+#include "rooms/data/KingScoreSyncData.h"
+#include "rooms/data/NetPlayerInfo.h"
 
 namespace {
 

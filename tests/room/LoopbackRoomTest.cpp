@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/FighterFixture.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/FSMAIControl.h"
-#include "combat/StatusData.h"
-#include "combat/StatusStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "rooms/GNetSkillCharacter.h"

@@ -10,24 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "challenges/KingRankData.h"
 #include "challenges/PVP1V1Panel.h"
-#include "challenges/PVP1V1Result.h"
 #include "challenges/PVP1V1ResultPanel.h"
 #include "challenges/PVPKingPanel.h"
 #include "challenges/PVPWaitPanel.h"
 #include "challenges/PvpRoomMatch.h"
+#include "challenges/data/KingRankData.h"
+#include "challenges/data/PVP1V1Result.h"
 #include "content/LocalizationText.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Text.h"
-#include "items/ItemData.h"
-#include "progression/StageResultRecords.h"
+#include "items/data/ItemData.h"
+#include "progression/data/StageResultRecords.h"
 #include "rooms/KingRankDataList.h"
 #include "rooms/LobbyControl.h"
-#include "rooms/NetPlayerInfo.h"
-#include "rooms/RoomInfo.h"
+#include "rooms/data/NetPlayerInfo.h"
+#include "rooms/data/RoomInfo.h"
 
 namespace pvp_match_test {
 namespace {

@@ -4,7 +4,7 @@
 // points by sorted member ids, the one-against-one side scores and placing, and damage after the result.
 #include "NetFighterFixture.h"
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
 #include "content/LocalizationText.h"
@@ -17,9 +17,9 @@
 #include "presentation/HelpersControl.h"
 #include "rooms/KingFightScoresData.h"
 #include "rooms/NetFighterComponents.h"
-#include "rooms/NetPlayerInfo.h"
 #include "rooms/PVP1V1BattlePolicy.h"
 #include "rooms/PVPBattlePolicy.h"
+#include "rooms/data/NetPlayerInfo.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageTimeControl.h"
 

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,15 +14,15 @@
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/IConnection.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "rooms/ILobbyControlContext.h"
 #include "rooms/LobbyControl.h"
-#include "rooms/NetPlayerInfo.h"
 #include "rooms/PVELobbyControlContext.h"
 #include "rooms/RoomControl.h"
-#include "rooms/RoomInfo.h"
 #include "rooms/RoomNetworkManager.h"
-#include "rooms/ServerInfo.h"
+#include "rooms/data/NetPlayerInfo.h"
+#include "rooms/data/RoomInfo.h"
+#include "rooms/data/ServerInfo.h"
 #include "support/EngineTest.h"
 #include "support/client/RecordingConnection.h"
 

@@ -21,7 +21,7 @@
 #include "net/socket/PollingConnection.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/RoomIPTester.h"
-#include "rooms/ServerInfo.h"
+#include "rooms/data/ServerInfo.h"
 #include "support/client/AccountManagers.h"
 #include "support/client/AccountServerTest.h"
 

@@ -1,7 +1,7 @@
 // What one member may send the others in a battle: the whitelist as one table, then the relay end to end.
 #include "RoomTestSupport.h"
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "room/RoomKeyTable.h"
 #include "room/RoomRelay.h"
 #include "rooms/NetFighterComponents.h"

@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "rooms/NetPVERewardStaticData.h"
-#include "rooms/NetPlayerInfo.h"
 #include "rooms/NetPlayerItem.h"
+#include "rooms/data/NetPVERewardStaticData.h"
+#include "rooms/data/NetPlayerInfo.h"
 #include "support/EngineTest.h"
 
 namespace room_test {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "engine/base/Folders.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/PollingConnection.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 #include "room/GameServerLink.h"
 #include "room/RoomServer.h"
 #include "room/RoomTables.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountInfo.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/KingBattlePanel.h"
 #include "challenges/KingPlayerInfoUI.h"
 #include "challenges/KingPlayerScoreBar.h"
 #include "challenges/KingResultPanel.h"
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
 #include "content/LocalizationText.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"

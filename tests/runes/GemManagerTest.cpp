@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "RunesServerTest.h"
-#include "equipment/EquipData.h"
-#include "equipment/EquipStaticData.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "quests/QuestManager.h"
 #include "runes/GemManager.h"
-#include "runes/GemMergeEventStaticData.h"
 #include "runes/GemRequests.h"
-#include "runes/GemStaticData.h"
+#include "runes/data/GemMergeEventStaticData.h"
+#include "runes/data/GemStaticData.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Time.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "runes/GemUpgradePanel.h"
 #include "support/client/ClientTest.h"
 #include "support/client/DemoTables.h"

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "RunesServerTest.h"
-#include "character/AttributeStaticData.h"
+#include "character/data/AttributeStaticData.h"
 #include "devserver/DevStore.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "quests/QuestManager.h"
-#include "runes/RoleRuneData.h"
-#include "runes/RuneData.h"
 #include "runes/RuneManager.h"
 #include "runes/RuneRequests.h"
+#include "runes/data/RoleRuneData.h"
+#include "runes/data/RuneData.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "items/ItemData.h"
-#include "runes/RuneData.h"
+#include "items/data/ItemData.h"
 #include "runes/RuneScreenRules.h"
+#include "runes/data/RuneData.h"
 #include "support/client/ClientTest.h"
 #include "support/client/DemoTables.h"
 

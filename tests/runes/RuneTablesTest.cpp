@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "character/AttributeStaticData.h"
+#include "character/data/AttributeStaticData.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"
-#include "runes/RuneBasicStaticData.h"
-#include "runes/RuneData.h"
-#include "runes/RuneLevelGroupStaticData.h"
-#include "runes/RuneMainAttrRefrenceStaticData.h"
-#include "runes/RuneMajorAttrGroupStaticData.h"
-#include "runes/RuneSetStaticData.h"
-#include "runes/RuneSubAttrGroupStaticData.h"
+#include "runes/data/RuneBasicStaticData.h"
+#include "runes/data/RuneData.h"
+#include "runes/data/RuneLevelGroupStaticData.h"
+#include "runes/data/RuneMainAttrRefrenceStaticData.h"
+#include "runes/data/RuneMajorAttrGroupStaticData.h"
+#include "runes/data/RuneSetStaticData.h"
+#include "runes/data/RuneSubAttrGroupStaticData.h"
 
 namespace {
 

@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "RunesServerTest.h"
-#include "account/AccountData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "character/data/RoleData.h"
 #include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/core/Engine.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
+#include "items/data/ItemData.h"
 #include "roles/RoleManager.h"
-#include "runes/RuneData.h"
 #include "runes/RuneInfoUI.h"
 #include "runes/RuneManager.h"
 #include "runes/RuneUIPanel.h"
 #include "runes/RuneUpgradePanel.h"
+#include "runes/data/RuneData.h"
 #include "support/client/ScreenScene.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "core/ClientServices.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/AttrItem.h"
-#include "items/ItemData.h"
-#include "runes/RuneData.h"
+#include "items/data/ItemData.h"
 #include "runes/RuneInfoUI.h"
 #include "runes/RuneUpgradePanel.h"
+#include "runes/data/RuneData.h"
 #include "support/client/ScreenScene.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "runes/RuneInfoUI.h"
 #include "runes/RuneItem.h"
 #include "runes/RunePopupInfoUI.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevStore.h"
@@ -15,9 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "items/CreateItemResult.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
 #include "shops/FreeChooseCardUIControl.h"

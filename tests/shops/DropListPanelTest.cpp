@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "shops/DropListPanel.h"
 #include "shops/NewStoreDropInfoUIControl.h"
-#include "shops/SummonProStaticData.h"
+#include "shops/data/SummonProStaticData.h"
 #include "support/client/ScreenTest.h"
 
 namespace drop_list {

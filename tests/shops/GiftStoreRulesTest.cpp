@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
-#include "shops/CustomStoreData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/NetCustomStore.h"
+#include "shops/data/CustomStoreData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
-#include "items/ItemData.h"
-#include "shops/CustomGiftInfo.h"
-#include "shops/CustomStoreData.h"
+#include "items/data/ItemData.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/NetCustomStore.h"
+#include "shops/data/CustomGiftInfo.h"
+#include "shops/data/CustomStoreData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenTest.h"
 

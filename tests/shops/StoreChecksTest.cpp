@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
-#include "items/ItemData.h"
+#include "account/data/AccountData.h"
+#include "character/data/RoleData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
-#include "roles/FashionStaticData.h"
-#include "shops/NewStoreProduct.h"
-#include "shops/NewStoreProducts.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/NewStoreSummonData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "roles/data/FashionStaticData.h"
 #include "shops/StoreManager.h"
+#include "shops/data/NewStoreProduct.h"
+#include "shops/data/NewStoreProducts.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/NewStoreSummonData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

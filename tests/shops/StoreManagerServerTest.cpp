@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "shops/NewStoreLimitSummonIconAndName.h"
-#include "shops/NewStoreProducts.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/StoreBannerData.h"
 #include "shops/StoreManager.h"
+#include "shops/data/NewStoreProducts.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/StoreBannerData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "core/TimeHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "shops/NewStoreProduct.h"
-#include "shops/NewStoreReset.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/ShopResetStaticData.h"
+#include "shops/data/NewStoreProduct.h"
+#include "shops/data/NewStoreReset.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/ShopResetStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

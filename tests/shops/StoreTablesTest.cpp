@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
-#include "items/ItemStaticData.h"
-#include "shops/NewStoreFirstBuyStaticData.h"
-#include "shops/NewStoreStaticData.h"
-#include "shops/ShopResetStaticData.h"
-#include "shops/StorePriceRefrenceStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "shops/data/NewStoreFirstBuyStaticData.h"
+#include "shops/data/NewStoreStaticData.h"
+#include "shops/data/ShopResetStaticData.h"
+#include "shops/data/StorePriceRefrenceStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/GameObject.h"
 #include "events/BattlePassUIControl.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneData.h"
+#include "progression/data/SceneData.h"
 #include "shops/NewStoreUIControl.h"
 #include "social/BannerManager.h"
 #include "social/BannerUIControl.h"

@@ -9,10 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
-#include "items/ItemStaticData.h"
-#include "social/ChatBlockSettingStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "social/ChatManager.h"
 #include "social/ChatPanel.h"
+#include "social/data/ChatBlockSettingStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

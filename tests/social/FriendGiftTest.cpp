@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/SocialInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/SocialInfo.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Clock.h"
-#include "social/FriendDBData.h"
-#include "social/FriendData.h"
 #include "social/FriendManager.h"
+#include "social/data/FriendDBData.h"
+#include "social/data/FriendData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "engine/base/FileUtil.h"
 #include "engine/core/Clock.h"
-#include "items/ItemData.h"
+#include "items/data/ItemData.h"
 #include "social/ChatManager.h"
-#include "social/FBInviteRewardStaticData.h"
 #include "social/FriendManager.h"
-#include "social/GFInviteRewardStaticData.h"
-#include "social/GameFriendData.h"
+#include "social/data/FBInviteRewardStaticData.h"
+#include "social/data/GFInviteRewardStaticData.h"
+#include "social/data/GameFriendData.h"
 #include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
 

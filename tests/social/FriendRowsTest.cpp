@@ -12,9 +12,9 @@
 #include "engine/ui/UIObjects.h"
 #include "social/FriendManager.h"
 #include "social/GFInviteRewardObject.h"
-#include "social/GFInviteRewardStaticData.h"
-#include "social/GameFriendData.h"
 #include "social/GameFriendObject.h"
+#include "social/data/GFInviteRewardStaticData.h"
+#include "social/data/GameFriendData.h"
 #include "support/client/SocialScreenTest.h"
 
 namespace {

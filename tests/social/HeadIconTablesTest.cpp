@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/widgets/WidgetServices.h"
-#include "social/HeadFrameStaticData.h"
-#include "social/HeadPicStaticData.h"
 #include "social/SocialInstall.h"
+#include "social/data/HeadFrameStaticData.h"
+#include "social/data/HeadPicStaticData.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Resources.h"
@@ -18,15 +18,15 @@
 #include "lobby/SettingsUIControl.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestPanel.h"
-#include "quests/QuestProgress.h"
+#include "quests/data/QuestProgress.h"
 #include "runes/GemUpgradePanel.h"
 #include "runes/PetForgingPanel.h"
 #include "social/HeadFramePanel.h"
-#include "social/HeadFrameStaticData.h"
 #include "social/HeadPicItem.h"
 #include "social/HeadPicPanel.h"
-#include "social/HeadPicStaticData.h"
 #include "social/SocialInstall.h"
+#include "social/data/HeadFrameStaticData.h"
+#include "social/data/HeadPicStaticData.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "engine/base/FileUtil.h"
-#include "items/ItemData.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/HttpManager.h"
 #include "net/json/JsonSerializer.h"
-#include "social/MailData.h"
 #include "social/MailManager.h"
-#include "social/MailStaticData.h"
+#include "social/data/MailData.h"
+#include "social/data/MailStaticData.h"
 #include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/UiText.h"
 #include "engine/base/FileUtil.h"
@@ -17,14 +17,14 @@
 #include "engine/ui/Text.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "shops/GetNewRoleShowPanel.h"
-#include "social/MailData.h"
 #include "social/MailInfoPanel.h"
 #include "social/MailItem.h"
 #include "social/MailManager.h"
 #include "social/MailPanel.h"
-#include "social/MailStaticData.h"
+#include "social/data/MailData.h"
+#include "social/data/MailStaticData.h"
 #include "support/SourceDir.h"
 #include "support/client/LobbyTest.h"
 

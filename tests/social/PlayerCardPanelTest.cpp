@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "guilds/GuildData.h"
 #include "guilds/GuildManager.h"
+#include "guilds/data/GuildData.h"
 #include "roles/RoleSettingItem.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendManager.h"
-#include "social/PlayerCard.h"
 #include "social/PlayerCardPanel.h"
-#include "social/RankData.h"
 #include "social/RankItemUI.h"
+#include "social/data/PlayerCard.h"
+#include "social/data/RankData.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
-#include "account/AccountSubInfo.h"
-#include "challenges/PVP1V1Score.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "account/data/AccountSubInfo.h"
+#include "challenges/data/PVP1V1Score.h"
 #include "net/http/HttpManager.h"
-#include "social/GuildPVEActivityRankInfo.h"
-#include "social/RankData.h"
 #include "social/RankDataList.h"
 #include "social/RankingManager.h"
+#include "social/data/GuildPVEActivityRankInfo.h"
+#include "social/data/RankData.h"
 #include "support/client/AccountServerTest.h"
 
 namespace ranking_requests_test {

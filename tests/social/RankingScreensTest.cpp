@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "social/RankData.h"
 #include "social/RankDataList.h"
 #include "social/RankItemUI.h"
 #include "social/RankingManager.h"
 #include "social/RankingPanel.h"
 #include "social/RoleRankingPanel.h"
+#include "social/data/RankData.h"
 #include "support/client/LobbyTest.h"
 
 namespace ranking_screens_test {

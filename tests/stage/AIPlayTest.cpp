@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "content/LocalizationText.h"

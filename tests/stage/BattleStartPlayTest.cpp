@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountManager.h"
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
@@ -26,8 +26,8 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"

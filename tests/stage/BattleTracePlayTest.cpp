@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
-#include "combat/StatusData.h"
+#include "combat/data/StatusData.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
 #include "engine/assets/Resources.h"

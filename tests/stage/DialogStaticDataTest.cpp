@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "stage/DialogStaticData.h"
+#include "stage/data/DialogStaticData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"

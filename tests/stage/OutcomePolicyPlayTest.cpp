@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "character/RoleData.h"
-#include "character/RoleDataAndPetData.h"
+#include "account/data/AccountData.h"
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -19,9 +19,9 @@
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/SceneData.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
+#include "progression/data/SceneData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/NormalLevelDesignPolicy.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"

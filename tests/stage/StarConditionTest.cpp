@@ -5,13 +5,13 @@
 #include <string>
 
 #include "StageFixture.h"
-#include "character/AttributeStaticData.h"
-#include "character/CharacterData.h"
-#include "character/CharacterStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"
 #include "engine/core/GameObject.h"
 #include "stage/StageMissionControl.h"
-#include "stage/StarConditionStaticData.h"
+#include "stage/data/StarConditionStaticData.h"
 
 namespace {
 

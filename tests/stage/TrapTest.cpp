@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"

@@ -7,11 +7,11 @@
 #include "core/client/CoreRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "stage/DialogStaticData.h"
 #include "stage/ShowPanel.h"
 #include "stage/StageFixture.h"
 #include "stage/StageInstall.h"
 #include "stage/WaveControl.h"
+#include "stage/data/DialogStaticData.h"
 #include "support/client/ScreenTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterData.h"
+#include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"

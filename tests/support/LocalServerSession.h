@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/LoginInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/LoginInfo.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "devserver/DevServer.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/LoginInfo.h"
+#include "account/data/LoginInfo.h"
 #include "core/LoginServices.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"

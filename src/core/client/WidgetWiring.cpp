@@ -5,14 +5,14 @@
 
 #include "account/AccountManager.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "guilds/PlayerPVETotalPoint.h"
-#include "items/ItemData.h"
 #include "items/ItemWidgetLinks.h"
+#include "items/data/ItemData.h"
 #include "lobby/LobbyMainUIControl.h"
 
 namespace Game {

@@ -1,11 +1,11 @@
 #include "progression/hub/AllStageUIControl.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityPanel.h"
-#include "activities/ActivityStaticData.h"
 #include "activities/LimitedTimeActivityPanel.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/GameControl.h"
@@ -13,7 +13,7 @@
 #include "engine/base/Log.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "progression/AdventureListUIControl.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

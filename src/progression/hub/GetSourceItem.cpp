@@ -3,8 +3,8 @@
 #include "core/ui/UiAssetLoader.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/AdventureSubListUIControl.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

@@ -1,17 +1,17 @@
 #include "progression/hub/GetSourceUI.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageManager.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
-#include "items/ItemStaticData.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "progression/SceneClassStaticData.h"
-#include "progression/SceneData.h"
+#include "account/data/AccountData.h"
+#include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneData.h"
 
 namespace Game::ClassStars {
 

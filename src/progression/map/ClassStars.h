@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
-#include "items/DropManagerStaticData.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
-#include "progression/SceneClassStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "progression/StageManager.h"
+#include "progression/data/SceneClassStaticData.h"
 #include "progression/map/ClassStars.h"
 
 namespace Game {

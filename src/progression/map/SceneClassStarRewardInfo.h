@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

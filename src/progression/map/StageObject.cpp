@@ -1,12 +1,12 @@
 #include "progression/map/StageObject.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "core/GameControl.h"
 #include "engine/math/Color.h"
 #include "items/ItemIconControl.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

@@ -1,9 +1,9 @@
 // The sweep of the team-selection screen: the buttons' checks, one sweep request and the run-by-run routine.
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
 #include "account/PushNotificationManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/GameControl.h"
@@ -12,15 +12,15 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "items/ExtraRewardUIControl.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
-#include "progression/SceneData.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
-#include "progression/StageResultRecords.h"
+#include "progression/data/SceneData.h"
+#include "progression/data/SceneStaticData.h"
+#include "progression/data/StageResultRecords.h"
 #include "progression/team/EnterSceneUIControl.h"
 
 namespace Game {

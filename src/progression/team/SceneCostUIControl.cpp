@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "activities/ActivityData.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemStaticData.h"
-#include "progression/EnergyCostStaticData.h"
-#include "progression/SceneStaticData.h"
+#include "items/data/ItemStaticData.h"
+#include "progression/data/EnergyCostStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace Game {
 

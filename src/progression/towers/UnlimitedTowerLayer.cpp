@@ -1,13 +1,13 @@
 #include "progression/towers/UnlimitedTowerLayer.h"
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "items/ItemIconControl.h"
-#include "progression/SceneStaticData.h"
-#include "progression/UnlimitedTowerFirstKillData.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "progression/data/SceneStaticData.h"
+#include "progression/data/UnlimitedTowerFirstKillData.h"
 #include "progression/towers/UnlimitedTowerPanel.h"
 
 namespace Game {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "activities/ActivityStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
@@ -15,9 +15,9 @@
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/SceneStaticData.h"
 #include "progression/StageControl.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "progression/towers/UnlimitedTowerLayer.h"
 #include "shops/StoreUIControl.h"

@@ -1,6 +1,6 @@
 #include "roles/skills/SimpleSkillIconControl.h"
 
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "engine/ui/Listen.h"
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/CharacterStaticData.h"
-#include "character/RoleData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
-#include "combat/SkillData.h"
-#include "combat/SkillDataList.h"
-#include "combat/SkillLevelGroupStaticData.h"
-#include "combat/SkillStaticData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillDataList.h"
+#include "combat/data/SkillLevelGroupStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
 #include "core/MiscSetting.h"
@@ -33,7 +33,7 @@
 #include "roles/RoleManager.h"
 #include "roles/RoleUIControl.h"
 #include "roles/SkillManager.h"
-#include "roles/SkillUpgradeStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
 
 namespace Game {
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
-#include "character/AttributeData.h"
-#include "character/CharacterData.h"
-#include "character/RoleData.h"
-#include "combat/SkillData.h"
-#include "combat/SkillLevelGroupStaticData.h"
-#include "combat/SkillStaticData.h"
-#include "combat/SkillTriggerStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
+#include "character/data/AttributeData.h"
+#include "character/data/CharacterData.h"
+#include "character/data/RoleData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillLevelGroupStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "core/GameControl.h"
@@ -21,12 +21,12 @@
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "roles/SkillManager.h"
-#include "roles/SkillUpgradeStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
 
 namespace Game {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "combat/SkillData.h"
+#include "combat/data/SkillData.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "roles/UISkillData.h"
+#include "roles/data/UISkillData.h"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 #include "content/StarData.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
-#include "roles/StarInfo.h"
 #include "roles/StarManager.h"
+#include "roles/data/StarInfo.h"
 #include "roles/stars/StarUIControl.h"
 
 namespace Game {

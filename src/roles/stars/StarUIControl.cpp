@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "account/AccountData.h"
 #include "account/AccountManager.h"
-#include "account/LevelEventStaticData.h"
-#include "character/AttributeGroupStaticData.h"
-#include "character/AttributeStaticData.h"
-#include "combat/SkillStaticData.h"
+#include "account/data/AccountData.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/AttributeGroupStaticData.h"
+#include "character/data/AttributeStaticData.h"
+#include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/StarData.h"
 #include "core/GameControl.h"
@@ -16,9 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "lobby/LobbyToolBar.h"
 #include "roles/RoleSettingUIControl.h"
-#include "roles/StarInfo.h"
 #include "roles/StarManager.h"
-#include "roles/StarStaticData.h"
+#include "roles/data/StarInfo.h"
+#include "roles/data/StarStaticData.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/tables/LoadingStaticData.h"
-#include "core/tables/NameFilterStaticData.h"
+#include "core/data/LoadingStaticData.h"
+#include "core/data/NameFilterStaticData.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/FloatingUpMessage_Fast.h"

@@ -8,8 +8,8 @@
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
-#include "items/ItemData.h"
 #include "items/ItemWidgetBinding.h"
+#include "items/data/ItemData.h"
 
 namespace widget_test {
 

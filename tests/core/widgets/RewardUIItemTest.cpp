@@ -7,8 +7,8 @@
 #include "core/widgets/RewardUIItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "items/ItemStaticData.h"
 #include "items/ItemWidgetBinding.h"
+#include "items/data/ItemStaticData.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace widget_test {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "WidgetTest.h"
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
 #include "account/AccountModelView.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/ItemGridListUIControl.h"
@@ -19,16 +19,16 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
-#include "items/DropMainStaticData.h"
-#include "items/DropManagerStaticData.h"
-#include "items/ItemData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
-#include "items/ItemStaticData.h"
 #include "items/ItemsInstall.h"
 #include "items/ItemsRowControl.h"
+#include "items/data/DropMainStaticData.h"
+#include "items/data/DropManagerStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "progression/ProgressionInstall.h"
-#include "progression/SceneData.h"
+#include "progression/data/SceneData.h"
 
 namespace widget_test {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/BaseBitData.h"
 #include "core/MathHelper.h"
 #include "devserver/DevServer.h"
@@ -20,8 +20,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "items/CreateItemResult.h"
-#include "items/ItemData.h"
 #include "items/ItemManager.h"
+#include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "support/LocalServerSession.h"

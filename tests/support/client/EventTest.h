@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "activities/ActivityData.h"
+#include "account/data/AccountData.h"
 #include "activities/ActivityGroupSetting.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityStaticData.h"
+#include "activities/data/ActivityData.h"
+#include "activities/data/ActivityStaticData.h"
 #include "core/TimeHelper.h"
 #include "engine/base/DateTime.h"
 #include "support/client/KnownAccountPlayTest.h"

@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "challenges/ExpeditionBattleControl.h"
-#include "challenges/ExpeditionData.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionResultPanel.h"
-#include "character/RoleData.h"
+#include "challenges/data/ExpeditionData.h"
+#include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Resources.h"

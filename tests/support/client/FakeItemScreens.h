@@ -8,7 +8,7 @@
 
 #include "core/ClientServices.h"
 #include "items/ItemScreenServices.h"
-#include "progression/SceneStaticData.h"
+#include "progression/data/SceneStaticData.h"
 
 namespace gc_test {
 

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountData.h"
-#include "account/AccountInfo.h"
 #include "account/AccountManager.h"
+#include "account/data/AccountData.h"
+#include "account/data/AccountInfo.h"
 #include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"

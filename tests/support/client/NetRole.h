@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "rooms/GNetCharacter.h"
-#include "rooms/NetCharacterInfo.h"
 #include "rooms/NetworkControl.h"
+#include "rooms/data/NetCharacterInfo.h"
 
 namespace gc_test {
 

@@ -1,7 +1,0 @@
-#include "activities/BaseBusinessActivityRecord.h"
-
-namespace Game {
-
-ENG_RECORD_DEFINE(BaseBusinessActivityRecord, ENG_FIELD(TableID))
-
-} // namespace Game

@@ -1,0 +1,37 @@
+#include "challenges/data/AIFightData.h"
+
+#include <algorithm>
+
+#include "account/data/AccountData.h"
+#include "items/data/ItemData.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(AIFightData, ENG_FIELD(Data), ENG_FIELD(PlayerInfos), ENG_FIELD(EnemyInfos), ENG_FIELD(PlayerOrder),
+                  ENG_FIELD(EnemyOrder), ENG_FIELD(Items))
+
+AIFightData::AIFightData() : Data(std::make_shared<AccountData>()) {}
+
+const AIRoleFightInfo* AIFightData::RoundOf(const std::vector<AIRoleFightInfo>& infos, int round) {
+    if (round < 0 || static_cast<std::size_t>(round) >= infos.size()) return nullptr;
+    return &infos[static_cast<std::size_t>(round)];
+}
+
+bool AIFightData::IsRoundWon(const std::vector<AIRoleFightInfo>& infos, int round) {
+    const AIRoleFightInfo* info = RoundOf(infos, round);
+    return info && info->IsWin;
+}
+
+int AIFightData::IsPlayerWinDiff() const {
+    const int rounds = static_cast<int>(std::max(PlayerInfos.size(), EnemyInfos.size()));
+    int diff = 0;
+    for (int round = 0; round < rounds; ++round) {
+        if (IsRoundWon(PlayerInfos, round))
+            ++diff;
+        else if (IsRoundWon(EnemyInfos, round))
+            --diff;
+    }
+    return diff;
+}
+
+} // namespace Game

@@ -1,0 +1,263 @@
+#include "character/data/AttributeData.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "character/data/AttributeStaticData.h"
+#include "character/data/FloatMath.h"
+#include "character/data/SharedServices.h"
+#include "content/PublicVariableStaticData.h"
+
+namespace Game {
+namespace {
+
+using PV = PublicVariableStaticData;
+
+constexpr float kMilli = 0.001f;
+
+// Float fields gain (r * value) * 0.001 with r = rate * 1000: the two steps are part of the result.
+void AddFloat(float& target, float value, float r) {
+    if (value != 0) {
+        target += (r * value) * kMilli;
+    }
+}
+
+void AddInt(int& target, int value, float r) {
+    if (value != 0) {
+        const int gain = FloatMath::FloorToInt((r * static_cast<float>(value)) * kMilli);
+        target = FloatMath::Saturate<int>(static_cast<double>(target) + gain);
+    }
+}
+
+void AddText(std::string& target, const std::string& value) {
+    // The dash goes in even when the target is empty, so an accumulated list begins with "-".
+    if (!value.empty()) {
+        target += "-";
+        target += value;
+    }
+}
+
+} // namespace
+
+ENG_RECORD_DEFINE(AttributeData, ENG_FIELD_EX(row_, "AttributeStaticData", ::eng::reflect::FieldFlags::None))
+
+std::string AttributeData::DisplayAttribute(bool isShortName, const AttributeData* last) const {
+    return row_->DisplayAttribute(isShortName, last != nullptr ? last->row_.get() : nullptr);
+}
+
+AttributeData::AttributeData() : row_(std::make_shared<Game::AttributeStaticData>()) {}
+
+void AttributeData::Clear() {
+    row_->Clear();
+}
+
+void AttributeData::CalculateAttr(const Game::AttributeStaticData* src, float rate) {
+    if (src == nullptr) {
+        return;
+    }
+    auto& t = *row_;
+    const float r = rate * 1000.0f;
+    AddFloat(t.Strength, src->Strength, r);
+    AddFloat(t.Agility, src->Agility, r);
+    AddFloat(t.Stamina, src->Stamina, r);
+    AddFloat(t.HP_RATE, src->HP_RATE, r);
+    AddFloat(t.ATK_RATE, src->ATK_RATE, r);
+    AddFloat(t.DEF_RATE, src->DEF_RATE, r);
+    AddFloat(t.SPD_RATE, src->SPD_RATE, r);
+    AddFloat(t.SPEED, src->SPEED, r);
+    AddFloat(t.Walk_Speed, src->Walk_Speed, r);
+    AddFloat(t.ATK_SPEED, src->ATK_SPEED, r);
+    AddFloat(t.CRT_RATE, src->CRT_RATE, r);
+    AddFloat(t.CRT_DMG_Rate, src->CRT_DMG_Rate, r);
+    AddFloat(t.CRT_Resist_Rate, src->CRT_Resist_Rate, r);
+    AddFloat(t.MASTER_LIGHT, src->MASTER_LIGHT, r);
+    AddFloat(t.MASTER_DARK, src->MASTER_DARK, r);
+    AddFloat(t.MASTER_FIRE, src->MASTER_FIRE, r);
+    AddFloat(t.MASTER_WATER, src->MASTER_WATER, r);
+    AddFloat(t.MASTER_WIND, src->MASTER_WIND, r);
+    AddFloat(t.MASTER_THUNDER, src->MASTER_THUNDER, r);
+    AddFloat(t.MASTER_PHYSICAL, src->MASTER_PHYSICAL, r);
+    AddFloat(t.RESIST_LIGHT, src->RESIST_LIGHT, r);
+    AddFloat(t.RESIST_DARK, src->RESIST_DARK, r);
+    AddFloat(t.RESIST_FIRE, src->RESIST_FIRE, r);
+    AddFloat(t.RESIST_WATER, src->RESIST_WATER, r);
+    AddFloat(t.RESIST_WIND, src->RESIST_WIND, r);
+    AddFloat(t.RESIST_THUNDER, src->RESIST_THUNDER, r);
+    AddFloat(t.RESIST_PHYSICAL, src->RESIST_PHYSICAL, r);
+    AddFloat(t.VAMPIRE, src->VAMPIRE, r);
+    AddFloat(t.CDTIME_CHANGE, src->CDTIME_CHANGE, r);
+    AddFloat(t.Scale, src->Scale, r);
+    AddFloat(t.Friction, src->Friction, r);
+    AddFloat(t.DamageReduce, src->DamageReduce, r);
+
+    if (src->MAX_HP != 0) {
+        t.MAX_HP += FloatMath::TruncToInt64((r * static_cast<float>(src->MAX_HP)) * kMilli);
+    }
+
+    AddInt(t.HP_RECOVER, src->HP_RECOVER, r);
+    AddInt(t.ATTACK, src->ATTACK, r);
+    AddInt(t.DEFENSE, src->DEFENSE, r);
+    AddInt(t.CRT_Value, src->CRT_Value, r);
+    AddInt(t.CRT_DMG_Value, src->CRT_DMG_Value, r);
+    AddInt(t.CRT_Resist_Value, src->CRT_Resist_Value, r);
+    AddInt(t.IRT_VALUE, src->IRT_VALUE, r);
+    AddInt(t.HitFlyValue, src->HitFlyValue, r);
+    AddInt(t.WEIGHT, src->WEIGHT, r);
+    AddInt(t.VAMPIRE_Value, src->VAMPIRE_Value, r);
+    AddInt(t.CDTIME_Value, src->CDTIME_Value, r);
+
+    // Not scaled by the rate.
+    t.C1_PlusRate += src->C1_PlusRate;
+    t.C2_PlusRate += src->C2_PlusRate;
+    t.C3_PlusRate += src->C3_PlusRate;
+    t.C4_PlusRate += src->C4_PlusRate;
+    t.C5_PlusRate += src->C5_PlusRate;
+    t.PowerValueRate += src->PowerValueRate;
+
+    AddText(t.SKILLUP, src->SKILLUP);
+    AddText(t.BONUS_SKILL, src->BONUS_SKILL);
+    AddText(t.ImmunityStatusAnimationLimitType, src->ImmunityStatusAnimationLimitType);
+
+    if (src != &t) {
+        t.AddImmunity(src->ImmunityMap());
+    } else {
+        const auto copy = src->ImmunityMap();
+        t.AddImmunity(copy);
+    }
+}
+
+std::int64_t AttributeData::MAX_HP() const {
+    const auto& a = *row_;
+    return FloatMath::TruncToInt64((static_cast<float>(a.MAX_HP) + a.StaToHP()) *
+                                   (a.HP_RATE + static_cast<float>(Game::AttributeStaticData::BASE_HP_RATE)));
+}
+
+int AttributeData::ATTACK() const {
+    const auto& a = *row_;
+    return FloatMath::FloorToInt((static_cast<float>(a.ATTACK) + a.StrToDMG()) *
+                                 (a.ATK_RATE + static_cast<float>(Game::AttributeStaticData::BASE_ATK_RATE)));
+}
+
+int AttributeData::DEFENSE() const {
+    const auto& a = *row_;
+    return FloatMath::FloorToInt((static_cast<float>(a.DEFENSE) + a.AgiToDefense()) *
+                                 (a.DEF_RATE + static_cast<float>(Game::AttributeStaticData::BASE_DEF_RATE)));
+}
+
+float AttributeData::SPEED() const {
+    return row_->SPEED * (row_->SPD_RATE + static_cast<float>(Game::AttributeStaticData::BASE_SPD_RATE));
+}
+float AttributeData::ATK_SPEED() const {
+    return row_->ATK_SPEED + static_cast<float>(Game::AttributeStaticData::BASE_ATK_SPEED);
+}
+float AttributeData::Scale() const {
+    return row_->Scale + static_cast<float>(Game::AttributeStaticData::BASE_SCALE);
+}
+float AttributeData::POWER_VALUE_RATE() const {
+    return row_->PowerValueRate + static_cast<float>(Game::AttributeStaticData::BASE_POWER_VALUE_RATE);
+}
+
+float AttributeData::CRT_RATE() const {
+    // The flat term is guarded like the others: a missing "CRTChange" would otherwise make it infinite or NaN.
+    const auto& a = *row_;
+    return a.CRT_RATE + a.AgiToCri() + static_cast<float>(a.CRT_Value) / SharedServices::NotZero(PV::CRTChange());
+}
+float AttributeData::CRT_DMG_Rate() const {
+    const auto& a = *row_;
+    return a.CRT_DMG_Rate + a.StrToCRTValue() +
+           static_cast<float>(a.CRT_DMG_Value) / SharedServices::NotZero(PV::CRTDMGChange());
+}
+float AttributeData::CRT_Resist_Rate() const {
+    const auto& a = *row_;
+    return a.CRT_Resist_Rate + a.StaToResistValue() +
+           static_cast<float>(a.CRT_Resist_Value) / SharedServices::NotZero(PV::CRTChange());
+}
+
+int AttributeData::HP_RECOVER() const {
+    return row_->HP_RECOVER;
+}
+float AttributeData::Walk_Speed() const {
+    return row_->Walk_Speed;
+}
+int AttributeData::WEIGHT() const {
+    return row_->WEIGHT;
+}
+int AttributeData::VAMPIRE_Value() const {
+    return row_->VAMPIRE_Value;
+}
+float AttributeData::VAMPIRE() const {
+    return row_->VAMPIRE;
+}
+int AttributeData::CDTIME_Value() const {
+    return row_->CDTIME_Value;
+}
+float AttributeData::CDTIME_CHANGE() const {
+    return row_->CDTIME_CHANGE;
+}
+
+int AttributeData::REAL_ATTACK() const {
+    const float v = PV::ATK_RANDOM_VALUE();
+    const float factor = SharedServices::RandomFloat(1.0f - v, 1.0f + v);
+    return SharedServices::RoundToInt(factor * static_cast<float>(ATTACK()));
+}
+
+float AttributeData::GetDAMAGE_REDUCE_RATE(int sourceLevel) const {
+    const float d = static_cast<float>(DEFENSE());
+    const float r =
+        row_->DamageReduce +
+        d / SharedServices::NotZero(PV::CONSTANT_DEFENSE() + (PV::LEVEL_POWER() * static_cast<float>(sourceLevel) + d));
+    const float cap = PV::DAMAGE_REDUCE();
+    return r > cap ? cap : r;
+}
+
+int AttributeData::FightValue() const {
+    return FloatMath::FloorToInt(static_cast<float>(AttackValue()) + static_cast<float>(AliveValue()));
+}
+
+int AttributeData::AttackValue() const {
+    // Accumulated fields as they stand, not the derived values.
+    const auto& a = *row_;
+    float sum = PV::ValueATK() * static_cast<float>(a.ATTACK);
+    sum += a.CRT_RATE * PV::ValueCRT() * 100.0f;
+    sum += PV::ValueCRTValue() * static_cast<float>(a.CRT_Value);
+    sum += a.CRT_DMG_Rate * PV::ValueCRTDMGRate() * 100.0f;
+    sum += PV::ValueCRTDMGValue() * static_cast<float>(a.CRT_DMG_Value);
+    sum += a.ATK_SPEED * PV::ValueATS() * 100.0f;
+    sum += a.MASTER_LIGHT * PV::ValueMLT() * 100.0f;
+    sum += a.MASTER_DARK * PV::ValueMDK() * 100.0f;
+    sum += a.MASTER_FIRE * PV::ValueMFR() * 100.0f;
+    sum += a.MASTER_WATER * PV::ValueMWR() * 100.0f;
+    sum += a.MASTER_THUNDER * PV::ValueMTR() * 100.0f;
+    sum += a.MASTER_WIND * PV::ValueMWD() * 100.0f;
+    sum += PV::ValueSkillUp() * static_cast<float>(a.Skill_LvUps().size());
+    std::unordered_set<std::string> seen;
+    for (const auto& id : a.BONUS_SKILLs()) {
+        if (id.empty() || !seen.insert(id).second) {
+            continue;
+        }
+        if (const auto value = SharedServices::BonusSkillValue(id)) {
+            sum += *value;
+        }
+    }
+    return FloatMath::FloorToInt(sum);
+}
+
+int AttributeData::AliveValue() const {
+    const auto& a = *row_;
+    float sum = PV::ValueHP() * static_cast<float>(a.MAX_HP);
+    sum += PV::ValueDEF() * static_cast<float>(a.DEFENSE);
+    sum += a.CRT_Resist_Rate * PV::ValueResistRate() * 100.0f;
+    sum += PV::ValueResistValue() * static_cast<float>(a.CRT_Resist_Value);
+    sum += a.SPD_RATE * PV::ValueSPD() * 100.0f;
+    sum += a.RESIST_LIGHT * PV::ValueRLT() * 100.0f;
+    sum += a.RESIST_DARK * PV::ValueRDK() * 100.0f;
+    sum += a.RESIST_FIRE * PV::ValueRFR() * 100.0f;
+    sum += a.RESIST_WATER * PV::ValueRWR() * 100.0f;
+    sum += a.RESIST_THUNDER * PV::ValueRTR() * 100.0f;
+    sum += a.RESIST_WIND * PV::ValueRWD() * 100.0f;
+    sum += PV::ValueWeight() * static_cast<float>(a.WEIGHT);
+    sum += a.DamageReduce * PV::ValueDR() * 100.0f;
+    return FloatMath::FloorToInt(sum);
+}
+
+} // namespace Game

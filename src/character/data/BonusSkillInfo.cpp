@@ -1,0 +1,53 @@
+#include "character/data/BonusSkillInfo.h"
+
+#include <utility>
+
+#include "character/data/CharacterData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/StatusStaticData.h"
+
+namespace Game {
+
+BonusSkillInfo::BonusSkillInfo(std::shared_ptr<CharacterData> source) : Source(std::move(source)) {}
+
+BonusSkillInfo BonusSkillInfo::CreateBySkill(const std::shared_ptr<CharacterData>& source, const SkillStaticData& skill,
+                                             BonusSkillStaticData::ConditionSet conditions) {
+    BonusSkillInfo info(source);
+    info.TriggerTypes = conditions;
+    const int element = source ? source->CharacterElement() : 0;
+    if (skill.IsOverwriteByCharacter && element != 0) {
+        info.SetType(std::to_string(element));
+    } else {
+        info.SetTypes(skill.TYPEs());
+    }
+    info.GENRE = skill.ID;
+    return info;
+}
+
+BonusSkillInfo BonusSkillInfo::CreateByStatus(const std::shared_ptr<CharacterData>& source,
+                                              const StatusStaticData& status,
+                                              BonusSkillStaticData::ConditionSet conditions) {
+    BonusSkillInfo info(source);
+    info.TriggerTypes = conditions;
+    info.SetTypes(status.TYPEs());
+    return info;
+}
+
+std::span<const std::string> BonusSkillInfo::Types() const {
+    if (rowTypes_) return *rowTypes_;
+    if (hasOwnType_) return {&ownType_, 1};
+    return {};
+}
+
+void BonusSkillInfo::SetTypes(const std::vector<std::string>& types) {
+    rowTypes_ = &types;
+    hasOwnType_ = false;
+}
+
+void BonusSkillInfo::SetType(std::string type) {
+    rowTypes_ = nullptr;
+    ownType_ = std::move(type);
+    hasOwnType_ = true;
+}
+
+} // namespace Game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "character/data/BonusSkillStaticData.h"
+
+namespace Game {
+
+class CharacterData;
+class SkillStaticData;
+class StatusStaticData;
+
+// One event that a fighter's bonus skills roll against: the conditions it raised, the event's types and genre
+// (the skill id; none for a status event); the stack types the fighter holds are read from Source's statuses when
+// the roll runs. The roll fills ResultStatusList. The types and the genre are views of the skill or status row
+// the event was made from, which outlives the roll.
+class BonusSkillInfo {
+public:
+    BonusSkillStaticData::ConditionSet TriggerTypes = 0;
+    std::string_view GENRE;
+    std::shared_ptr<CharacterData> Source;
+    std::vector<std::shared_ptr<StatusStaticData>> ResultStatusList;
+
+    explicit BonusSkillInfo(std::shared_ptr<CharacterData> source);
+
+    // An event of a skill: its types (or the source's character element when the skill is overwritten by the
+    // character) and its id.
+    static BonusSkillInfo CreateBySkill(const std::shared_ptr<CharacterData>& source, const SkillStaticData& skill,
+                                        BonusSkillStaticData::ConditionSet conditions);
+    // An event of a status: its types, no skill id.
+    static BonusSkillInfo CreateByStatus(const std::shared_ptr<CharacterData>& source, const StatusStaticData& status,
+                                         BonusSkillStaticData::ConditionSet conditions);
+
+    // The event's types (none until set).
+    std::span<const std::string> Types() const;
+    // Sets the event's types to a list that outlives the roll.
+    void SetTypes(const std::vector<std::string>& types);
+    // Sets the event's types to one type the event keeps.
+    void SetType(std::string type);
+
+private:
+    const std::vector<std::string>* rowTypes_ = nullptr;
+    std::string ownType_;
+    bool hasOwnType_ = false;
+};
+
+} // namespace Game

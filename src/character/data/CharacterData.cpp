@@ -1,0 +1,791 @@
+#include "character/data/CharacterData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <string_view>
+
+#include "account/data/AccountData.h"
+#include "account/data/LevelEventStaticData.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
+#include "character/data/BattleBuff.h"
+#include "character/data/BonusSkillStaticData.h"
+#include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/FloatMath.h"
+#include "character/data/RoleData.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/SkillDataList.h"
+#include "combat/data/SkillLevelGroupStaticData.h"
+#include "combat/data/SkillStaticData.h"
+#include "combat/data/SkillTriggerStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
+#include "content/DataTable.h"
+#include "content/PublicVariableStaticData.h"
+#include "content/RowKey.h"
+#include "core/MathHelper.h"
+#include "core/TextFormat.h"
+#include "engine/base/Log.h"
+#include "equipment/data/EquipClassStaticData.h"
+#include "equipment/data/EquipData.h"
+#include "equipment/data/EquipStaticData.h"
+#include "equipment/data/EquipsetStaticData.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
+#include "pets/data/PetData.h"
+#include "pets/data/PetFateData.h"
+#include "pets/data/PetLevelRefrenceStaticData.h"
+#include "roles/data/FashionStaticData.h"
+#include "roles/data/SkillUpgradeStaticData.h"
+#include "roles/data/TeamAttributeInfo.h"
+#include "runes/data/RoleRuneData.h"
+#include "runes/data/RuneSetStaticData.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(CharacterData, ENG_FIELD(RAttr), ENG_FIELD(EquipItems), ENG_FIELD(SkinID), ENG_FIELD(EquipingPet),
+                  ENG_FIELD(RoleRuneData), ENG_FIELD(EquipingRuneItems), ENG_FIELD(UsedSkills),
+                  ENG_FIELD(SkillPlusRate), ENG_FIELD(PetFateData), ENG_FIELD(BattleBuff), ENG_FIELD(StatusOnStart),
+                  ENG_FIELD(LV), ENG_FIELD(TeamAttributeList), ENG_FIELD(_NowPowerSkillValue),
+                  ENG_FIELD(_PowerSkillStatusID), ENG_FIELD(_PetNormalAttackSkillID), ENG_FIELD(_PetSkillStatusID),
+                  ENG_FIELD(StaticID), ENG_FIELD_NOT_MAPPED(MODEL_NAME), ENG_FIELD(EXP), ENG_FIELD(HP),
+                  ENG_FIELD(DynamicMaxHP), ENG_FIELD(PetFeelProduct), ENG_FIELD(_SkillHotKeyList),
+                  ENG_FIELD(_NormalSkillList), ENG_FIELD(ChargeSkillID), ENG_FIELD(ChangeSkillID))
+
+namespace {
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    if (__builtin_add_overflow(a, b, &out)) {
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return out;
+}
+
+std::vector<std::string> NonEmptyParts(const std::string& text) {
+    std::vector<std::string> out;
+    for (auto& part : DataTable::SplitList(text)) {
+        if (!part.empty()) {
+            out.push_back(std::move(part));
+        }
+    }
+    return out;
+}
+
+bool Contains(const std::vector<std::string>& list, std::string_view value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The role's attribute set recomputed for the account.
+std::shared_ptr<AttributeData> RoleAttributes(RoleData& role, const AccountData& account) {
+    role.ResetAttribute(account);
+    return role.Attr;
+}
+
+} // namespace
+
+CharacterData::CharacterData()
+    : RoleRuneData(std::make_shared<Game::RoleRuneData>()), Attr(std::make_shared<AttributeData>()) {}
+
+// ---- initialisation ------------------------------------------------------------------------------------------------
+
+void CharacterData::Init(const std::string& characterId) {
+    StaticID = characterId;
+    const auto row = CharacterStaticData();
+    if (!row) {
+        eng::log::Warning("CharacterData: no character row {}", characterId);
+        return;
+    }
+    ChargeSkillID = row->DashSkill;
+    if (!row->IsPlayer()) {
+        // Monsters and bosses fight at half their row's level, truncated.
+        LV = FloatMath::TruncToInt(static_cast<float>(row->LEVEL) * 0.5f);
+    }
+    ResetAttribute();
+}
+
+void CharacterData::Init(RoleData& role, const AccountData& account) {
+    StaticID = role.StaticID;
+    LV = role.Level;
+    SkinID = role.SkinID;
+    EquipingRuneItems.clear();
+    EquipItems.clear();
+    if (!SkinID.empty()) {
+        if (const auto skin = FashionStaticData::GetStaticData(SkinID)) {
+            SetModelName(skin->Model);
+        }
+    }
+    std::vector<std::shared_ptr<ItemData>> pets;
+    for (const auto& item : account.Items) {
+        if (!item) {
+            continue;
+        }
+        const auto row = item->ItemStaticData();
+        if (row && row->IsPetType()) {
+            pets.push_back(item);
+        }
+        if (item->EquipRoleID != StaticID || !row) {
+            continue;
+        }
+        if (row->IsRune()) {
+            EquipingRuneItems.push_back(item);
+        } else if (row->IsEquipType()) {
+            EquipItems.push_back(item);
+        } else if (row->IsPetType()) {
+            EquipingPet = item;
+        }
+    }
+    // The fates of the account's pets.
+    PetFateData = PetFateData::Refresh(pets);
+    RAttr = RoleAttributes(role, account);
+    ResetAttribute();
+    UsedSkills = account.Skills ? account.Skills->GetUsedSkills(StaticID) : std::vector<std::shared_ptr<SkillData>>();
+    InitSkillByRole(account.NowLevel().get());
+    if (const auto cls = CharacterClassRefrenceStaticData::GetStaticData(role.StaticID, role.Class)) {
+        StatusOnStart = cls->StatusOnStartIDs();
+    }
+}
+
+void CharacterData::InitSkillByRole(const LevelEventStaticData* accountLevel) {
+    const auto row = CharacterStaticData();
+    _NormalSkillList.clear();
+    if (!row) {
+        return;
+    }
+    for (const auto& skill : row->GetNormalAttacks(accountLevel != nullptr ? accountLevel->Level : 0)) {
+        if (skill) {
+            _NormalSkillList.push_back(skill->ID);
+        }
+    }
+    for (const auto& learned : UsedSkills) {
+        if (learned && !Contains(_NormalSkillList, learned->Genre)) {
+            _SkillHotKeyList.push_back(learned->Genre);
+        }
+    }
+    const auto dash = row->GetChargeSkill();
+    ChargeSkillID = dash ? dash->ID : std::string();
+}
+
+// ---- derived values ------------------------------------------------------------------------------------------------
+
+std::shared_ptr<Game::CharacterStaticData> CharacterData::CharacterStaticData() const {
+    CharacterRow();
+    return _CharacterStaticData;
+}
+
+const Game::CharacterStaticData* CharacterData::CharacterRow() const {
+    if (!_CharacterStaticData || !SameRowKey(_CharacterStaticData->ID, StaticID)) {
+        _CharacterStaticData = Game::CharacterStaticData::GetStaticData(StaticID);
+    }
+    return _CharacterStaticData.get();
+}
+
+bool CharacterData::IsPlayer() const {
+    const auto* row = CharacterRow();
+    return row && row->IsPlayer();
+}
+
+bool CharacterData::IsMonster() const {
+    const auto* row = CharacterRow();
+    return row && row->IsMonster();
+}
+
+const std::string& CharacterData::ModelName() const {
+    if (MODEL_NAME.empty()) {
+        if (const auto row = CharacterStaticData()) {
+            MODEL_NAME = row->FullModelName();
+        }
+    }
+    return MODEL_NAME;
+}
+
+void CharacterData::SetModelName(const std::string& name) {
+    MODEL_NAME = (!name.empty() && name.front() == 'P' ? "Player/" : "Monster/") + name;
+}
+
+std::int64_t CharacterData::ShellValue() const {
+    if (!ShellStatus) {
+        return 0;
+    }
+    return ShellStatus->HitCountShell >= 1 ? ShellStatus->HitCountShell : ShellStatus->HPShell;
+}
+
+bool CharacterData::HaveShell() const {
+    return ShellStatus && ShellValue() > 0;
+}
+
+int CharacterData::NormalSkillPriority() const {
+    if (!FirstNormalSkill && !_NormalSkillList.empty()) {
+        FirstNormalSkill = SkillStaticData::GetStaticData(_NormalSkillList.front());
+    }
+    return FirstNormalSkill ? FirstNormalSkill->PROPERTY : 0;
+}
+
+const std::optional<std::string>& CharacterData::PowerSkillStatusID() const {
+    if (!_PowerSkillStatusID) {
+        const auto row = CharacterStaticData();
+        const auto skill = row ? SkillStaticData::GetStaticData(row->PowerUpSkill) : nullptr;
+        if (skill && !skill->StatusList().empty()) {
+            if (const auto status = StatusStaticData::GetStaticData(skill->StatusList().front())) {
+                _PowerSkillStatusID = status->STACK_TYPE;
+            }
+        }
+    }
+    return _PowerSkillStatusID;
+}
+
+std::shared_ptr<PetLevelRefrenceStaticData> CharacterData::PetLevelRow() const {
+    if (!EquipingPet || !EquipingPet->PetData) {
+        return nullptr;
+    }
+    return EquipingPet->PetData->PetLevelRefrenceStaticData();
+}
+
+std::string CharacterData::PetNormalAttackSkillID() const {
+    if (!EquipingPet) {
+        return {};
+    }
+    if (!_PetNormalAttackSkillID) {
+        const auto row = PetLevelRow();
+        if (!row) {
+            return {};
+        }
+        _PetNormalAttackSkillID = row->NormalSkillID;
+    }
+    return *_PetNormalAttackSkillID;
+}
+
+std::string CharacterData::PetSkillStatusID() const {
+    if (!EquipingPet) {
+        return {};
+    }
+    if (!_PetSkillStatusID) {
+        const auto row = PetLevelRow();
+        if (!row) {
+            return {};
+        }
+        _PetSkillStatusID = row->SkillStatus;
+    }
+    return *_PetSkillStatusID;
+}
+
+std::vector<std::string> CharacterData::SetEffects(bool lobby) const {
+    std::vector<std::shared_ptr<ItemData>> exclusive;
+    for (const auto& item : EquipItems) {
+        if (!item || !item->EquipData) {
+            continue;
+        }
+        const auto cls = item->EquipData->EquipClassStaticData();
+        if (cls && cls->ExclusiveRole == StaticID) {
+            exclusive.push_back(item);
+        }
+    }
+    if (exclusive.size() != 4) {
+        return {};
+    }
+    std::shared_ptr<EquipsetStaticData> set;
+    bool allGold = true;
+    bool allPurple = true;
+    for (const auto& item : exclusive) {
+        const auto equip = item->EquipData->EquipStaticData();
+        const auto row = equip ? EquipsetStaticData::GetStaticData(equip->SetID) : nullptr;
+        if (!row || (set && row->SetID != set->SetID)) {
+            return {};
+        }
+        if (!set) {
+            set = row;
+        }
+        const int quality = item->GetQuality();
+        allGold = allGold && quality > 3;
+        allPurple = allPurple && quality > 2;
+    }
+    if (allGold) {
+        return NonEmptyParts(lobby ? set->LobbyGoldEffect : set->WholeGoldEffect);
+    }
+    if (allPurple) {
+        return NonEmptyParts(lobby ? set->LobbyPurpleEffect : set->WholePurpleEffect);
+    }
+    return {};
+}
+
+std::vector<std::string> CharacterData::EquipSetEffectList() const {
+    return SetEffects(false);
+}
+
+std::vector<std::string> CharacterData::EquipSetEffectName_Lobbys() const {
+    return SetEffects(true);
+}
+
+std::vector<std::string> CharacterData::RuneSetBuffIDs() const {
+    std::vector<std::string> ids;
+    if (!RoleRuneData) return ids;
+    for (const auto& [setId, count] : RoleRuneData->GetSetCount(EquipingRuneItems)) {
+        const auto set = RuneSetStaticData::GetStaticData(setId);
+        if (!set) {
+            continue;
+        }
+        if (count >= 2) ids.push_back(set->SetStatus_2);
+        if (count >= 4) ids.push_back(set->SetStatus_4);
+        if (count >= 6) ids.push_back(set->SetStatus_6);
+    }
+    return ids;
+}
+
+int CharacterData::FightValue() const {
+    std::int64_t value = Attr->FightValue();
+    for (const auto& skill : UsedSkills) {
+        if (!skill) {
+            continue;
+        }
+        if (const auto upgrade = SkillUpgradeStaticData::GetStaticData(skill->Genre, skill->Level)) {
+            value += upgrade->SkillValue;
+        }
+    }
+    return FloatMath::Saturate<int>(static_cast<double>(value));
+}
+
+int CharacterData::CharacterElement() const {
+    const auto* row = CharacterRow();
+    return row ? row->Element : 0;
+}
+
+// ---- attributes and skills -----------------------------------------------------------------------------------------
+
+void CharacterData::ResetAttribute() {
+    Attr->Clear();
+    ExBuff = std::make_shared<AttributeStaticData>();
+    if (BattleBuff) {
+        ExBuff->CRT_RATE = static_cast<float>(BattleBuff->CRT);
+        ExBuff->DEF_RATE = static_cast<float>(BattleBuff->DEF);
+        if (BattleBuff->UseSTAItem) ExBuff->HP_RATE = 0.1f;
+        if (BattleBuff->UseATKItem) ExBuff->ATK_RATE = 0.1f;
+    }
+    const auto row = CharacterStaticData();
+    const bool useRow = (row && row->IsMonster()) || !RAttr;
+    if (useRow) {
+        if (row) Attr->CalculateAttr(row->AttributeStaticData(), 1.0f);
+    } else {
+        Attr->CalculateAttr(RAttr->AttributeStaticData(), 1.0f);
+    }
+    for (const auto& team : TeamAttributeList) {
+        if (!team) continue;
+        const auto teamRow = team->AttributeStaticData();
+        if (teamRow && row && team->CheckTags(row->Tags)) {
+            Attr->CalculateAttr(teamRow, 1.0f);
+        }
+    }
+    for (const auto& [stackType, status] : StatusMap) {
+        const auto statusRow = status ? status->StatusStaticData() : nullptr;
+        if (!statusRow) continue;
+        const float rate =
+            statusRow->AttributeStack ? statusRow->AttributeRate * static_cast<float>(status->StackCount) : 1.0f;
+        Attr->CalculateAttr(statusRow->AttributeStaticData(), rate);
+    }
+    if (EquipingPet && EquipingPet->PetData) {
+        Attr->CalculateAttr(EquipingPet->PetData->AttributeStaticData(), 1.0f);
+    }
+    Attr->CalculateAttr(ExBuff, 1.0f);
+    if (DynamicMaxHP >= 1 && useRow) {
+        Attr->AttributeStaticData()->MAX_HP = DynamicMaxHP;
+    }
+}
+
+float CharacterData::GetSkillRate(const SkillStaticData* skill, int& level) const {
+    if (skill == nullptr) {
+        level = LV;
+        return 1.0f;
+    }
+    const SkillStaticData* inUse = skill;
+    std::shared_ptr<SkillStaticData> firstStep;
+    auto findLearned = [this](const std::string& id) -> const SkillData* {
+        for (const auto& learned : UsedSkills) {
+            if (learned && learned->Genre == id) return learned.get();
+        }
+        return nullptr;
+    };
+    const SkillData* found = findLearned(skill->ID);
+    if (found == nullptr && !_NormalSkillList.empty() && Contains(_NormalSkillList, skill->ID)) {
+        // Every step of the normal combo uses the first step's level and level group.
+        firstStep = SkillStaticData::GetStaticData(_NormalSkillList.front());
+        if (firstStep) {
+            inUse = firstStep.get();
+            found = findLearned(firstStep->ID);
+        }
+    }
+    level = found != nullptr ? found->Level : LV;
+    const auto& row = *Attr->AttributeStaticData();
+    if (!row.SKILLUP.empty()) {
+        const auto ups = row.Skill_LvUpMap();
+        const auto up = ups.find(inUse->ID);
+        if (up != ups.end()) {
+            level += up->second;
+        }
+    }
+    return SkillLevelGroupStaticData::GetRate(inUse->LevelGroup, level);
+}
+
+void CharacterData::CalculatSkillPlusRate() {
+    SkillPlusRate.clear();
+    const auto& row = *Attr->AttributeStaticData();
+    const float rates[5] = {row.C1_PlusRate, row.C2_PlusRate, row.C3_PlusRate, row.C4_PlusRate, row.C5_PlusRate};
+    for (std::size_t k = 0; k < 5 && k < UsedSkills.size(); ++k) {
+        if (rates[k] > 0 && UsedSkills[k]) {
+            SkillPlusRate[UsedSkills[k]->Genre] = rates[k];
+        }
+    }
+}
+
+float CharacterData::GetDamagePlusRate(const SkillTriggerStaticData& trigger) const {
+    const auto it = SkillPlusRate.find(trigger.SKILL_ID);
+    if (it == SkillPlusRate.end()) {
+        return 0;
+    }
+    const auto skill = trigger.SkillStaticData();
+    // A skill without hits counts as one hit.
+    const int hits = skill && skill->HitCount > 0 ? skill->HitCount : 1;
+    return it->second / static_cast<float>(hits);
+}
+
+// ---- element rates and resistance ----------------------------------------------------------------------------------
+
+namespace {
+
+// The six elements in the order the rate walks them, with their columns and buff-side and debuff-side numbers.
+struct ElementColumn {
+    const char* name;
+    int buffNumber;
+    int debuffNumber;
+    const char* debuffText;
+    float AttributeStaticData::*master;
+    float AttributeStaticData::*resist;
+};
+
+constexpr ElementColumn kElements[] = {
+    {"Light", 2, 9, "9", &AttributeStaticData::MASTER_LIGHT, &AttributeStaticData::RESIST_LIGHT},
+    {"Dark", 3, 10, "10", &AttributeStaticData::MASTER_DARK, &AttributeStaticData::RESIST_DARK},
+    {"Fire", 4, 11, "11", &AttributeStaticData::MASTER_FIRE, &AttributeStaticData::RESIST_FIRE},
+    {"Water", 5, 12, "12", &AttributeStaticData::MASTER_WATER, &AttributeStaticData::RESIST_WATER},
+    {"Thunder", 6, 13, "13", &AttributeStaticData::MASTER_THUNDER, &AttributeStaticData::RESIST_THUNDER},
+    {"Wind", 7, 14, "14", &AttributeStaticData::MASTER_WIND, &AttributeStaticData::RESIST_WIND},
+};
+
+// The types of a list that are the numbers 0 to 63 written plainly ("7", "12"; not "07" or "+7"), as bits: the
+// rate asks for a dozen numbers per hit, and one pass over the list answers them all.
+std::uint64_t NumberTypes(const std::vector<std::string>& types) {
+    std::uint64_t bits = 0;
+    for (const auto& type : types) {
+        if (type.empty() || type.size() > 2 || (type.size() == 2 && type[0] == '0')) continue;
+        int value = 0;
+        bool digits = true;
+        for (const char c : type) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (digits && value < 64) bits |= std::uint64_t{1} << value;
+    }
+    return bits;
+}
+
+std::string Upper(std::string text) {
+    for (auto& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+float CharacterData::GetElementDamageRate(const CharacterData* source, const std::vector<std::string>& types,
+                                          bool average, std::vector<std::string>* log) const {
+    const std::uint64_t numbers = NumberTypes(types);
+    const auto has = [numbers](int number) { return ((numbers >> number) & 1) != 0; };
+    if (source == nullptr || has(0)) {
+        return 1.0f;
+    }
+    const auto& from = *source->Attr->AttributeStaticData();
+    float rate = 0;
+    int count = 0;
+    if (source == this) {
+        for (const auto& e : kElements) {
+            if (!has(e.buffNumber)) continue;
+            ++count;
+            rate = from.*e.master;
+            if (log != nullptr) {
+                const char* gap = std::string_view(e.name) == "Light" ? "" : " ";
+                log->push_back("MagicDamageRate" + std::string(gap) + TextFormat::GeneralFloat(rate) + " = MASTER_" +
+                               Upper(e.name) + " " + TextFormat::GeneralFloat(from.*e.master));
+            }
+        }
+        if (has(1) && count == 0) {
+            rate = 1.0f;
+            if (log != nullptr) log->push_back("MagicDamageRate 1 = Physical_Buff");
+        }
+    } else {
+        const auto& own = *Attr->AttributeStaticData();
+        for (const auto& e : kElements) {
+            if (!has(e.debuffNumber)) continue;
+            ++count;
+            if (IsImmunity(e.debuffText)) {
+                if (log != nullptr) log->push_back(std::string("免疫屬性 ") + e.name + "_Debuff");
+                continue;
+            }
+            rate += std::max(from.*e.master - own.*e.resist, -1.0f);
+        }
+        if (has(8) && count == 0) {
+            rate = 0;
+            if (log != nullptr)
+                log->push_back("MagicDamageRate " + TextFormat::GeneralFloat(rate) + " = Physical_Debuff");
+        }
+    }
+    return count > 0 && average ? rate / static_cast<float>(count) : rate;
+}
+
+float CharacterData::GetElementDamageRate(const CharacterData* source, const SkillStaticData* skill, bool /*average*/,
+                                          std::vector<std::string>* log) const {
+    if (skill == nullptr) {
+        return GetElementDamageRate(source, std::vector<std::string>(), false, log);
+    }
+    if (skill->IsOverwriteByCharacter && source != nullptr && source->CharacterElement() != 0) {
+        return GetElementDamageRate(source, std::vector<std::string>{std::to_string(source->CharacterElement())}, false,
+                                    log);
+    }
+    return GetElementDamageRate(source, skill->TYPEs(), false, log);
+}
+
+bool CharacterData::IsImmunity(const std::vector<std::string>& types) const {
+    if (types.empty()) {
+        return false;
+    }
+    for (const auto& type : types) {
+        if (!IsImmunity(type)) return false;
+    }
+    return true;
+}
+
+bool CharacterData::IsImmunity(std::string_view type) const {
+    // Resisted when any held status lists the type among its resistance types.
+    for (const auto& [stackType, status] : StatusMap) {
+        const Game::StatusStaticData* row = status ? status->StatusRow() : nullptr;
+        if (row && Contains(row->RESISTANCE_TYPEs(), type)) return true;
+    }
+    return false;
+}
+
+bool CharacterData::IsAttributeImmunity(const StatusData& status) const {
+    const auto row = status.StatusStaticData();
+    if (!row || row->TagSet().empty()) {
+        return false;
+    }
+    const auto& map = Attr->AttributeStaticData()->ImmunityMap();
+    const auto it = map.find(row->TagSet().front());
+    if (it == map.end()) {
+        return false;
+    }
+    return MathHelper::RandomFloat(0.0f, 1.0f) <= it->second;
+}
+
+bool CharacterData::HasImmunityAllBuff() const {
+    for (const auto& id : Attr->AttributeStaticData()->BONUS_SKILLs()) {
+        const auto bonus = BonusSkillStaticData::GetStaticData(id);
+        if (!bonus) continue;
+        for (const auto& statusId : bonus->StatusList()) {
+            const auto status = StatusStaticData::GetStaticData(statusId);
+            if (!status) continue;
+            const auto limits = status->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
+            if (Contains(limits, "Freeze") && Contains(limits, "Daze")) return true;
+        }
+    }
+    return false;
+}
+
+// ---- hit points ----------------------------------------------------------------------------------------------------
+
+std::int64_t CharacterData::MaxHP() const {
+    return Attr->MAX_HP();
+}
+
+void CharacterData::ResetHP() {
+    HP = MaxHP();
+}
+
+bool CharacterData::IsFullHP() const {
+    return HP == MaxHP();
+}
+
+void CharacterData::DirectSetDynamicMaxHP(std::int64_t value) {
+    Attr->AttributeStaticData()->MAX_HP = value;
+    DynamicMaxHP = value;
+}
+
+std::int64_t CharacterData::ProcessShellAddHP(std::int64_t change, int element) {
+    if (change >= 0 || !ShellStatus || !ShellStatus->CanShell()) {
+        return change;
+    }
+    const auto row = ShellStatus->StatusStaticData();
+    if (row && !row->CheckCanHitShellElement(element)) {
+        return 0;
+    }
+    const std::int64_t damage =
+        change == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -change;
+    return -ShellStatus->ShellDamage(damage);
+}
+
+std::int64_t CharacterData::AddHP(std::int64_t change, int element) {
+    const std::int64_t passed = ProcessShellAddHP(change, element);
+    HP = SaturatingAdd(HP, passed);
+    const std::int64_t max = MaxHP();
+    if (HP > max) {
+        HP = max;
+    } else if (HP < 0) {
+        HP = 0;
+    }
+    return passed;
+}
+
+void CharacterData::DirectSetShellValue(std::int64_t value) {
+    if (!ShellStatus) {
+        return;
+    }
+    const auto row = ShellStatus->StatusStaticData();
+    if (!row || row->HPShell < 1) {
+        ShellStatus->HitCountShell = FloatMath::Saturate<int>(static_cast<double>(value));
+    } else {
+        ShellStatus->HPShell = value;
+    }
+}
+
+void CharacterData::RescaleHP(std::int64_t oldMax, float healRate) {
+    const std::int64_t newMax = MaxHP();
+    if (oldMax < 1) {
+        // Without an old maximum there is no share to keep: HP stays, clamped to the new maximum.
+        HP = std::min(HP, newMax);
+        return;
+    }
+    const float share = static_cast<float>(HP) / static_cast<float>(oldMax) + healRate;
+    HP = std::min(FloatMath::TruncToInt64(share * static_cast<float>(newMax)), newMax);
+}
+
+// ---- statuses ------------------------------------------------------------------------------------------------------
+
+void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd) {
+    const auto row = status ? status->StatusStaticData() : nullptr;
+    if (!row) {
+        eng::log::Error("CharacterData {}: a status without a status row is not added", StaticID);
+        return;
+    }
+    const std::string& stackType = row->STACK_TYPE;
+    auto held = StatusMap.find(stackType);
+    const auto heldRow = held != StatusMap.end() && held->second ? held->second->StatusStaticData() : nullptr;
+    if (heldRow && heldRow->STACK_LEVEL == row->STACK_LEVEL && row->STACK_COUNT >= 2) {
+        held->second->StackCount = std::min(held->second->StackCount + 1, row->STACK_COUNT);
+        held->second->EndTime = status->EndTime;
+    } else {
+        if (held != StatusMap.end() && held->second && onEnd) {
+            onEnd(held->second->StatusStaticID, held->second->StackCount);
+        }
+        StatusMap[stackType] = status;
+    }
+    status = StatusMap[stackType];
+    if (status->IsShell()) {
+        ShellStatus = status;
+    }
+    const auto storedRow = status->StatusStaticData();
+    const std::int64_t oldMax = MaxHP();
+    ResetAttribute();
+    if (status->IsMaxHPChange() || storedRow->HealHPRate != 0) {
+        RescaleHP(oldMax, storedRow->HealHPRate);
+    }
+    if (storedRow->PowerValue != 0) {
+        AddPowerSkillValue(storedRow->PowerValue);
+    }
+}
+
+void CharacterData::RemoveStatus(const std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd) {
+    const auto row = status ? status->StatusStaticData() : nullptr;
+    if (!row) {
+        return;
+    }
+    const auto held = StatusMap.find(row->STACK_TYPE);
+    if (held != StatusMap.end()) {
+        if (held->second && --held->second->StackCount <= 0) {
+            StatusMap.erase(held);
+        } else if (!held->second) {
+            StatusMap.erase(held);
+        }
+        if (onEnd) {
+            onEnd(status->StatusStaticID, std::max(1, status->StackCount));
+        }
+    }
+    if (status->IsShell()) {
+        ShellStatus = nullptr;
+    }
+    const std::int64_t oldMax = MaxHP();
+    ResetAttribute();
+    if (status->IsMaxHPChange()) {
+        RescaleHP(oldMax, 0.0f);
+    }
+}
+
+// ---- power value ---------------------------------------------------------------------------------------------------
+
+void CharacterData::AddPowerSkillValue(float amount) {
+    if (!IsPlayer()) {
+        return;
+    }
+    const auto& stackType = PowerSkillStatusID();
+    if (!stackType) {
+        return;
+    }
+    // A running power-up status takes no gain.
+    if (amount > 0 && StatusMap.count(*stackType) != 0) {
+        return;
+    }
+    const float max = PublicVariableStaticData::MaxPowerValue();
+    _NowPowerSkillValue += amount;
+    if (_NowPowerSkillValue > max) {
+        _NowPowerSkillValue = max;
+    } else if (_NowPowerSkillValue < 0) {
+        _NowPowerSkillValue = 0;
+    }
+}
+
+int CharacterData::GetNormalSkillStep(const std::string& skillId) const {
+    const auto it = std::find(_NormalSkillList.begin(), _NormalSkillList.end(), skillId);
+    return it == _NormalSkillList.end() ? 0 : static_cast<int>(it - _NormalSkillList.begin()) + 1;
+}
+
+std::vector<std::shared_ptr<ItemData>>
+CharacterData::CompressItemDatas(const std::vector<std::shared_ptr<ItemData>>& items) {
+    std::vector<std::shared_ptr<ItemData>> out;
+    out.reserve(items.size());
+    int number = 0;
+    for (const auto& item : items) {
+        if (!item) {
+            continue;
+        }
+        // The copies are numbered 1, 2, 3 in order; a missing entry is left out and takes no number.
+        ++number;
+        auto copy = item->Clone();
+        copy->_id = std::to_string(number);
+        out.push_back(std::move(copy));
+    }
+    return out;
+}
+
+void CharacterData::CompressCharacterData() {
+    EquipItems = CompressItemDatas(EquipItems);
+    if (EquipingPet) {
+        EquipingPet = EquipingPet->Clone();
+        EquipingPet->_id = "f";
+    }
+}
+
+std::shared_ptr<CharacterData> CharacterData::Clone() const {
+    return std::make_shared<CharacterData>(*this);
+}
+
+} // namespace Game

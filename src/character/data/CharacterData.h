@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "character/data/OrderedStatusMap.h"
+#include "engine/reflect/Reflect.h"
+
+namespace Game {
+
+class AccountData;
+class AttributeData;
+class AttributeStaticData;
+class BattleBuff;
+class CharacterStaticData;
+class ItemData;
+class LevelEventStaticData;
+class PetFateData;
+class PetLevelRefrenceStaticData;
+class RoleData;
+class RoleRuneData;
+class SkillData;
+class SkillStaticData;
+class SkillTriggerStaticData;
+class StatusData;
+class TeamAttributeInfo;
+
+// The battle data of one fighter: a player's role with its equipment, runes and pet, a helper, a monster or a
+// boss. It holds identity and level, what the fighter fights with, the effective attribute set Attr, hit points
+// with shells and an optional fixed maximum, the statuses by stack type and the power gauge. Fighter components
+// change hit points, statuses and the gauge only through the operations here.
+//
+// Wire form (room messages): the described fields that are not marked not-mapped, null and empty ones left out;
+// the receiver reads them into a new record and calls ResetAttribute.
+class CharacterData {
+public:
+    // Called with the id and stack count of a status that ends or is replaced.
+    using StatusEndCallback = std::function<void(const std::string& statusId, int stackCount)>;
+
+    std::shared_ptr<AttributeData> RAttr;
+    std::vector<std::shared_ptr<ItemData>> EquipItems;
+    std::string SkinID;
+    std::shared_ptr<ItemData> EquipingPet;
+    std::shared_ptr<Game::RoleRuneData> RoleRuneData;
+    std::vector<std::shared_ptr<ItemData>> EquipingRuneItems;
+    std::vector<std::shared_ptr<SkillData>> UsedSkills;
+    std::map<std::string, float> SkillPlusRate;
+    std::shared_ptr<Game::PetFateData> PetFateData;
+    std::shared_ptr<Game::BattleBuff> BattleBuff;
+    std::vector<std::string> StatusOnStart;
+    int LV = 0;
+    std::vector<std::shared_ptr<TeamAttributeInfo>> TeamAttributeList;
+    float _NowPowerSkillValue = 0;
+    mutable std::optional<std::string> _PowerSkillStatusID;
+    mutable std::optional<std::string> _PetNormalAttackSkillID;
+    mutable std::optional<std::string> _PetSkillStatusID;
+    std::string StaticID;
+    mutable std::shared_ptr<Game::CharacterStaticData> _CharacterStaticData;
+    mutable std::string MODEL_NAME;
+    int EXP = 0;
+    std::int64_t HP = 0;
+    // A fixed maximum of hit points; below 1 means none.
+    std::int64_t DynamicMaxHP = -1;
+    std::shared_ptr<AttributeData> Attr;
+    // Statuses by stack type, in the order they arrived.
+    OrderedStatusMap StatusMap;
+    std::shared_ptr<StatusData> ShellStatus;
+    std::shared_ptr<AttributeStaticData> ExBuff;
+    float PetFeelProduct = 1;
+    std::vector<std::string> _SkillHotKeyList;
+    std::vector<std::string> _NormalSkillList;
+    std::string ChargeSkillID;
+    std::string ChangeSkillID;
+    mutable std::shared_ptr<SkillStaticData> FirstNormalSkill;
+
+    CharacterData();
+
+    // ---- initialisation ----
+    // From a character row: the id, the dash skill, half the row's level for a fighter that is not a player role,
+    // then ResetAttribute. A missing row leaves after setting the id.
+    void Init(const std::string& characterId);
+    // From an owned role of an account: its level, skin, worn equipment, runes and pet, its attribute set, learned
+    // skills and class start statuses.
+    void Init(RoleData& role, const AccountData& account);
+    void InitSkillByRole(const LevelEventStaticData* accountLevel);
+
+    // ---- derived values ----
+    std::shared_ptr<Game::CharacterStaticData> CharacterStaticData() const;
+    // The same row without a shared copy, for the checks made on every hit; valid until the next call of either.
+    const Game::CharacterStaticData* CharacterRow() const;
+    bool IsPlayer() const;
+    bool IsMonster() const;
+    // The model path; filled from the character row when empty.
+    const std::string& ModelName() const;
+    // Stores "Player/" + name for a name that begins with "P", else "Monster/" + name.
+    void SetModelName(const std::string& name);
+    int NowLevel() const { return LV; }
+    int NowExp() const { return EXP; }
+    std::int64_t NowHP() const { return HP; }
+    std::int64_t NowDynamicMaxHP() const { return DynamicMaxHP; }
+    float NowPowerSkillValue() const { return _NowPowerSkillValue; }
+    std::int64_t ShellValue() const;
+    bool HaveShell() const;
+    const std::vector<std::string>& SkillHotKeyList() const { return _SkillHotKeyList; }
+    void SetSkillHotKeyList(std::vector<std::string> list) { _SkillHotKeyList = std::move(list); }
+    const std::vector<std::string>& NormalSkillList() const { return _NormalSkillList; }
+    void SetNormalSkillList(std::vector<std::string> list) { _NormalSkillList = std::move(list); }
+    int NormalSkillPriority() const;
+    // The stack type of the power-up skill's first status; none when a row on the way is missing.
+    const std::optional<std::string>& PowerSkillStatusID() const;
+    // The pet level row's normal attack and skill status; empty without a pet.
+    std::string PetNormalAttackSkillID() const;
+    std::string PetSkillStatusID() const;
+    std::shared_ptr<PetLevelRefrenceStaticData> PetLevelRow() const;
+    std::vector<std::string> EquipSetEffectList() const;
+    std::vector<std::string> EquipSetEffectName_Lobbys() const;
+    std::vector<std::string> RuneSetBuffIDs() const;
+    int FightValue() const;
+    // The character row's element number (0 without a row).
+    int CharacterElement() const;
+
+    // ---- attributes and skills ----
+    // Rebuilds Attr: battle buff row, base row, team bonuses, statuses, pet, battle buff, fixed maximum.
+    void ResetAttribute();
+    // The level rate of a skill for this fighter; `level` receives the level used.
+    float GetSkillRate(const SkillStaticData* skill, int& level) const;
+    void CalculatSkillPlusRate();
+    float GetDamagePlusRate(const SkillTriggerStaticData& trigger) const;
+
+    // ---- element rates and resistance ----
+    float GetElementDamageRate(const CharacterData* source, const std::vector<std::string>& types, bool average,
+                               std::vector<std::string>* log = nullptr) const;
+    // The skill form: the skill's types, or the source's character element when the skill is overwritten by
+    // the character; never averaged.
+    float GetElementDamageRate(const CharacterData* source, const SkillStaticData* skill, bool average,
+                               std::vector<std::string>* log = nullptr) const;
+    bool IsImmunity(const std::vector<std::string>& types) const;
+    bool IsImmunity(std::string_view type) const;
+    // Shrugs off the status by chance through the immunity map (one draw when its first tag is mapped).
+    bool IsAttributeImmunity(const StatusData& status) const;
+    bool HasImmunityAllBuff() const;
+
+    // ---- hit points ----
+    std::int64_t MaxHP() const;
+    void ResetHP();
+    bool IsFullHP() const;
+    void DirectSetHP(std::int64_t value) { HP = value; }
+    void DirectSetDynamicMaxHP(std::int64_t value);
+    // Applies a change through the shell, clamps HP to 0..maximum and returns the change that passed.
+    std::int64_t AddHP(std::int64_t change, int element);
+    std::int64_t ProcessShellAddHP(std::int64_t change, int element);
+    void DirectSetShellValue(std::int64_t value);
+
+    // ---- statuses ----
+    // Stores or stacks the status; `status` is replaced by the stored one.
+    void AddStatus(std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd);
+    // Removes one stack.
+    void RemoveStatus(const std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd);
+
+    // ---- power value ----
+    void AddPowerSkillValue(float amount);
+
+    // 1-based position of the id in the combo, 0 when absent.
+    int GetNormalSkillStep(const std::string& skillId) const;
+
+    // Copies of the items, in order, with ids "1", "2", ...; missing entries are left out and take no number.
+    static std::vector<std::shared_ptr<ItemData>>
+    CompressItemDatas(const std::vector<std::shared_ptr<ItemData>>& items);
+    // Equipment as compressed copies, the pet as a copy with id "f".
+    void CompressCharacterData();
+    // A member-wise copy: the lists are copied, the records in them and the attribute sets are shared.
+    std::shared_ptr<CharacterData> Clone() const;
+
+private:
+    // HP rescaled after a change of the maximum; a maximum below 1 keeps HP, clamped to the new maximum.
+    void RescaleHP(std::int64_t oldMax, float healRate);
+    std::vector<std::string> SetEffects(bool lobby) const;
+};
+ENG_RECORD_DECLARE(CharacterData)
+
+} // namespace Game
