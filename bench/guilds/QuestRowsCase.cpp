@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountKeys.h"
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountKeys.h"
+#include "account/model/AccountManager.h"
 #include "activities/CostGoldRewardManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/VersionControlManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/AccountModelLinks.h"
+#include "account/model/AccountModelLinks.h"
 
 namespace Game {
 

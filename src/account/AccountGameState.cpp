@@ -1,9 +1,9 @@
 #include "account/AccountGameState.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/LevelEventStaticData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"

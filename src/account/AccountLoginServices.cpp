@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountInfoListPanel.h"
-#include "account/AccountManager.h"
 #include "account/AdModManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/FBHelper.h"
@@ -16,11 +15,12 @@
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "net/http/HttpManager.h"

@@ -1,10 +1,10 @@
 #include "account/AccountModelView.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 
 namespace Game {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/AdModManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/DrelvoSDKControl.h"
 #include "account/UniAndroidPermission.h"
+#include "account/model/AccountManager.h"
 
 namespace Game {
 

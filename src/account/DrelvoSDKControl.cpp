@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/DrelvoSDKEvents.h"
 #include "account/LoginUIControl.h"
@@ -11,13 +10,14 @@
 #include "account/data/ChannelRoleInfo.h"
 #include "account/data/DBInfo.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/GccWarnings.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "account/AccountManager.h"
 #include "account/FBRequests.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
 #include "account/data/FBInviteData.h"
 #include "account/data/FBShareData.h"
+#include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"

@@ -1,10 +1,10 @@
 #include "account/FBSharePanel.h"
 
-#include "account/AccountManager.h"
 #include "account/FBManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/FBShareData.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityListPanel.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"

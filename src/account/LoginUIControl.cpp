@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "account/AccountInfoListPanel.h"
-#include "account/AccountManager.h"
 #include "account/ContractUIControl.h"
 #include "account/JapLawsPanel.h"
 #include "account/LoginBulletinUIControl.h"
@@ -14,11 +13,12 @@
 #include "account/ServerInfoUI.h"
 #include "account/ServerSelectPanel.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/LoginDriver.h"
 #include "core/MiscSetting.h"
 #include "core/RunState.h"
+#include "core/model/GameControl.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"

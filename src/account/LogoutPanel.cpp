@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "account/AccountManager.h"
 #include "account/FBHelper.h"
 #include "account/FennockControl.h"
 #include "account/GoogleSignInControl.h"
@@ -10,10 +9,11 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/SocialInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/SavedLogin.h"
+#include "core/model/GameControl.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"

@@ -1,8 +1,8 @@
 #include "account/MobileAdsControl.h"
 
 #include "account/SdkManager.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/JavaBridge.h"

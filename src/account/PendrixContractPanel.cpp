@@ -2,8 +2,8 @@
 
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/WebViewObject.h"

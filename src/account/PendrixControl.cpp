@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/LogoutPanel.h"
 #include "account/PendrixLoginPanel.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/InputCheckBox.h"
 #include "core/ui/MessageBoxControl.h"

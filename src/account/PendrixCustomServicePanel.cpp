@@ -1,6 +1,6 @@
 #include "account/PendrixCustomServicePanel.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"

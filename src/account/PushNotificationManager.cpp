@@ -3,12 +3,12 @@
 #include <cmath>
 #include <exception>
 
-#include "account/AccountManager.h"
 #include "account/NotificationSettings.h"
 #include "account/OvikLocalNotification.h"
 #include "account/SdkRequests.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "engine/base/Log.h"

@@ -1,11 +1,11 @@
 #include "account/RemoveAccountLoginBox.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/LoginDriver.h"
 #include "core/SavedLogin.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"

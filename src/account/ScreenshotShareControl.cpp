@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/DrelvoSDKControl.h"
 #include "account/FBManager.h"
 #include "account/FennockControl.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"

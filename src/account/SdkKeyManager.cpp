@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "account/AccountManager.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "core/MiscSetting.h"
 #include "core/RunState.h"
 #include "engine/base/Log.h"

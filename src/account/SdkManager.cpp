@@ -1,10 +1,10 @@
 #include "account/SdkManager.h"
 
-#include "account/AccountManager.h"
 #include "account/SdkRequests.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/SocialInfo.h"
+#include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
 
 namespace Game {

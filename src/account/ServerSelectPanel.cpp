@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/ServerInfoUI.h"
 #include "account/ServerListSource.h"
 #include "account/data/DBInfo.h"
 #include "account/data/DBInfoContainer.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "core/ui/MessageBoxControl.h"

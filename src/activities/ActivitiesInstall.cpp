@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "activities/ActivityEventButton.h"
 #include "activities/ActivityListPanel.h"
 #include "activities/ActivityManager.h"

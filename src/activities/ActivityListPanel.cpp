@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/FBSharePanel.h"
+#include "account/model/AccountManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/CostGoldRewardEvent.h"
 #include "activities/CostGoldRewardPanel.h"
@@ -14,8 +14,8 @@
 #include "activities/SerialNumberUIControl.h"
 #include "activities/data/BusinessActivityImageDatas.h"
 #include "content/FileSystem.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountDataList.h"
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/data/ActivityData.h"
 #include "activities/data/ActivityScheduleRecords.h"

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityUIControl.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/CenterScrollRect.h"
 #include "lobby/LobbyPanelOpener.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/CarnivalRecords.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"

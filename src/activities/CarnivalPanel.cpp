@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/CarnivalManager.h"
 #include "activities/data/CarnivalQuestStaticData.h"
 #include "activities/data/CarnivalRecords.h"
 #include "activities/data/CarnivalRewardStaticData.h"
 #include "core/BaseBitData.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/PanelForm.h"

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/CompanyProductData.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
 #include "engine/storage/StoredSettings.h"

@@ -4,7 +4,7 @@
 #include "account/data/AccountInfo.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/BindByPath.h"
 #include "progression/data/SceneStaticData.h"
 

@@ -7,8 +7,8 @@
 #include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/AssetBundleControl.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "shops/StoreProductItemControl.h"
 #include "shops/data/NewStoreStaticData.h"
 

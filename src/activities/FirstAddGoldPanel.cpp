@@ -6,7 +6,7 @@
 #include "activities/FirstAddGoldManager.h"
 #include "activities/RewardTableCell.h"
 #include "activities/data/RewardItems.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/TopUpEventPanel.h"
 #include "lobby/LobbyMainUIControl.h"

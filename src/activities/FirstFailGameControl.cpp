@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/RewardTableCell.h"
 #include "activities/data/RewardItems.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/ResourceRequest.h"

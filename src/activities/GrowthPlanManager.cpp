@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

@@ -6,7 +6,7 @@
 #include "activities/DayActivitySceneUI.h"
 #include "activities/FestivalStorePanel.h"
 #include "activities/data/ActivityStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"
 

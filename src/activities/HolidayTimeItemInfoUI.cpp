@@ -1,9 +1,9 @@
 #include "activities/HolidayTimeItemInfoUI.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityGroupSetting.h"
 #include "activities/ActivityManager.h"
 #include "activities/DayActivityPanel.h"
@@ -12,8 +12,8 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"

@@ -1,9 +1,9 @@
 #include "activities/RewardTableCell.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/data/RewardItems.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/SerialNumberRecords.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/SerialNumberEventObject.h"
 #include "activities/SerialNumberManager.h"
 #include "activities/data/SerialNumberEventInfo.h"
 #include "activities/data/SerialNumberRecords.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"

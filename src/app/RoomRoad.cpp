@@ -2,16 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/PVENetMessageBox.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"

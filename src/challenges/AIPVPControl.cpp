@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPCamera.h"
 #include "challenges/AIPVPHUD.h"
 #include "challenges/AIPVPManager.h"
@@ -24,9 +24,9 @@
 #include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/base/Log.h"

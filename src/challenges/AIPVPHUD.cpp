@@ -10,7 +10,7 @@
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"

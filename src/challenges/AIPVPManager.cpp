@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPRecordContainer.h"
 #include "challenges/ChallengeRequests.h"
 #include "challenges/data/AIFightData.h"

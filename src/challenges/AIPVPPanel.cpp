@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "challenges/SetOrderPanel.h"
@@ -13,7 +13,7 @@
 #include "challenges/data/AIPVPExtraRewardData.h"
 #include "challenges/data/AIPVPOrder.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"

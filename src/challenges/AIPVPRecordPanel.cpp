@@ -1,9 +1,9 @@
 #include "challenges/AIPVPRecordPanel.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPRecordContainer.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "net/http/WWWError.h"
 #include "social/RankItemUI.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/ChallengeRequests.h"
 #include "challenges/data/AbyssPlayerContainer.h"
 #include "engine/base/Log.h"

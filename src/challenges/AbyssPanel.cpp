@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/AbyssPlayerInfoUI.h"
@@ -11,8 +11,8 @@
 #include "challenges/data/AbyssPlayerContainer.h"
 #include "challenges/data/AbyssPlayerData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"

@@ -8,7 +8,7 @@
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/ItemListUIControl.h"
 #include "presentation/HelpersControl.h"
 #include "progression/data/StageResultRecords.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "challenges/PVENetMessageBox.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"
 

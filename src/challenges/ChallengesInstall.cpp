@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPRecordPanel.h"
 #include "challenges/AbyssManager.h"

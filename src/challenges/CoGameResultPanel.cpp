@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/PVPKingPanel.h"
 #include "challenges/RoomResultText.h"
@@ -12,7 +12,7 @@
 #include "combat/CharacterControl.h"
 #include "content/AssetBundleControl.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityUIControl.h"
@@ -15,8 +15,8 @@
 #include "challenges/PVERoomDBInfoUI.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"

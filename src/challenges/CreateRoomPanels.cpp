@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityUIControl.h"
@@ -12,7 +12,7 @@
 #include "challenges/ChallengeScreenParts.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"

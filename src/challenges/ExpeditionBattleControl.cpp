@@ -5,9 +5,9 @@
 #include <limits>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/PushNotificationManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "challenges/ChallengeFighters.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionResultPanel.h"
@@ -20,7 +20,7 @@
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"

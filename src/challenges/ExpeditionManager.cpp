@@ -1,8 +1,8 @@
 #include "challenges/ExpeditionManager.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/ChallengeRequests.h"
 #include "challenges/data/ExpeditionData.h"

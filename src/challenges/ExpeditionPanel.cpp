@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionSceneUI.h"
 #include "challenges/data/ExpeditionData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"

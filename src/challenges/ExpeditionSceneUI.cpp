@@ -3,15 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionRoleUI.h"
 #include "challenges/data/ExpeditionData.h"
 #include "character/data/RoleData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "items/ItemIconControl.h"
 #include "progression/data/SceneStaticData.h"

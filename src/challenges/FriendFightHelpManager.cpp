@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "challenges/ChallengeRequests.h"
 #include "challenges/data/FriendFightHelpData.h"
 #include "character/data/RoleData.h"

@@ -4,16 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/KingPlayerScoreBar.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MathHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/TextDrawCallControl.h"
 #include "engine/assets/Instantiate.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/KingBattlePanel.h"
 #include "challenges/KingPlayerInfoUI.h"
 #include "challenges/PVPKingPanel.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"

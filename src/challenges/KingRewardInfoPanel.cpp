@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/PVP1V1Manager.h"
@@ -14,7 +14,7 @@
 #include "challenges/data/PVP1V1Score.h"
 #include "challenges/data/WorldBossData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"

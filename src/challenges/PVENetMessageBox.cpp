@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AutoMatchControl.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "character/data/RoleData.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/ChallengeRequests.h"
 #include "challenges/data/PVP1V1Score.h"
 #include "engine/base/Log.h"

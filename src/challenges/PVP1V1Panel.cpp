@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/PVP1V1Manager.h"
@@ -12,8 +12,8 @@
 #include "challenges/data/KingPVPRewardStaticData.h"
 #include "challenges/data/PVP1V1Score.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"

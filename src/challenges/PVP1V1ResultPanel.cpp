@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/PVP1V1Manager.h"
 #include "challenges/PVP1V1Panel.h"
 #include "challenges/RoomResultText.h"
 #include "challenges/data/PVP1V1Result.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "progression/LoadLevelInfo.h"

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/anim/Animator.h"

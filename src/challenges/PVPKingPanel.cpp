@@ -4,9 +4,9 @@
 #include <climits>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/KingPlayerInfoUI.h"
 #include "challenges/KingRewardInfoPanel.h"
@@ -14,9 +14,9 @@
 #include "challenges/data/KingBuffSetting.h"
 #include "challenges/data/KingPVPRewardStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/WaitingBox.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MathHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"

@@ -9,7 +9,7 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "rooms/NetPlayerItem.h"

@@ -1,8 +1,8 @@
 #include "challenges/WorldBossLevelDesignPolicy.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/WorldBossManager.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
@@ -19,8 +19,8 @@
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossInfo.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/StaticDataControl.h"
 #include "content/StaticDataHelper.h"
 #include "engine/base/Folders.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "content/ContentServices.h"
 #include "core/ClientServices.h"
 #include "devtools/AnalysisManager.h"

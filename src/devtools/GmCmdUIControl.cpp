@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/SocialControl.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/DeviceInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "challenges/AIPVPManager.h"
@@ -20,8 +20,8 @@
 #include "challenges/WorldBossManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
 #include "core/SavedLogin.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devtools/AnalysisManager.h"

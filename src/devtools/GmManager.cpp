@@ -6,13 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"

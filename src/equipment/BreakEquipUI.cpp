@@ -1,6 +1,6 @@
 #include "equipment/BreakEquipUI.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/ui/FloatingUpMessage.h"

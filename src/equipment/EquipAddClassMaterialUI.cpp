@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "equipment/data/EquipClassStaticData.h"
 #include "equipment/data/EquipData.h"
 #include "items/ItemControl.h"

@@ -1,7 +1,7 @@
 #include "equipment/EquipBulkSelection.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "equipment/EquipmentManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"

@@ -1,8 +1,8 @@
 #include "equipment/EquipManager.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipUpgradeRequest.h"
 #include "equipment/EquipUpgradeResult.h"

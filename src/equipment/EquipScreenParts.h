@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "items/ItemScreenServices.h"
 
 // Small pieces the equipment screens share.

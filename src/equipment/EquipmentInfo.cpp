@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"

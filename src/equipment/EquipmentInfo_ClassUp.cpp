@@ -2,8 +2,8 @@
 
 #include <unordered_set>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"

@@ -1,6 +1,6 @@
 #include "equipment/EquipmentInstall.h"
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "equipment/EquipManager.h"
 #include "equipment/EquipmentInfo.h"
 #include "equipment/EquipmentManager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"

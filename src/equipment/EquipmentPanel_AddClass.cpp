@@ -2,9 +2,9 @@
 // and the class-up request with its show.
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"

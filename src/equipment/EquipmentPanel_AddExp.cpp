@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/ui/CanvasControl.h"

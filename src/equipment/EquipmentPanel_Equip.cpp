@@ -1,8 +1,8 @@
 // The equipment screen's equip, unequip, auto-equip and remove-all flows.
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"

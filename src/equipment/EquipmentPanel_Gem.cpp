@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"

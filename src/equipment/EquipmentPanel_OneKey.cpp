@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "core/ui/ConnectionUI.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "equipment/data/EquipClassStaticData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "account/AccountManager.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/base/Log.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
 
 namespace Game {

@@ -3,12 +3,12 @@
 #include <span>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "events/LittleMaryUIPanel.h"

@@ -5,13 +5,13 @@
 #include <span>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "events/data/MonthCardRecords.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"

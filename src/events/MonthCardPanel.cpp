@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
 #include "core/TextFormat.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "account/AccountManager.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
 #include "events/OnlineRewardReceiveResult.h"
 #include "events/data/OnlineRewardRecords.h"

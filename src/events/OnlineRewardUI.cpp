@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "events/OnlineRewardItem.h"
 #include "events/data/OnlineRewardRecords.h"
 

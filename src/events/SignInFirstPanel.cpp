@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/SignInRewardItem.h"
 #include "content/AssetBundleControl.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiText.h"

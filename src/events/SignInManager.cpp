@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "events/data/SignInWeekRecords.h"
 #include "items/CreateItemResult.h"

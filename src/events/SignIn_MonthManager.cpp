@@ -3,8 +3,8 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "items/CreateItemResult.h"
 #include "net/http/WWWError.h"
 

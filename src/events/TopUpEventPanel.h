@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/BaseBusinessActivityTable.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/Panel.h"
 #include "engine/core/GameObject.h"

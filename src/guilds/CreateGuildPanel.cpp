@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/data/FilterStaticData.h"

@@ -1,8 +1,8 @@
 #include "guilds/DKPItemIconControl.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/BindByPath.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"

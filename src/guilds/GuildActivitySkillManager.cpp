@@ -1,8 +1,8 @@
 #include "guilds/GuildActivitySkillManager.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
 #include "guilds/data/GuildActivityQuestSkillData.h"
 #include "guilds/data/GuildActivityQuestSkillStaticData.h"

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "guilds/GuildActivitySkillManager.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "guilds/GuildBossManager.h"

@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "challenges/AutoMatchControl.h"
 #include "challenges/RoomResultText.h"
 #include "challenges/data/PlayerWorldBossDamage.h"
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossInfo.h"
-#include "core/GameControl.h"
 #include "core/TextFormat.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "guilds/GuildBossManager.h"
 #include "guilds/GuildBossPanel.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/data/FilterStaticData.h"
+#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Engine.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "guilds/GuildPanel.h"
 #include "guilds/data/GuildCheckinRewardStaticData.h"

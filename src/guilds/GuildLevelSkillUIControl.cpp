@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "guilds/data/GuildData.h"
 #include "guilds/data/GuildStaticData.h"

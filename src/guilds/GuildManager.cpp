@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
 #include "guilds/CreateGuildResult.h"
 #include "guilds/GuildCheckinDataResult.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "guilds/GuildCheckinDataResult.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
 #include "guilds/GuildQuestRequest.h"
 #include "guilds/GuildQuestResult.h"

@@ -1,9 +1,9 @@
 #include "guilds/GuildQuestPanel.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "guilds/GuildQuestManager.h"
 #include "guilds/GuildQuestUI.h"
 #include "guilds/data/GuildAccountInfo.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "core/widgets/RewardUIItem.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "guilds/GuildLevelSkillUIControl.h"
 #include "guilds/LevelSkillItem.h"

@@ -1,7 +1,7 @@
 #include "guilds/GuildWarManager.h"
 
-#include "account/AccountManager.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "guilds/data/GuildWarData.h"
 #include "net/http/WWWError.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "guilds/GuildManager.h"
 #include "guilds/data/GuildData.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 

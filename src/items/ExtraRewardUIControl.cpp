@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/ResourceRequest.h"

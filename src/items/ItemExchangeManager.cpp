@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 #include "items/ItemBreakRequest.h"

@@ -1,8 +1,8 @@
 #include "items/ItemExchangePanel.h"
 
-#include "account/AccountManager.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "items/ItemExchangeFormulaItem.h"
 #include "items/ItemExchangeHost.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"

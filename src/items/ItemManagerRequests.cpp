@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 #include "items/CreateItemResult.h"

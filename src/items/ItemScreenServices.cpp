@@ -1,8 +1,8 @@
 #include "items/ItemScreenServices.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 
 namespace Game {
 

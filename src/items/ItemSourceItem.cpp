@@ -1,7 +1,7 @@
 #include "items/ItemSourceItem.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"

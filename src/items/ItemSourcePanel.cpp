@@ -1,7 +1,7 @@
 #include "items/ItemSourcePanel.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "core/MiscSetting.h"
 #include "engine/base/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "core/ClientServices.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"

@@ -7,7 +7,7 @@
 #include "account/data/LevelEventStaticData.h"
 #include "content/AssetBundleControl.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemManager.h"

@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/CompanyProductUIControl.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"

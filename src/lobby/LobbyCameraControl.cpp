@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "engine/base/DevelopmentRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

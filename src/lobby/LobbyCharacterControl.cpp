@@ -14,7 +14,7 @@
 #include "combat/data/SkillStaticData.h"
 #include "content/FileSystem.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/DevelopmentRun.h"

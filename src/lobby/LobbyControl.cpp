@@ -7,7 +7,7 @@
 #include "account/data/AccountInfo.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/AdMobPanel.h"
 #include "account/FennockControl.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/DataAnalysis.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityListPanel.h"
 #include "activities/ActivityPanel.h"
 #include "activities/ActivitySevenDayRewardPanel.h"
@@ -24,10 +24,10 @@
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/AIPVPPanel.h"
 #include "challenges/CoGameRoomListPanel.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"

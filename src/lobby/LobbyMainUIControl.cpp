@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/AdModManager.h"
 #include "account/FennockControl.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"

@@ -2,12 +2,12 @@
 // the chat's system lines) and the bottom chat line.
 #include <algorithm>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "account/AccountManager.h"
 #include "account/FBManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/FBShareData.h"
 #include "account/data/LevelEventStaticData.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/CostGoldRewardManager.h"
 #include "activities/FirstAddGoldManager.h"
@@ -19,9 +19,9 @@
 #include "activities/data/GrowthPlanStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"

@@ -5,7 +5,7 @@
 
 #include "account/data/AccountData.h"
 #include "character/data/CharacterStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"

@@ -6,18 +6,18 @@
 #include <string>
 #include <string_view>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/PVENetMessageBox.h"
 #include "challenges/PVPWaitPanel.h"
 #include "challenges/WaitingBox.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/RunState.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/WebViewControl.h"

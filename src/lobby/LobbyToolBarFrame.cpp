@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "account/data/LevelEventStaticData.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/CarnivalManager.h"
 #include "activities/CostGoldRewardManager.h"
@@ -21,9 +21,9 @@
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Time.h"

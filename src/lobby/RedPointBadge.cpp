@@ -1,9 +1,9 @@
 #include "lobby/RedPointBadge.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 
 namespace Game {

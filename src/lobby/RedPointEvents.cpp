@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/CarnivalManager.h"
 #include "activities/data/CarnivalQuestStaticData.h"
 #include "activities/data/CarnivalRecords.h"

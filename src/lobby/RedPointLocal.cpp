@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestData.h"

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/BindAccountPanel.h"
 #include "account/ContractUIControl.h"
 #include "account/JapLawsPanel.h"
@@ -14,13 +13,14 @@
 #include "account/SocialControl.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/SerialNumberUIControl.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/LanguageSelectPanel.h"

@@ -1,6 +1,6 @@
 #include "pets/PetFateManager.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "pets/data/PetFateData.h"

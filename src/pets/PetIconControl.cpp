@@ -1,8 +1,8 @@
 #include "pets/PetIconControl.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/FileSystem.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"

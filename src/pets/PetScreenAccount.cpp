@@ -1,7 +1,7 @@
 #include "pets/PetScreenAccount.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/EngineHelper.h"
 #include "core/VersionControlManager.h"
 #include "items/ItemManager.h"

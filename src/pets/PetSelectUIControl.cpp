@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"

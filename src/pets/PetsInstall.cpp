@@ -1,6 +1,6 @@
 #include "pets/PetsInstall.h"
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetAddClassUI.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "character/data/BattleBuff.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
@@ -15,8 +15,8 @@
 #include "content/FileSystem.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/HeadlessConfirm.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"

@@ -4,8 +4,8 @@
 
 #include "combat/CharacterControl.h"
 #include "combat/FlashControl.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"

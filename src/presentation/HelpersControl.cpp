@@ -10,7 +10,7 @@
 #include "character/data/RoleDataAndPetData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"

@@ -13,7 +13,7 @@
 #include "combat/FlashControl.h"
 #include "combat/UseSkillInfo.h"
 #include "combat/data/SkillStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/DevelopmentRun.h"

@@ -10,7 +10,7 @@
 #include "character/data/CharacterLevelRefrenceStaticData.h"
 #include "character/data/RoleData.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "net/json/JsonSerializer.h"

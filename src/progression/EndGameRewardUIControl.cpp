@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/PushNotificationManager.h"
 #include "account/SocialControl.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/LevelEventStaticData.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AutoMatchControl.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
@@ -20,7 +20,7 @@
 #include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"

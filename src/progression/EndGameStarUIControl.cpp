@@ -5,7 +5,7 @@
 
 #include "account/data/AccountData.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include "character/data/BattleBuff.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
 #include "pets/data/PetStaticData.h"

@@ -6,17 +6,17 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
-#include "account/ManagerRegistry.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
+#include "account/model/ManagerRegistry.h"
 #include "activities/ActivityPanel.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/FirstFailGameControl.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "challenges/ExpeditionSceneUI.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/NewcomerStage.h"
+#include "core/model/GameControl.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/assets/ComponentRegistry.h"

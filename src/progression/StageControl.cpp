@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityData.h"
 #include "activities/data/ActivityStaticData.h"
@@ -21,9 +21,9 @@
 #include "content/StaticDataControl.h"
 #include "core/AccountProgress.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/BlockUI.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"

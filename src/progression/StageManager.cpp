@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/data/FriendFightHelpData.h"

@@ -1,7 +1,7 @@
 #include "progression/StoryEndGameUIControl.h"
 
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/Transform.h"
 #include "progression/LoadLevelInfo.h"

@@ -1,8 +1,8 @@
 #include "progression/UnlimitedTowerManager.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "progression/data/ActivityUnlimitedTowerData.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/ui/UiText.h"

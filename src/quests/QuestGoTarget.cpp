@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityListPanel.h"
 #include "activities/ActivityPanel.h"
 #include "challenges/AbyssPanel.h"
@@ -15,7 +15,7 @@
 #include "challenges/PVP1V1Panel.h"
 #include "challenges/PVPKingPanel.h"
 #include "challenges/WorldBossPanel.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "guilds/GuildPanel.h"
 #include "items/data/ItemData.h"
 #include "lobby/LobbyControl.h"

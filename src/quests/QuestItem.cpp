@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"

@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "core/BaseBitData.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "events/BattlePassBuyRecord.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "core/TimeHelper.h"
 #include "core/ui/ConnectionUI.h"

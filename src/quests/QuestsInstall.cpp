@@ -1,6 +1,6 @@
 #include "quests/QuestsInstall.h"
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestsTableRegistration.h"

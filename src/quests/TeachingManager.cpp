@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "core/BaseBitData.h"
 #include "quests/data/TeachingData.h"
 #include "quests/data/TeachingStaticData.h"

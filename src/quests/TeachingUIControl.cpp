@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Ref.h"

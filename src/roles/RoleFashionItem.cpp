@@ -5,7 +5,7 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/SpriteAsset.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "roles/data/FashionStaticData.h"
 
 namespace Game {

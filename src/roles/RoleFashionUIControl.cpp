@@ -6,7 +6,7 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "roles/RoleFashionItem.h"

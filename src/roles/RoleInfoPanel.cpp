@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterData.h"
@@ -13,7 +13,7 @@
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbyToolBar.h"
 #include "roles/RoleAttrFormat.h"

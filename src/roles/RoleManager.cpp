@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
 #include "account/data/TeamData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterFateStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"

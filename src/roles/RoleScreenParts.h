@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numeric>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "items/data/ItemStaticData.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
@@ -12,8 +12,8 @@
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage_Fast.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillManager.h"
 #include "roles/StarManager.h"

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/StarData.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"

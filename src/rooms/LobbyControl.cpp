@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountDataList.h"
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
 #include "core/ui/CanvasControl.h"

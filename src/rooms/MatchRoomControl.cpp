@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"

@@ -1,11 +1,11 @@
 #include "rooms/NetBattleMessagePanel.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/KingBattlePanel.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/RefFields.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"

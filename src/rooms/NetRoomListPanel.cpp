@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityUIControl.h"
@@ -13,7 +13,7 @@
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/RoomDBInfoUI.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbyPanelOpener.h"

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/AbyssResultPanel.h"
 #include "challenges/AutoMatchControl.h"

@@ -1,6 +1,6 @@
 #include "rooms/PVELobbyControlContext.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/PVENetMessageBox.h"
 #include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/KingBattlePanel.h"
 #include "challenges/KingResultPanel.h"

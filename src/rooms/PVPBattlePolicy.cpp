@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/KingBattlePanel.h"
 #include "challenges/KingResultPanel.h"
 #include "combat/CharacterControl.h"

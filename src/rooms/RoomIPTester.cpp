@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/data/NetPVERewardStaticData.h"

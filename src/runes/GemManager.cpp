@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
 #include "equipment/data/EquipData.h"
 #include "equipment/data/EquipStaticData.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "items/ItemManager.h"

@@ -1,7 +1,7 @@
 #include "runes/RuneSetItem.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemScreenServices.h"

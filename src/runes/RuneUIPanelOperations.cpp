@@ -5,9 +5,9 @@
 #include <limits>
 #include <map>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "engine/core/GameObject.h"

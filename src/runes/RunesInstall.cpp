@@ -1,6 +1,6 @@
 #include "runes/RunesInstall.h"
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "runes/GemManager.h"
 #include "runes/RuneInfoUI.h"
 #include "runes/RuneManager.h"

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <limits>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/RunState.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"

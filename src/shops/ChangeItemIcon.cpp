@@ -1,9 +1,9 @@
 #include "shops/ChangeItemIcon.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"

@@ -4,7 +4,7 @@
 
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"

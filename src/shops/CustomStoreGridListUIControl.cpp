@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "shops/CustomStoreManager.h"

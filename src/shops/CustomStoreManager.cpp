@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"

@@ -1,10 +1,10 @@
 #include "shops/CustomStoreMessageBox.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/LobbyToolBar.h"

@@ -2,8 +2,8 @@
 
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
 #include "items/ItemIconControl.h"

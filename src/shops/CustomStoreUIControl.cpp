@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/storage/StoredSettings.h"
 #include "shops/CustomStoreGroupItem.h"

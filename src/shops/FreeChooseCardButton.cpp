@@ -1,10 +1,10 @@
 #include "shops/FreeChooseCardButton.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 
 namespace Game {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/DataTable.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "account/AccountManager.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "shops/StoreProductItemControl.h"

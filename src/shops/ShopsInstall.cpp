@@ -1,6 +1,6 @@
 #include "shops/ShopsInstall.h"
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/BuySummonTicketPopupUIControl.h"

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/JapLawsPanel.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/CostGoldRewardManager.h"
 #include "activities/CostGoldRewardPanel.h"
 #include "activities/FirstAddGoldPanel.h"
@@ -17,9 +17,9 @@
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/WidgetServices.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/DataTable.h"
 #include "core/EngineHelper.h"
 #include "core/RunState.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/FBHelper.h"
 #include "account/FBInviteRewardObject.h"
 #include "account/FBManager.h"
@@ -13,9 +12,10 @@
 #include "account/data/AccountInfoList.h"
 #include "account/data/FBInviteData.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/FBInviteRewardObject.h"
 #include "account/FBManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/FBInviteData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "quests/QuestManager.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Button.h"
 #include "items/ItemIconControl.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"

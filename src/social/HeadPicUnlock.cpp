@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "core/BaseBitData.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/AccountManager.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "social/MailManager.h"
 
 namespace Game {

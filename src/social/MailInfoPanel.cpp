@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"

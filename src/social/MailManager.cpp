@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/UiText.h"

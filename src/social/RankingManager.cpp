@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/AccountManager.h"
 #include "account/data/EmptyRequest.h"
+#include "account/model/AccountManager.h"
 #include "net/http/WWWError.h"
 #include "social/RankDataList.h"
 #include "social/data/GuildPVEActivityRankInfo.h"

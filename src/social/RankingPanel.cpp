@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "account/AccountManager.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "social/RankDataList.h"
 #include "social/RankItemUI.h"

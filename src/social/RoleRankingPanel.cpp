@@ -1,8 +1,8 @@
 #include "social/RoleRankingPanel.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "social/RankDataList.h"

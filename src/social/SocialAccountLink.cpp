@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "account/AccountInfoListPanel.h"
-#include "account/AccountManager.h"
 #include "account/FBHelper.h"
 #include "account/LoginUIControl.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfoList.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/SavedLogin.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "net/http/WWWError.h"
 #include "progression/StageControl.h"

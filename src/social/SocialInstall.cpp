@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
 #include "core/data/FilterStaticData.h"

@@ -3,7 +3,7 @@
 #include "account/data/AccountData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "items/ExtraRewardUIControl.h"

@@ -13,7 +13,7 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/RefFields.h"
 #include "engine/assets/Template.h"

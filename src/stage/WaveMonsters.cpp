@@ -3,7 +3,7 @@
 #include <exception>
 #include <numeric>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/WorldBossManager.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
@@ -12,8 +12,8 @@
 #include "content/AssetBundleControl.h"
 #include "content/FileSystem.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/MathHelper.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/LevelEventStaticData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/DrelvoSDKControl.h"
 #include "account/DrelvoSDKEvents.h"
@@ -16,6 +15,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/data/ChannelRoleInfo.h"
 #include "account/data/DBInfo.h"
+#include "account/model/AccountManager.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
 #include "core/client/GameControlLogin.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/AdMobPanel.h"
 #include "account/AdModManager.h"
 #include "account/NotificationSettings.h"
@@ -17,6 +16,7 @@
 #include "account/data/AccountInfoList.h"
 #include "account/data/LevelEventStaticData.h"
 #include "account/data/LoginInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/widgets/WidgetTest.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "account/AccountLoginServices.h"
-#include "account/AccountManager.h"
 #include "account/GoogleSignInControl.h"
 #include "account/LoginUIControl.h"
 #include "account/LogoutPanel.h"
@@ -19,10 +18,11 @@
 #include "account/data/AccountInfoList.h"
 #include "account/data/LoginInfo.h"
 #include "account/data/SocialInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/StartupFixture.h"
 #include "core/client/GameControlLogin.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/device/FakeApplication.h"

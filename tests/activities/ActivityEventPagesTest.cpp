@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/FestivalPanel.h"

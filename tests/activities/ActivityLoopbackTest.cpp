@@ -13,7 +13,7 @@
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/data/AddAcivityCountRecords.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"

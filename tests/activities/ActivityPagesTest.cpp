@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityPanel.h"
 #include "activities/ActivityRemindUI.h"
@@ -26,8 +26,8 @@
 #include "challenges/WorldBossManager.h"
 #include "challenges/WorldBossPanel.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/DateTime.h"

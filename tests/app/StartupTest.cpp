@@ -17,11 +17,11 @@
 #include <nlohmann/json.hpp>
 
 #include "InProcessClient.h"
-#include "account/AccountManager.h"
 #include "account/ContractUIControl.h"
 #include "account/LogoutPanel.h"
 #include "account/UniAndroidPermission.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/ContentServices.h"
@@ -33,7 +33,6 @@
 #include "core/BaseBitData.h"
 #include "core/ClientObjectView.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/LocalSettingTargets.h"
 #include "core/LoginBulletinView.h"
 #include "core/LoginDriver.h"
@@ -50,6 +49,7 @@
 #include "core/data/FilterStaticData.h"
 #include "core/data/LoadingStaticData.h"
 #include "core/data/NameFilterStaticData.h"
+#include "core/model/GameControl.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/BannedWordCheck.h"
 #include "core/ui/FightValueUpMessageUI.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPCamera.h"
 #include "challenges/AIPVPControl.h"
 #include "challenges/AIPVPHUD.h"
@@ -15,8 +15,8 @@
 #include "challenges/data/AIFightData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

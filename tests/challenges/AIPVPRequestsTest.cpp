@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPRecordContainer.h"
 #include "challenges/data/AIFightData.h"

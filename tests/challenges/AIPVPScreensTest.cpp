@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPPanel.h"
 #include "challenges/AIPVPRecordContainer.h"
@@ -20,7 +20,7 @@
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"

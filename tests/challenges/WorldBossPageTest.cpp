@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/KingPlayerInfoUI.h"
 #include "challenges/WorldBossManager.h"

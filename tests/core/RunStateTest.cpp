@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/Singleton.h"
 #include "account/Toolbox.h"
 #include "account/data/DataAnalysis.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "combat/FSMAIControl.h"
 #include "combat/MissileControl.h"

@@ -11,11 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/MiscSetting.h"
 #include "core/client/CoreRegistration.h"
 #include "core/client/GameControlLauncher.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/base/Folders.h"
 #include "engine/device/FakeDevice.h"

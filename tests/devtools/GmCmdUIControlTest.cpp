@@ -7,7 +7,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "activities/ActivityManager.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devtools/AnalysisManager.h"
 #include "devtools/GmCmdUIControl.h"

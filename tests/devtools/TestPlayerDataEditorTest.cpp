@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "devtools/data/TestPlayerDataEditor.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiText.h"
 #include "devserver/DevEventStore.h"
 #include "devserver/MonthCardHandler.h"

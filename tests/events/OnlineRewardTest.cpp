@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiText.h"
 #include "devserver/DevEventStore.h"
 #include "devserver/OnlineRewardHandler.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "guilds/GuildActivityQuestManager.h"

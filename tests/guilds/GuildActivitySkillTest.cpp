@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeGroupStaticData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterStaticData.h"

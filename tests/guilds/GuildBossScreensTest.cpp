@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "challenges/data/PlayerWorldBossDamage.h"
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossInfo.h"

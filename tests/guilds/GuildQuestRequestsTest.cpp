@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "guilds/GuildQuestManager.h"
 #include "guilds/GuildQuestRequest.h"
 #include "guilds/GuildQuestResult.h"

@@ -6,10 +6,10 @@
 #include <tuple>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
+#include "account/model/AccountManager.h"
 #include "devserver/GuildHandler.h"
 #include "guilds/GuildCheckinDataResult.h"
 #include "guilds/GuildManager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "IconFixture.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"

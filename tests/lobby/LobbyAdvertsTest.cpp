@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/CompanyProductUIControl.h"
 #include "activities/data/CompanyProductData.h"
 #include "core/TimeHelper.h"

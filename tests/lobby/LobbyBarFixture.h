@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/DataAnalysis.h"
+#include "account/model/AccountManager.h"
 #include "core/BaseBitData.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupRequests.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/anim/Animator.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
 #include "engine/base/FileUtil.h"

@@ -8,8 +8,8 @@
 
 #include "account/data/AccountData.h"
 #include "core/BaseBitData.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/core/GameObject.h"

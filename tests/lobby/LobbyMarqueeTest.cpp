@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "engine/anim/Animator.h"

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/FBManager.h"
 #include "account/FBSharePanel.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/CostGoldRewardManager.h"
 #include "activities/GrowthPlanManager.h"

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/MathHelper.h"
 #include "engine/anim/Animator.h"

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/ClassStarData.h"
+#include "account/model/AccountManager.h"
 #include "activities/CarnivalManager.h"
 #include "activities/data/CarnivalRecords.h"
 #include "core/TimeHelper.h"

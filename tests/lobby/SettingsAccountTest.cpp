@@ -8,11 +8,11 @@
 
 #include "LobbyBarFixture.h"
 #include "account/AccountInfoListPanel.h"
-#include "account/AccountManager.h"
 #include "account/LoginUIControl.h"
 #include "account/SocialControl.h"
 #include "account/data/LoginInfo.h"
 #include "account/data/SocialInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"

@@ -6,7 +6,7 @@
 
 #include "PetsServerTest.h"
 #include "account/data/AccountData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

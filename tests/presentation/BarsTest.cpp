@@ -5,8 +5,8 @@
 
 #include "combat/DamageInfo.h"
 #include "combat/FighterFixture.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "presentation/BattleHPBarCanvas.h"

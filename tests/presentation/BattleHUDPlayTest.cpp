@@ -5,15 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/BattleBuff.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"

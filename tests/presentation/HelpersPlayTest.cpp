@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

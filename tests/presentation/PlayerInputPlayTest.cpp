@@ -10,7 +10,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/FlashControl.h"
 #include "combat/data/SkillStaticData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/DevelopmentRun.h"
 #include "engine/core/Engine.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityPanel.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/DayActivityPanel.h"
@@ -17,8 +17,8 @@
 #include "activities/data/RewardItems.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/TeamData.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityData.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/AbyssManager.h"
@@ -19,11 +19,11 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupRequests.h"
 #include "core/TimeHelper.h"
 #include "core/client/CoreRegistration.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/CustomColor.h"
 #include "engine/assets/Instantiate.h"

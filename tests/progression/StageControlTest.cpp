@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/TeamData.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityData.h"
 #include "activities/data/ActivityStaticData.h"
 #include "character/data/CharacterStaticData.h"
@@ -22,11 +22,11 @@
 #include "content/FileSystem.h"
 #include "content/GamePatchControl.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/OpeningControl.h"
 #include "core/StartupRequests.h"
 #include "core/client/CoreRegistration.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/EngineComponents.h"

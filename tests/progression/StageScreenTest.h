@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupRequests.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/LobbyToolBar.h"

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/LevelEventStaticData.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterLevelRefrenceStaticData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StartupRequests.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"

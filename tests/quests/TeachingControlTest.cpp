@@ -15,7 +15,7 @@
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/BaseBitData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"

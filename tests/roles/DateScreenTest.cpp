@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "items/ItemManager.h"
 #include "support/LocalServerSession.h"
 #include "support/client/AccountServerTest.h"

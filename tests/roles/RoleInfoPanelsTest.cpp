@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/AttrItem.h"
 #include "core/widgets/IconStarControl.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterFateStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "combat/data/SkillData.h"
 #include "combat/data/SkillDataList.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"

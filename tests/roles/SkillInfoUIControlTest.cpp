@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "combat/data/SkillData.h"
 #include "combat/data/SkillLevelGroupStaticData.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"

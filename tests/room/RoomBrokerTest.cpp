@@ -3,9 +3,9 @@
 // the broker's answers.
 #include "RoomTestSupport.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"
 #include "devserver/DevStore.h"

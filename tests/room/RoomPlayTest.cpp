@@ -10,9 +10,9 @@
 #include <set>
 #include <thread>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/AbyssPanel.h"
@@ -37,7 +37,7 @@
 #include "combat/DamageInfo.h"
 #include "combat/FSMAIControl.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/PanelLookup.h"
 #include "devserver/RoomServerHandler.h"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "devserver/DevServer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -7,17 +7,17 @@
 #include <chrono>
 #include <thread>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountSubInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityUIControl.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/RoomDBInfoUI.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevStore.h"

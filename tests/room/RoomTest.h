@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "RoomTestSupport.h"
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevStore.h"
 #include "engine/base/Folders.h"

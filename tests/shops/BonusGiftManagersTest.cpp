@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "events/BonusGiftManager.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "support/client/AccountServerTest.h"

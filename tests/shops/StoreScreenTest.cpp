@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevStore.h"

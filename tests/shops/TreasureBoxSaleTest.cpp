@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevStore.h"
 #include "engine/core/GameObject.h"

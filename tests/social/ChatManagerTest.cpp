@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountSubInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"

@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Resources.h"

@@ -6,7 +6,7 @@
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"

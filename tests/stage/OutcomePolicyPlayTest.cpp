@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devserver/DevServer.h"

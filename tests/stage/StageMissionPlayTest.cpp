@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
@@ -17,7 +17,7 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"

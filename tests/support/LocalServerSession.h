@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/LoginInfo.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
 #include "net/http/NetworkSetting.h"

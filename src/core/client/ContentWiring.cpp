@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/ContentServices.h"
 #include "content/FileSystem.h"
@@ -10,9 +10,9 @@
 #include "content/Languages.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/StaticDataLoading.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/TextAsset.h"

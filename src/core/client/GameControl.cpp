@@ -1,8 +1,7 @@
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountManager.h"
 #include "account/LocalNotificationNew.h"
 #include "account/MobileAdsControl.h"
 #include "account/NalvexControl.h"
@@ -10,6 +9,7 @@
 #include "account/data/DBInfo.h"
 #include "account/data/DataAnalysis.h"
 #include "account/data/LoginBulletinData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterData.h"
 #include "character/data/RoleDataAndPetData.h"
 #include "content/LanguageMap.h"

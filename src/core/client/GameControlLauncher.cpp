@@ -1,6 +1,6 @@
 #include "core/client/GameControlLauncher.h"
 
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 
 namespace Game {
 

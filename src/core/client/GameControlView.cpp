@@ -1,8 +1,8 @@
 #include "core/client/GameControlView.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 
 namespace Game {

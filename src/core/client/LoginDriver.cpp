@@ -1,6 +1,6 @@
 #include "core/LoginDriver.h"
 
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 
 namespace Game {

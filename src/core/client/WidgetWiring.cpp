@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "guilds/PlayerPVETotalPoint.h"
 #include "items/ItemWidgetLinks.h"

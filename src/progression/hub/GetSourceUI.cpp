@@ -1,8 +1,8 @@
 #include "progression/hub/GetSourceUI.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"

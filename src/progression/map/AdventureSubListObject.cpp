@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

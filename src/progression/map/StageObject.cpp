@@ -1,8 +1,8 @@
 #include "progression/map/StageObject.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "engine/math/Color.h"
 #include "items/ItemIconControl.h"
 #include "progression/data/SceneData.h"

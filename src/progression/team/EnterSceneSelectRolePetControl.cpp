@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/widgets/CustomColor.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"

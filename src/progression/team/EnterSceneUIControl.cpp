@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionSceneUI.h"
 #include "challenges/FriendFightHelpManager.h"
@@ -14,8 +14,8 @@
 #include "character/data/RoleData.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"

@@ -1,12 +1,12 @@
 // The sweep of the team-selection screen: the buttons' checks, one sweep request and the run-by-run routine.
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/PushNotificationManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/base/Log.h"

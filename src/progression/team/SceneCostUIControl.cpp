@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityData.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemStaticData.h"
 #include "progression/data/EnergyCostStaticData.h"

@@ -1,9 +1,9 @@
 #include "progression/towers/UnlimitedTowerLayer.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "progression/UnlimitedTowerManager.h"
 #include "progression/data/SceneStaticData.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
@@ -15,8 +15,8 @@
 #include "combat/data/SkillLevelGroupStaticData.h"
 #include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FightValueUpMessageUI.h"

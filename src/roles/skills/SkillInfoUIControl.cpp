@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/RoleData.h"
@@ -14,9 +14,9 @@
 #include "combat/data/SkillTriggerStaticData.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
-#include "core/GameControl.h"
 #include "core/MathHelper.h"
 #include "core/TextFormat.h"
+#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"

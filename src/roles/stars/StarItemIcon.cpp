@@ -1,6 +1,6 @@
 #include "roles/stars/StarItemIcon.h"
 
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 #include "content/StarData.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/LevelEventStaticData.h"
+#include "account/model/AccountManager.h"
 #include "character/data/AttributeGroupStaticData.h"
 #include "character/data/AttributeStaticData.h"
 #include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/StarData.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"

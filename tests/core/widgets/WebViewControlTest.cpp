@@ -5,8 +5,8 @@
 
 #include "WidgetTest.h"
 #include "core/CustomSetting.h"
-#include "core/GameControl.h"
 #include "core/client/CoreInstall.h"
+#include "core/model/GameControl.h"
 #include "core/ui/WebViewControl.h"
 #include "core/ui/WebViewObject.h"
 #include "engine/device/DesktopWebView.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "WidgetTest.h"
-#include "account/AccountManager.h"
 #include "account/AccountModelView.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "core/GameControl.h"
+#include "account/model/AccountManager.h"
+#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "core/widgets/RewardUIItem.h"

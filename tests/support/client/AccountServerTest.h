@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "core/BaseBitData.h"
 #include "core/MathHelper.h"
 #include "devserver/DevServer.h"

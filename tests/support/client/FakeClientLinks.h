@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/ClientServices.h"
-#include "core/GameControl.h"
 #include "core/InitLoadListener.h"
+#include "core/model/GameControl.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/FirstSeenScreen.h"
 #include "core/ui/LoadingPanelLinks.h"

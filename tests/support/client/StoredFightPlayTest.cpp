@@ -1,8 +1,8 @@
 #include "support/client/StoredFightPlayTest.h"
 
-#include "account/AccountManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/model/AccountManager.h"
 #include "challenges/AIPVPControl.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPResultPanel.h"
@@ -11,7 +11,7 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
-#include "core/GameControl.h"
+#include "core/model/GameControl.h"
 #include "engine/core/Engine.h"
 
 namespace gc_test {

@@ -1,4 +1,4 @@
-#include "account/AccountModelLinks.h"
+#include "account/model/AccountModelLinks.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "account/AccountManager.h"
+#include "account/model/AccountManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountModelLinks.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
@@ -18,6 +17,7 @@
 #include "account/data/LoginInfo.h"
 #include "account/data/NetDeviceInfo.h"
 #include "account/data/SocialInfo.h"
+#include "account/model/AccountModelLinks.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/data/ActivityStaticDataList.h"
 #include "character/data/CharacterData.h"
@@ -26,11 +26,11 @@
 #include "content/DataTable.h"
 #include "content/GamePatchList.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/GameControl.h"
 #include "core/MiscSetting.h"
 #include "core/RunState.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/model/GameControl.h"
 #include "devtools/data/TestPlayerData.h"
 #include "devtools/data/TestPlayerDataEditor.h"
 #include "engine/assets/Resources.h"

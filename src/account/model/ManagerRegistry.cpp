@@ -1,4 +1,4 @@
-#include "account/ManagerRegistry.h"
+#include "account/model/ManagerRegistry.h"
 
 #include <map>
 

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "account/AccountKeys.h"
-#include "account/AccountManagers.h"
-#include "account/ManagerRegistry.h"
+#include "account/model/AccountKeys.h"
+#include "account/model/AccountManagers.h"
+#include "account/model/ManagerRegistry.h"
 #include "engine/reflect/TypeTraits.h"
 #include "net/http/WWWError.h"
 
@@ -178,7 +178,7 @@ public:
     static inline std::string WebBulletinURL;
     static inline std::string WebGLDataPath;
 
-    // ---- feature managers, in construction order (account/AccountManagers.h) ----
+    // ---- feature managers, in construction order (account/model/AccountManagers.h) ----
     // Each is built from the factory its folder registered (ManagerRegistry) and owned by this root; a manager
     // whose folder registered none stays none (logged once per type).
 #define GC_ACCOUNT_MANAGER_MEMBER(member, type, getter) ManagerSlot<Game::type> member;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountManagers.h"
+#include "account/model/AccountManagers.h"
 #include "core/StartupClient.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
