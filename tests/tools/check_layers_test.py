@@ -24,6 +24,9 @@ TREE = {
     "src/account/model/AccountManager.cpp": ['#include "account/model/AccountManager.h"', '#include "roles/RoleManager.h"'],
     "src/lobby/LobbyPanel.cpp": ['#include "core/client/GameControlLogin.h"'],
     "src/core/TimeHelper.h": ["#pragma once", '#include "core/model/GameControl.h"'],
+    # the folder places a file, not its name: a record outside data/ is a feature file
+    "src/guilds/data/GuildData.h": ["#pragma once", '#include "guilds/GuildRankData.h"'],
+    "src/guilds/GuildRankData.h": ["#pragma once", '#include "guilds/data/GuildData.h"'],
     # allowed: down, sideways, the client object, placement rules, outside files, system headers
     "src/items/ItemManager.h": [
         "#pragma once", "#include <vector>", '#include "items/data/ItemData.h"', '#include "account/model/AccountManager.h"',
@@ -44,6 +47,7 @@ EXPECTED = [
     "src/content/Loader.cpp:1: layer 4 (content) includes src/items/data/ItemData.h of layer 5 (records)",
     "src/content/Loader.cpp:2: layer 4 (content) includes src/account/model/AccountManager.h of layer 6 (account model)",
     "src/core/TimeHelper.h:2: layer 2 (core base) includes src/core/model/GameControl.h of layer 6 (account model)",
+    "src/guilds/data/GuildData.h:2: layer 5 (records) includes src/guilds/GuildRankData.h of layer 7 (features)",
     "src/core/ui/Toast.h:3: layer 2 (core base) includes src/net/http/HttpManager.h of layer 3 (net)",
     "src/core/widgets/Icon.cpp:1: layer 2 (core base) includes src/content/LocalizationText.h of layer 4 (content)",
     "src/core/widgets/Icon.cpp:2: layer 2 (core base) includes src/items/data/ItemData.h of layer 5 (records)",
@@ -66,8 +70,8 @@ def write_tree(root, doc, files):
             handle.write("\n".join(lines) + "\n")
 
 
-def run(script, root):
-    return subprocess.run([sys.executable, script, "--root", root], capture_output=True, text=True)
+def run(script, root, *options):
+    return subprocess.run([sys.executable, script, "--root", root, *options], capture_output=True, text=True)
 
 
 def main():
@@ -91,6 +95,20 @@ def main():
         if result.returncode != 0 or result.stdout.strip().splitlines()[-1:] != [
                 f"check-layers: {len(clean)} files, no include runs upward"]:
             failures.append(f"a tree without upward includes: exit {result.returncode}, output {result.stdout!r}")
+
+    # The folder graph: guilds and guilds/data are nodes of their own; items, its records, roles and the two models
+    # form one strongly connected set (the record includes its manager, the models each other).
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, doc, TREE)
+        result = run(script, root, "--folders")
+        lines = [line.strip() for line in result.stdout.splitlines()]
+        for wanted in ("items <-> roles: 1 / 1", "guilds <-> guilds/data: 1 / 1",
+                       "pairs that include each other both ways: 7",
+                       f"includes against the layer table's order: {len(EXPECTED)}"):
+            if wanted not in lines:
+                failures.append(f"--folders does not print {wanted!r}: {result.stdout!r}")
+        if not any(line == "5 folders: account/model, core/model, items, items/data, roles" for line in lines):
+            failures.append(f"--folders misses the strongly connected set of items: {result.stdout!r}")
 
     with tempfile.TemporaryDirectory() as root:
         write_tree(root, doc, {"src/core/A.h": ["#pragma once"]})
