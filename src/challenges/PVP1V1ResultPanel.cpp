@@ -5,10 +5,10 @@
 #include "account/model/AccountManager.h"
 #include "challenges/PVP1V1Manager.h"
 #include "challenges/PVP1V1Panel.h"
-#include "challenges/RoomResultText.h"
 #include "challenges/data/PVP1V1Result.h"
-#include "content/LocalizationText.h"
 #include "core/model/GameControl.h"
+#include "engine/core/GameObject.h"
+#include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "progression/LoadLevelInfo.h"
@@ -19,11 +19,6 @@
 namespace Game {
 
 ENG_RECORD_DEFINE(PVP1V1ResultPanel, ENG_LISTED_FIELDS(GC_PVP1V1_RESULT_PANEL_FIELDS))
-
-std::string PVP1V1ResultPanel::ScoreLine(const PVP1V1Result& inResult) {
-    return std::to_string(inResult.NowScore) + " (" + (inResult.AddScore >= 0 ? "+" : "") +
-           std::to_string(inResult.AddScore) + ")";
-}
 
 void PVP1V1ResultPanel::ShowPanel(const std::shared_ptr<PVP1V1Result>& inResult, std::function<void()> inOnClose) {
     if (!inResult) {
@@ -37,20 +32,25 @@ void PVP1V1ResultPanel::ShowPanel(const std::shared_ptr<PVP1V1Result>& inResult,
             std::remove_if(items.begin(), items.end(), [](const auto& item) { return !item || item->Count == 0; }),
             items.end());
     }
-    const std::string outcome =
-        LocalizationText::Get(inResult->IsWin ? "UI_Activity_AIPVPWin" : "UI_Activity_AIPVPLose");
-    const std::string score = ScoreLine(*inResult);
-    const std::string reward = RoomRewardText(inResult->ResultData);
     Open(
         PanelCanvas::Top,
         [=](PVP1V1ResultPanel& panel) {
-            if (panel.ResultText) panel.ResultText->text = outcome;
-            if (panel.ScoreText) panel.ScoreText->text = score;
-            if (panel.RewardText) panel.RewardText->text = reward;
+            panel.SetResult(*inResult);
             panel.OnClose = inOnClose;
             panel.ProcessContinueFight();
         },
         inOnClose);
+}
+
+void PVP1V1ResultPanel::SetResult(const PVP1V1Result& inResult) {
+    if (WinObject) WinObject->SetActive(inResult.IsWin);
+    if (LostObject) LostObject->SetActive(!inResult.IsWin);
+    if (NowScore) NowScore->text = std::to_string(inResult.NowScore);
+    if (AddScore) AddScore->text = std::to_string(inResult.AddScore);
+    if (Game::ItemListUIControl* items = ItemListUIControl.Get()) {
+        items->SetItems(inResult.ResultData ? inResult.ResultData->ItemList : ItemListUIControl::ItemList{});
+        items->Refresh();
+    }
 }
 
 void PVP1V1ResultPanel::OnAwake() {

@@ -8,13 +8,13 @@
 
 namespace Game {
 
-// The one-against-one fight's start banner ("UI/Activity/PVP1V1StartPanel"): loaded when the fight's rules are
+// The one-against-one fight's start banner ("UI/PVP1V1/PVP1V1StartPanel"): loaded when the fight's rules are
 // made, shown at the game start, closing (its animation's "Close" trigger) at the fight start and hidden after.
 // It shows both players' names and role pictures: the player's team of the current load, and the other member's
 // roles.
 class PVP1V1StartPanel final : public Panel<PVP1V1StartPanel> {
 public:
-    static constexpr const char* Name = "UI/Activity/PVP1V1StartPanel";
+    static constexpr const char* Name = "UI/PVP1V1/PVP1V1StartPanel";
     static constexpr const char* CloseTrigger = "Close";
 
 #define GC_PVP1V1_START_PANEL_FIELDS(F) F(eng::Ref<eng::ui::Text>, MyName, EnemyName)

@@ -5,7 +5,10 @@
 
 #include "content/LocalizationText.h"
 #include "engine/assets/Instantiate.h"
+#include "guilds/data/PVEBossInfo.h"
+#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
+#include "rooms/MatchRoomControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/data/RoomDBInfo.h"
 
@@ -15,6 +18,7 @@ ENG_RECORD_DEFINE(RoomDBInfoUI, ENG_LISTED_FIELDS(GC_ROOM_DB_INFO_UI_FIELDS))
 
 void RoomDBInfoUI::Awake() {
     eng::BindByPath(*this);
+    if (JoinButton) eng::ui::Listen(*JoinButton, *this, &RoomDBInfoUI::OnJoinRoom);
     AccountSubInfoUIs.clear();
     if (HeadTemplate) {
         eng::GameObject& source = HeadTemplate->gameObject();
@@ -48,6 +52,21 @@ void RoomDBInfoUI::SetRoomDBInfo(std::shared_ptr<Game::RoomDBInfo> inInfo) {
         if (head->HeadPic) head->HeadPic->gameObject().SetActive(held);
         if (held) head->SetAccountInfo(room->Players[i]);
     }
+}
+
+void RoomDBInfoUI::SetPVERoomDBInfo(std::shared_ptr<Game::PVEBossInfo> inInfo) {
+    _PVEBossInfo = std::move(inInfo);
+    const auto scene = _PVEBossInfo ? SceneStaticData::GetStaticData(_PVEBossInfo->Scene) : nullptr;
+    if (SceneName) SceneName->text = scene ? LocalizationText::Get(scene->Name) : "";
+}
+
+void RoomDBInfoUI::OnJoinRoom() {
+    if (!_RoomDBInfo || !_RoomDBInfo->_id || _RoomDBInfo->_id->empty()) return;
+    StageControl* stage = StageControl::Instance();
+    if (!stage) return;
+    stage->CheckLimit(_RoomDBInfo->SceneStaticData(), "", 1, [roomId = *_RoomDBInfo->_id](bool pass) {
+        if (pass) MatchRoomControl::ProcessJoinRoom(roomId);
+    });
 }
 
 } // namespace Game

@@ -7,7 +7,6 @@
 #include "account/model/AccountManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "challenges/AutoMatchControl.h"
-#include "challenges/RoomResultText.h"
 #include "challenges/data/PlayerWorldBossDamage.h"
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossInfo.h"
@@ -19,9 +18,11 @@
 #include "guilds/GuildBossPanel.h"
 #include "guilds/data/GuildBossContainer.h"
 #include "guilds/data/GuildBossData.h"
+#include "items/ItemListUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
+#include "progression/data/StageResultRecords.h"
 #include "rooms/PVEResult.h"
 
 namespace Game {
@@ -137,7 +138,10 @@ void GuildBossResultPanel::SetData(std::shared_ptr<Game::WorldBossData> inWorldB
 }
 
 void GuildBossResultPanel::ShowReward(const std::shared_ptr<PVEResult>& inResult) {
-    if (RewardText) RewardText->text = RoomRewardText(inResult ? inResult->Result : nullptr);
+    if (Game::ItemListUIControl* items = Reward.Get()) {
+        items->SetItems(inResult && inResult->Result ? inResult->Result->ItemList : ItemListUIControl::ItemList{});
+        items->Refresh();
+    }
 }
 
 void GuildBossResultPanel::OnAwake() {

@@ -11,6 +11,7 @@
 namespace Game {
 
 class GuildBossData;
+class ItemListUIControl;
 class PVEResult;
 class WorldBossData;
 
@@ -30,7 +31,8 @@ public:
     static constexpr const char* ShareFormat = "{0:0.000%}";
 
 #define GC_GUILD_BOSS_RESULT_PANEL_FIELDS(F)                                                                           \
-    F(eng::Ref<eng::ui::Text>, BossNameText, DamageText, MaxDamageText, LastHP, RewardText)                            \
+    F(eng::Ref<eng::ui::Text>, BossNameText, DamageText, MaxDamageText, LastHP)                                        \
+    F(eng::Ref<Game::ItemListUIControl>, Reward)                                                                       \
     F(eng::Ref<eng::ui::Image>, DamageValueBar, MaxDamageValueBar, LastHPValueBar)                                     \
     F(eng::Ref<eng::ui::RawImage>, MonsterIcon)                                                                        \
     F(eng::Ref<eng::ui::Button>, CloseButton)

@@ -28,7 +28,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "guilds/GuildBossManager.h"
 #include "guilds/GuildBossResultPanel.h"
+#include "guilds/data/GuildBossContainer.h"
 #include "net/http/GameNetworkHelper.h"
 #include "net/json/JsonSerializer.h"
 #include "presentation/HelpersControl.h"
@@ -285,7 +287,22 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
             eng::WaitWhile showing{[show] { return show.IsRunning(); }};
             co_yield showing;
         }
-        CoGameResultPanel::ShowPanel(*this, endRoom);
+        if (scene && scene->IsGuildBoss()) {
+            // A guild boss room shows the race's own result: the share of the boss dealt, the drops, and in
+            // continuous fighting the next match while the same boss is up. Its close goes back to the lobby,
+            // then ends the room, as the co-operative result's does.
+            const GuildBossManager* bosses = account ? account->GuildBossManager.get() : nullptr;
+            const auto race = bosses ? bosses->GuildBossContainer() : nullptr;
+            GuildBossResultPanel::ShowPanel(race ? race->Data : nullptr, inResult, GuildBossResultPanel::GuildBossType,
+                                            [endRoom] {
+                                                if (StageControl* loader = StageControl::Instance())
+                                                    loader->BackLobbyScene("", false, [endRoom](bool) { endRoom(); });
+                                                else
+                                                    endRoom();
+                                            });
+        } else {
+            CoGameResultPanel::ShowPanel(*this, endRoom);
+        }
     } else if (inResult->BossAlreadyDead) {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                        LocalizationText::Get("UI_Activity_CO_Over"),

@@ -6,14 +6,21 @@
 
 #include "account/data/AccountInfo.h"
 #include "challenges/PVP1V1Manager.h"
+#include "challenges/PVP1V1ResultPanel.h"
 #include "challenges/data/KingScore.h"
 #include "challenges/data/PVP1V1Result.h"
 #include "challenges/data/PVP1V1Score.h"
+#include "core/ui/PanelLookup.h"
+#include "engine/core/GameObject.h"
+#include "items/ItemListUIControl.h"
+#include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
+#include "progression/data/StageResultRecords.h"
 #include "quests/QuestManager.h"
 #include "rooms/data/EndPointData.h"
 #include "social/RankDataList.h"
 #include "support/client/AccountServerTest.h"
+#include "support/client/LobbyTest.h"
 
 namespace pvp1_v1_test {
 
@@ -53,6 +60,50 @@ TEST(PVP1V1RecordsTest, AFightAddsTheWinOrLossScoreAndTheStrengthBonus) {
         result.SetResult(info, c.win);
         EXPECT_EQ(result.IsWin, c.win);
         EXPECT_EQ(result.AddScore, c.add);
+    }
+}
+
+class PVP1V1ResultScreenTest : public gc_test::LobbyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(loggedIn);
+        ASSERT_TRUE(EnterLobby());
+    }
+};
+
+TEST_F(PVP1V1ResultScreenTest, TheResultShowsTheOutcomesBannerTheScoreAndItsChangeAndTheRewards) {
+    struct Case {
+        bool win;
+        int now, add;
+        const char *nowText, *addText;
+    };
+    for (const Case& c : {Case{true, 1200, 94, "1200", "94"}, Case{false, 880, -60, "880", "-60"}}) {
+        SCOPED_TRACE(c.nowText);
+        auto result = std::make_shared<Game::PVP1V1Result>();
+        result->IsWin = c.win;
+        result->NowScore = c.now;
+        result->AddScore = c.add;
+        for (const int count : {3, 0}) {
+            auto item = std::make_shared<Game::ItemData>();
+            item->_StaticID = "1";
+            item->Count = count;
+            result->ResultData->ItemList.push_back(item);
+        }
+        int closed = 0;
+        Game::PVP1V1ResultPanel::ShowPanel(result, [&] { ++closed; });
+        ASSERT_TRUE(TickUntil([] { return Game::ShownOnTopCanvas<Game::PVP1V1ResultPanel>() != nullptr; }, 60));
+        auto* panel = Game::ShownOnTopCanvas<Game::PVP1V1ResultPanel>();
+        ASSERT_TRUE(panel->WinObject && panel->LostObject && panel->NowScore && panel->AddScore &&
+                    panel->ItemListUIControl && panel->CloseButton);
+        EXPECT_EQ(panel->WinObject->activeSelf(), c.win);
+        EXPECT_EQ(panel->LostObject->activeSelf(), !c.win);
+        EXPECT_EQ(panel->NowScore->text, c.nowText);
+        EXPECT_EQ(panel->AddScore->text, c.addText);
+        ASSERT_EQ(panel->ItemListUIControl->Items().size(), 1u) << "the item of count 0 is no reward";
+        EXPECT_EQ(panel->ItemListUIControl->Items()[0]->Count, 3);
+        ASSERT_TRUE(Screen().Press(*panel->CloseButton));
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(panel->gameObject().activeSelf());
     }
 }
 

@@ -27,8 +27,10 @@
 #include "guilds/data/GuildBossData.h"
 #include "guilds/data/GuildBossInfo.h"
 #include "items/ItemListUIControl.h"
+#include "items/data/ItemData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
+#include "progression/data/StageResultRecords.h"
 #include "rooms/PVEResult.h"
 #include "social/RankItemUI.h"
 #include "social/data/RankData.h"
@@ -166,6 +168,12 @@ TEST_F(GuildBossScreensTest, TheResultWritesEachShareInSinglePrecisionWithThreeD
         SCOPED_TRACE(c.name);
         auto result = std::make_shared<Game::PVEResult>();
         result->BossDamage = c.damage;
+        // The fight's drops reach the reward list.
+        result->Result = std::make_shared<Game::SceneResultData>();
+        auto drop = std::make_shared<Game::ItemData>();
+        drop->_StaticID = "1";
+        drop->Count = static_cast<int>(&c - cases) + 1;
+        result->Result->ItemList.push_back(drop);
         if (c.guild) {
             auto race = std::make_shared<Game::GuildBossData>();
             race->Info = Side("Lantern Hall", 0);
@@ -194,6 +202,9 @@ TEST_F(GuildBossScreensTest, TheResultWritesEachShareInSinglePrecisionWithThreeD
                                      ? std::string(c.leftText)
                                      : GuildBossResultPanel::ShareText(panel->WorldBossData->Info->NowLeaveTime());
         EXPECT_EQ(panel->LastHP->text, left);
+        ASSERT_NE(panel->Reward, nullptr);
+        ASSERT_EQ(panel->Reward->Items().size(), 1u);
+        EXPECT_EQ(panel->Reward->Items()[0]->Count, drop->Count);
         panel->Close();
     }
 }

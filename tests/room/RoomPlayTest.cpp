@@ -51,6 +51,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "guilds/GuildBossResultPanel.h"
+#include "guilds/data/GuildBossContainer.h"
+#include "guilds/data/GuildBossData.h"
+#include "guilds/data/GuildBossInfo.h"
 #include "guilds/data/PVEBossInfo.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
@@ -614,6 +617,40 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"AWorldBossRoomWhoseReplyNamesAnotherBoss", "330", "322", false, false}),
     [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
 
+// A won guild boss room shows the race's own result, not the co-operative one: the guild boss form with the race
+// the account holds and the fight's damage; its close goes back to the lobby.
+TEST_F(RoomPlayTest, AWonGuildBossRoomShowsTheRacesResultAndItsCloseGoesBackToTheLobby) {
+    ASSERT_TRUE(InRoomBattle());
+    const auto policy = std::dynamic_pointer_cast<Game::PVEBattlePolicy>(Control().BattlePolicy);
+    ASSERT_NE(policy, nullptr);
+    ASSERT_NE(Control().RoomInfo, nullptr);
+    Control().RoomInfo->SceneID = "Gboss1";
+    auto race = std::make_shared<Game::GuildBossContainer>();
+    race->Data = std::make_shared<Game::GuildBossData>();
+    race->Data->Info = std::make_shared<Game::GuildBossInfo>();
+    race->Data->Info->Scene = "Gboss1";
+    Account().AccountData->GuildBossContainer = race;
+    policy->OnCommand(Json{{"GameOver", {{"Win", true}, {"BossDamage", 4321}}}});
+    Game::GuildBossResultPanel* boss = nullptr;
+    ASSERT_TRUE(RoundUntil(
+        [&] {
+            boss = PanelOf<Game::GuildBossResultPanel>();
+            return boss && boss->gameObject().activeSelf();
+        },
+        900));
+    EXPECT_EQ(Game::ShownOnTopCanvas<Game::CoGameResultPanel>(), nullptr);
+    EXPECT_EQ(boss->BossType, Game::GuildBossResultPanel::GuildBossType);
+    EXPECT_EQ(boss->GuildBossData, race->Data);
+    EXPECT_EQ(boss->Damage, 4321);
+    ASSERT_NE(boss->CloseButton, nullptr);
+    boss->Close();
+    EXPECT_FALSE(boss->gameObject().activeSelf());
+    EXPECT_TRUE(RoundUntilReal([this] {
+        const Game::StageControl* loader = Game::StageControl::Instance();
+        return loader && loader->IsLevelLoaded() && ActiveScene() == "lobby";
+    }));
+}
+
 // The co-operative result's rows cap a damage at the running level's boss's maximum HP, in the shared ranking.
 TEST_F(RoomPlayTest, TheCoOperativeResultCapsADamageAtTheBossesHPAndWritesTheCapBack) {
     ASSERT_TRUE(InRoomBattle());
@@ -909,8 +946,9 @@ TEST_F(RoomPlayTest, AOneAgainstOneRoomEndsWithEachMembersResult) {
             return panel != nullptr;
         },
         600));
-    ASSERT_NE(panel->ResultText, nullptr);
-    EXPECT_EQ(panel->ResultText->text, Game::LocalizationText::Get("UI_Activity_AIPVPLose"));
+    ASSERT_TRUE(panel->WinObject && panel->LostObject);
+    EXPECT_TRUE(panel->LostObject->activeSelf());
+    EXPECT_FALSE(panel->WinObject->activeSelf());
     panel->Close();
     EXPECT_FALSE(panel->gameObject().activeSelf());
 }

@@ -17,6 +17,7 @@
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/RoomDBInfoUI.h"
+#include "content/LocalizationText.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -25,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "guilds/data/PVEBossInfo.h"
 #include "lobby/CalculatorControl.h"
 #include "net/http/WWWManager.h"
 #include "progression/data/SceneStaticData.h"
@@ -289,6 +291,64 @@ TEST_F(RoomScreensTest, TheOlderLobbyRefusesAMatchBelowTheScenesFightValue) {
     EXPECT_TRUE(Game::MessageBoxControl::IsShow());
     EXPECT_TRUE(Received(MatchRoomManager::MatchPVERoomRoute).empty());
     EXPECT_EQ(RoomNetworkManager::Instance(), nullptr);
+}
+
+TEST_F(RoomScreensTest, AListedRoomsRowJoinsThatRoomAfterTheEntryChecks) {
+    ASSERT_TRUE(InLobby());
+    const std::string id = RoomOnTheServer(kCoopScene);
+    ASSERT_FALSE(id.empty());
+    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(
+        StepUntilReal([&] { return list->RoomDBInfoContainer && !list->RoomDBInfoContainer->Infos.empty(); }, 10));
+    Step(2);
+    Game::RoomDBInfoUI* row = nullptr;
+    for (auto* shown : eng::Engine::Current().FindObjectsOfType<Game::RoomDBInfoUI>())
+        if (shown->GetRoomDBInfo() && shown->GetRoomDBInfo()->_id == id) row = shown;
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->JoinButton, nullptr) << "the row template has its join button";
+    const std::size_t before = Received(MatchRoomManager::GetRoomServerIPRoute).size();
+    ASSERT_TRUE(Screen().Press(*row->JoinButton));
+    ASSERT_TRUE(
+        StepUntilReal([&] { return Received(MatchRoomManager::GetRoomServerIPRoute).size() == before + 1; }, 10));
+    EXPECT_EQ(Received(MatchRoomManager::GetRoomServerIPRoute).back().value("RoomID", "?"), id);
+}
+
+TEST_F(RoomScreensTest, ARowRefusedByTheEntryChecksJoinsNothingAndABossRoomShowsOnlyItsScene) {
+    ASSERT_TRUE(InLobby());
+    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QueriesReach(1));
+    // A full bag: the entry checks refuse the room's scene.
+    auto room = std::make_shared<Game::RoomDBInfo>();
+    room->_id = "901";
+    room->SceneID = kCoopScene;
+    if (!list->RoomDBInfoContainer) list->RoomDBInfoContainer = std::make_shared<Game::RoomDBInfoContainer>();
+    list->RoomDBInfoContainer->Infos = {room};
+    list->RoomLoopScrollRect->SetTotalCount(1);
+    list->RoomLoopScrollRect->RefillCells(0);
+    Step(2);
+    Game::RoomDBInfoUI* row = nullptr;
+    for (auto* shown : eng::Engine::Current().FindObjectsOfType<Game::RoomDBInfoUI>())
+        if (shown->GetRoomDBInfo() == room) row = shown;
+    ASSERT_TRUE(row && row->JoinButton);
+    Game::AccountInfo& info = Info();
+    const int held = info.BagItemCount;
+    info.BagItemCount = info.BagSize();
+    ASSERT_TRUE(Screen().Press(*row->JoinButton));
+    StepFor(0.5);
+    EXPECT_TRUE(Game::MessageBoxControl::IsShow());
+    EXPECT_TRUE(Received(MatchRoomManager::GetRoomServerIPRoute).empty());
+    info.BagItemCount = held;
+
+    auto boss = std::make_shared<Game::PVEBossInfo>();
+    boss->Scene = kCoopScene;
+    row->SetPVERoomDBInfo(boss);
+    ASSERT_TRUE(row->SceneName);
+    EXPECT_EQ(row->SceneName->text,
+              Game::LocalizationText::Get(Game::SceneStaticData::GetStaticData(kCoopScene)->Name));
+    row->SetPVERoomDBInfo(nullptr);
+    EXPECT_EQ(row->SceneName->text, "");
 }
 
 TEST_F(RoomScreensTest, ARoomRowShowsAHeadPerMemberInOrderAndHidesTheFreePlaces) {
