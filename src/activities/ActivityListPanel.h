@@ -67,15 +67,19 @@ public:
     // Called when the hub is disabled (none by default).
     std::function<void()> onClose;
 
-    // Whether the hub is shown on the top canvas.
+    // Whether the hub is shown. ShowPanel opens it on the main canvas, so that is where it is looked for (the top
+    // canvas as well, should a caller have opened it there): a claim inside the hub then refreshes the lobby's red
+    // points.
     static bool IsShow() {
-        CanvasControl* top = CanvasControl::TopCanva();
-        return top && top->IsPanelShow(Name);
+        for (CanvasControl* canvas : {CanvasControl::Instance(), CanvasControl::TopCanva()})
+            if (canvas && canvas->IsPanelShow(Name)) return true;
+        return false;
     }
-    // Hides the hub of the top canvas, if it is there.
+    // Hides the hub wherever it is shown.
     static void HidePanel() {
-        if (CanvasControl* top = CanvasControl::TopCanva())
-            if (eng::Component* hub = top->FindPanel(Name)) hub->gameObject().SetActive(false);
+        for (CanvasControl* canvas : {CanvasControl::Instance(), CanvasControl::TopCanva()})
+            if (canvas)
+                if (eng::Component* hub = canvas->FindPanel(Name)) hub->gameObject().SetActive(false);
     }
 
     // Opens the hub, pushes it on the lobby's history and records its reopening; the callback (may be empty) gets

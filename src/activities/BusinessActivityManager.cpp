@@ -39,10 +39,10 @@ void BusinessActivityManager::QueryRewardTable(const std::string& inVersionID, R
     Account.SendRequest<RewardItems>(
         QueryRewardTableRoute, request, {},
         [this, inVersionID](std::shared_ptr<WWWError> error, std::shared_ptr<RewardItems> table) {
-            if (!error && table && table->AllRewardItems.empty()) {
-                eng::log::Error("BusinessActivityManager: the reward table of {} came without rows", inVersionID);
-                table.reset();
-            }
+            // A table without rows is an answer too: it is kept, so the event shows no rewards and is not asked
+            // again on every call.
+            if (!error && table && table->AllRewardItems.empty())
+                eng::log::Warning("BusinessActivityManager: the reward table of {} has no rows", inVersionID);
             if (error) table.reset();
             if (table) ActivityRweardTables[inVersionID] = table;
             auto node = waiting_.extract(inVersionID);

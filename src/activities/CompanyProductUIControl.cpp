@@ -8,6 +8,7 @@
 #include "core/EngineHelper.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
+#include "core/ui/CanvasControl.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
 #include "engine/storage/StoredSettings.h"
@@ -17,6 +18,17 @@ namespace Game {
 void CompanyProductUIControl::ShowPanel(std::function<void(CompanyProductUIControl*)> inCallback) {
     OpenOrNull(PanelCanvas::Main, [callback = std::move(inCallback)](CompanyProductUIControl* popup) {
         if (popup) popup->SetData();
+        if (callback) callback(popup);
+    });
+}
+
+void CompanyProductUIControl::GetPanel(std::function<void(CompanyProductUIControl*)> inCallback) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) {
+        if (inCallback) inCallback(nullptr);
+        return;
+    }
+    canvas->GetPanelAsync<CompanyProductUIControl>(Name, [callback = std::move(inCallback)](auto* popup) {
         if (callback) callback(popup);
     });
 }

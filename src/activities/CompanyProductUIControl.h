@@ -40,6 +40,9 @@ public:
 
     // Opens the popup and fills it (SetData); the callback (may be empty) gets it, or null.
     static void ShowPanel(std::function<void(CompanyProductUIControl*)> inCallback);
+    // Fetches the popup without showing or filling it, from the main canvas, where ShowPanel opens it (loading it
+    // there when it is not yet); the callback (may be empty) gets it, or null.
+    static void GetPanel(std::function<void(CompanyProductUIControl*)> inCallback);
     // Fills the popup from the kept product, else asks the server for one; without a product it hides.
     void SetData();
     // The kept product's picture, name and link into the popup.

@@ -61,7 +61,9 @@ void DayActivityPanel::DisplayActivity(std::shared_ptr<ActivityStaticData> inAct
     if (StoreButton) StoreButton->gameObject().SetActive(row.IsAutoStoreUI);
     if (HolidayTimeItemInfoUI) HolidayTimeItemInfoUI->SetActivityStaticData(NowActivity);
     const auto account = DayActivitySceneUI::GetAccountData();
-    SceneList = account ? row.GetActivityScenes(*account) : row.GetActivityScenes(std::string_view());
+    // Every stage the account's switches open, by the version info alone: a guild boss activity lists all its
+    // bosses here, not only the race's current one.
+    SceneList = row.GetActivityScenes(account ? std::string_view(account->VersionControlInfo) : std::string_view());
     if (BackGroundImage) ItemIconControl::GetIconSrpite(row.BackgroundImg, BackGroundImage.Get());
 
     int selected = -1;

@@ -16,7 +16,14 @@ namespace Game {
 
 void FirstAddGoldPanel::ShowPanel(std::function<void(FirstAddGoldPanel*)> inCallback,
                                   std::function<void()> inCloseCallback) {
-    LobbyPanelOpener::OpenClosable<FirstAddGoldPanel>(std::move(inCallback), std::move(inCloseCallback), ShowPanel);
+    // The close callback is set only when one is given; the lobby's reopening after a battle opens the panel
+    // without one, so the first opener's callback does not run for the reopened panel.
+    LobbyPanelOpener::Open<FirstAddGoldPanel>(
+        [then = std::move(inCallback), onClose = std::move(inCloseCallback)](FirstAddGoldPanel* panel) {
+            if (panel && onClose) panel->CloseCallback = onClose;
+            if (then) then(panel);
+        },
+        [](std::function<void(FirstAddGoldPanel*)> reopened) { ShowPanel(std::move(reopened), nullptr); });
 }
 
 void FirstAddGoldPanel::OnAwake() {

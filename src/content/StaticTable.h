@@ -21,7 +21,8 @@ namespace Game {
 
 // The rows of one design table ("StaticData/<name>"), keyed: the store that every table class keeps, with the
 // table rules in one place. Fill builds the rows from the table text unless the table is filled and the fill is
-// not forced; a later row with the key of an earlier one replaces it in its place. Rows() lists the rows in
+// not forced; a later row with the key of an earlier one replaces it in its place, or, for a table that lists
+// every row (RepeatedKey::Append), is listed as well and found by the key in its stead. Rows() lists the rows in
 // table order. A fill during a table load names the columns its rows read that the text lacks (TableColumnCheck).
 // Find answers null for a key without a row; Get does the same and logs it once per key (a row a
 // caller relies on is missing from the shipped table; an empty key is not logged). Main thread once filled; the fill
@@ -70,23 +71,30 @@ template <class T> std::string KeyText(const T& key) {
 }
 } // namespace static_table_detail
 
+// What a row does to an earlier row of its key: takes its place in the list (Replace), or is listed after the
+// others while the key finds the later row (Append).
+enum class RepeatedKey { Replace, Append };
+
 template <class Row, class Key = std::string> class StaticTable {
 public:
     using RowPtr = std::shared_ptr<Row>;
     using KeyOf = std::function<Key(const Row&)>;
 
     // The rows belong to the run: each new run (RunState) starts with the table empty.
-    explicit StaticTable(std::string name, KeyOf key = DefaultKey()) : name_(std::move(name)), key_(std::move(key)) {
+    explicit StaticTable(std::string name, KeyOf key = DefaultKey(), RepeatedKey repeated = RepeatedKey::Replace)
+        : name_(std::move(name)), key_(std::move(key)), repeated_(repeated) {
         EndWithTheRun();
     }
+    StaticTable(std::string name, RepeatedKey repeated) : StaticTable(std::move(name), DefaultKey(), repeated) {}
     StaticTable(StaticTable&& other) noexcept
-        : name_(std::move(other.name_)), key_(std::move(other.key_)), rows_(std::move(other.rows_)),
-          index_(std::move(other.index_)), reported_(std::move(other.reported_)) {
+        : name_(std::move(other.name_)), key_(std::move(other.key_)), repeated_(other.repeated_),
+          rows_(std::move(other.rows_)), index_(std::move(other.index_)), reported_(std::move(other.reported_)) {
         EndWithTheRun();
     }
     StaticTable& operator=(StaticTable&& other) noexcept {
         name_ = std::move(other.name_);
         key_ = std::move(other.key_);
+        repeated_ = other.repeated_;
         rows_ = std::move(other.rows_);
         index_ = std::move(other.index_);
         reported_ = std::move(other.reported_);
@@ -114,15 +122,20 @@ public:
         }
         return true;
     }
-    // Puts a row in (tests and tables built in code); a row of an existing key replaces it in its place.
+    // Puts a row in (tests and tables built in code); a row of an existing key replaces it in its place, or for
+    // RepeatedKey::Append is listed at the end and found by the key from now on.
     void Add(RowPtr row) {
         if (!row) return;
         Key key = key_(*row);
         auto [it, added] = index_.try_emplace(std::move(key), rows_.size());
-        if (added)
+        if (added) {
             rows_.push_back(std::move(row));
-        else
+        } else if (repeated_ == RepeatedKey::Append) {
+            it->second = rows_.size();
+            rows_.push_back(std::move(row));
+        } else {
             rows_[it->second] = std::move(row);
+        }
         ++generation_;
     }
     void Clear() {
@@ -171,6 +184,7 @@ private:
     }
     std::string name_;
     KeyOf key_;
+    RepeatedKey repeated_ = RepeatedKey::Replace;
     std::vector<RowPtr> rows_;
     std::unordered_map<Key, std::size_t, static_table_detail::KeyHash, std::equal_to<>> index_;
     mutable std::unordered_set<std::string> reported_;

@@ -19,12 +19,19 @@
 
 namespace Game {
 
-// The body of the seven-day routes ("AID" comes from the request layer).
+// The body of the seven-day routes: the account, then the kind, in that order.
 class SignInTypeRequest {
 public:
+    std::string AID;
     std::string TableType;
 };
-ENG_RECORD(SignInTypeRequest, ENG_FIELD(TableType))
+ENG_RECORD(SignInTypeRequest, ENG_FIELD(AID), ENG_FIELD(TableType))
+
+namespace {
+std::string SignInAccountID(const AccountManager& account) {
+    return account.AccountData ? account.AccountData->ID() : std::string();
+}
+} // namespace
 
 class SignInWeekRequest {
 public:
@@ -99,6 +106,7 @@ void SignInManager::QuerySignInData(SevenDaySignIn type, std::function<void()> c
     SelectType = type;
     ++QueryCount;
     SignInTypeRequest request;
+    request.AID = SignInAccountID(Account);
     request.TableType = TypeName(type);
     Account.SendRequest<QueryAllSignInData>(
         QuerySignInDataRoute, request, {},
@@ -114,6 +122,7 @@ void SignInManager::QuerySignInData(SevenDaySignIn type, std::function<void()> c
 
 void SignInManager::SaveReturnLastSignInTime(std::function<void()> callback) {
     SignInTypeRequest request;
+    request.AID = SignInAccountID(Account);
     request.TableType = TypeName(SevenDaySignIn::Return);
     Account.SendRequest<QueryAllSignInData>(
         SaveReturnSignInDataRoute, request, {},
@@ -156,6 +165,7 @@ void SignInManager::SendClaim(SevenDaySignIn type, ItemsCallback callback) {
     }
     ++QueryCount;
     SignInTypeRequest request;
+    request.AID = SignInAccountID(Account);
     request.TableType = TypeName(type);
     Account.SendRequest<CreateItemResult>(
         ReceiveSignInRewardRoute, request,
@@ -228,6 +238,7 @@ void SignInManager::ReceiveSignInWeekReward(const std::string& staticId, ItemsCa
 void SignInManager::SendGM(const char* route, SevenDaySignIn type, std::function<void()> callback) {
     ++QueryCount;
     SignInTypeRequest request;
+    request.AID = SignInAccountID(Account);
     request.TableType = TypeName(type);
     Account.SendRequest<SignInRecord>(
         route, request,

@@ -87,7 +87,7 @@ void LogGuildFailure(const char* route, const std::shared_ptr<WWWError>& error) 
 }
 
 bool HoldsGuild(const GuildData* guild) {
-    return guild && !guild->_id.empty();
+    return guild && guild->_id && !guild->_id->empty();
 }
 
 std::string OwnId(AccountManager& account) {
@@ -326,7 +326,7 @@ void GuildManager::QueryAllMember(Callback<GuildMembersResult> callback) {
             GuildCheckinDataResult = reply->CheckinResult;
             if (const auto& data = Account.AccountData) {
                 data->Guild = reply->Guild;
-                if (data->Info) data->Info->Guild = reply->Guild->_id;
+                if (data->Info) data->Info->Guild = reply->Guild->_id.value_or("");
                 data->GuildCheckinData = reply->CheckinResult->CheckinData;
             }
             ReportCheckin();

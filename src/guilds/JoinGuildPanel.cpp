@@ -193,7 +193,7 @@ void JoinGuildPanel::OnJoin(Game::GuildDataUIControl& inRow) {
                                        LocalizationText::Get("UI_Guild_MaxJoinRequest"));
         return;
     }
-    manager->JoinGuild(guild->_id, Bind(&JoinGuildPanel::OnJoined));
+    manager->JoinGuild(guild->_id.value_or(""), Bind(&JoinGuildPanel::OnJoined));
 }
 
 void JoinGuildPanel::OnJoined(std::shared_ptr<WWWError> error) {
@@ -210,7 +210,8 @@ void JoinGuildPanel::OnCancel(Game::GuildDataUIControl& inRow) {
     const auto& guild = inRow.GuildData();
     GuildManager* manager = GuildPanel::Manager();
     if (!guild || !manager) return;
-    manager->DeleteAccountJoinRequests(guild->_id, Bind([](JoinGuildPanel& page, auto&&...) { page.QueryData(); }));
+    manager->DeleteAccountJoinRequests(guild->_id.value_or(""),
+                                       Bind([](JoinGuildPanel& page, auto&&...) { page.QueryData(); }));
 }
 
 } // namespace Game

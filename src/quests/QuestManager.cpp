@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -131,11 +132,27 @@ void QuestManager::ProcessQuestProgress(QuestType type, long long value, long lo
     const int amount = Clamp32(value);
     const int amount2 = Clamp32(value2);
     ProcessQuestProgress(Quests, type, amount, amount2);
-    // The member's guild activity quest counts the same reports; only a held record is counted (a report never
-    // sends a request).
-    const GuildActivityQuestManager* guild = Account.GuildActivityQuestManager.get();
-    const auto member = guild ? guild->GuildActivityQuest_MemberInfo : nullptr;
-    if (member && member->NowQuest) ProcessQuestProgress(member->NowQuest->QuestData.get(), type, amount, amount2);
+    ReportToGuildActivityQuest(type, amount, amount2);
+}
+
+void QuestManager::ReportToGuildActivityQuest(QuestType type, int amount, int amount2) {
+    GuildActivityQuestManager* guild = Account.GuildActivityQuestManager.get();
+    if (!guild) return;
+    if (const auto member = guild->GuildActivityQuest_MemberInfo) {
+        if (member->NowQuest) ProcessQuestProgress(member->NowQuest->QuestData.get(), type, amount, amount2);
+        return;
+    }
+    if (memberLoad_ == MemberLoad::Failed) return;
+    waitingReports_.push_back({type, amount, amount2});
+    if (memberLoad_ == MemberLoad::Loading) return;
+    memberLoad_ = MemberLoad::Loading;
+    guild->QueryMemberQuestInfo(false, [this](std::shared_ptr<GuildActivityQuest_MemberInfo> member) {
+        memberLoad_ = member ? MemberLoad::None : MemberLoad::Failed;
+        const auto reports = std::exchange(waitingReports_, {});
+        if (!member || !member->NowQuest) return;
+        for (const WaitingReport& report : reports)
+            ProcessQuestProgress(member->NowQuest->QuestData.get(), report.type, report.amount, report.amount2);
+    });
 }
 
 // ---- the list ----

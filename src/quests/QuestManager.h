@@ -179,7 +179,9 @@ public:
     QuestManager& operator=(const QuestManager&) = delete;
 
     // The progress hook every feature calls after its own change succeeded: applies the report to every record of
-    // Quests and to the member's held guild activity quest (sending nothing), and keeps it in ProgressLog.
+    // Quests and to the member's guild activity quest, and keeps it in ProgressLog. The member's guild activity
+    // record is the held one; without one it is loaded once (one query for the reports that wait for it, which
+    // count once it arrives), and after a failed load the reports leave it alone.
     void ProcessQuestProgress(QuestType type, long long value, long long value2 = 0);
     // The rule on every record of a list; the records that took the report.
     static QuestList ProcessQuestProgress(const QuestList& quests, QuestType type, int value, int value2);
@@ -257,6 +259,16 @@ public:
     std::vector<ProgressReport> ProgressLog;
 
 private:
+    // The report on the member's guild activity quest: counted on the held record, or waiting for its one load.
+    void ReportToGuildActivityQuest(QuestType type, int amount, int amount2);
+    struct WaitingReport {
+        QuestType type;
+        int amount, amount2;
+    };
+    enum class MemberLoad { None, Loading, Failed };
+    MemberLoad memberLoad_ = MemberLoad::None;
+    std::vector<WaitingReport> waitingReports_;
+
     // Sets the head frame the achievement count of the progress earns.
     void SetHeadFrameFor(const Game::QuestProgress& progress);
     // The reply's progress text into the account, its rewards into the inventory.

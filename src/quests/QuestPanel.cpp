@@ -10,6 +10,7 @@
 #include "core/TimeHelper.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/UiText.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
 #include "items/CreateItemResult.h"
@@ -92,9 +93,13 @@ eng::TimeSpan QuestPanel::UntilReset(eng::DateTime now, eng::DateTime today0000)
 }
 
 std::string QuestPanel::CountdownText(eng::TimeSpan span) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", span.Hours(), span.Minutes(), span.Seconds());
-    return text;
+    // Each component in two digits, a negative one with its sign before them ("-03").
+    const auto two = [](int value) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%s%02d", value < 0 ? "-" : "", value < 0 ? -value : value);
+        return std::string(digits);
+    };
+    return two(span.Hours()) + ":" + two(span.Minutes()) + ":" + two(span.Seconds());
 }
 
 void QuestPanel::OnAwake() {
@@ -110,8 +115,9 @@ void QuestPanel::OnAwake() {
 void QuestPanel::Start() {
     gInstance = Self();
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->PanelTitleMap[&gameObject()] = UiText::Get("UI_Quest_Title");
-    // The template's tab opens as if its button were pressed (the story tab unless the template says otherwise).
-    OnTabToggle(NowType, true);
+    // Only the story tab opens by itself; another tab of the template is what SetData lists, under the template's
+    // own tab buttons.
+    if (NowType == QuestType::MainDrama) OnDramaQuest();
 }
 
 void QuestPanel::OnEnable() {
@@ -212,8 +218,11 @@ void QuestPanel::RefreshRemind() {
 
 void QuestPanel::RefreshResetTime() {
     if (!ResetTime) return;
+    // From the game clock's now to the midnight after the device's own date, as the reset is announced to the
+    // player (the two clocks can disagree; the span is then shown as it is, negative included).
     const eng::DateTime now = TimeHelper::NowTime().AddHours(QuestManager::TimeShift);
-    ResetTime->text = UiText::Get("UI_Quest_ResetTime") + CountdownText(UntilReset(now, TimeHelper::NowTime0000()));
+    const eng::DateTime deviceDay = TimeHelper::FormatTo0000(eng::CurrentClock().LocalNow());
+    ResetTime->text = UiText::Get("UI_Quest_ResetTime") + CountdownText(UntilReset(now, deviceDay));
 }
 
 eng::Routine QuestPanel::ResetTimeRoutine() {

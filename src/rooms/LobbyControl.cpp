@@ -401,7 +401,7 @@ void LobbyControl::OnConnectionClosed(Net::IConnection&) {
 }
 
 void LobbyControl::OnConnectionError(Net::IConnection&, const std::string& inError) {
-    eng::log::Warning("room link: {}", inError);
+    eng::log::Error("room link: {}", inError);
 }
 
 } // namespace Game::GNET

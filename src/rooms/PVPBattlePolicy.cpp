@@ -223,9 +223,10 @@ void PVPBattlePolicy::SetKing(GNetCharacter& inKing, const std::string& inStatus
     if (RoomControl)
         for (GNetCharacter* each : RoomControl->GetAllCharacters()) {
             CharacterControl* fighter = each->CharacterControl.Get();
-            if (!fighter || (each->Info && each->Info->IsMonster)) continue;
+            if (!fighter) continue;
             const bool isKing = each == &inKing;
-            // The king and the others are enemies; the others are allies among themselves.
+            // The king and every other networked fighter, monsters included, are enemies; the others are allies
+            // among themselves.
             fighter->SetCamp(isKing == mainIsKing ? CampEnum::PLAYER_CAMP : CampEnum::ENEMY_CAMP);
         }
     BattleStageControl* stage = BattleStageControl::Instance();

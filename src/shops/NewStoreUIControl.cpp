@@ -199,8 +199,8 @@ void NewStoreUIControl::ShowSummonPanel() {
     canChangePanel = false;
     const auto banner = CurrentSummonData();
     if (!banner) {
-        MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Msg"),
-                                        LocalizationText::Get("UI_MsgBox_DataError"));
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                       LocalizationText::Get("UI_MsgBox_DataError"));
         canChangePanel = true;
         return;
     }

@@ -551,12 +551,12 @@ void OpenBoxUIControl::OnReSummon() {
     AccountManager* model = Model();
     StoreManager* store = model ? model->StoreManager.get() : nullptr;
     if (!store || OwnedCount(ItemStaticData::ReSummonItemID) <= 0 || !IsBattlePassMember()) {
-        MessageBoxControl::CheckMessage(LocalizationText::Get("UI_battlepass"),
-                                        LocalizationText::Get("UI_battlepass_Noitem"),
-                                        [self = Self()](MessageBoxControl::eMessageBoxResult) {
-                                            if (OpenBoxUIControl* show = self.Get())
-                                                show->OnClose([] {}, eCloseType::OK);
-                                        });
+        MessageBoxControl::ShowMessage(LocalizationText::Get("UI_battlepass"),
+                                       LocalizationText::Get("UI_battlepass_Noitem"),
+                                       [self = Self()](MessageBoxControl::eMessageBoxResult) {
+                                           if (OpenBoxUIControl* show = self.Get())
+                                               show->OnClose([] {}, eCloseType::OK);
+                                       });
         return;
     }
     const std::string storeId = StoreID;

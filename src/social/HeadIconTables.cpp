@@ -7,8 +7,9 @@ namespace Game {
 
 namespace {
 
+// Both tables list every row in table order; a repeated id is found as its later row.
 StaticTable<HeadPicStaticData>& HeadPics() {
-    static StaticTable<HeadPicStaticData> table{std::string(HeadPicStaticData::TableName)};
+    static StaticTable<HeadPicStaticData> table{std::string(HeadPicStaticData::TableName), RepeatedKey::Append};
     return table;
 }
 
@@ -19,7 +20,7 @@ std::shared_ptr<HeadPicStaticData>& DefaultHeadPic() {
 }
 
 StaticTable<HeadFrameStaticData>& HeadFrames() {
-    static StaticTable<HeadFrameStaticData> table{std::string(HeadFrameStaticData::TableName)};
+    static StaticTable<HeadFrameStaticData> table{std::string(HeadFrameStaticData::TableName), RepeatedKey::Append};
     return table;
 }
 

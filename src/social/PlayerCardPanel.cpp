@@ -91,7 +91,7 @@ void PlayerCardPanel::OnJoinGuild() {
     AccountManager* account = GameControl::HeldAccountManager();
     if (!account || !account->AccountData || !account->AccountData->Info || !_PlayerCard || !_PlayerCard->Info) return;
     const auto& guild = account->AccountData->Guild;
-    if (guild && !guild->_id.empty()) {
+    if (guild && guild->_id && !guild->_id->empty()) {
         const std::string own = account->AccountData->Info->_id.value_or(std::string());
         const char* key = guild->IsLeader(own) ? "UI_Guild_LeaderNotChangeGuild" : "UI_Guild_GuildLeaveRemind";
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(key), {}, true);

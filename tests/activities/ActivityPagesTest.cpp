@@ -40,6 +40,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIObjects.h"
+#include "guilds/data/GuildBossContainer.h"
+#include "guilds/data/GuildBossData.h"
+#include "guilds/data/GuildBossInfo.h"
 #include "lobby/CenterScrollRect.h"
 #include "progression/StageControl.h"
 #include "progression/StageScreenTest.h"
@@ -327,6 +330,20 @@ TEST_F(ActivityPagesTest, TheDotGoesOutAtTheNextMinutesCheckOnceTheActivityWasEn
 }
 
 // ---- the stage page ----
+
+TEST_F(ActivityPagesTest, AGuildBossActivitysPageListsEveryBossWhateverTheRaceHeld) {
+    Tables("G,N,21,Gboss,3,,,0,,0\n", "GA,GA,1,10,G,0,0,\nGB,GB,1,20,G,0,0,\n");
+    auto race = std::make_shared<Game::GuildBossContainer>();
+    race->Data = std::make_shared<Game::GuildBossData>();
+    race->Data->Info = std::make_shared<Game::GuildBossInfo>();
+    race->Data->Info->Scene = "GB";
+    Account().GuildBossContainer = race;
+    DayActivityPanel* page = OpenStages("G");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->SceneList.size(), 2u) << "the stages by the version info alone";
+    EXPECT_EQ(page->SceneList[0]->ID, "GA");
+    EXPECT_EQ(page->SceneList[1]->ID, "GB");
+}
 
 TEST_F(ActivityPagesTest, ThePageSelectsTheLastPlayedStageTheAccountMayEnter) {
     Tables("A,N,21,Element,3,,,0,,0\n", "SA,SA,1,10,A,0,0,\nSB,SB,1,20,A,0,0,\nSC,SC,1,30,A,0,0,\n");

@@ -111,6 +111,21 @@ TEST_F(EventHubTest, TheFirstOpeningShowsTheMonthlyPageWithItsSwitchOffAndReopen
     EXPECT_FALSE(monthly->gameObject().activeSelf());
 }
 
+// The event pages ask whether the hub is shown to refresh the lobby's red points after a claim: the hub the lobby's
+// button opens answers, and hiding it (the share page does) ends that.
+TEST_F(EventHubTest, TheHubTheLobbyOpensCountsAsShownUntilItIsHidden) {
+    EXPECT_FALSE(ActivityListPanel::IsShow());
+    ASSERT_TRUE(Screen().Press("Canvas/LobbyMain/FeatureButtons/OnActivityList"));
+    Settle();
+    auto* found = Game::CanvasControl::Instance()->FindPanel(ActivityListPanel::Name);
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(found->gameObject().activeInHierarchy());
+    EXPECT_TRUE(ActivityListPanel::IsShow());
+    ActivityListPanel::HidePanel();
+    EXPECT_FALSE(found->gameObject().activeSelf());
+    EXPECT_FALSE(ActivityListPanel::IsShow());
+}
+
 TEST_F(EventHubTest, TheSpendingButtonOpensTheNewAccountEventForAYoungAccountAndNothingBeforeTheGeneralTable) {
     ActivityListPanel* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
@@ -340,6 +355,25 @@ TEST_F(CompanyProductTest, TheProductIsAskedOnceForTheProcessAndOkHandsItsLinkTo
     popup->OnOK();
     EXPECT_FALSE(popup->gameObject().activeSelf());
     EXPECT_EQ(application_->openedUrls(), std::vector<std::string>{"https://example.com/star-garden"});
+}
+
+TEST_F(CompanyProductTest, GetPanelHandsOverTheOpenedPopupWithoutFillingOrShowingIt) {
+    Game::CompanyProductUIControl* shown = Show();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(Queries(), 1U);
+    shown->Hide();
+    Game::CompanyProductUIControl::CompanyProductData.reset();
+    Game::CompanyProductUIControl* fetched = nullptr;
+    bool called = false;
+    Game::CompanyProductUIControl::GetPanel([&](Game::CompanyProductUIControl* popup) {
+        fetched = popup;
+        called = true;
+    });
+    ASSERT_TRUE(StepUntilReal([&] { return called; }, 10));
+    StepFor(0.2);
+    EXPECT_EQ(fetched, shown) << "the popup ShowPanel opened";
+    EXPECT_FALSE(shown->gameObject().activeSelf()) << "not shown";
+    EXPECT_EQ(Queries(), 1U) << "not filled: no product asked for";
 }
 
 TEST_F(CompanyProductTest, AProductWithoutItsPictureHidesThePopupAndTheNextOpeningAsksAgain) {

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The opponent's list stops after one round: the player's later rounds still count, and the
                       // opponent's missing entries are not wins.
                       DiffCase{"OpponentListShorter", "-P-", "E", 0}, DiffCase{"OpponentListEmpty", "--", "", 0},
-                      // The player's list stops: the opponent's wins in the rounds past it count against.
-                      DiffCase{"PlayerListShorter", "P", "-EE", -1}, DiffCase{"PlayerListEmpty", "", "EE", -2}),
+                      // The rounds are the player's list: the opponent's wins past its end count for nothing.
+                      DiffCase{"PlayerListShorter", "P", "-EE", 1}, DiffCase{"PlayerListEmpty", "", "EE", 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AIPVPOrderTest, EntriesOutsideTheListReadAsMinusOne) {

@@ -84,6 +84,47 @@ TEST(StaticTableTest, ALaterRowOfAKeyReplacesTheEarlierOneInItsPlace) {
     EXPECT_EQ(table.Find("A")->Level, 2);
 }
 
+// Every kind of key, under both rules for a repeated key: the list, and the key finding the later row.
+TEST(StaticTableTest, ARepeatedKeyReplacesItsRowOrIsListedAsWellAsTheTableSays) {
+    const std::string text = "ID,Level\nB,1\nA,2\nB,1\n";
+    // The last listed row of id B.
+    const auto lastB = [](const auto& rows) {
+        std::shared_ptr<Row> found;
+        for (const auto& row : rows)
+            if (row->ID == "B") found = row;
+        return found;
+    };
+    for (const auto repeated : {Game::RepeatedKey::Replace, Game::RepeatedKey::Append}) {
+        const bool append = repeated == Game::RepeatedKey::Append;
+        SCOPED_TRACE(append ? "append" : "replace");
+        const std::vector<std::string> listed =
+            append ? std::vector<std::string>{"B:1", "A:2", "B:1"} : std::vector<std::string>{"B:1", "A:2"};
+
+        Game::StaticTable<Row> byText("StaticData/Test", repeated);
+        byText.Fill(text, false);
+        EXPECT_EQ(Ids(byText), listed);
+        EXPECT_EQ(byText.Find("B"), lastB(byText.Rows()));
+        EXPECT_EQ(append, byText.Rows().front() != byText.Find("B")) << "appended: the first B stays listed";
+
+        Game::StaticTable<Row, std::pair<std::string, int>> byPair(
+            "StaticData/Test", [](const Row& row) { return std::pair(row.ID, row.Level); }, repeated);
+        byPair.Fill(text, false);
+        EXPECT_EQ(byPair.Size(), listed.size());
+        EXPECT_EQ(byPair.Find(std::pair(std::string("B"), 1)), lastB(byPair.Rows()));
+
+        Game::StaticTable<Row, int> byNumber(
+            "StaticData/Test", [](const Row& row) { return row.Level; }, repeated);
+        byNumber.Fill(text, false);
+        EXPECT_EQ(byNumber.Size(), listed.size());
+        EXPECT_EQ(byNumber.Get(1), lastB(byNumber.Rows()));
+
+        // A forced fill starts the list again under either rule.
+        byText.Fill("ID,Level\nC,5\nC,6\n", true);
+        EXPECT_EQ(Ids(byText), append ? (std::vector<std::string>{"C:5", "C:6"}) : (std::vector<std::string>{"C:6"}));
+        EXPECT_EQ(byText.Find("C")->Level, 6);
+    }
+}
+
 TEST(StaticTableTest, AFilledTableIsFilledAgainOnlyWhenForced) {
     Game::StaticTable<Row> table("StaticData/Test");
     table.Fill("ID,Level\nA,1\n", false);

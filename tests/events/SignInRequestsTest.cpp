@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "devserver/DevServer.h"
 #include "engine/base/DateTime.h"
 #include "events/SignInManager.h"
 #include "events/SignIn_MonthManager.h"
@@ -63,6 +67,31 @@ protected:
 
     std::size_t queriedBefore = 0;
 };
+
+// The seven-day routes name the account first, then the kind, as the server reads them.
+TEST_F(SignInRequestsTest, TheSevenDayBodiesNameTheAccountThenTheKind) {
+    session.server.ClearJournal();
+    bool done = false;
+    SignIn().QuerySignInData(
+        SignInKind::Activity, [&] { done = true; }, true);
+    ASSERT_TRUE(StepUntilReal([&] { return done; }, 30));
+    done = false;
+    SignIn().SaveReturnLastSignInTime([&] { done = true; });
+    ASSERT_TRUE(StepUntilReal([&] { return done; }, 30));
+    for (const char* route : {SignInManager::QuerySignInDataRoute, SignInManager::SaveReturnSignInDataRoute}) {
+        SCOPED_TRACE(route);
+        const devserver::DevRequest* sent = nullptr;
+        const auto journal = session.server.Journal();
+        for (const auto& request : journal)
+            if (request.route == route) sent = &request;
+        ASSERT_NE(sent, nullptr);
+        const auto body = nlohmann::ordered_json::parse(sent->data);
+        ASSERT_GE(body.size(), 2u) << sent->data;
+        EXPECT_EQ(body.begin().key(), "AID") << sent->data;
+        EXPECT_EQ(std::next(body.begin()).key(), "TableType") << sent->data;
+        EXPECT_EQ(body["AID"], Account().AccountData->ID());
+    }
+}
 
 // The day rules on the game clock: an unset time is never today and always "yesterday"; the return test counts
 // whole days.

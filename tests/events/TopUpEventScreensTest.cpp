@@ -22,6 +22,7 @@
 #include "devserver/DevEventStore.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,7 @@
 #include "events/DoubleAddGoldPanel.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "lobby/LobbyToolBar.h"
 #include "shops/StoreUIControl.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
@@ -487,6 +489,31 @@ TEST_F(TopUpEventScreensTest, TheFirstTopUpButtonShowsUntilTheRewardIsClaimed) {
     Home()->RefreshRemind_FirstAddGold();
     StepFor(0.3);
     EXPECT_FALSE(Home()->IsShowFirstAddGold_Button);
+}
+
+// After a battle the lobby reopens the page without the first opener's close callback.
+TEST_F(TopUpEventScreensTest, TheFirstTopUpPageReopenedByTheLobbyRunsNoEarlierCloseCallback) {
+    int closes = 0;
+    const std::size_t before = Game::LobbyToolBar::SaveLoadActions().size();
+    Game::FirstAddGoldPanel::ShowPanel({}, [&] { ++closes; });
+    ASSERT_TRUE(StepUntilReal([] { return PanelOf<Game::FirstAddGoldPanel>() != nullptr; }, 30));
+    ASSERT_EQ(Game::LobbyToolBar::SaveLoadActions().size(), before + 1);
+    auto reopen = Game::LobbyToolBar::SaveLoadActions().back();
+    auto* first = PanelOf<Game::FirstAddGoldPanel>();
+    first->gameObject().SetActive(false);
+    EXPECT_EQ(closes, 1) << "the opener's callback runs on the first close";
+    // The battle scene destroyed the panel; the lobby's reopen list opens a new one.
+    eng::Destroy(&first->gameObject());
+    StepFor(0.1);
+    ASSERT_EQ(PanelOf<Game::FirstAddGoldPanel>(), nullptr);
+    bool finished = false;
+    reopen([&] { finished = true; });
+    ASSERT_TRUE(StepUntilReal([] { return PanelOf<Game::FirstAddGoldPanel>() != nullptr; }, 30));
+    EXPECT_TRUE(finished);
+    auto* again = PanelOf<Game::FirstAddGoldPanel>();
+    EXPECT_FALSE(again->CloseCallback);
+    again->gameObject().SetActive(false);
+    EXPECT_EQ(closes, 1) << "the reopened page has no close callback of its own";
 }
 
 // Twelve growth-plan rows around the account's own level L (restored when it ends): "1" at L, "2" at level 1, "3"

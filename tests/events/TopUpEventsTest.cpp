@@ -177,6 +177,23 @@ TEST_F(TopUpEventsTest, AFailedRewardTableGivesEveryWaitingCallerNoneAndStoresNo
     EXPECT_EQ(manager.RewardTableRequests, 2) << "nothing stored: the next call asks again";
 }
 
+TEST_F(TopUpEventsTest, ARewardTableWithoutRowsIsKeptAndNotAskedAgain) {
+    auto& manager = *Account().BusinessActivityManager;
+    HoldReplies(Game::BusinessActivityManager::QueryRewardTableRoute);
+    std::shared_ptr<Game::RewardItems> got;
+    manager.QueryRewardTable("135", [&](auto table) { got = table; });
+    ASSERT_EQ(HeldReplies().size(), 1U);
+    ASSERT_NE(HeldReplies()[0].reply, nullptr);
+    *HeldReplies()[0].reply = nlohmann::ordered_json{{"AllRewardItems", nlohmann::ordered_json::array()}};
+    ReleaseHeld({0});
+    ASSERT_NE(got, nullptr) << "the row-less table reaches the caller";
+    EXPECT_TRUE(got->AllRewardItems.empty());
+    std::shared_ptr<Game::RewardItems> again;
+    manager.QueryRewardTable("135", [&](auto table) { again = table; });
+    EXPECT_EQ(again, got);
+    EXPECT_EQ(manager.RewardTableRequests, 1) << "a kept table answers at once";
+}
+
 TEST_F(TopUpEventsTest, TheDayChangeDropsTheTopUpCachesButKeepsTheRewardTablesAndPictures) {
     Game::AccountManager& account = Account();
     account.BusinessActivityManager->QueryRewardTable("135", {});

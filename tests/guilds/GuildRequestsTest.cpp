@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -213,8 +215,17 @@ TEST_F(GuildRequestsTest, OnlyTheLeadersManageAndALevelUpPaysItsCost) {
     record.GuildName = "Ember Court";
     record.Icon = "2-1-3";
     const int money = Info().Money;
+    ForgetSent();
     Guilds().CreateGuild(record, created.Take());
     ASSERT_TRUE(WaitFor([&] { return created.calls > 0; }));
+    // The record goes whole, without an id for the server to store the guild under.
+    const auto sent = Sent();
+    const auto create = std::find_if(sent.begin(), sent.end(),
+                                     [](const auto& request) { return request.route == GuildManager::CreateRoute; });
+    ASSERT_NE(create, sent.end());
+    const auto body = nlohmann::json::parse(create->data);
+    EXPECT_EQ(body.value("GuildName", "?"), "Ember Court");
+    EXPECT_FALSE(body.contains(Game::GuildData::IDKey)) << create->data;
     ASSERT_EQ(created.error, nullptr);
     ASSERT_TRUE(created.reply);
     EXPECT_EQ(created.reply, Data().Guild);

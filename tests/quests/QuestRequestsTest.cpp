@@ -11,9 +11,13 @@
 #include "core/TimeHelper.h"
 #include "engine/base/FileUtil.h"
 #include "guilds/GuildActivityQuestManager.h"
+#include "guilds/GuildManager.h"
+#include "guilds/data/GuildActivityQuestData.h"
+#include "guilds/data/GuildActivityQuest_GuildInfo.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"
 #include "items/CreateItemResult.h"
 #include "net/http/HttpManager.h"
+#include "net/http/WWWManager.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/QuestManager.h"
 #include "quests/data/NewQuestReward.h"
@@ -232,6 +236,59 @@ TEST_F(QuestRequests, AReportCountsOnTheListAndTheHeldGuildActivityQuestWithoutA
     EXPECT_EQ(Manager().ProgressLog.size(), 2u);
     Step(5);
     EXPECT_TRUE(Sent().empty());
+}
+
+// A player who fights before the guild screen was ever opened: the reports load the member's record once and count
+// on its quest when it arrives.
+TEST_F(QuestRequests, ReportsWithoutAHeldMemberRecordLoadItOnceAndCountOnItsQuest) {
+    Game::GuildActivityQuestManager& guild = *account->GuildActivityQuestManager;
+    const auto offer = Await<std::shared_ptr<Game::GuildActivityQuest_GuildInfo>>(
+        [&](auto done) { guild.QueryGuildQuestInfo(true, done); });
+    ASSERT_TRUE(offer && !offer->Quests.empty());
+    bool took = false;
+    guild.MemberGetQeust(offer->Quests.front()->StaticID, [&] { took = true; });
+    ASSERT_TRUE(WaitFor([&] { return took; }));
+    const auto taken = guild.GuildActivityQuest_MemberInfo;
+    ASSERT_TRUE(taken && taken->NowQuest && taken->NowQuest->QuestData);
+    const auto row = taken->NowQuest->QuestData->QuestStaticData();
+    ASSERT_NE(row, nullptr);
+    // The report the held quest takes, and the value three of them make of the server's.
+    const auto kind = static_cast<QuestManager::QuestType>(row->Type);
+    const int value = row->Value2 != 0 ? row->Value : 1;
+    const int value2 = row->Value2 != 0 ? 1 : 0;
+    Game::QuestData expected = *taken->NowQuest->QuestData;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(QuestManager::ProcessQuestProgress(&expected, kind, value, value2));
+
+    guild.GuildActivityQuest_MemberInfo = nullptr; // a new login holds no record yet
+    ForgetSent();
+    for (int i = 0; i < 3; ++i)
+        Manager().ProcessQuestProgress(kind, value, value2);
+    const auto route = Game::GuildActivityQuestManager::QueryMemberActivityQuestRoute;
+    ASSERT_TRUE(WaitFor([&] { return guild.GuildActivityQuest_MemberInfo != nullptr; }));
+    EXPECT_EQ(SentTo(route).size(), 1u) << "one load for the reports that waited";
+    const auto loaded = guild.GuildActivityQuest_MemberInfo;
+    ASSERT_TRUE(loaded->NowQuest && loaded->NowQuest->QuestData);
+    EXPECT_EQ(loaded->NowQuest->QuestData->Value, expected.Value) << "the waiting reports counted on it";
+    Manager().ProcessQuestProgress(kind, value, value2);
+    Step(5);
+    EXPECT_EQ(SentTo(route).size(), 1u) << "the held record takes the next report";
+}
+
+TEST_F(QuestRequests, AFailedMemberLoadIsNotAskedAgainOnEveryReport) {
+    const auto left =
+        Await<std::shared_ptr<Game::WWWError>>([&](auto done) { account->GuildManager->LeaveGuild(done); });
+    ASSERT_EQ(left, nullptr);
+    account->GuildActivityQuestManager->GuildActivityQuest_MemberInfo = nullptr;
+    ForgetSent();
+    const auto route = Game::GuildActivityQuestManager::QueryMemberActivityQuestRoute;
+    Manager().ProcessQuestProgress(QuestManager::QuestType::StageCount_All, 1);
+    ASSERT_TRUE(WaitFor([&] { return SentTo(route).size() == 1u && Game::WWWManager::Instance()->Pending() == 0; }));
+    for (int i = 0; i < 3; ++i)
+        Manager().ProcessQuestProgress(QuestManager::QuestType::StageCount_All, 1);
+    Step(5);
+    EXPECT_EQ(SentTo(route).size(), 1u) << "outside a guild the record is asked for once";
+    EXPECT_EQ(account->GuildActivityQuestManager->GuildActivityQuest_MemberInfo, nullptr);
 }
 
 // The member record is asked for once and then answered from the copy, unless the caller forces a new query.

@@ -9,9 +9,13 @@
 #include "account/data/AccountData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "challenges/PVPKingPanel.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RecyclingList.h"
@@ -138,12 +142,14 @@ TEST(QuestGoTargetTable, EachKindLeadsToItsScreen) {
             << "kind " << c.kind << " value " << c.value;
 }
 
-TEST(QuestPanelReset, TheCountdownRunsToTheGameClocksNextMidnight) {
+TEST(QuestPanelReset, TheCountdownRunsToTheMidnightAfterTheGivenDay) {
     const auto at = [](int day, int hour, int minute, int second) {
         return *eng::DateTime::FromYMDHMS(2026, 5, day, hour, minute, second);
     };
     EXPECT_EQ(QuestPanel::CountdownText(QuestPanel::UntilReset(at(2, 3, 0, 0), at(2, 0, 0, 0))), "21:00:00");
     EXPECT_EQ(QuestPanel::CountdownText(QuestPanel::UntilReset(at(2, 23, 59, 30), at(2, 0, 0, 0))), "00:00:30");
+    // A midnight already passed: each component carries the sign.
+    EXPECT_EQ(QuestPanel::CountdownText(QuestPanel::UntilReset(at(2, 3, 0, 0), at(1, 0, 0, 0))), "-03:00:00");
     EXPECT_FLOAT_EQ(NewQuestPanel::ProgressFill(0, 0), 0) << "a set not listed yet fills nothing";
     EXPECT_FLOAT_EQ(NewQuestPanel::ProgressFill(3, 7), 3.0f / 7.0f);
 }
@@ -289,22 +295,52 @@ TEST_F(QuestScreensTest, SetDataAsksForTheListAtMostOnceIn40SecondsOfEngineTime)
     EXPECT_TRUE(StepUntilReal([&] { return ListQueries() == opened + 1; }, 30)) << "40 s later it asks again";
 }
 
-TEST_F(QuestScreensTest, TheResetCountdownRunsToTheGameClocksMidnightWhateverTheDevicesZone) {
-    // The game clock at 03:00 of 2 May; the device 9 hours behind, still on 1 May.
-    SetGameClock(At(5, 2, 3));
-    SetDeviceLocalTime(At(5, 1, 18));
-    QuestPanel* panel = OpenQuests();
-    ASSERT_NE(panel, nullptr);
-    panel->OnEveryDayQuest();
-    ASSERT_NE(panel->ResetTime, nullptr);
-    const std::string prefix = Game::UiText::Get("UI_Quest_ResetTime");
-    const std::string& text = panel->ResetTime->text;
-    ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
-    int hours = -1, minutes = -1, seconds = -1;
-    ASSERT_EQ(std::sscanf(text.c_str() + prefix.size(), "%d:%d:%d", &hours, &minutes, &seconds), 3) << text;
-    const int left = hours * 3600 + minutes * 60 + seconds;
-    EXPECT_LE(left, 21 * 3600) << text << ": 21 hours to the game clock's midnight, not 3 hours past the device's";
-    EXPECT_GT(left, 21 * 3600 - 300) << text;
+TEST_F(QuestScreensTest, TheResetCountdownRunsFromTheGameClockToTheMidnightAfterTheDevicesDate) {
+    struct Case {
+        const char* name;
+        eng::DateTime device;
+        int hours; // to the device's next midnight from the game clock's 03:00 of 2 May
+    };
+    // The game clock at 03:00 of 2 May throughout.
+    const Case cases[] = {{"the device on the same time", At(5, 2, 3), 21},
+                          {"the device 9 hours ahead, still on 2 May", At(5, 2, 12), 21},
+                          {"the device 9 hours behind, on 1 May", At(5, 1, 18), -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGameClock(At(5, 2, 3));
+        SetDeviceLocalTime(c.device);
+        QuestPanel* panel = OpenQuests();
+        ASSERT_NE(panel, nullptr);
+        panel->OnEveryDayQuest();
+        ASSERT_NE(panel->ResetTime, nullptr);
+        const std::string prefix = Game::UiText::Get("UI_Quest_ResetTime");
+        const std::string& text = panel->ResetTime->text;
+        ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+        int hours = 0, minutes = 0, seconds = 0;
+        ASSERT_EQ(std::sscanf(text.c_str() + prefix.size(), "%d:%d:%d", &hours, &minutes, &seconds), 3) << text;
+        const int left = hours * 3600 + minutes * 60 + seconds; // a negative span signs every component
+        EXPECT_LE(left, c.hours * 3600) << text;
+        EXPECT_GT(left, c.hours * 3600 - 300) << text;
+        panel->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(QuestScreensTest, OnlyTheStoryTabOpensByItselfAtThePanelsStart) {
+    const auto source = eng::Resources::LoadTemplate(QuestPanel::Name);
+    ASSERT_NE(source, nullptr);
+    for (const Tab tab : {Tab::MainDrama, Tab::EveryDay}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        eng::GameObject* object = eng::Instantiate(*source, &Game::CanvasControl::Instance()->gameObject());
+        ASSERT_NE(object, nullptr);
+        auto* panel = object->GetComponent<QuestPanel>();
+        ASSERT_TRUE(panel && panel->DramaButton);
+        panel->NowType = tab;
+        Step(2);
+        EXPECT_EQ(panel->NowType, tab);
+        EXPECT_EQ(panel->DramaButton->isOn(), tab == Tab::MainDrama) << "the story tab's button is pressed";
+        eng::Destroy(*object);
+        Step(1);
+    }
 }
 
 TEST_F(QuestScreensTest, TheNewAccountFinalRewardWaitsForEveryQuestOfTheSetToBeClaimed) {

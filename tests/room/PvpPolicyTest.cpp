@@ -157,13 +157,19 @@ TEST_F(KingPolicyTest, TheKingChangeTakesItsStepsByWhetherItIsTheFirstAndWhoIsCr
 
 TEST_F(KingPolicyTest, AnotherKingMakesTheOthersAlliesAndTheLocalKingIsAloneInThePlayerCamp) {
     GNetCharacter* third = Player(false, "C_1", "C");
+    // A networked monster is one of the others too.
+    GNetCharacter* beast = Player(false, "M_1", "M");
+    ASSERT_TRUE(beast->Info && beast->CharacterControl);
+    beast->Info->IsMonster = true;
     policy->SetKing(*remote, "996");
     EXPECT_EQ(own->CharacterControl->Camp, CampEnum::PLAYER_CAMP);
     EXPECT_EQ(third->CharacterControl->Camp, CampEnum::PLAYER_CAMP) << "the others are allies";
+    EXPECT_EQ(beast->CharacterControl->Camp, CampEnum::PLAYER_CAMP);
     EXPECT_EQ(remote->CharacterControl->Camp, CampEnum::ENEMY_CAMP);
     policy->SetKing(*own, "996");
     EXPECT_EQ(own->CharacterControl->Camp, CampEnum::PLAYER_CAMP);
     EXPECT_EQ(third->CharacterControl->Camp, CampEnum::ENEMY_CAMP);
+    EXPECT_EQ(beast->CharacterControl->Camp, CampEnum::ENEMY_CAMP);
     EXPECT_EQ(remote->CharacterControl->Camp, CampEnum::ENEMY_CAMP);
     EXPECT_EQ(hud->Boss.Get(), nullptr);
 }

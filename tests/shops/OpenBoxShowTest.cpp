@@ -480,6 +480,8 @@ TEST_F(TenSummonShowTest, AReSummonWithoutMembershipSaysSoAndThenConfirms) {
     show->OnReSummon();
     auto* box = engine->FindObjectOfType<Game::MessageBoxControl>();
     ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->CheckNOButton);
+    EXPECT_FALSE(box->CheckNOButton->activeSelf()) << "an OK-only box";
     EXPECT_TRUE(SentTo(StoreManager::ConfirmSummonRoute).empty());
     box->OnOKButtonClick();
     ASSERT_TRUE(Closed());

@@ -263,6 +263,10 @@ TEST_F(SummonScreenTest, TheLimitedCellsTakeTheBannersProductsAndTips) {
 TEST_F(SummonScreenTest, WithoutBannersTheScreenShowsTheDataErrorAndTheButtonsDoNothing) {
     Screen();
     EXPECT_TRUE(screen->LeftBtnControlList.empty());
+    auto* box = engine->FindObjectOfType<Game::MessageBoxControl>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->CheckNOButton);
+    EXPECT_FALSE(box->CheckNOButton->activeSelf()) << "an OK-only box";
     EXPECT_EQ(TakeBoxTexts(), (std::vector<std::string>{"UI_MsgBox_DataError"}));
     screen->OnClickArrow(true);
     screen->OnClickShowDropList();

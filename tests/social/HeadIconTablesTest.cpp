@@ -54,6 +54,20 @@ TEST_F(HeadIconTablesTest, AForcedReadKeepsTheFirstReadsDefaultPictureAndAnUnfor
     ASSERT_EQ(Game::HeadPicStaticData::AllDatas().size(), 1u);
 }
 
+TEST_F(HeadIconTablesTest, ARepeatedIdIsListedTwiceAndFoundAsItsLaterRow) {
+    Game::HeadPicStaticData::InitStaticData("ID,IconName\nP1,Head/C_001\nP2,Head/C_002\nP1,Head/C_003\n", true);
+    ASSERT_EQ(Game::HeadPicStaticData::AllDatas().size(), 3u) << "every row, in table order";
+    EXPECT_EQ(Game::HeadPicStaticData::AllDatas()[2]->IconName, "Head/C_003");
+    EXPECT_EQ(Paths().HeadPic("P1"), "Icon/Head/C_003");
+    Game::HeadFrameStaticData::InitStaticData("ID,IconName,AchievementCount\n1,Frame_01,0\nF2,Frame_02,10\n"
+                                              "1,Frame_03,20\n",
+                                              true);
+    EXPECT_EQ(Paths().HeadFrame(""), "Icon/HeadFrame/Frame_03");
+    const auto first = Game::HeadFrameStaticData::GetStaticDataByAchievementCount(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->IconName, "Frame_01") << "the frame walk goes through every row";
+}
+
 TEST_F(HeadIconTablesTest, WithoutTablesNoPathIsGiven) {
     Game::HeadPicStaticData::Clear();
     Game::HeadFrameStaticData::Clear();

@@ -185,7 +185,7 @@ int AccountInfo::BagSize() const {
 }
 
 void AccountInfo::SetGuild(const std::shared_ptr<GuildData>& guild) {
-    Guild = guild ? guild->_id : std::string();
+    Guild = guild ? guild->_id.value_or("") : std::string();
     GName = guild ? guild->GuildName : std::string();
 }
 

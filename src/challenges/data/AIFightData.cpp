@@ -1,7 +1,5 @@
 #include "challenges/data/AIFightData.h"
 
-#include <algorithm>
-
 #include "account/data/AccountData.h"
 #include "items/data/ItemData.h"
 
@@ -23,7 +21,8 @@ bool AIFightData::IsRoundWon(const std::vector<AIRoleFightInfo>& infos, int roun
 }
 
 int AIFightData::IsPlayerWinDiff() const {
-    const int rounds = static_cast<int>(std::max(PlayerInfos.size(), EnemyInfos.size()));
+    // The rounds are the player's: an opponent's round beyond them counts for nothing.
+    const int rounds = static_cast<int>(PlayerInfos.size());
     int diff = 0;
     for (int round = 0; round < rounds; ++round) {
         if (IsRoundWon(PlayerInfos, round))

@@ -99,7 +99,7 @@ bool GuildBossInfo::IsWin(const GuildBossInfo* other) const {
 }
 
 void GuildBossInfo::SetGuildInfo(const GuildData& guild) {
-    Guild = guild._id;
+    Guild = guild._id.value_or("");
     GuildName = guild.GuildName;
     Icon = guild.Icon;
     Leader = guild.LeaderName;

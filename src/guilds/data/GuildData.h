@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 namespace Game {
 
 // One guild as the server sends it; the player's own is AccountData.Guild. A reply's missing field keeps the
-// default below. An empty _id is a guild record without a guild.
+// default below. A guild record without a guild has no _id (none or empty): the creation request sends the record
+// whole and leaves the id out, for the server to give.
 class GuildData {
 public:
     static constexpr const char* IDKey = "_id";
@@ -41,7 +43,7 @@ public:
 
     GuildData() { InitSkill(); }
 
-    std::string _id;
+    std::optional<std::string> _id;
     std::string GuildName;
     std::string LeaderName;
     std::string Leader;

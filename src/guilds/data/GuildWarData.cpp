@@ -6,7 +6,7 @@
 namespace Game {
 
 GuildWarData::GuildWarData(const GuildData& inGuild, int inWeek)
-    : GuildID(inGuild._id), GuildName(inGuild.GuildName), Week(inWeek) {}
+    : GuildID(inGuild._id.value_or("")), GuildName(inGuild.GuildName), Week(inWeek) {}
 
 GuildWarDayData::GuildWarDayData(const GuildWarData& inWeek, int inDay)
     : GuildID(inWeek.GuildID), WeekID(inWeek._id), Week(inWeek.Week), GuildName(inWeek.GuildName), Day(inDay) {}
