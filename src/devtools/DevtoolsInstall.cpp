@@ -5,6 +5,8 @@
 #include "account/model/ManagerRegistry.h"
 #include "content/ContentServices.h"
 #include "core/ClientServices.h"
+#include "core/ui/NewLoadingPanel.h"
+#include "devtools/AccountSelectPanel.h"
 #include "devtools/AnalysisManager.h"
 #include "devtools/GmManager.h"
 #include "devtools/PrintLogUIControl.h"
@@ -38,6 +40,8 @@ void InstallDevtools(ClientServices& services) {
     RegisterDevtoolsManagers();
     TestEquipStaticData::RegisterParseEntry();
     ContentServices::Of(services).SetLogView(std::make_shared<LogOverlayView>());
+    // The loading panel keeps the test-account choice in front of it, as it does the login road's panels.
+    NewLoadingPanel::SetFrontLookup(services, "AccountSelectPanel", &NewLoadingPanel::FirstActive<AccountSelectPanel>);
 }
 
 } // namespace Game

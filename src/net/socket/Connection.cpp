@@ -118,6 +118,9 @@ void Connection::Poll() {
     }
     for (const auto& error : errors)
         if (context_) context_->OnConnectionError(*this, error);
+    // An endpoint error while connecting ends the link at once for a connection with a context, which hears the
+    // close below; without a context the connect runs to its time limit.
+    if (!errors.empty() && context_ && netBase_->State() == SocketState::Connecting) netBase_->Close("Connect Error");
 
     if (connectionCallback_ && netBase_->State() == SocketState::Connected) {
         auto callback = std::move(connectionCallback_);
@@ -158,8 +161,9 @@ void Connection::Poll() {
 
     // Messages that arrived before the close are still handed over; the close notice follows the last of them.
     if (netBase_->IsClose() && drained) {
-        // A connect that failed before the limit also answers the caller, once, with none.
-        if (connectionCallback_) {
+        // A connect that failed before the limit answers a caller without a context, once, with none; a context
+        // hears the close instead.
+        if (connectionCallback_ && !context_) {
             auto callback = std::move(connectionCallback_);
             connectionCallback_ = nullptr;
             callback(nullptr);

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "net/json/JsonSerializer.h"
+
 namespace Net {
 
 using Json = nlohmann::ordered_json;
@@ -52,6 +54,13 @@ Json ReflectionInvoker::CreateInvokeMethod(std::string_view inAction) {
 
 Json ReflectionInvoker::CreateInvokeMethod(std::string_view inAction, const Json& inParameter) {
     Json message = inParameter;
+    return SetInvokeMethod(inAction, message);
+}
+
+Json ReflectionInvoker::CreateInvokeMethod(std::string_view inAction, const eng::reflect::RecordDesc& record,
+                                           const void* object) {
+    Json message = Game::JsonSerializer::SerializeToJson({record, object});
+    if (!message.is_object()) message = Json::object();
     return SetInvokeMethod(inAction, message);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reflect/Reflect.h"
+
 namespace Net {
 
 // Dispatches received messages to handlers by the text in their member "fun". Only handlers registered by name
@@ -42,6 +44,15 @@ public:
     static nlohmann::ordered_json CreateInvokeMethod(std::string_view inAction);
     static nlohmann::ordered_json CreateInvokeMethod(std::string_view inAction,
                                                      const nlohmann::ordered_json& inParameter);
+    // The same for a record: it is written as JsonSerializer writes records (short keys, none and empty values left
+    // out) and gets "fun"; a record that cannot be written gives a message of "fun" alone.
+    static nlohmann::ordered_json CreateInvokeMethod(std::string_view inAction, const eng::reflect::RecordDesc& record,
+                                                     const void* object);
+    template <class Record>
+    requires eng::reflect::detail::RegisteredRecord<Record>
+    static nlohmann::ordered_json CreateInvokeMethod(std::string_view inAction, const Record& inParameter) {
+        return CreateInvokeMethod(inAction, eng::reflect::RecordOf<Record>(), &inParameter);
+    }
 
 private:
     std::map<std::string, Handler, std::less<>> MethodInfoMap;

@@ -19,6 +19,8 @@
 #include "core/FirstQualitySettingPanel.h"
 #include "core/client/CoreInstall.h"
 #include "core/client/CoreRegistration.h"
+#include "devtools/AccountSelectPanel.h"
+#include "devtools/DevtoolsInstall.h"
 #include "engine/render/Camera.h"
 #include "support/PackageFolders.h"
 #include "support/client/FakeAccountView.h"
@@ -173,18 +175,21 @@ TEST_F(NewLoadingPanelTest, KeepsAMessageBoxInFrontOfItself) {
 TEST_F(NewLoadingPanelTest, KeepsTheLoginPanelsOfItsFrontListInFrontInTheirOrderOnceTheirFoldersInstall) {
     Game::InstallCore(Game::ClientServices::Current());
     Game::InstallAccount(Game::ClientServices::Current());
+    Game::InstallDevtools(Game::ClientServices::Current());
     Game::MessageBoxControl* box = Game::MessageBoxControl::ShowMessage("T", "C");
     auto* accounts = AddLoginPanel<Game::AccountInfoListPanel>("Accounts");
     auto* servers = AddLoginPanel<Game::ServerSelectPanel>("Servers");
+    auto* testAccounts = AddLoginPanel<Game::AccountSelectPanel>("TestAccounts");
     auto* bulletin = AddLoginPanel<Game::LoginBulletinUIControl>("Bulletin");
     auto* quality = AddLoginPanel<Game::FirstQualitySettingPanel>("Quality");
     NewLoadingPanel* panel = ShowPanel(Type::None, true);
     Step();
-    // In front of the panel, in the front list's order: the account list, the server selection, the login
-    // bulletin, the first-run quality panel, then the message box.
-    const std::vector<int> order = {panel->gameObject().SiblingIndex(),   accounts->gameObject().SiblingIndex(),
-                                    servers->gameObject().SiblingIndex(), bulletin->gameObject().SiblingIndex(),
-                                    quality->gameObject().SiblingIndex(), box->gameObject().SiblingIndex()};
+    // In front of the panel, in the front list's order: the account list, the server selection, the test-account
+    // choice, the login bulletin, the first-run quality panel, then the message box.
+    const std::vector<int> order = {panel->gameObject().SiblingIndex(),    accounts->gameObject().SiblingIndex(),
+                                    servers->gameObject().SiblingIndex(),  testAccounts->gameObject().SiblingIndex(),
+                                    bulletin->gameObject().SiblingIndex(), quality->gameObject().SiblingIndex(),
+                                    box->gameObject().SiblingIndex()};
     for (std::size_t i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1], order[i]) << "slot " << i;
 

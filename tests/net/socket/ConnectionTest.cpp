@@ -139,21 +139,40 @@ TEST(Connection, AnAddressThatNeverAnswersCallsBackNoneOnTheFirstPollAfterFiftee
     EXPECT_EQ(callbacks.size(), 1u);
 }
 
-TEST(Connection, ARefusedConnectCallsBackNoneOnceAndTellsTheClose) {
+TEST(Connection, ARefusedConnectWithAContextTellsTheErrorAndTheCloseAtOnceAndCallsNothingBack) {
+    int freePort;
+    {
+        RawListener probe;
+        freePort = probe.Port();
+    }
+    ManualClock clock; // stands still: the close cannot come from the time limit
+    std::vector<IConnection*> callbacks;
+    RecordingContext context;
+    Connection connection(
+        {Loopback, static_cast<std::uint16_t>(freePort)}, [&](IConnection* c) { callbacks.push_back(c); },
+        clock.Function());
+    connection.SetContext(&context);
+    ASSERT_TRUE(PollUntil({&connection}, [&] { return context.ClosedCount == 1; }));
+    EXPECT_TRUE(callbacks.empty()) << "the context heard the close";
+    EXPECT_TRUE(context.HasErrorStartingWith("error:Socket Connect"));
+    EXPECT_FALSE(connection.IsConnected());
+    connection.Poll();
+    EXPECT_EQ(context.ClosedCount, 1) << "told once";
+}
+
+TEST(Connection, ARefusedConnectWithoutAContextCallsBackNoneOnce) {
     int freePort;
     {
         RawListener probe;
         freePort = probe.Port();
     }
     std::vector<IConnection*> callbacks;
-    RecordingContext context;
     Connection connection({Loopback, static_cast<std::uint16_t>(freePort)},
                           [&](IConnection* c) { callbacks.push_back(c); });
-    connection.SetContext(&context);
-    ASSERT_TRUE(PollUntil({&connection}, [&] { return context.ClosedCount == 1; }));
+    ASSERT_TRUE(PollUntil({&connection}, [&] { return !callbacks.empty(); }));
+    for (int i = 0; i < 3; ++i)
+        connection.Poll();
     EXPECT_EQ(callbacks, std::vector<IConnection*>{nullptr});
-    EXPECT_TRUE(context.HasErrorStartingWith("error:Socket Connect"));
-    EXPECT_FALSE(connection.IsConnected());
 }
 
 } // namespace

@@ -1,13 +1,29 @@
 #include "net/socket/ReflectionInvoker.h"
+#include "engine/reflect/Reflect.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+namespace reflection_invoker_test {
+
+struct SeatRequest {
+    std::string Guest;
+    std::optional<std::string> Table;
+    int Seats = 0;
+};
+ENG_RECORD(SeatRequest, ENG_FIELD(Guest), ENG_FIELD(Table), ENG_FIELD(Seats))
+
+} // namespace reflection_invoker_test
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 using Net::ReflectionInvoker;
+using reflection_invoker_test::SeatRequest;
 
 class RoomHandlers {
 public:
@@ -66,6 +82,18 @@ TEST(ReflectionInvoker, ContainsAHandlersFailure) {
     ReflectionInvoker invoker;
     invoker.Register("OnBad", [](const Json& m) { (void)m.at("missing"); });
     EXPECT_TRUE(invoker.ProcessMessage(Json{{"fun", "OnBad"}}));
+}
+
+TEST(ReflectionInvoker, BuildsAMessageFromARecordAsTheSerializerWritesIt) {
+    SeatRequest request;
+    request.Guest = "Ann";
+    request.Seats = 2;
+    EXPECT_EQ(ReflectionInvoker::CreateInvokeMethod("OnSeat", request),
+              (Json{{"Guest", "Ann"}, {"Seats", 2}, {"fun", "OnSeat"}}))
+        << "the none table is left out";
+    request.Table = "T1";
+    EXPECT_EQ(ReflectionInvoker::CreateInvokeMethod("OnSeat", request),
+              (Json{{"Guest", "Ann"}, {"Table", "T1"}, {"Seats", 2}, {"fun", "OnSeat"}}));
 }
 
 TEST(ReflectionInvoker, BuildsMessagesThatNameTheirHandler) {
