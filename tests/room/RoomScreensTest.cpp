@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "account/data/AccountData.h"
@@ -98,6 +99,20 @@ protected:
         return nullptr;
     }
 
+    // The room list of the co-operative card once it lists a room (the one RoomOnTheServer made).
+    NetRoomListPanel* ListWithTheServersRoom() {
+        NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+        if (!list ||
+            !StepUntilReal([&] { return list->RoomDBInfoContainer && !list->RoomDBInfoContainer->Infos.empty(); }, 10))
+            return nullptr;
+        return list;
+    }
+    // The shown room row whose room `pick` takes, or null.
+    static Game::RoomDBInfoUI* RowOf(const std::function<bool(const Game::RoomDBInfo&)>& pick) {
+        for (auto* shown : eng::Engine::Current().FindObjectsOfType<Game::RoomDBInfoUI>())
+            if (shown->GetRoomDBInfo() && pick(*shown->GetRoomDBInfo())) return shown;
+        return nullptr;
+    }
     // A room of the scene made by the known account over a raw member link; its id once the server lists it.
     std::string RoomOnTheServer(const std::string& scene) {
         const std::string aid = devserver::DevStore::KnownAccountID;
@@ -227,10 +242,8 @@ TEST_F(RoomScreensTest, AFailedQueryKeepsTheListedRooms) {
     ASSERT_TRUE(InLobby());
     const std::string id = RoomOnTheServer(kCoopScene);
     ASSERT_FALSE(id.empty());
-    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    NetRoomListPanel* list = ListWithTheServersRoom();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(
-        StepUntilReal([&] { return list->RoomDBInfoContainer && !list->RoomDBInfoContainer->Infos.empty(); }, 10));
     EXPECT_EQ(list->RoomDBInfoContainer->Infos[0]->_id, id);
     const auto kept = list->RoomDBInfoContainer;
 
@@ -297,14 +310,10 @@ TEST_F(RoomScreensTest, AListedRoomsRowJoinsThatRoomAfterTheEntryChecks) {
     ASSERT_TRUE(InLobby());
     const std::string id = RoomOnTheServer(kCoopScene);
     ASSERT_FALSE(id.empty());
-    NetRoomListPanel* list = OpenListFromCard(kCoopScene);
+    NetRoomListPanel* list = ListWithTheServersRoom();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(
-        StepUntilReal([&] { return list->RoomDBInfoContainer && !list->RoomDBInfoContainer->Infos.empty(); }, 10));
     Step(2);
-    Game::RoomDBInfoUI* row = nullptr;
-    for (auto* shown : eng::Engine::Current().FindObjectsOfType<Game::RoomDBInfoUI>())
-        if (shown->GetRoomDBInfo() && shown->GetRoomDBInfo()->_id == id) row = shown;
+    Game::RoomDBInfoUI* row = RowOf([&](const Game::RoomDBInfo& room) { return room._id == id; });
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->JoinButton, nullptr) << "the row template has its join button";
     const std::size_t before = Received(MatchRoomManager::GetRoomServerIPRoute).size();
@@ -328,9 +337,7 @@ TEST_F(RoomScreensTest, ARowRefusedByTheEntryChecksJoinsNothingAndABossRoomShows
     list->RoomLoopScrollRect->SetTotalCount(1);
     list->RoomLoopScrollRect->RefillCells(0);
     Step(2);
-    Game::RoomDBInfoUI* row = nullptr;
-    for (auto* shown : eng::Engine::Current().FindObjectsOfType<Game::RoomDBInfoUI>())
-        if (shown->GetRoomDBInfo() == room) row = shown;
+    Game::RoomDBInfoUI* row = RowOf([&](const Game::RoomDBInfo& shown) { return &shown == room.get(); });
     ASSERT_TRUE(row && row->JoinButton);
     Game::AccountInfo& info = Info();
     const int held = info.BagItemCount;
@@ -370,9 +377,7 @@ TEST_F(RoomScreensTest, ARoomRowShowsAHeadPerMemberInOrderAndHidesTheFreePlaces)
         list->RoomLoopScrollRect->SetTotalCount(1);
         list->RoomLoopScrollRect->RefillCells(0);
         Step(2);
-        Game::RoomDBInfoUI* row = nullptr;
-        for (auto* shown : eng::Engine::Current().FindObjectsOfType<Game::RoomDBInfoUI>())
-            if (shown->GetRoomDBInfo() == room) row = shown;
+        Game::RoomDBInfoUI* row = RowOf([&](const Game::RoomDBInfo& shown) { return &shown == room.get(); });
         ASSERT_NE(row, nullptr);
         ASSERT_EQ(row->AccountSubInfoUIs.size(), static_cast<std::size_t>(MatchRoomManager::PVECount));
         for (std::size_t i = 0; i < row->AccountSubInfoUIs.size(); ++i) {
