@@ -15,6 +15,7 @@
 #include "devserver/DevStore.h"
 #include "devserver/FriendHandler.h"
 #include "devserver/GuildActivitySkillHandler.h"
+#include "devserver/GuildQuestHandler.h"
 #include "devserver/NewStoreHandler.h"
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
@@ -150,6 +151,8 @@ DevReply Login(const DevReader& request, DevStore& store) {
     reply["SActivity"] = ActivityHandler::ServerActivityOf(store);
     reply["ResetCount"] = account->petResetCount;
     reply["LobbyShopTip"] = "UI_LobbyShopTip_Dev";
+    // A member's guild-quest record of today: the quest page asks for it again only on a day change.
+    if (!account->guild.empty()) reply["GuildAccountInfo"] = GuildQuestHandler::TodayRecord(*account);
     return DevReply::Object(reply);
 }
 

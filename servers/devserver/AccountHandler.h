@@ -8,7 +8,7 @@ class DevRouteTable;
 struct DevAccount;
 
 // The account routes of the start-up road: bulletin, server list, login, name, login steps, device report and
-// usage statistics.
+// usage statistics. The login reply carries a guild member's guild-quest record of today ("GuildAccountInfo").
 class AccountHandler {
 public:
     static void Register(DevRouteTable& table);

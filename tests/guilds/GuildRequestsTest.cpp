@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "account/model/AccountManager.h"
+#include "content/PublicVariableStaticData.h"
 #include "devserver/GuildHandler.h"
 #include "guilds/GuildCheckinDataResult.h"
 #include "guilds/GuildManager.h"
@@ -208,11 +210,17 @@ TEST_F(GuildRequestsTest, OnlyTheLeadersManageAndALevelUpPaysItsCost) {
     EXPECT_EQ(refused->ID, GuildManager::PermissionCheckError);
 
     ASSERT_EQ(Plain(&GuildManager::LeaveGuild), nullptr);
+    const auto gold = Await<std::shared_ptr<WWWError>>([&](auto done) {
+        account->GMAddGold(Game::PublicVariableStaticData::CreateGuildGold(),
+                           [done](std::shared_ptr<WWWError> error) { done(error); });
+    });
+    ASSERT_EQ(gold, nullptr);
     Answer<Game::GuildData> created;
     Game::GuildData record;
-    record.GuildName = "Ember Court";
+    record.GuildName = "Ember Hall";
     record.Icon = "2-1-3";
     const int money = Info().Money;
+    const std::int64_t held = Info().Gold();
     Guilds().CreateGuild(record, created.Take());
     ASSERT_TRUE(WaitFor([&] { return created.calls > 0; }));
     ASSERT_EQ(created.error, nullptr);
@@ -220,7 +228,8 @@ TEST_F(GuildRequestsTest, OnlyTheLeadersManageAndALevelUpPaysItsCost) {
     EXPECT_EQ(created.reply, Data().Guild);
     EXPECT_EQ(Data().Guild->Leader, Info()._id);
     EXPECT_EQ(Info().Guild, Data().Guild->_id);
-    EXPECT_EQ(Info().Money, money - devserver::GuildHandler::CreatePrice);
+    EXPECT_EQ(Info().Gold(), held - Game::PublicVariableStaticData::CreateGuildGold()) << "priced in premium currency";
+    EXPECT_EQ(Info().Money, money);
     EXPECT_EQ(Data().Guild->Icon, "2-1-3");
 
     const auto addPoints = Await<std::shared_ptr<WWWError>>(
