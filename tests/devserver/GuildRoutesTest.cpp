@@ -4,6 +4,7 @@
 
 #include "DevServerFixture.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/VersionControlManager.h"
 #include "devserver/DevStore.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildQuestManager.h"
@@ -180,5 +181,25 @@ TEST_F(GuildRoutesTest, AMembersLoginCarriesTodaysGuildQuestRecord) {
 
     EXPECT_FALSE(peer.Login("").contains("GuildAccountInfo")) << "no guild, no record";
 }
+
+struct SwitchCase {
+    const char* name;
+    bool gm;
+};
+
+class GmSwitchTest : public GuildRoutesTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+// The GM tools' switch is on in the login reply of a GM account only.
+TEST_P(GmSwitchTest, FollowsTheAccountsRight) {
+    const Json login = GetParam().gm ? peer.Login(known) : peer.Login("");
+    ASSERT_TRUE(login.is_object());
+    EXPECT_EQ(Game::VersionControlManager::IsVersionActive(login["VersionControlInfo"].get<std::string>(),
+                                                           Game::VersionControlManager::GMVerID),
+              GetParam().gm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, GmSwitchTest,
+                         ::testing::Values(SwitchCase{"TheKnownGmAccount", true}, SwitchCase{"ANewAccount", false}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace
