@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "character/data/CharacterStaticData.h"
+#include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
 #include "devserver/ActivityHandler.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevReader.h"
@@ -15,6 +18,7 @@
 #include "devserver/DevStore.h"
 #include "devserver/FriendHandler.h"
 #include "devserver/GuildActivitySkillHandler.h"
+#include "devserver/GuildQuestHandler.h"
 #include "devserver/NewStoreHandler.h"
 #include "devserver/SkillHandler.h"
 #include "devserver/StageHandler.h"
@@ -52,6 +56,17 @@ ordered_json AccountHandler::InfoOf(const DevAccount& account) {
     if (account.createTime != eng::DateTime::MinValue)
         info["CreateTime"] = account.createTime.ToString("yyyy/MM/dd HH:mm:ss");
     return info;
+}
+
+void AccountHandler::KeepGmSwitch(DevAccount& account) {
+    const int id = std::stoi(std::string(Game::VersionControlManager::GMVerID));
+    Game::BaseBitData switches(account.versionControlInfo);
+    if (switches.IsContainIndex(id) == account.gm) return;
+    if (account.gm)
+        switches.SetIndex(id);
+    else
+        switches.ResetIndex(id);
+    account.versionControlInfo = switches.BitString();
 }
 
 // The account record of a login reply: the summary, a small inventory (plus what rewards granted) and the members
@@ -137,6 +152,7 @@ DevReply Login(const DevReader& request, DevStore& store) {
     }
     if (account->locked) return DevReply::Error("LockAccountError", "the account was removed");
     StageHandler::GiveCompanion(*account);
+    AccountHandler::KeepGmSwitch(*account);
     if (request.Int("NSession") == 1 || account->session.empty()) account->session = store.NewSession();
     // Each login moves the last-login time on the game clock, so a client that logs in again after a game-day change
     // sees today's date.
@@ -150,6 +166,8 @@ DevReply Login(const DevReader& request, DevStore& store) {
     reply["SActivity"] = ActivityHandler::ServerActivityOf(store);
     reply["ResetCount"] = account->petResetCount;
     reply["LobbyShopTip"] = "UI_LobbyShopTip_Dev";
+    // A member's guild-quest record of today: the quest page asks for it again only on a day change.
+    if (!account->guild.empty()) reply["GuildAccountInfo"] = GuildQuestHandler::TodayRecord(*account);
     return DevReply::Object(reply);
 }
 

@@ -8,7 +8,7 @@ class DevRouteTable;
 struct DevAccount;
 
 // The account routes of the start-up road: bulletin, server list, login, name, login steps, device report and
-// usage statistics.
+// usage statistics. The login reply carries a guild member's guild-quest record of today ("GuildAccountInfo").
 class AccountHandler {
 public:
     static void Register(DevRouteTable& table);
@@ -16,6 +16,9 @@ public:
     static nlohmann::ordered_json InfoOf(const DevAccount& account);
     // The whole account record, as the login reply carries it.
     static nlohmann::ordered_json AccountDataOf(const DevAccount& account);
+    // The GM tools' feature switch ("1") follows the account's GM right: set for a GM account, clear for any other
+    // (each login applies it, so a stored record of either kind is brought in line).
+    static void KeepGmSwitch(DevAccount& account);
 };
 
 } // namespace devserver

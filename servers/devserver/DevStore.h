@@ -90,7 +90,8 @@ struct DevAccount {
     // role id, written by the role routes; a role without one is a new role of its id (DevRole).
     std::map<std::string, std::string> roleRecords;
     // The account's feature switches (a bit set in Base64 text). As a game server does, every account has a
-    // switch text: one byte of switches, all off, unless set.
+    // switch text: one byte of switches, all off, unless set; a GM account has the GM tools' switch "1" on
+    // (AccountHandler::KeepGmSwitch).
     std::string versionControlInfo = "AA==";
     // The account's scene records: scene id and star string ("111" is a first stage cleared with three stars).
     std::vector<DevScene> scenes;

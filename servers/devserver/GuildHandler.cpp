@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/PublicVariableStaticData.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/DevClock.h"
 #include "devserver/DevHandlers.h"
@@ -13,6 +14,8 @@
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "devserver/NewStoreHandler.h"
+#include "engine/ui/Utf8.h"
 #include "guilds/GuildManager.h"
 #include "guilds/data/GuildStaticData.h"
 #include "items/data/ItemStaticData.h"
@@ -64,6 +67,12 @@ ordered_json Load(const DevStore& store) {
 
 void Save(DevStore& store, const ordered_json& state) {
     GuildHandler::SaveGuilds(store, state);
+}
+
+// A guild name as the creation page counts it: more than MinNameLength and at most MaxNameLength UTF-16 units.
+bool NameFits(const std::string& name) {
+    const std::size_t length = eng::ui::utf8::Utf16Length(name);
+    return length > GuildHandler::MinNameLength && length <= GuildHandler::MaxNameLength;
 }
 
 ordered_json* FindGuild(ordered_json& state, const std::string& id) {
@@ -240,14 +249,13 @@ void GuildHandler::Register(DevRouteTable& table) {
                   if (!account.guild.empty())
                       return DevReply::Error(GuildManager::HaveGuildError, "the account is in a guild");
                   const std::string name = request.Text("GuildName");
-                  if (name.empty() || name.size() > 24)
-                      return DevReply::Error(GuildManager::NameFilterError, "the name is refused");
+                  if (!NameFits(name)) return DevReply::Error(GuildManager::NameFilterError, "the name is refused");
                   auto state = Load(store);
                   for (const auto& guild : state["Guilds"])
                       if (guild.value("GuildName", "") == name)
                           return DevReply::Error("E11000", std::string(GuildManager::NameTakenText) + ": the name");
-                  if (account.money < CreatePrice) return DevReply::Error("NotEnoughMoney", "the price is not held");
-                  account.money -= CreatePrice;
+                  if (!DevPet::PayGold(account, Game::PublicVariableStaticData::CreateGuildGold()))
+                      return DevReply::Error(GuildManager::GuildError, "Gold not enough");
                   const int number = state.value("Next", 3);
                   state["Next"] = number + 1;
                   auto guild = Seed()["Guilds"][0];
@@ -298,6 +306,10 @@ void GuildHandler::Register(DevRouteTable& table) {
               }));
     table.Add(GuildManager::QueryAccountJoinRequestRoute,
               WithAccount([](const DevReader& request, DevAccount& account, DevStore& store) {
+                  // A member (one an open guild has just taken, or one whose request was confirmed) is told so:
+                  // the join page then takes the player into the guild.
+                  if (!account.guild.empty())
+                      return DevReply::Error(GuildManager::HaveGuildError, "the account is in a guild");
                   auto state = Load(store);
                   const auto step = static_cast<std::size_t>(request.Int("QueryStep", 0, {0, 1000000}));
                   return DevReply::Object({{"Guilds", Page(state, step, "")}, {"Requests", Requests(account, state)}});
@@ -369,12 +381,16 @@ void GuildHandler::Register(DevRouteTable& table) {
                   Save(store, state);
                   return DevReply::Object(AccountList(store, guild["Joins"]));
               }));
-    // Promotion makes the member the vice leader, Appoint and Inherit the leader (the old leader stays a member).
-    auto role = [](const char* field, bool inherit) {
-        return InGuild(!inherit, [field, inherit](const DevReader& request, DevAccount& account, DevStore& store,
-                                                  ordered_json& state, ordered_json& guild) {
+    // Promotion is one step up: a member becomes the vice leader, the vice leader the leader (the member page's
+    // confirmation promises the leadership for the vice leader's row). Appoint and Inherit make the leader. A new
+    // leader leaves the old one a plain member.
+    auto role = [](const char* field, bool inherit, bool stepUp) {
+        return InGuild(!inherit, [field, inherit, stepUp](const DevReader& request, DevAccount& account,
+                                                          DevStore& store, ordered_json& state, ordered_json& guild) {
             const std::string member = inherit ? account.id : request.Text("MemberID");
-            if (!inherit && std::string(field) == "Leader" && account.id != guild.value("Leader", ""))
+            const bool toLeader = std::string(field) == "Leader" ||
+                                  (stepUp && !member.empty() && member == guild.value("ViceLeader", ""));
+            if (!inherit && toLeader && account.id != guild.value("Leader", ""))
                 return DevReply::Error(GuildManager::LeaderError, "only the leader may");
             if (!HasMember(guild, member)) return DevReply::Error(GuildManager::GuildError, "no such member");
             if (member == guild.value("Leader", ""))
@@ -385,7 +401,7 @@ void GuildHandler::Register(DevRouteTable& table) {
                 if (leader && DevClock::UtcNow().ToUnixSeconds() - leader->lastLogin.ToUnixSeconds() <= days * 86400LL)
                     return DevReply::Error(GuildManager::InheritDaysError, "the leader was here lately");
             }
-            if (std::string(field) == "Leader") {
+            if (toLeader) {
                 if (guild.value("ViceLeader", "") == member) guild["ViceLeader"] = "";
                 guild["Leader"] = member;
                 DevAccount* leader = store.Find(member);
@@ -398,9 +414,9 @@ void GuildHandler::Register(DevRouteTable& table) {
             return DevReply::Object(record);
         });
     };
-    table.Add(GuildManager::PromotionRoute, role("ViceLeader", false));
-    table.Add(GuildManager::AppointRoute, role("Leader", false));
-    table.Add(GuildManager::InheritRoute, role("Leader", true));
+    table.Add(GuildManager::PromotionRoute, role("ViceLeader", false, true));
+    table.Add(GuildManager::AppointRoute, role("Leader", false, false));
+    table.Add(GuildManager::InheritRoute, role("Leader", true, false));
     table.Add(GuildManager::KickMemberRoute,
               InGuild(true, [](const DevReader& request, DevAccount& account, DevStore& store, ordered_json& state,
                                ordered_json& guild) {
@@ -488,9 +504,10 @@ void GuildHandler::Register(DevRouteTable& table) {
                   skills[static_cast<std::size_t>(index)] = level + 1;
                   const auto record = Record(guild);
                   Save(store, state);
+                  // The client takes the reply's store state as the account's whole shop state.
                   return DevReply::Object({{"AccountInfo", AccountHandler::InfoOf(account)},
                                            {"GuildData", record},
-                                           {"StoreProducts", ordered_json::object()}});
+                                           {"StoreProducts", NewStoreHandler::StoreProductsOf(account)}});
               }));
     table.Add(GuildManager::GetCheckinRewardRoute,
               InGuild(false, [](const DevReader&, DevAccount& account, DevStore& store, ordered_json& state,

@@ -1,5 +1,6 @@
 #include "devserver/GuildQuestHandler.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -7,12 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/TimeHelper.h"
 #include "devserver/DevHandlers.h"
 #include "devserver/DevInventory.h"
 #include "devserver/DevPet.h"
 #include "devserver/DevReader.h"
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevStore.h"
+#include "engine/base/Random.h"
 #include "guilds/GuildQuestManager.h"
 #include "guilds/data/GuildAccountInfo.h"
 #include "guilds/data/GuildQuestStaticData.h"
@@ -52,16 +55,35 @@ void SaveInfo(DevAccount& account, const Game::GuildAccountInfo& info) {
     account.guildState = state.dump();
 }
 
-DevReply QueryQuest(const DevReader&, DevAccount& account, DevStore&) {
-    Game::GuildAccountInfo info = LoadInfo(account);
-    if (info.ProcessResetFlag(account.level)) SaveInfo(account, info);
-    return DevReply::Object(Game::JsonSerializer::SerializeToJson(info));
+// The quest draw (GuildAccountInfo::ProcessResetFlag) on a generator of the account and `salt`, never on the
+// engine's shared one: a handler runs on a server thread, and in game-client that source is the client's.
+bool ResetFlag(Game::GuildAccountInfo& info, const DevAccount& account, std::uint64_t salt) {
+    std::uint64_t seed = 14695981039346656037ULL; // FNV-1a over the id, then the salt
+    for (const unsigned char c : account.id)
+        seed = (seed ^ c) * 1099511628211ULL;
+    eng::Random draws(seed ^ salt);
+    const eng::Random::ThreadScope scope(draws);
+    return info.ProcessResetFlag(account.level);
 }
 
+// Today's record: the day's offer is drawn (and kept) when the stored one is not today's; one account draws the same
+// offer on a given game-clock day.
+Game::GuildAccountInfo TodayInfo(DevAccount& account) {
+    Game::GuildAccountInfo info = LoadInfo(account);
+    const auto day = static_cast<std::uint64_t>(Game::TimeHelper::NowTime().Date().ticks);
+    if (ResetFlag(info, account, day)) SaveInfo(account, info);
+    return info;
+}
+
+DevReply QueryQuest(const DevReader&, DevAccount& account, DevStore&) {
+    return DevReply::Object(GuildQuestHandler::TodayRecord(account));
+}
+
+// A new offer at once: drawn on the moment of the reset, so that resets on one day differ.
 DevReply ResetQuest(const DevReader&, DevAccount& account, DevStore&) {
     Game::GuildAccountInfo info = LoadInfo(account);
     info.OpenQuests.clear();
-    info.ProcessResetFlag(account.level);
+    ResetFlag(info, account, static_cast<std::uint64_t>(Game::TimeHelper::NowTime().ticks));
     SaveInfo(account, info);
     return DevReply::Object(Game::JsonSerializer::SerializeToJson(info));
 }
@@ -76,8 +98,7 @@ DevReply QuestRequest(const DevReader& request, DevAccount& account, DevStore& s
     if (!questId || !lines) return DevReply::Error("RequestError", "a hand-in names a quest and its item lines");
     const auto row = Game::GuildQuestStaticData::GetStaticData(static_cast<int>(*questId));
     if (!row) return DevReply::Error("RequestError", "no such quest");
-    Game::GuildAccountInfo info = LoadInfo(account);
-    if (info.ProcessResetFlag(account.level)) SaveInfo(account, info);
+    Game::GuildAccountInfo info = TodayInfo(account);
     const int id = row->ID;
     if (info.QuestBitData().IsContainIndex(id))
         return DevReply::Error(GuildQuestManager::Error_QuestCompleted, "the quest is done today");
@@ -121,6 +142,10 @@ DevReply QuestRequest(const DevReader& request, DevAccount& account, DevStore& s
 }
 
 } // namespace
+
+ordered_json GuildQuestHandler::TodayRecord(DevAccount& account) {
+    return Game::JsonSerializer::SerializeToJson(TodayInfo(account));
+}
 
 void GuildQuestHandler::Register(DevRouteTable& table) {
     table.Add(GuildQuestManager::QueryQuestRoute, WithAccount(&QueryQuest), DevLock::Account);

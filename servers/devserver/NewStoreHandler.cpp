@@ -368,11 +368,7 @@ std::shared_ptr<NewStoreStaticData> RowOf(const DevReader& request, DevReply& re
 // "NewStoreHandler.QueryStoreProducts": the account's product and manual-reset records, after the resets the game
 // clock has reached.
 DevReply QueryStoreProducts(const DevReader&, DevAccount& account, DevStore&) {
-    ShopState state = ShopState::Read(account);
-    state.SeedFreeProducts();
-    state.ApplyResets();
-    state.Write(account);
-    return DevReply::Object(StateJson(state));
+    return DevReply::Object(NewStoreHandler::StoreProductsOf(account));
 }
 
 // "GMHandler.GMResetShop" (GM accounts): every product, reset and held ten-summon record is dropped; answers the
@@ -579,6 +575,14 @@ ordered_json NewStoreHandler::SummonOnlySettingJson() {
     setting._id = "SP_SETTING";
     setting.Only = "LIMIT_10";
     return Game::JsonSerializer::SerializeToJson(setting);
+}
+
+ordered_json NewStoreHandler::StoreProductsOf(DevAccount& account) {
+    ShopState state = ShopState::Read(account);
+    state.SeedFreeProducts();
+    state.ApplyResets();
+    state.Write(account);
+    return StateJson(state);
 }
 
 void NewStoreHandler::Register(DevRouteTable& table) {

@@ -5,6 +5,7 @@
 namespace devserver {
 
 class DevRouteTable;
+struct DevAccount;
 
 // The shop of "NewStoreHandler" over each account's shop state: purchases with limits, banked free uses, tickets and
 // prices, resets on the game clock, summons drawn from the server's seeded generator, a ten-summon held until it is
@@ -19,6 +20,9 @@ public:
     static nlohmann::ordered_json SummonBannersJson();
     static nlohmann::ordered_json SummonSpecialsJson();
     static nlohmann::ordered_json SummonOnlySettingJson();
+    // The account's shop state ("NewStoreHandler.QueryStoreProducts"'s answer): its product and manual-reset
+    // records after the resets the game clock has reached (kept so).
+    static nlohmann::ordered_json StoreProductsOf(DevAccount& account);
 };
 
 } // namespace devserver

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/data/AccountInfo.h"
 #include "character/data/CharacterStaticData.h"
 #include "devserver/AccountHandler.h"
 #include "devserver/ActivityHandler.h"
@@ -19,6 +20,7 @@
 #include "devserver/DevStore.h"
 #include "devserver/ExpeditionHandler.h"
 #include "devserver/UnlimitedTowerHandler.h"
+#include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemStaticData.h"
 #include "progression/data/SceneClassStaticData.h"
 #include "progression/data/SceneData.h"
@@ -65,6 +67,28 @@ int EnergyOf(const Game::SceneStaticData& row, const DevScene* held) {
     return row.GetEnergy(held ? &record : nullptr, 1);
 }
 
+// The account experience the scene's drop gives: its account-experience entries as the drop tables show them.
+int AccountExpOf(const Game::SceneStaticData& row, const DevAccount& account) {
+    long long exp = 0;
+    for (const auto& [itemId, count] :
+         Game::DropManagerStaticData::GetShowItemDrops(row.DropID, account.versionControlInfo))
+        if (itemId == Game::ItemStaticData::ExpItemID && count > 0) exp += count;
+    return static_cast<int>(std::min<long long>(exp, 1'000'000'000));
+}
+
+// Account experience by the level table, as the client's summary takes it: levels gained, the experience carried
+// over and the energy each new level gives.
+void AddAccountExp(DevAccount& account, int amount) {
+    Game::AccountInfo info;
+    info.Level = account.level;
+    info.Exp = account.exp;
+    info.Energy = account.energy;
+    info.AddExp(amount, account.versionControlInfo);
+    account.level = info.Level;
+    account.exp = info.Exp;
+    account.energy = info.Energy;
+}
+
 // The prices of the scene's paid resets, in order.
 std::vector<int> ResetPrices(const Game::SceneStaticData& row) {
     std::vector<int> prices;
@@ -108,8 +132,8 @@ std::optional<std::string> TakeSweepItems(DevAccount& account, const std::string
 // Refuses an unknown scene, a sweep of a scene not cleared with three stars, used-up daily entries, too little
 // energy and a sweep without a sweep item ("Item not enough"). Otherwise takes the energy (and a sweep's items),
 // counts the entry, keeps the better star string, opens the next stages of a won one and, when rewards are asked
-// for, gives the stage's money. Answers the scene records, the drops, the summary and, for a sweep, the items it
-// took.
+// for, gives the stage's money and the account experience of the scene's drop (item "12"), if it has any. Answers the
+// scene records, the drops, the summary and, for a sweep, the items it took.
 DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store) {
     const auto scene = request.CheckedObject("SceneData");
     if (!scene) return DevReply::Error("RequestError", "SceneData must be an object");
@@ -150,6 +174,10 @@ DevReply EndGame(const DevReader& request, DevAccount& account, DevStore& store)
     if (request.Int("GetReward", 1) == 1) {
         account.money += StageHandler::EndGameMoney;
         drops.push_back({{"_StaticID", "1"}, {"Count", StageHandler::EndGameMoney}});
+        if (const int exp = AccountExpOf(*row, account); exp > 0) {
+            AddAccountExp(account, exp);
+            drops.push_back({{"_StaticID", Game::ItemStaticData::ExpItemID}, {"Count", exp}});
+        }
     }
     ordered_json scenes = ordered_json::array({SceneJson(*held)});
     // A won stage opens the stages that follow it: each gets an empty record, which the map shows unlocked.

@@ -131,9 +131,10 @@ std::string OutcomeWord(const Game::StageManager::StageEnd& end) {
 std::string ResultLine(const Game::StageManager::StageEnd& end, double wallSeconds) {
     std::string outcome = OutcomeWord(end);
     if (!end.Error.empty()) outcome += " (" + eng::log::Outside(end.Error, 200) + ")";
-    return fmt::format("result: stage {} {}, stars {}, time {:02}:{:02}, wall {:.2f} s, rewards {}, exp {}",
-                       eng::log::Outside(end.SceneID, 40), outcome, end.Won && !end.Failed ? end.StarString : "000",
-                       end.PlayTime / 60, end.PlayTime % 60, wallSeconds, RewardsText(end), end.Exp);
+    return fmt::format(
+        "result: stage {} {}, stars {}, time {:02}:{:02}, wall {:.2f} s, rewards {}, account exp {}, role exp {}",
+        eng::log::Outside(end.SceneID, 40), outcome, end.Won && !end.Failed ? end.StarString : "000", end.PlayTime / 60,
+        end.PlayTime % 60, wallSeconds, RewardsText(end), end.Exp, end.RoleExp);
 }
 
 } // namespace
@@ -623,7 +624,8 @@ void ClientApp::WriteReport(int exitCode) const {
         auto& rewards = result["rewards"] = nlohmann::ordered_json::array();
         for (const auto& [item, count] : end->Rewards)
             rewards.push_back({{"item", item}, {"count", count}});
-        result["exp"] = end->Exp;
+        result["accountExp"] = end->Exp;
+        result["roleExp"] = end->RoleExp;
         result["endOfStage"] = nlohmann::ordered_json::parse(end->Body, nullptr, false);
     } else {
         report["result"] = nullptr;

@@ -276,6 +276,7 @@ void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, b
                  error ? error->ToString() : std::string(),
                  {},
                  0,
+                 0,
                  JsonSerializer::SerializeToJson(request).dump()};
     if (result && !failed) {
         for (const auto* list : {&result->ItemList, &result->FirstPassItemList, &result->OneStarItemList,
@@ -283,6 +284,8 @@ void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, b
             for (const auto& item : *list)
                 if (item) end.Rewards.emplace_back(item->StaticID(), item->Count);
         end.Exp = result->Exp();
+        if (const auto row = won ? SceneStaticData::GetStaticData(end.SceneID) : nullptr)
+            end.RoleExp = row->HeroExpGained;
     }
     lastStageEnd_ = std::move(end);
 }

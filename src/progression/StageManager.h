@@ -113,7 +113,8 @@ public:
         std::string Error;       // the server's error text ("<id>_<message>") when it refused; empty otherwise
         // The rewards the reply gave (drops, then first-clear and star rewards): item id and count, in reply order.
         std::vector<std::pair<std::string, int>> Rewards;
-        int Exp = 0;      // the account experience the reply gave
+        int Exp = 0;      // the account experience the reply gave (its item "12")
+        int RoleExp = 0;  // the role experience the victory screen counts: the scene row's, for a won stage
         std::string Body; // the request's body as sent (the envelope aside), JSON text
     };
     const std::optional<StageEnd>& LastStageEnd() const { return lastStageEnd_; }

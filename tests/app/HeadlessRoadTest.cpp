@@ -127,13 +127,16 @@ TEST(HeadlessRoadTest, ATimeOutNamesTheMilestoneTheScreenOnTopAndTheLastRequest)
 }
 
 // --stage: the stage is played from the lobby through the map, the chapter and the team screen; a new account
-// clears the first stages on the way. Each case names the result line's start and what the log must show.
+// clears the first stages on the way. Each case names the result line's start and end and what the log must show.
+// The end tells whose experience: the demo drops give the account none, and the victory screen counts the scene
+// row's role experience (stage 2: 20) for a won stage only.
 struct StageCase {
     const char* name;
     const char* stage;
     int exitCode;
     const char* result;
     const char* logged;
+    const char* ending = ", account exp 0, role exp 0";
 };
 
 class StageOptionTest : public ::testing::TestWithParam<StageCase> {};
@@ -147,6 +150,10 @@ TEST_P(StageOptionTest, PlaysTheStageFromTheLobbyOrRefusesItWithTheReason) {
     const auto results = run.LinesWith({"result: stage "});
     ASSERT_EQ(results.size(), 1u) << run.log;
     EXPECT_EQ(results[0].rfind(c.result, 0), 0u) << results[0];
+    const std::string ending = c.ending;
+    EXPECT_TRUE(results[0].size() >= ending.size() &&
+                results[0].compare(results[0].size() - ending.size(), ending.size(), ending) == 0)
+        << results[0];
     EXPECT_EQ(run.LinesWith({c.logged}).size(), 1u) << run.log;
     if (c.exitCode == 0) {
         EXPECT_TRUE(run.LinesWith({"[error]"}).empty()) << run.log;
@@ -155,7 +162,8 @@ TEST_P(StageOptionTest, PlaysTheStageFromTheLobbyOrRefusesItWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     , StageOptionTest,
-    ::testing::Values(StageCase{"Won", "2", 0, "result: stage 2 won, stars ", "stage 2: entered"},
+    ::testing::Values(StageCase{"Won", "2", 0, "result: stage 2 won, stars ", "stage 2: entered",
+                                ", account exp 0, role exp 20"},
                       // The stage after it: three boss slimes and a time limit a level-1 team does not meet.
                       StageCase{"Lost", "6", 0, "result: stage 6 lost, stars 000, ", "stage 6: entered"},
                       StageCase{"Locked", "7", 3, "result: stage 7 refused (stage 7 cannot be played: it is locked",

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "DevServerFixture.h"
 #include "devserver/DevStore.h"
 #include "devserver/StageHandler.h"
+#include "items/data/DropMainStaticData.h"
 
 namespace {
 
@@ -120,5 +123,68 @@ TEST_F(StageClaimsTest, AStoryOpenedUnseenIsMarkedSeenWithoutPay) {
     EXPECT_EQ(seen["Scenes"][0]["StarString"], "111");
     EXPECT_EQ(Money(known), before);
 }
+
+// The drop table with extra rows for the test's life, the built-in one again after it.
+class DropRows {
+public:
+    explicit DropRows(const std::string& rows) {
+        std::ifstream in(devserver_test::Resources() + "/StaticData/DropMain.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        shipped_ = text.str();
+        if (!shipped_.empty() && shipped_.back() != '\n') shipped_ += '\n';
+        Game::DropMainStaticData::InitStaticData(shipped_ + rows, true);
+    }
+    ~DropRows() { Game::DropMainStaticData::InitStaticData(shipped_, true); }
+    DropRows(const DropRows&) = delete;
+    DropRows& operator=(const DropRows&) = delete;
+
+private:
+    std::string shipped_;
+};
+
+struct ExpCase {
+    const char* name;
+    const char* rows; // added to the drop table
+    int exp;          // account experience paid
+    int level;        // the account's level and experience after it (it starts at level 5 with none)
+    int carried;
+    int energy; // 60 at first; each new level gives 5
+};
+
+class StageExpTest : public StageClaimsTest, public ::testing::WithParamInterface<ExpCase> {};
+
+// Stage 2's drop ("DROP_STAGE_1") has no rows in the built-in tables; where its rows hold account experience
+// (item "12"), a rewarded end pays it by the level table: 600 from level 5 to 6, 700 from 6 to 7.
+TEST_P(StageExpTest, ARewardedEndPaysTheAccountExperienceOfTheScenesDrop) {
+    const DropRows rows(GetParam().rows);
+    const Json won = peer.SendJson("StageHandler.EndGame",
+                                   {{"AID", known}, {"SceneData", {{"SceneID", "2"}, {"StarString", "111"}}}});
+    ASSERT_TRUE(won.is_object());
+    int paid = 0;
+    for (const auto& line : won["ItemList"])
+        if (line["_StaticID"] == "12") paid += line["Count"].get<int>();
+    EXPECT_EQ(paid, GetParam().exp);
+    for (const Json& info : {won["AccountInfo"], peer.Login(known)["Info"]}) {
+        EXPECT_EQ(info["Level"], GetParam().level);
+        EXPECT_EQ(info["Exp"], GetParam().carried);
+        EXPECT_EQ(info["Energy"], GetParam().energy);
+    }
+    // Without the reward asked for, nothing is paid.
+    const Json unrewarded =
+        peer.SendJson("StageHandler.EndGame",
+                      {{"AID", known}, {"SceneData", {{"SceneID", "2"}, {"StarString", "111"}}}, {"GetReward", 0}});
+    ASSERT_TRUE(unrewarded.is_object());
+    EXPECT_TRUE(unrewarded["ItemList"].empty());
+    EXPECT_EQ(unrewarded["AccountInfo"]["Exp"], GetParam().carried);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, StageExpTest,
+    ::testing::Values(ExpCase{"TheBuiltInTables", "", 0, 5, 0, 60},
+                      ExpCase{"PartOfALevel", "DROP_STAGE_1,Item,12,1,1,450,450\n", 450, 5, 450, 60},
+                      ExpCase{"TwoLevels", "DROP_STAGE_1,Item,12,1,1,1350,1350\n", 1350, 7, 50, 70},
+                      ExpCase{"OtherItemsOnly", "DROP_STAGE_1,Item,7001,1,1,2,2\n", 0, 5, 0, 60}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

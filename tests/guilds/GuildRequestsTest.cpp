@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "account/model/AccountManager.h"
+#include "content/PublicVariableStaticData.h"
 #include "devserver/GuildHandler.h"
 #include "guilds/GuildCheckinDataResult.h"
 #include "guilds/GuildManager.h"
@@ -210,11 +212,17 @@ TEST_F(GuildRequestsTest, OnlyTheLeadersManageAndALevelUpPaysItsCost) {
     EXPECT_EQ(refused->ID, GuildManager::PermissionCheckError);
 
     ASSERT_EQ(Plain(&GuildManager::LeaveGuild), nullptr);
+    const auto gold = Await<std::shared_ptr<WWWError>>([&](auto done) {
+        account->GMAddGold(Game::PublicVariableStaticData::CreateGuildGold(),
+                           [done](std::shared_ptr<WWWError> error) { done(error); });
+    });
+    ASSERT_EQ(gold, nullptr);
     Answer<Game::GuildData> created;
     Game::GuildData record;
-    record.GuildName = "Ember Court";
+    record.GuildName = "Ember Hall";
     record.Icon = "2-1-3";
     const int money = Info().Money;
+    const std::int64_t held = Info().Gold();
     ForgetSent();
     Guilds().CreateGuild(record, created.Take());
     ASSERT_TRUE(WaitFor([&] { return created.calls > 0; }));
@@ -224,14 +232,15 @@ TEST_F(GuildRequestsTest, OnlyTheLeadersManageAndALevelUpPaysItsCost) {
                                      [](const auto& request) { return request.route == GuildManager::CreateRoute; });
     ASSERT_NE(create, sent.end());
     const auto body = nlohmann::json::parse(create->data);
-    EXPECT_EQ(body.value("GuildName", "?"), "Ember Court");
+    EXPECT_EQ(body.value("GuildName", "?"), "Ember Hall");
     EXPECT_FALSE(body.contains(Game::GuildData::IDKey)) << create->data;
     ASSERT_EQ(created.error, nullptr);
     ASSERT_TRUE(created.reply);
     EXPECT_EQ(created.reply, Data().Guild);
     EXPECT_EQ(Data().Guild->Leader, Info()._id);
     EXPECT_EQ(Info().Guild, Data().Guild->_id);
-    EXPECT_EQ(Info().Money, money - devserver::GuildHandler::CreatePrice);
+    EXPECT_EQ(Info().Gold(), held - Game::PublicVariableStaticData::CreateGuildGold()) << "priced in premium currency";
+    EXPECT_EQ(Info().Money, money);
     EXPECT_EQ(Data().Guild->Icon, "2-1-3");
 
     const auto addPoints = Await<std::shared_ptr<WWWError>>(

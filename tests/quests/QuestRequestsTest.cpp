@@ -9,6 +9,7 @@
 #include "account/data/AccountInfo.h"
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
+#include "core/VersionControlManager.h"
 #include "engine/base/FileUtil.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/GuildManager.h"
@@ -102,7 +103,7 @@ TEST_F(QuestRequests, AListReplyReplacesListAndProgressAndAppendsTheComputedQues
     for (int hidden : {212, 222, 302})
         EXPECT_FALSE(Held(hidden)) << hidden << ": its pre-task is not finished";
     EXPECT_FALSE(Held(801)) << "computed quests of the new-account sets are not appended";
-    EXPECT_FALSE(Held(231)) << "its switch is off";
+    EXPECT_TRUE(Held(231)) << "behind the GM tools' switch, which the GM account has on";
     EXPECT_FALSE(Held(501)) << "guild activity quests come with the guild";
 
     const auto& list = Manager().Quests;
@@ -113,6 +114,13 @@ TEST_F(QuestRequests, AListReplyReplacesListAndProgressAndAppendsTheComputedQues
     EXPECT_TRUE(std::is_sorted(list.begin(), firstOpen, byId));
     EXPECT_TRUE(std::is_sorted(firstOpen, list.end(), byId));
     EXPECT_EQ(SentTo(QuestManager::QueryBattlePassRewardTableRoute).size(), 1u) << "the battle-pass table follows";
+
+    // With the switch off the quest behind it is not appended.
+    Game::BaseBitData switches(Data().VersionControlInfo);
+    switches.ResetIndex(std::stoi(std::string(Game::VersionControlManager::GMVerID)));
+    Data().VersionControlInfo = switches.BitString();
+    ASSERT_TRUE(Query());
+    EXPECT_FALSE(Held(231));
 }
 
 // A gift counts on the game clock's day: one a year ago on this date does not, in either friend list.
