@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -326,7 +327,8 @@ public:
     bool ReadFields(const eng::reflect::RecordDesc& record, void* object, dom::element json,
                     JsonMapContext& context) const {
         if (!context.Enter()) return false;
-        const JsonRecordPlan& plan = JsonRecordPlan::For(record);
+        Shape& shape = ShapeOf(record);
+        const JsonRecordPlan& plan = *shape.plan;
         const auto& fields = plan.Fields();
         const std::size_t n = fields.size();
         constexpr std::size_t kInline = 48;
@@ -343,9 +345,9 @@ public:
         std::fill_n(has, n, false);
         // The fields of each member, found once per member name: objects of one record in one reply mostly list the
         // same names in the same order, so a member whose name is the one at its place in the last object of the
-        // record takes that name's fields without a lookup. A field filled from two different names (a field name
-        // beside its short key, two short keys of one name) is settled by the general road's reference rule.
-        Shape& shape = ShapeOf(plan);
+        // record takes that name's fields without a lookup. The values are read once every member is placed: a
+        // field filled from two different names (a field name beside its short key, two short keys of one name) is
+        // settled by the general road's reference rule.
         std::size_t place = 0;
         for (dom::key_value_pair member : ObjectOf(json)) {
             const std::vector<JsonRecordPlan::Target>* targets = nullptr;
@@ -391,7 +393,7 @@ public:
         switch (type.kind) {
         case Kind::Int32:
             if (jt == dom::element_type::INT64) {
-                const std::int64_t v = json.get_int64().value_unsafe();
+                const std::int64_t v = IntOf(json);
                 if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
                     *static_cast<std::int32_t*>(value) = static_cast<std::int32_t>(v);
                     return true;
@@ -400,7 +402,7 @@ public:
             break;
         case Kind::Int64:
             if (jt == dom::element_type::INT64) {
-                *static_cast<std::int64_t*>(value) = json.get_int64().value_unsafe();
+                *static_cast<std::int64_t*>(value) = IntOf(json);
                 return true;
             }
             break;
@@ -408,9 +410,9 @@ public:
         case Kind::Double: {
             double d = 0;
             if (jt == dom::element_type::DOUBLE)
-                d = json.get_double().value_unsafe();
+                d = DoubleOf(json);
             else if (jt == dom::element_type::INT64)
-                d = static_cast<double>(json.get_int64().value_unsafe());
+                d = static_cast<double>(IntOf(json));
             else
                 break;
             if (type.kind == Kind::Float)
@@ -425,16 +427,27 @@ public:
                 return true;
             }
             if (jt == dom::element_type::INT64) {
-                *static_cast<bool*>(value) = json.get_int64().value_unsafe() == 1;
+                *static_cast<bool*>(value) = IntOf(json) == 1;
                 return true;
             }
             break;
         case Kind::String:
             if (jt == dom::element_type::STRING) {
+                // A field still empty, as a fresh record's are, is made anew from the text.
                 const std::string_view text = json.get_string().value_unsafe();
-                static_cast<std::string*>(value)->assign(text.data(), text.size());
+                auto* field = static_cast<std::string*>(value);
+                if (field->empty()) {
+                    std::destroy_at(field);
+                    std::construct_at(field, text.data(), text.size());
+                } else {
+                    field->assign(text.data(), text.size());
+                }
                 return true;
             }
+            break;
+        case Kind::Dictionary:
+            if (jt == dom::element_type::OBJECT && type.key->kind == Kind::String)
+                if (const std::optional<bool> read = ReadDictionary(type, json, value, context)) return *read;
             break;
         case Kind::DateTime:
             if (jt == dom::element_type::STRING &&
@@ -469,28 +482,63 @@ public:
     }
 
 private:
-    // The member names of the last object read for a record, each with the fields it fills (null: none). The names
-    // are views of the reply's texts, which outlive the reader.
+    // A record's plan (the key table does not change while a reply is read) and the member names of the last object
+    // read for it, each with the fields it fills (null: none). The names are views of the reply's texts, which
+    // outlive the reader.
     struct Shape {
         struct Member {
             std::string_view name;
             const std::vector<JsonRecordPlan::Target>* targets;
         };
+        const eng::reflect::RecordDesc* record = nullptr;
         const JsonRecordPlan* plan = nullptr;
         std::vector<Member> members;
     };
     static constexpr std::size_t kShapes = 32; // the top five bits of a mixed address
     static constexpr std::size_t kShapeMembers = 64;
 
-    Shape& ShapeOf(const JsonRecordPlan& plan) const {
-        // The plan's address mixed, so that plans made one after the other fall on different entries.
-        const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(&plan) * 0x9E3779B97F4A7C15ull;
+    Shape& ShapeOf(const eng::reflect::RecordDesc& record) const {
+        // The record's address mixed, so that records described one after the other fall on different entries.
+        const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(&record) * 0x9E3779B97F4A7C15ull;
         Shape& shape = shapes_[mixed >> 59];
-        if (shape.plan != &plan) {
-            shape.plan = &plan;
+        if (shape.record != &record) {
+            shape.record = &record;
+            shape.plan = &JsonRecordPlan::For(record);
             shape.members.clear();
         }
         return shape;
+    }
+
+    // The parsed form's numbers, read where the type is known.
+    [[gnu::flatten]] static std::int64_t IntOf(dom::element json) { return json.get_int64().value_unsafe(); }
+    [[gnu::flatten]] static double DoubleOf(dom::element json) { return json.get_double().value_unsafe(); }
+
+    // A dictionary with text keys, entry by entry in document order, when the object holds each key once and no
+    // key is a short key that expanding would rename or drop: whether it was read (false: an entry did not fit);
+    // none, with nothing changed, for the objects the general road settles.
+    std::optional<bool> ReadDictionary(const eng::reflect::TypeDesc& type, dom::element json, void* value,
+                                       JsonMapContext& context) const {
+        constexpr std::size_t kMostKeys = 16;
+        std::string_view keys[kMostKeys];
+        std::size_t count = 0;
+        const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
+        const bool renames = expand_ && !keyToName.empty();
+        for (dom::key_value_pair member : ObjectOf(json)) {
+            if (count == kMostKeys || (renames && keyToName.find(member.key) != keyToName.end())) return std::nullopt;
+            for (std::size_t i = 0; i < count; ++i)
+                if (keys[i] == member.key) return std::nullopt;
+            keys[count++] = member.key;
+        }
+        type.dict->clear(value);
+        const eng::reflect::TypeDesc& element = *type.element;
+        for (dom::key_value_pair member : ObjectOf(json)) {
+            void* entry = type.dict->findOrInsert(value, member.key);
+            if (!ReadValue(element, member.value, entry, context)) {
+                context.AddKey(member.key);
+                return false;
+            }
+        }
+        return true;
     }
 
     // Member names are short: compared in eight-byte words where they have them (the last word overlapping).
@@ -547,10 +595,10 @@ private:
             if (i == 3) break;
             switch (item.type()) {
             case dom::element_type::DOUBLE:
-                read[i] = static_cast<float>(item.get_double().value_unsafe());
+                read[i] = static_cast<float>(DoubleOf(item));
                 break;
             case dom::element_type::INT64:
-                read[i] = static_cast<float>(item.get_int64().value_unsafe());
+                read[i] = static_cast<float>(IntOf(item));
                 break;
             case dom::element_type::UINT64:
                 read[i] = static_cast<float>(item.get_uint64().value_unsafe());
