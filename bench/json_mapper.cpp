@@ -322,5 +322,8 @@ int main(int argc, char** argv) {
         {{"text to records, field names", "BM_TextToRecords/0", "BM_ReplyTextToRecords/0"},
          {"text to records, short keys", "BM_TextToRecords/1", "BM_ReplyTextToRecords/1"},
          {"parse alone, field names", "BM_NlohmannParse/0", "BM_ReplyParse/0"},
+         {"nlohmann's parse -> reply to records, names", "BM_NlohmannParse/0", "BM_ReplyTextToRecords/0"},
+         {"nlohmann's parse -> reply to records, keys", "BM_NlohmannParse/1", "BM_ReplyTextToRecords/1"},
+         {"parsed form to records, field names", "BM_MapJsonToRecords/0", "BM_MapReplyToRecords/0"},
          {"parsed form to records, short keys", "BM_MapJsonToRecords/1", "BM_MapReplyToRecords/1"}});
 }

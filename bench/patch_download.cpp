@@ -17,6 +17,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -54,10 +55,18 @@ PatchSetup& Setup() {
     return setup;
 }
 
-// Bytes per second of each benchmark, for the closing comparison.
-std::map<std::string, double>& Rates() {
-    static std::map<std::string, double> rates;
+// Bytes per second of each run of each benchmark (one a repetition), for the closing comparison.
+std::map<std::string, std::vector<double>>& Rates() {
+    static std::map<std::string, std::vector<double>> rates;
     return rates;
+}
+
+// The median of a benchmark's rates over its repetitions.
+double MedianRate(const std::string& name) {
+    std::vector<double> rates = Rates().at(name);
+    std::sort(rates.begin(), rates.end());
+    const std::size_t n = rates.size();
+    return n % 2 ? rates[n / 2] : (rates[n / 2 - 1] + rates[n / 2]) / 2;
 }
 
 bool MakePatch(PatchSetup& s) {
@@ -110,7 +119,7 @@ void Report(benchmark::State& state, const char* name, double totalSeconds) {
     const double bytes = static_cast<double>(Setup().zipBytes) * static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
     if (totalSeconds > 0) {
-        Rates()[name] = bytes / totalSeconds;
+        Rates()[name].push_back(bytes / totalSeconds);
         state.counters["MB/s"] = bytes / totalSeconds / 1e6;
     }
 }
@@ -204,11 +213,13 @@ int main(int argc, char** argv) {
     if (ready) {
         std::printf("patch: %.1f MB at %s\n", static_cast<double>(s.zipBytes) / 1e6, s.url.c_str());
         benchmark::RunSpecifiedBenchmarks();
-        const auto& rates = Rates();
-        if (rates.count("HttpDownload") && rates.count("curl")) {
-            std::printf("HttpDownload %.0f MB/s, curl %.0f MB/s: %.0f %% of curl's rate\n",
-                        rates.at("HttpDownload") / 1e6, rates.at("curl") / 1e6,
-                        100.0 * rates.at("HttpDownload") / rates.at("curl"));
+        if (Rates().count("HttpDownload") && Rates().count("curl")) {
+            const double ours = MedianRate("HttpDownload");
+            const double curl = MedianRate("curl");
+            std::printf(
+                "HttpDownload %.0f MB/s, curl %.0f MB/s (medians of %zu and %zu runs): %.0f %% of curl's rate\n",
+                ours / 1e6, curl / 1e6, Rates().at("HttpDownload").size(), Rates().at("curl").size(),
+                100.0 * ours / curl);
         }
     } else {
         std::fprintf(stderr, "the patch could not be prepared: %s\n", s.error.c_str());

@@ -84,7 +84,7 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
             std::printf("\nSame-run ratios (median time per iteration, before -> after):\n");
             header = true;
         }
-        std::printf("  %-36s real %9.3f -> %9.3f ms  %5.2fx   cpu %9.3f -> %9.3f ms  %5.2fx\n", r.label.c_str(),
+        std::printf("  %-44s real %9.3f -> %9.3f ms  %5.2fx   cpu %9.3f -> %9.3f ms  %5.2fx\n", r.label.c_str(),
                     before.real * 1e3, after.real * 1e3, before.real / after.real, before.cpu * 1e3, after.cpu * 1e3,
                     before.cpu / after.cpu);
     }

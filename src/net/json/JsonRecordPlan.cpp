@@ -28,6 +28,9 @@ JsonRecordPlan::JsonRecordPlan(const eng::reflect::RecordDesc& record)
         if (auto it = byName.find(name); it != byName.end()) expanded.emplace(key, it->second);
     lookup_.Assign(byName);
     expandedLookup_.Assign(expanded);
+    offsets_ = std::make_unique<std::atomic<std::ptrdiff_t>[]>(fields_.size());
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        offsets_[i].store(kUnknownOffset, std::memory_order_relaxed);
 }
 
 void JsonRecordPlan::Lookup::Assign(const Names& names) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +44,16 @@ public:
     // The fields a reply member fills once short keys are expanded: Find of the name the member is renamed to
     // (JsonCompressKeyReplace::KeyToName), or of its own name when it is not a short key. Null when none.
     const std::vector<Target>* FindExpanded(std::string_view member) const { return expandedLookup_.Find(member); }
+    // The address of field i in an object of the record: its distance from the object's address, the same for every
+    // object of the record, is taken from the first object asked about and kept (for every thread).
+    void* FieldAddress(std::size_t i, void* object) const {
+        std::ptrdiff_t offset = offsets_[i].load(std::memory_order_relaxed);
+        if (offset == kUnknownOffset) {
+            offset = static_cast<char*>(fields_[i].desc->Address(object)) - static_cast<char*>(object);
+            offsets_[i].store(offset, std::memory_order_relaxed);
+        }
+        return static_cast<char*>(object) + offset;
+    }
 
 private:
     // Member names to targets for the few names of one record, looked up once per member read: open addressing
@@ -104,12 +117,15 @@ private:
         std::size_t mask_ = 0;
     };
 
+    static constexpr std::ptrdiff_t kUnknownOffset = std::numeric_limits<std::ptrdiff_t>::min();
+
     const eng::reflect::RecordDesc* record_;
     std::uint64_t generation_;
     bool useKey_;
     std::vector<Field> fields_;
     Lookup lookup_;
     Lookup expandedLookup_;
+    std::unique_ptr<std::atomic<std::ptrdiff_t>[]> offsets_; // by field; kUnknownOffset until first asked
 
     static inline std::unordered_map<const eng::reflect::RecordDesc*, std::unique_ptr<JsonRecordPlan>>
         s_CacheFieldInfoMap;

@@ -1,8 +1,12 @@
 #include "net/json/JsonReply.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonDepth.h"
 #include "net/json/JsonCompressKeyReplace.h"
@@ -309,6 +314,340 @@ private:
 
 using Rules = JsonReadRules<ReplyValue>;
 
+// The reading rules straight over the parsed form, for the values replies carry most: a record's members are matched
+// to its fields in one pass, a field is written at its place in the object, and numbers, texts, dates, vectors,
+// lists and records of the expected JSON type are read here without the general road's text forms and temporaries.
+// Every other value (null, another JSON type, a dictionary, an enumeration, a value that does not fit) goes to the
+// general road (JsonReadRules), which gives the same value and the same failure.
+class FastReader {
+public:
+    explicit FastReader(bool expand) : expand_(expand) {}
+
+    // `json` is an object.
+    bool ReadFields(const eng::reflect::RecordDesc& record, void* object, dom::element json,
+                    JsonMapContext& context) const {
+        if (!context.Enter()) return false;
+        Shape& shape = ShapeOf(record);
+        const JsonRecordPlan& plan = *shape.plan;
+        const auto& fields = plan.Fields();
+        const std::size_t n = fields.size();
+        constexpr std::size_t kInline = 48;
+        if (n > kInline) {
+            context.Leave();
+            return Rules::ReadFields(record, object, ReplyValue(json, expand_), context);
+        }
+        // Written with has[] (so left uninitialised before): trivially copyable handles and views.
+        alignas(dom::element) unsigned char inlineSource[kInline * sizeof(dom::element)];
+        alignas(std::string_view) unsigned char inlineNames[kInline * sizeof(std::string_view)];
+        bool has[kInline];
+        auto* source = reinterpret_cast<dom::element*>(inlineSource);
+        auto* names = reinterpret_cast<std::string_view*>(inlineNames);
+        std::fill_n(has, n, false);
+        // The fields of each member, found once per member name: objects of one record in one reply mostly list the
+        // same names in the same order, so a member whose name is the one at its place in the last object of the
+        // record takes that name's fields without a lookup. The values are read once every member is placed: a
+        // field filled from two different names (a field name beside its short key, two short keys of one name) is
+        // settled by the general road's reference rule.
+        std::size_t place = 0;
+        for (dom::key_value_pair member : ObjectOf(json)) {
+            const std::vector<JsonRecordPlan::Target>* targets = nullptr;
+            if (place < shape.members.size() && SameName(shape.members[place].name, member.key)) {
+                targets = shape.members[place].targets;
+            } else {
+                targets = expand_ ? plan.FindExpanded(member.key) : plan.Find(member.key);
+                if (place < shape.members.size())
+                    shape.members[place] = {member.key, targets};
+                else if (place < kShapeMembers)
+                    shape.members.push_back({member.key, targets});
+            }
+            ++place;
+            if (!targets) continue;
+            for (const JsonRecordPlan::Target& t : *targets) {
+                if (!has[t.index]) {
+                    has[t.index] = true;
+                    names[t.index] = member.key;
+                    source[t.index] = member.value;
+                } else if (names[t.index] == member.key) {
+                    source[t.index] = member.value;
+                } else {
+                    context.Leave();
+                    return Rules::ReadFields(record, object, ReplyValue(json, expand_), context);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!has[i]) continue;
+            const eng::reflect::FieldDesc& f = *fields[i].desc;
+            if (!ReadValue(*f.type, source[i], plan.FieldAddress(i, object), context)) {
+                context.AddField(f.name);
+                return false;
+            }
+        }
+        context.Leave();
+        return true;
+    }
+
+    bool ReadValue(const eng::reflect::TypeDesc& type, dom::element json, void* value, JsonMapContext& context) const {
+        using eng::reflect::Kind;
+        const dom::element_type jt = json.type();
+        switch (type.kind) {
+        case Kind::Int32:
+            if (jt == dom::element_type::INT64) {
+                const std::int64_t v = IntOf(json);
+                if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
+                    *static_cast<std::int32_t*>(value) = static_cast<std::int32_t>(v);
+                    return true;
+                }
+            }
+            break;
+        case Kind::Int64:
+            if (jt == dom::element_type::INT64) {
+                *static_cast<std::int64_t*>(value) = IntOf(json);
+                return true;
+            }
+            break;
+        case Kind::Float:
+        case Kind::Double: {
+            double d = 0;
+            if (jt == dom::element_type::DOUBLE)
+                d = DoubleOf(json);
+            else if (jt == dom::element_type::INT64)
+                d = static_cast<double>(IntOf(json));
+            else
+                break;
+            if (type.kind == Kind::Float)
+                *static_cast<float*>(value) = static_cast<float>(d);
+            else
+                *static_cast<double*>(value) = d;
+            return true;
+        }
+        case Kind::Bool:
+            if (jt == dom::element_type::BOOL) {
+                *static_cast<bool*>(value) = json.get_bool().value_unsafe();
+                return true;
+            }
+            if (jt == dom::element_type::INT64) {
+                *static_cast<bool*>(value) = IntOf(json) == 1;
+                return true;
+            }
+            break;
+        case Kind::String:
+            if (jt == dom::element_type::STRING) {
+                // A field still empty, as a fresh record's are, is made anew from the text.
+                const std::string_view text = json.get_string().value_unsafe();
+                auto* field = static_cast<std::string*>(value);
+                if (field->empty()) {
+                    std::destroy_at(field);
+                    std::construct_at(field, text.data(), text.size());
+                } else {
+                    field->assign(text.data(), text.size());
+                }
+                return true;
+            }
+            break;
+        case Kind::Dictionary:
+            if (jt == dom::element_type::OBJECT && type.key->kind == Kind::String)
+                if (const std::optional<bool> read = ReadDictionary(type, json, value, context)) return *read;
+            break;
+        case Kind::DateTime:
+            if (jt == dom::element_type::STRING &&
+                ReadPlainDate(json.get_string().value_unsafe(), *static_cast<eng::DateTime*>(value)))
+                return true;
+            break;
+        case Kind::Vector3:
+            if (jt == dom::element_type::ARRAY && ReadThreeNumbers(ArrayOf(json), static_cast<float*>(value)))
+                return true;
+            break;
+        case Kind::List:
+            if (jt == dom::element_type::ARRAY) return ReadList(type, json, value, context);
+            break;
+        case Kind::Record:
+            if (jt == dom::element_type::OBJECT && type.destroy && type.construct) {
+                type.destroy(value);
+                type.construct(value);
+                return ReadFields(type.Record(), value, json, context);
+            }
+            break;
+        case Kind::RecordPtr:
+            if (jt == dom::element_type::OBJECT) {
+                void* object = type.ptr->makeDefault(value);
+                if (!object) object = type.ptr->get(value);
+                if (object) return ReadFields(type.Record(), object, json, context);
+            }
+            break;
+        default:
+            break;
+        }
+        return Rules::ReadValue(type, ReplyValue(json, expand_), value, context);
+    }
+
+private:
+    // A record's plan (the key table does not change while a reply is read) and the member names of the last object
+    // read for it, each with the fields it fills (null: none). The names are views of the reply's texts, which
+    // outlive the reader.
+    struct Shape {
+        struct Member {
+            std::string_view name;
+            const std::vector<JsonRecordPlan::Target>* targets;
+        };
+        const eng::reflect::RecordDesc* record = nullptr;
+        const JsonRecordPlan* plan = nullptr;
+        std::vector<Member> members;
+    };
+    static constexpr std::size_t kShapes = 32; // the top five bits of a mixed address
+    static constexpr std::size_t kShapeMembers = 64;
+
+    Shape& ShapeOf(const eng::reflect::RecordDesc& record) const {
+        // The record's address mixed, so that records described one after the other fall on different entries.
+        const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(&record) * 0x9E3779B97F4A7C15ull;
+        Shape& shape = shapes_[mixed >> 59];
+        if (shape.record != &record) {
+            shape.record = &record;
+            shape.plan = &JsonRecordPlan::For(record);
+            shape.members.clear();
+        }
+        return shape;
+    }
+
+    // The parsed form's numbers, read where the type is known.
+    [[gnu::flatten]] static std::int64_t IntOf(dom::element json) { return json.get_int64().value_unsafe(); }
+    [[gnu::flatten]] static double DoubleOf(dom::element json) { return json.get_double().value_unsafe(); }
+
+    // A dictionary with text keys, entry by entry in document order, when the object holds each key once and no
+    // key is a short key that expanding would rename or drop: whether it was read (false: an entry did not fit);
+    // none, with nothing changed, for the objects the general road settles.
+    std::optional<bool> ReadDictionary(const eng::reflect::TypeDesc& type, dom::element json, void* value,
+                                       JsonMapContext& context) const {
+        constexpr std::size_t kMostKeys = 16;
+        std::string_view keys[kMostKeys];
+        std::size_t count = 0;
+        const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
+        const bool renames = expand_ && !keyToName.empty();
+        for (dom::key_value_pair member : ObjectOf(json)) {
+            if (count == kMostKeys || (renames && keyToName.find(member.key) != keyToName.end())) return std::nullopt;
+            for (std::size_t i = 0; i < count; ++i)
+                if (keys[i] == member.key) return std::nullopt;
+            keys[count++] = member.key;
+        }
+        type.dict->clear(value);
+        const eng::reflect::TypeDesc& element = *type.element;
+        for (dom::key_value_pair member : ObjectOf(json)) {
+            void* entry = type.dict->findOrInsert(value, member.key);
+            if (!ReadValue(element, member.value, entry, context)) {
+                context.AddKey(member.key);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Member names are short: compared in eight-byte words where they have them (the last word overlapping).
+    static bool SameName(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        const char* x = a.data();
+        const char* y = b.data();
+        if (n < 8) {
+            for (std::size_t i = 0; i < n; ++i)
+                if (x[i] != y[i]) return false;
+            return true;
+        }
+        auto word = [](const char* p) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (word(x + i) != word(y + i)) return false;
+        return word(x + n - 8) == word(y + n - 8);
+    }
+
+    // A list's elements read in place, one after the other in the list's storage. Elements of a record are fresh
+    // defaults here, so they are filled as they are.
+    // `items` is an array.
+    bool ReadList(const eng::reflect::TypeDesc& type, dom::element items, void* value, JsonMapContext& context) const {
+        const std::size_t count = ReplyValue(items, expand_).Size();
+        type.list->clear(value);
+        type.list->resize(value, count);
+        if (count == 0) return true;
+        const eng::reflect::TypeDesc& element = *type.element;
+        auto* at = static_cast<char*>(type.list->at(value, 0));
+        std::size_t i = 0;
+        for (dom::element item : ArrayOf(items)) {
+            const bool ok = element.kind == eng::reflect::Kind::Record && item.type() == dom::element_type::OBJECT
+                                ? ReadFields(element.Record(), at, item, context)
+                                : ReadValue(element, item, at, context);
+            if (!ok) {
+                context.AddIndex(i);
+                return false;
+            }
+            at += element.size;
+            ++i;
+        }
+        return true;
+    }
+
+    // The first three values of an array when they are all numbers (the general road fails on anything else).
+    static bool ReadThreeNumbers(dom::array items, float* out) {
+        float read[3];
+        std::size_t i = 0;
+        for (dom::element item : items) {
+            if (i == 3) break;
+            switch (item.type()) {
+            case dom::element_type::DOUBLE:
+                read[i] = static_cast<float>(DoubleOf(item));
+                break;
+            case dom::element_type::INT64:
+                read[i] = static_cast<float>(IntOf(item));
+                break;
+            case dom::element_type::UINT64:
+                read[i] = static_cast<float>(item.get_uint64().value_unsafe());
+                break;
+            default:
+                return false;
+            }
+            ++i;
+        }
+        if (i != 3) return false;
+        std::copy_n(read, 3, out);
+        return true;
+    }
+
+    // A text of exactly the form "yyyy/M/d H:m:s" (four digits of year, one or two of each other part, read as the
+    // general road's pattern reads them), taken as local time: an impossible date gives DateTime::MinValue, as
+    // there. False, with nothing written, for any other text (left to the general road).
+    static bool ReadPlainDate(std::string_view text, eng::DateTime& out) {
+        std::size_t pos = 0;
+        auto number = [&](std::size_t least, std::size_t most, int& part) {
+            std::size_t digits = 0;
+            part = 0;
+            while (digits < most && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+                part = part * 10 + (text[pos] - '0');
+                ++pos;
+                ++digits;
+            }
+            return digits >= least;
+        };
+        auto literal = [&](char c) {
+            if (pos >= text.size() || text[pos] != c) return false;
+            ++pos;
+            return true;
+        };
+        int parts[6] = {};
+        if (!number(4, 4, parts[0]) || !literal('/') || !number(1, 2, parts[1]) || !literal('/') ||
+            !number(1, 2, parts[2]) || !literal(' ') || !number(1, 2, parts[3]) || !literal(':') ||
+            !number(1, 2, parts[4]) || !literal(':') || !number(1, 2, parts[5]) || pos != text.size())
+            return false;
+        out = eng::DateTime::FromYMDHMS(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], 0,
+                                        eng::DateTime::Kind::Local)
+                  .value_or(eng::DateTime::MinValue);
+        return true;
+    }
+
+    bool expand_;
+    mutable std::array<Shape, kShapes> shapes_;
+};
+
 dom::parser NewParser() {
     dom::parser parser;
     // The nesting limit applies from the first text on: the parser keeps it when its buffers grow.
@@ -425,17 +764,19 @@ Json& JsonReply::Document() {
 std::shared_ptr<void> JsonReply::Deserialize(const eng::reflect::RecordDesc& type) const {
     if (document_) return JsonSerializer::Deserialize(type, *document_);
     const ReplyValue root(parsed_->root, expanded_);
+    const FastReader reader(expanded_);
     return JsonMapEntry::ReadNew(
         type, root.Type() == JsonType::Null, root.Type() == JsonType::Object, root.TypeName(),
-        [&](void* object, JsonMapContext& context) { return Rules::ReadFields(type, object, root, context); });
+        [&](void* object, JsonMapContext& context) { return reader.ReadFields(type, object, parsed_->root, context); });
 }
 
 bool JsonReply::Deserialize(const eng::reflect::RecordDesc& type, void* object) const {
     if (document_) return JsonSerializer::Deserialize(type, *document_, object);
     const ReplyValue root(parsed_->root, expanded_);
+    const FastReader reader(expanded_);
     return JsonMapEntry::ReadInto(
         type, root.Type() == JsonType::Null, root.Type() == JsonType::Object, root.TypeName(), object,
-        [&](void* into, JsonMapContext& context) { return Rules::ReadFields(type, into, root, context); });
+        [&](void* into, JsonMapContext& context) { return reader.ReadFields(type, into, parsed_->root, context); });
 }
 
 } // namespace Game

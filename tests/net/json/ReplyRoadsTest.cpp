@@ -1,0 +1,294 @@
+// Replies mapped to records by the reply road (JsonReply, straight from the parsed form) and by the document road
+// (nlohmann's document, short keys renamed in it, the document mapped) give the same records and the same logged
+// errors: for every recorded reply of the mapper's fuzz corpus, and for account-sized replies whose objects differ
+// from one another the ways replies do (members in another order, missing, repeated, null, of another JSON type, a
+// field name beside its short key).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflect/AnyValue.h"
+#include "engine/reflect/JsonDepth.h"
+#include "engine/reflect/Reflect.h"
+#include "net/json/JsonCompressKeyReplace.h"
+#include "net/json/JsonReply.h"
+#include "net/json/JsonSerializer.h"
+#include "support/SourceDir.h"
+#include "support/client/ClientTest.h"
+
+namespace reply_roads_test {
+
+enum class Mood : std::uint8_t { Calm, Angry = 5, Sleepy = 200 };
+ENG_ENUM(Mood, Calm, Angry, Sleepy)
+
+struct Gem {
+    int Id = 0;
+    std::string Name;
+    std::vector<std::shared_ptr<Gem>> Inside;
+};
+ENG_RECORD(Gem, ENG_FIELD(Id), ENG_FIELD(Name), ENG_FIELD(Inside))
+
+// The fields the recorded replies fill.
+struct Recorded {
+    bool Ok = false;
+    std::int32_t Code = 0;
+    std::int64_t Uid = 0;
+    float Rate = 0;
+    double Gold = 0;
+    std::string Text;
+    std::optional<std::string> Note;
+    Mood State = Mood::Calm;
+    eng::DateTime EndTime;
+    eng::Vector3 Position;
+    eng::Vector2 Offset;
+    eng::Color Tint;
+    std::vector<int> Ids;
+    std::vector<std::shared_ptr<Gem>> Gems;
+    std::map<std::string, int> Counts;
+    std::map<std::string, Gem> ById;
+    std::set<std::string> Tags;
+    Gem Main;
+    std::shared_ptr<Gem> Extra;
+    eng::reflect::AnyValue Data;
+};
+ENG_RECORD(Recorded, ENG_FIELD(Ok), ENG_FIELD(Code), ENG_FIELD(Uid), ENG_FIELD(Rate), ENG_FIELD(Gold), ENG_FIELD(Text),
+           ENG_FIELD(Note), ENG_FIELD(State), ENG_FIELD(EndTime), ENG_FIELD(Position), ENG_FIELD(Offset),
+           ENG_FIELD(Tint), ENG_FIELD(Ids), ENG_FIELD(Gems), ENG_FIELD(Counts), ENG_FIELD(ById), ENG_FIELD(Tags),
+           ENG_FIELD(Main), ENG_FIELD(Extra), ENG_FIELD(Data))
+
+// An account as the login reply carries it: records nested four deep, lists of records and of shared records.
+struct Stone {
+    int Id = 0;
+    int Level = 0;
+    std::string Kind;
+};
+ENG_RECORD(Stone, ENG_FIELD(Id), ENG_FIELD(Level), ENG_FIELD(Kind))
+
+struct Equip {
+    std::int64_t UID = 0;
+    int ItemID = 0;
+    int Level = 0;
+    bool Locked = false;
+    double Rate = 0;
+    std::vector<Stone> Gems;
+};
+ENG_RECORD(Equip, ENG_FIELD(UID), ENG_FIELD(ItemID), ENG_FIELD(Level), ENG_FIELD(Locked), ENG_FIELD(Rate),
+           ENG_FIELD(Gems))
+
+struct Role {
+    std::string _id;
+    int RoleID = 0;
+    int Level = 0;
+    float Star = 0;
+    std::string Name;
+    bool IsLeader = false;
+    eng::Vector3 Pos;
+    eng::DateTime GetTime;
+    std::vector<std::shared_ptr<Equip>> Equips;
+    std::map<std::string, int> Skills;
+};
+ENG_RECORD(Role, ENG_FIELD(_id), ENG_FIELD(RoleID), ENG_FIELD(Level), ENG_FIELD(Star), ENG_FIELD(Name),
+           ENG_FIELD(IsLeader), ENG_FIELD(Pos), ENG_FIELD(GetTime), ENG_FIELD(Equips), ENG_FIELD(Skills))
+
+struct Account {
+    std::string Name;
+    std::vector<std::shared_ptr<Role>> RoleList;
+    std::vector<Stone> Items;
+};
+ENG_RECORD(Account, ENG_FIELD(Name), ENG_FIELD(RoleList), ENG_FIELD(Items))
+
+// The two roads and what they give.
+
+using Game::JsonReply;
+using Game::JsonSerializer;
+using Json = nlohmann::ordered_json;
+
+// What a road gave: the record as plain-name text with what that text rounds away (vectors, dates), and the errors.
+struct Outcome {
+    bool parsed = false;
+    std::string record;
+    std::vector<std::string> errors;
+};
+
+void Fingerprint(const Recorded& r, std::string& out) {
+    for (float c : {r.Position.x, r.Position.y, r.Position.z})
+        out += " " + std::to_string(c);
+    out += " " + std::to_string(r.EndTime.ticks) + " " + std::to_string(static_cast<int>(r.EndTime.kind));
+}
+void Fingerprint(const Account& a, std::string& out) {
+    for (const auto& role : a.RoleList) {
+        if (!role) continue;
+        for (float c : {role->Pos.x, role->Pos.y, role->Pos.z})
+            out += " " + std::to_string(c);
+        out += " " + std::to_string(role->GetTime.ticks) + " " + std::to_string(static_cast<int>(role->GetTime.kind));
+    }
+}
+
+template <class T> void Describe(const std::shared_ptr<T>& record, Outcome& out) {
+    if (!record) return;
+    JsonSerializer::IsUseKey = false;
+    out.record = JsonSerializer::SerializeToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    JsonSerializer::IsUseKey = true;
+    Fingerprint(*record, out.record);
+}
+
+std::vector<std::string> Errors(const eng::log::Capture& log) {
+    std::vector<std::string> errors;
+    for (const auto& e : log.Entries())
+        if (e.level >= eng::log::Level::Error) errors.push_back(e.message);
+    return errors;
+}
+
+template <class T> Outcome ThroughTheDocument(const std::string& text) {
+    Outcome out;
+    eng::log::Capture log;
+    bool deep = false;
+    Json document = eng::reflect::JsonDepth::Parse(text, &deep);
+    out.parsed = !document.is_discarded();
+    if (out.parsed) {
+        Game::JsonCompressKeyReplace::Instance().KeyToName(document);
+        Describe(JsonSerializer::Deserialize<T>(document), out);
+    }
+    out.errors = Errors(log);
+    return out;
+}
+
+template <class T> Outcome ThroughTheReply(const std::string& text) {
+    Outcome out;
+    eng::log::Capture log;
+    auto reply = JsonReply::Parse(text);
+    out.parsed = reply != nullptr;
+    if (reply) {
+        reply->ExpandShortKeys();
+        Describe(JsonSerializer::Deserialize<T>(*reply), out);
+    }
+    out.errors = Errors(log);
+    return out;
+}
+
+template <class T> void ExpectSameRoads(const std::string& text, const std::string& what) {
+    const Outcome document = ThroughTheDocument<T>(text);
+    const Outcome reply = ThroughTheReply<T>(text);
+    EXPECT_EQ(reply.parsed, document.parsed) << what;
+    EXPECT_EQ(reply.record, document.record) << what;
+    EXPECT_EQ(reply.errors, document.errors) << what;
+}
+
+class ReplyRoads : public ::testing::Test, public gc_test::FreshClientServices {};
+
+// Each recorded input is a key table, a NUL byte and a reply.
+TEST_F(ReplyRoads, GiveTheSameRecordsForEveryRecordedReply) {
+    const auto folder = gc_test::SourceDir() / "fuzz" / "corpus" / "json_mapper";
+    const auto files = eng::FileUtil::ListFilesRecursive(folder.string());
+    ASSERT_GT(files.size(), 10u) << folder;
+    int mapped = 0;
+    for (const std::string& file : files) {
+        const auto input = eng::FileUtil::ReadAllText(file);
+        ASSERT_TRUE(input) << file;
+        const auto nul = input->find('\0');
+        const std::string keys = input->substr(0, nul);
+        const std::string reply = nul == std::string::npos ? std::string() : input->substr(nul + 1);
+        gc_test::FreshClientServices fresh; // a new run: no short keys but this input's
+        JsonSerializer::ReadMatchString(keys);
+        ExpectSameRoads<Recorded>(reply, file);
+        ExpectSameRoads<Account>(reply, file);
+        mapped += ThroughTheDocument<Recorded>(reply).record.empty() ? 0 : 1;
+    }
+    EXPECT_GE(mapped, 3) << "some recorded replies map whole";
+}
+
+constexpr const char* kKeys = "UID,u\nItemID,ii\nLevel,lv\nLocked,lk\nRate,rt\nGems,gm\nRoleID,ri\nStar,st\nName,nm\n"
+                              "IsLeader,il\nPos,ps\nGetTime,gt\nEquips,eq\nSkills,sk\nKind,kd\n";
+
+// An account reply of `roles` roles, each object varied at random the ways replies vary.
+std::string AccountReply(int roles, bool shortKeys, unsigned seed, bool vary) {
+    std::mt19937 rng(seed);
+    auto key = [&](const char* name) { return std::string(shortKeys ? JsonSerializer::GetKey(name) : name); };
+    auto chance = [&](int inHundred) { return vary && static_cast<int>(rng() % 100) < inHundred; };
+    auto object = [&](std::vector<std::pair<std::string, Json>> members) {
+        if (chance(10)) std::shuffle(members.begin(), members.end(), rng);
+        if (chance(5) && !members.empty()) members.erase(members.begin() + rng() % members.size());
+        if (chance(5) && !members.empty()) members.push_back(members[rng() % members.size()]); // a repeated name
+        if (chance(3) && !members.empty()) members[rng() % members.size()].second = nullptr;
+        if (chance(3) && !members.empty()) {
+            auto& m = members[rng() % members.size()].second;
+            m = m.is_number() ? Json(m.dump()) : m.is_string() ? Json(7) : Json("x"); // another JSON type
+        }
+        if (chance(3) && shortKeys && !members.empty()) {
+            // A field name beside its short key.
+            const auto& m = members[rng() % members.size()];
+            const auto& names = JsonSerializer::FieldKeyToNameMap();
+            if (auto it = names.find(m.first); it != names.end()) members.push_back({it->second, m.second});
+        }
+        Json out = Json::object();
+        auto& list = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+        for (auto& m : members)
+            list.emplace_back(m.first, m.second); // repeated names kept as the text would have them
+        return out;
+    };
+    Json roleList = Json::array();
+    for (int r = 0; r < roles; ++r) {
+        Json equips = Json::array();
+        for (int e = 0; e < 5; ++e) {
+            Json gems = Json::array();
+            for (int g = 0; g < 2; ++g)
+                gems.push_back(object({{"Id", 30000 + g}, {key("Level"), g + 1}, {key("Kind"), g ? "Ruby" : "Jade"}}));
+            equips.push_back(object({{key("UID"), 9000000000LL + r * 10 + e},
+                                     {key("ItemID"), 20000 + e},
+                                     {key("Level"), e * 5},
+                                     {key("Locked"), e % 2},
+                                     {key("Rate"), 0.125 * e},
+                                     {key("Gems"), gems}}));
+        }
+        Json skills = Json::object();
+        for (int s = 0; s < 5; ++s)
+            skills[std::to_string(500 + s)] = s + 1;
+        const std::string date = "2024/" + std::to_string(1 + r % 12) + "/" + std::to_string(1 + r % 31) + " " +
+                                 std::to_string(r % 25) + ":" + std::to_string(r % 60) + ":" + std::to_string(r % 61);
+        roleList.push_back(object({{"_id", "R" + std::to_string(100000 + r)},
+                                   {key("RoleID"), 1000 + r % 80},
+                                   {key("Level"), r % 90},
+                                   {key("Star"), r % 3 ? Json(r % 6) : Json(r * 0.37)},
+                                   {key("Name"), "Role number " + std::to_string(r)},
+                                   {key("IsLeader"), r == 0},
+                                   {key("Pos"), Json::array({r * 0.5, 1.25, -r * 0.1})},
+                                   {key("GetTime"), r % 7 ? Json(date) : Json{{"$date", 1577836800000LL + r}}},
+                                   {key("Equips"), equips},
+                                   {key("Skills"), skills}}));
+    }
+    Json items = Json::array();
+    for (int i = 0; i < 50; ++i)
+        items.push_back(object({{"Id", i}, {key("Level"), i * 3}, {key("Kind"), "I" + std::to_string(i)}}));
+    return Json{{key("Name"), "Player"}, {"RoleList", roleList}, {"Items", items}}.dump();
+}
+
+TEST_F(ReplyRoads, GiveTheSameAccountForRepliesOfEveryShape) {
+    for (const bool shortKeys : {false, true}) {
+        gc_test::FreshClientServices fresh;
+        if (shortKeys) JsonSerializer::ReadMatchString(kKeys);
+        // The plain reply maps whole; the varied ones differ between objects of one record and in one object.
+        const std::string plain = AccountReply(200, shortKeys, 1, false);
+        ASSERT_FALSE(ThroughTheDocument<Account>(plain).record.empty());
+        ExpectSameRoads<Account>(plain, shortKeys ? "plain, short keys" : "plain, field names");
+        for (unsigned seed = 1; seed <= 40; ++seed)
+            ExpectSameRoads<Account>(AccountReply(30, shortKeys, seed, true),
+                                     "varied, seed " + std::to_string(seed) + (shortKeys ? ", short keys" : ""));
+    }
+}
+
+} // namespace reply_roads_test
