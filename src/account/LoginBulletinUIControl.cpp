@@ -1,13 +1,12 @@
 #include "account/LoginBulletinUIControl.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/ClientServices.h"
 #include "core/LoginBulletinView.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ActiveInChildren.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Listen.h"
 
@@ -62,15 +61,9 @@ bool LoginBulletinUIControl::IsShow() {
     // tells, without a walk) none is shown.
     CanvasControl* canvas = CanvasControl::TopCanva();
     if (!canvas) return false;
-    if (!dynamic_cast<LoginBulletinUIControl*>(canvas->FindPanel(Name))) {
-        const eng::GameObject& top = canvas->gameObject();
-        const auto& listed = eng::Engine::Current().ActiveComponentsOfType<LoginBulletinUIControl>();
-        if (std::none_of(listed.begin(), listed.end(), [&top](const eng::Component* c) {
-                const eng::GameObject& g = c->gameObject();
-                return g.activeInHierarchy() && (&g == &top || g.IsChildOf(&top));
-            }))
-            return false;
-    }
+    if (!dynamic_cast<LoginBulletinUIControl*>(canvas->FindPanel(Name)) &&
+        !eng::AnyActiveInChildren<LoginBulletinUIControl>(canvas->gameObject()))
+        return false;
     LoginBulletinUIControl* panel = Find();
     return panel && panel->gameObject().activeInHierarchy();
 }

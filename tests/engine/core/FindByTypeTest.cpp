@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ActiveInChildren.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "support/EngineTest.h"
@@ -55,8 +56,19 @@ template <class T> std::set<Component*> WalkListed(Engine& engine) {
     return out;
 }
 
-template <class T> std::string Differs(Engine& engine, const char* type) {
+template <class T> std::string Differs(Engine& engine, const char* type, bool settled) {
     std::string out;
+    // The quick no of a lookup under an object: never while the walk of its active objects finds one, and, once
+    // the changes have settled, exactly when it finds none.
+    engine.ForEachObject(
+        [&](GameObject& g) {
+            const bool any = AnyActiveInChildren<T>(g);
+            const bool found = g.GetComponentInChildren<T>() != nullptr;
+            if (found ? !any : (settled && any))
+                out += std::string(type) + ": under " + g.Path() + (any ? " some is listed" : " none is listed") + "; ";
+            return true;
+        },
+        true);
     T* listed = engine.FindObjectOfType<T>();
     T* walked = WalkFind<T>(engine);
     if (listed != walked)
@@ -69,11 +81,12 @@ template <class T> std::string Differs(Engine& engine, const char* type) {
     return out;
 }
 
-// What differs between the finds and the walk, for every type asked for; empty when they agree.
-std::string DiffersFromWalk(Engine& engine) {
-    return Differs<Transform>(engine, "Transform") + Differs<Component>(engine, "Component") +
-           Differs<Base>(engine, "Base") + Differs<Derived>(engine, "Derived") + Differs<Other>(engine, "Other") +
-           Differs<Marked>(engine, "Marked");
+// What differs between the finds and the walk, for every type asked for; empty when they agree. Inside a hook
+// (not settled) an object's own active flag may not yet follow its parent's.
+std::string DiffersFromWalk(Engine& engine, bool settled = true) {
+    return Differs<Transform>(engine, "Transform", settled) + Differs<Component>(engine, "Component", settled) +
+           Differs<Base>(engine, "Base", settled) + Differs<Derived>(engine, "Derived", settled) +
+           Differs<Other>(engine, "Other", settled) + Differs<Marked>(engine, "Marked", settled);
 }
 
 // Compares the finds with the walk from inside the life-cycle hooks, where an activation or a deactivation is
@@ -86,7 +99,7 @@ public:
     void OnDestroy() override { Check("OnDestroy"); }
     void Check(const char* hook) {
         if (!g_inHooks) return;
-        if (std::string d = DiffersFromWalk(Engine::Current()); !d.empty())
+        if (std::string d = DiffersFromWalk(Engine::Current(), false); !d.empty())
             g_inHooks->push_back(gameObject().Path() + " " + hook + ": " + d);
     }
 };
