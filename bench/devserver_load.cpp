@@ -120,8 +120,9 @@ void BM_LoginAndQuery(benchmark::State& state) {
         for (auto& thread : threads)
             thread.join();
     }
-    if (std::count(loggedIn.begin(), loggedIn.end(), 0) > 0) {
-        state.SkipWithError("a first login failed");
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        if (loggedIn[i]) continue;
+        state.SkipWithError(("a first login failed: " + clients[i].failure).c_str());
         return;
     }
     double seconds = 0;
