@@ -1,9 +1,11 @@
-// The development server under load at loopback speed: 1, 8 and 32 clients, each on one kept-alive connection,
-// log their own account in and ask for its scene records, round after round. Reported per run: requests a second
-// over all clients and the 50th and 99th percentile of one request's round trip. Each size runs twice: the store
-// in memory (the tests' and a plain `devserver`'s), and in a store file (game-client's, `devserver --store`).
+// The development server under load at loopback speed: 1, 8 and 32 clients connect at once, and each, on its one
+// kept-alive connection, logs its own account in and asks for its scene records, round after round. Reported per
+// run: requests a second over all clients, the 50th and 99th percentile of one request's round trip, and the
+// longest request, the first logins (with their connects) included. Each size runs twice: the store in memory
+// (the tests' and a plain `devserver`'s), and in a store file (game-client's, `devserver --store`).
 //
-// Goal: at 32 clients at least 10,000 requests a second with a 99th percentile under 5 ms.
+// Goals: at 32 clients at least 10,000 requests a second with a 99th percentile under 5 ms, and no request, the
+// connects at once included, over 100 ms.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -97,15 +99,32 @@ void BM_LoginAndQuery(benchmark::State& state) {
         state.SkipWithError("the devserver did not start");
         return;
     }
+    // Every client connects and logs in at the same moment (a connection is made by its first request).
     std::vector<Client> clients;
-    for (int i = 0; i < clientCount; ++i) {
+    for (int i = 0; i < clientCount; ++i)
         clients.emplace_back(server.Address());
-        if (!clients.back().Login()) {
-            state.SkipWithError("a first login failed");
-            return;
-        }
+    std::vector<double> all(clients.size());
+    std::vector<char> loggedIn(clients.size());
+    {
+        std::atomic<bool> go{false};
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < clients.size(); ++i)
+            threads.emplace_back([&, i] {
+                while (!go)
+                    std::this_thread::yield();
+                const auto start = Clock::now();
+                loggedIn[i] = clients[i].Login();
+                all[i] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            });
+        go = true;
+        for (auto& thread : threads)
+            thread.join();
     }
-    std::vector<double> all;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        if (loggedIn[i]) continue;
+        state.SkipWithError(("a first login failed: " + clients[i].failure).c_str());
+        return;
+    }
     double seconds = 0;
     std::size_t requests = 0;
     for (auto _ : state) {
@@ -138,6 +157,7 @@ void BM_LoginAndQuery(benchmark::State& state) {
     state.counters["requests/s"] = seconds > 0 ? static_cast<double>(requests) / seconds : 0;
     state.counters["p50_ms"] = Percentile(all, 0.50);
     state.counters["p99_ms"] = Percentile(all, 0.99);
+    state.counters["max_ms"] = *std::max_element(all.begin(), all.end());
 }
 
 BENCHMARK(BM_LoginAndQuery)

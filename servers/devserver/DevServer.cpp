@@ -123,6 +123,26 @@ std::string WithUtc(std::string object) {
     return object;
 }
 
+// The library listens with a queue of 5 pending connects: more clients connecting at once overflow it, and the
+// kernel sends the dropped connects again only after a second. Listening again on the bound socket with the
+// system's largest queue widens it (a listening socket takes a new queue length). A socket that is not the one
+// listening on the port is left alone.
+void WidenListenQueue(socket_t sock, int port) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    int listening = 0;
+    socklen_t flagLength = sizeof listening;
+    if (sock == INVALID_SOCKET || ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        address.sin_family != AF_INET || ntohs(address.sin_port) != port ||
+        ::getsockopt(sock, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) != 0 || !listening) {
+        eng::log::Warning("devserver: the listening socket of port {} is not known; its queue of connects stays short",
+                          port);
+        return;
+    }
+    if (::listen(sock, SOMAXCONN) != 0)
+        eng::log::Warning("devserver: the queue of connects of port {} cannot be widened", port);
+}
+
 } // namespace
 
 struct DevServer::Impl {
@@ -133,6 +153,8 @@ struct DevServer::Impl {
     std::atomic<bool> running{false};
     std::atomic<bool> listenEnded{false};
     std::atomic<std::size_t> requests{0};
+    // The listening socket, as the library made it (before its bind).
+    socket_t listenSocket = INVALID_SOCKET;
 
     DevStore store;
     mutable std::mutex journalMutex;
@@ -356,10 +378,11 @@ bool DevServer::Start() {
     // algorithm off: a reply goes out as its header and its body, and with the algorithm on the body waits for the
     // client's delayed acknowledgement of the header (40 ms on each request of a kept-alive connection). The
     // accepted connections take the option from the listening socket.
-    s.server.set_socket_options([](socket_t sock) {
+    s.server.set_socket_options([&s](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
         ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&yes), sizeof yes);
+        s.listenSocket = sock;
     });
     s.server.set_tcp_nodelay(true);
     s.server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
@@ -381,6 +404,7 @@ bool DevServer::Start() {
         return false;
     }
     s.port = bound;
+    WidenListenQueue(s.listenSocket, bound);
     if (!s.options.patchFolder.empty() && ServerSettingsHandler::ServePatchFiles(s.server, s.options.patchFolder)) {
         const std::string chain =
             s.options.patchChainFile.empty() ? resources + "/DemoPatches/chain.json" : s.options.patchChainFile;

@@ -6,6 +6,7 @@
 #include "core/LoginBulletinView.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
+#include "engine/core/ActiveInChildren.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Listen.h"
 
@@ -56,6 +57,13 @@ LoginBulletinUIControl* LoginBulletinUIControl::Find() {
 }
 
 bool LoginBulletinUIControl::IsShow() {
+    // Asked every frame: without a bulletin on an active object under the top canvas (the engine's live list
+    // tells, without a walk) none is shown.
+    CanvasControl* canvas = CanvasControl::TopCanva();
+    if (!canvas) return false;
+    if (!dynamic_cast<LoginBulletinUIControl*>(canvas->FindPanel(Name)) &&
+        !eng::AnyActiveInChildren<LoginBulletinUIControl>(canvas->gameObject()))
+        return false;
     LoginBulletinUIControl* panel = Find();
     return panel && panel->gameObject().activeInHierarchy();
 }

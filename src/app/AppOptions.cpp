@@ -154,7 +154,7 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
         ->type_name("NAME");
     cli.add_flag("--fast", o.fast,
                  "Step game time one frame (1/60 s) at a time without waiting for the wall clock (at most 50 "
-                 "times its pace); network time-outs and --timeout stay on the wall clock");
+                 "times as far as it plus 120 s); network time-outs and --timeout stay on the wall clock");
     cli.add_flag("--developer", o.developer, "A development run: the developer keys of a battle act (default: off)");
     cli.add_flag("--auto-fight", o.autoFight, "The main player fights automatically in every battle");
     cli.add_option("--seed", seed,

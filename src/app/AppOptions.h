@@ -25,8 +25,8 @@ struct AppOptions {
     std::string name = "Hero";  // the name a headless run enters for a new account
     std::string logLevel = "info";
     std::string logFile; // the log goes to this file instead of standard error; empty: standard error
-    // Game time moves one frame (1/60 s) per step without waiting for the wall clock (at most 50 times its pace);
-    // network time-outs and --timeout stay on the wall clock.
+    // Game time moves one frame (1/60 s) per step without waiting for the wall clock (at most 50 times as far as
+    // it plus a burst, ClientApp::PaceRule); network time-outs and --timeout stay on the wall clock.
     bool fast = false;
     // A development run: the developer keys of a battle act (eng::DevelopmentRun).
     bool developer = false;

@@ -80,10 +80,11 @@ void OnSignal(int) {
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
 constexpr double kFrameSeconds = 1.0 / kFrameRate;
-// With --fast, game time runs at most this many times as fast as the wall clock. Start-up's timed waits still
-// pass in a blink, but what the game does on a timer (the usage report every 60 s of play, for one) cannot
-// flood the server while a run idles.
+// With --fast, game time runs at most this many times as far as the wall clock, plus a burst of kFastBurstSeconds
+// of game time: a short run (a login, a stage) is not held back at all, and what the game does on a timer (the
+// usage report every 3,000 frames outside battle, for one) cannot flood the server while a long run idles.
 constexpr double kFastSpeedLimit = 50;
+constexpr double kFastBurstSeconds = 120;
 // With --fast a frame waits for the replies and background work on their way, in slices of this much wall time
 // (so that --timeout and an interrupt still end a run that waits), for at most kHoldLimitSeconds; after that the
 // frames go on without them, so that the game's own network time-outs and watchdogs can act.
@@ -430,19 +431,28 @@ void ClientApp::Pace(WallClock::time_point frameStart) {
         std::this_thread::sleep_until(frameEnd);
         return;
     }
-    // The next frame waits for the replies and the background work on their way (HoldFrame); a held step has
-    // waited already.
+    // A held step ran no frame and has waited already.
+    if (held_) return;
+    const WallClock::time_point due = pace_.After(frameStart, kFrameSeconds, PaceRule());
+    // The next frame waits for the replies and the background work on their way (HoldFrame); the pace is kept
+    // after them.
     if (auto* web = engine_->FindSystem<eng::WebRequestSystem>();
-        held_ || (web && web->InFlight() > 0) || eng::BackgroundWork::Pending() > 0)
+        (web && web->InFlight() > 0) || eng::BackgroundWork::Pending() > 0)
         return;
     // A request waiting to be resent (or for its retry box) keeps the wall clock's pace, so that a server that
     // does not answer is not asked again at frame speed.
     if (auto* www = Transport(); www && www->Pending() > 0) {
-        std::this_thread::sleep_until(frameEnd);
+        std::this_thread::sleep_until(std::max(frameEnd, due));
         return;
     }
-    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<WallClock::duration>(
-                                                   std::chrono::duration<double>(kFrameSeconds / kFastSpeedLimit)));
+    std::this_thread::sleep_until(due);
+}
+
+FastPace::Rule ClientApp::PaceRule() const {
+    // Room play keeps to the limit without a burst: a networked fighter syncs its move every 0.3 s of game time,
+    // and the room server closes a link past 200 messages a second.
+    if (!options_.roomPlay.empty()) return {kFastSpeedLimit, 0};
+    return {kFastSpeedLimit, kFastBurstSeconds};
 }
 
 double ClientApp::ElapsedSeconds() const {

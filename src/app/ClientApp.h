@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BattleRun.h"
+#include "app/FastPace.h"
 #include "app/HeadlessScreens.h"
 #include "app/RoomRoad.h"
 #include "app/StageRoad.h"
@@ -67,7 +68,8 @@ public:
     void Start();
     // Runs one frame and the checks after it; the exit code once the run has ended (the frame is then not run).
     std::optional<int> Frame();
-    // Frame, then waits on the wall clock as Run does: to the frame rate, or with --fast only for the network.
+    // Frame, then waits on the wall clock as Run does: to the frame rate, or with --fast for the network and the
+    // pace (PaceRule).
     std::optional<int> Step();
     // Stops and joins every background worker (Run does it at its end; the destructor too).
     void Stop();
@@ -129,8 +131,11 @@ private:
     int Conclude(int code);
     // A seeded run seeds the random source again when a battle stage is entered.
     void SeedAtStageEntry();
-    // Waits before the next frame: to the frame rate on the real clock; with --fast only for the network.
+    // Waits before the next frame: to the frame rate on the real clock; with --fast for the network and to the
+    // pace of PaceRule.
     void Pace(WallClock::time_point frameStart);
+    // How far a stepped run's game time may run ahead of the wall clock: the speed limit and the burst.
+    FastPace::Rule PaceRule() const;
     // The game-server transport, once the client has made it.
     Game::WWWManager* Transport() const;
     // Game-server requests not yet answered plus other web requests in flight.
@@ -158,6 +163,7 @@ private:
     bool held_ = false;
     std::optional<WallClock::time_point> heldSince_;
     bool holdWarned_ = false;
+    FastPace pace_;
     mutable eng::Ref<Game::WWWManager> transport_;
     std::vector<Milestone> milestones_;
     // The answers of the screens at a stage's end (victory, defeat, revive, rewards, level-up, story end).

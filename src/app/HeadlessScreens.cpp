@@ -21,11 +21,10 @@ namespace app {
 
 namespace {
 
-// The active screen of that type, or null.
+// The active screen of that type, or null; asked every frame, answered from the engine's live list of the type.
 template <class T> T* ScreenUp() {
     eng::Engine* engine = eng::Engine::TryCurrent();
-    T* screen = engine ? engine->FindObjectOfType<T>(false) : nullptr;
-    return screen && screen->gameObject().activeInHierarchy() ? screen : nullptr;
+    return engine ? engine->FindObjectOfType<T>(false) : nullptr;
 }
 
 eng::ui::Button* ButtonOf(eng::GameObject* object) {

@@ -111,6 +111,31 @@ TEST(GameClientRunTest, AutoFightReplaysTheFirstStageToTheSameResultForOneSeed) 
     EXPECT_EQ(named, (std::vector<std::string>{"boot", "ready", "lobby", "result"})) << reports[0].dump(2);
 }
 
+TEST(GameClientRunTest, ALongIdleRunSendsTheUsageReportNoFasterThanTheFastPaceAllows) {
+    // An account past its first stages idles in the lobby, where the usage report goes out every 3,000 frames
+    // (50 s of game time) from the first frame the game is ready.
+    ScratchFolder scratch;
+    const std::string data = (scratch.path() / "data").string();
+    const ClientRun first =
+        RunClient({"--until", "home", "--auto-fight", "--fast", "--seed", "7", "--data", data, "--timeout", "240"},
+                  scratch.path(), 300);
+    ASSERT_EQ(first.exitCode, 0) << Describe(first);
+    const std::string report = (scratch.path() / "idle.json").string();
+    const ClientRun idle =
+        RunClient({"--fast", "--data", data, "--timeout", "15", "--report", report}, scratch.path(), 60);
+    ASSERT_EQ(idle.exitCode, 2) << "the run ends at its time-out\n" << Describe(idle);
+    std::ifstream in(report);
+    const auto written = nlohmann::ordered_json::parse(in, nullptr, false);
+    ASSERT_TRUE(written.is_object() && written["wallSeconds"].is_number()) << report;
+    const double wall = written["wallSeconds"];
+    const std::size_t reports = idle.LinesWith({"devserver: AccountHandler.DataAnalysis"}).size();
+    EXPECT_GE(reports, 1u) << "the run idled in the lobby\n" << idle.log;
+    // Game time runs at most 50 times as far as the wall clock plus 120 s: one report at the start and one every
+    // 50 s of game time after it.
+    const double gameSeconds = 50 * wall + 120;
+    EXPECT_LE(static_cast<double>(reports), 1 + gameSeconds / 50) << wall << " s of wall time\n" << idle.log;
+}
+
 // What the run is refused, and what its stop message must name.
 struct RefusalCase {
     const char* name;

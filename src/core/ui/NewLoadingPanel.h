@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "engine/core/ActiveInChildren.h"
 
 namespace eng {
 class Template;
@@ -66,6 +67,8 @@ public:
     static void SetFrontLookup(ClientServices& services, const std::string& slot, FrontLookup lookup);
     // The active object of a panel of type T under a canvas object, for a front lookup.
     template <class T> static eng::GameObject* FirstActive(eng::GameObject& canvas) {
+        // Asked every frame while the panel is up: the canvas is walked only while such a panel is there.
+        if (!eng::AnyActiveInChildren<T>(canvas)) return nullptr;
         T* found = canvas.GetComponentInChildren<T>(false);
         return found ? &found->gameObject() : nullptr;
     }

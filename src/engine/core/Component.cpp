@@ -14,7 +14,11 @@
 namespace eng {
 
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component() {
+    // Destroyed while its object was still active (a tree freed without being destroyed first).
+    if (listed_)
+        if (auto* e = Engine::TryCurrent()) e->typeLists_.Forget(*this);
+}
 
 Transform& Component::transform() const {
     return gameObject_->transform();

@@ -71,6 +71,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentLists;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -78,6 +79,7 @@ private:
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool startCalled_ = false;
     bool startQueued_ = false;
+    bool listed_ = false; // in the engine's lists by type: its object is active in the hierarchy
     int updateSlot_ = -1; // index in the engine's update list, -1 when not listed
 };
 

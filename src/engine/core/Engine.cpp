@@ -381,6 +381,69 @@ void Engine::ForEachObject(const std::function<bool(GameObject&)>& visit, bool i
             s->roots_[i]->Walk(visit, includeInactive);
 }
 
+int Engine::ListOf(const void* key, ComponentLists::Matches matches) {
+    if (int list = typeLists_.Find(key); list >= 0) return list;
+    const int list = typeLists_.Make(key, matches);
+    ForEachObject(
+        [&](GameObject& g) {
+            for (auto& c : g.components_)
+                typeLists_.AddMade(list, *c);
+            return true;
+        },
+        true);
+    return list;
+}
+
+bool Engine::ReachedActive(const GameObject& object) const {
+    // An object's own flag can still be set while a parent's deactivation goes on; the walk skips it then.
+    const GameObject* g = &object;
+    for (; g->parent_; g = g->parent_)
+        if (!g->activeInHierarchy_) return false;
+    return g->activeInHierarchy_ && (g->scene_ == activeScene_.get() || g->scene_ == persistentScene_.get());
+}
+
+void Engine::WalkPosition(const GameObject& object, std::vector<int>& out) const {
+    out.clear();
+    const GameObject* root = &object;
+    for (const GameObject* g = &object; g; g = g->parent_) {
+        out.push_back(g->SiblingIndex());
+        root = g;
+    }
+    out.push_back(root->scene_ == activeScene_.get() ? 0 : 1);
+    std::reverse(out.begin(), out.end());
+}
+
+Component* Engine::FirstListed(int list) {
+    Component* first = nullptr;
+    std::vector<int> firstAt, at;
+    for (Component* c : typeLists_.Members(list)) {
+        GameObject& g = *c->gameObject_;
+        if (!c->enabled_ || !ReachedActive(g)) continue;
+        // The walk takes an object's first component of the type, enabled or not.
+        bool firstOnObject = true;
+        for (auto& other : g.components_) {
+            if (other.get() == c) break;
+            if (typeLists_.IsOf(*other, list)) {
+                firstOnObject = false;
+                break;
+            }
+        }
+        if (!firstOnObject) continue;
+        if (!first) {
+            first = c;
+            continue;
+        }
+        if (firstAt.empty()) WalkPosition(*first->gameObject_, firstAt);
+        WalkPosition(g, at);
+        // A parent comes before its children: a shorter path that is the start of a longer one orders first.
+        if (at < firstAt) {
+            first = c;
+            firstAt.swap(at);
+        }
+    }
+    return first;
+}
+
 namespace {
 template <class F> void ForActiveComponents(Engine& e, F f) {
     std::vector<Ref<Component>> targets;

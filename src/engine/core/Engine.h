@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentLists.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -87,18 +88,27 @@ public:
     // Destroys now; for tools and tear-down, not for game code inside updates.
     void DestroyImmediate(Object* object);
 
-    // Scene-wide finds over the active and persistent scenes.
+    // Scene-wide finds over the active and persistent scenes. The first component of the type in depth-first
+    // order (the active scene's roots, then the persistent scene's), taking each object's first component of the
+    // type; without includeInactive the object must be active in the hierarchy and that component enabled, and
+    // the answer comes from the live list of the type (no walk).
     template <class T> T* FindObjectOfType(bool includeInactive = false) {
+        if (!includeInactive) return dynamic_cast<T*>(FirstListed(ListOf<T>()));
         T* found = nullptr;
         ForEachObject(
             [&](GameObject& g) {
                 if (found) return false;
-                if (!includeInactive && !g.activeInHierarchy()) return false;
-                if (auto* t = g.GetComponent<T>(); t && (includeInactive || t->enabled())) found = t;
+                found = g.GetComponent<T>();
                 return found == nullptr;
             },
             true);
         return found;
+    }
+    // The components of the type on objects whose own activeInHierarchy is set, in no set order, from the live
+    // list of the type (no walk). Read it at once: the next change to the scenes or the next list made may move
+    // it.
+    template <class T> const std::vector<Component*>& ActiveComponentsOfType() {
+        return typeLists_.Members(ListOf<T>());
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
@@ -146,6 +156,17 @@ private:
     friend class Component;
 
     void AddSystem(std::unique_ptr<EngineSystem> system, std::type_index type);
+    // The live list of a type, made (and filled from the scenes) on first use.
+    template <class T> int ListOf() {
+        return ListOf(&typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    int ListOf(const void* key, ComponentLists::Matches matches);
+    // The list's member that a walk over the scenes finds first (see FindObjectOfType), or null.
+    Component* FirstListed(int list);
+    // Whether the walk reaches the object as active: it and every parent active, its root in one of the scenes.
+    bool ReachedActive(const GameObject& object) const;
+    // The object's place in the walk's order: its scene, then the sibling index of each object from the root.
+    void WalkPosition(const GameObject& object, std::vector<int>& out) const;
     void OnComponentEnabled(Component& c);
     void OnComponentDisabled(Component& c);
     void RunPendingStarts();
@@ -174,6 +195,7 @@ private:
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
 
+    ComponentLists typeLists_;
     std::vector<Component*> updateList_;
     bool updateListDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;

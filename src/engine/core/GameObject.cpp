@@ -86,6 +86,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     Ref<GameObject> self(this);
+    // The live lists follow the flag before any hook runs, so that a find from a hook sees the change.
+    if (Engine* engine = Engine::TryCurrent())
+        for (auto& c : components_)
+            now ? engine->typeLists_.List(*c) : engine->typeLists_.Unlist(*c);
     if (now) {
         for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
             ActivateComponent(*components_[i]);
@@ -130,7 +134,10 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_) ActivateComponent(*raw);
+    if (activeInHierarchy_) {
+        if (Engine* engine = Engine::TryCurrent()) engine->typeLists_.List(*raw);
+        ActivateComponent(*raw);
+    }
     return raw;
 }
 
@@ -313,7 +320,9 @@ void GameObject::BroadcastMessage(std::string_view message, const MessageArg& ar
 
 void GameObject::RemoveComponentNow(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
-    if (it != components_.end()) components_.erase(it);
+    if (it == components_.end()) return;
+    if (Engine* engine = Engine::TryCurrent()) engine->typeLists_.Unlist(*c);
+    components_.erase(it);
 }
 
 void GameObject::DestroyTreeNow() {
