@@ -6,6 +6,7 @@
 
 #include "devtools/data/TestEquipStaticData.h"
 #include "support/client/DemoTables.h"
+#include "support/client/ShippedTables.h"
 
 namespace {
 
@@ -39,6 +40,17 @@ TEST_F(TestEquipStaticDataTest, GroupsKeepTableOrderAndLeaveOutUnknownItems) {
     TestEquipStaticData::InitStaticData("Group,ItemID\nC,1101\n", true);
     EXPECT_EQ(Items(TestEquipStaticData::GetTestEquipList("C")), (std::vector<std::string>{"1101"}));
     EXPECT_FALSE(TestEquipStaticData::s_StaticDataMap.contains("A"));
+}
+
+// The shipped groups, as the table gave them when it kept its rows in a map of its own.
+TEST_F(TestEquipStaticDataTest, TheShippedGroupsKeepTheirItemsInTableOrder) {
+    ASSERT_EQ(gc_test::LoadShippedTable("TESTITEM", &TestEquipStaticData::InitStaticData), 0u);
+    EXPECT_EQ(gc_test::Listing(TestEquipStaticData::GetTestEquipList("Starter"),
+                               [](const TestEquipStaticData& row) { return row.ItemID; }) +
+                  " | " +
+                  gc_test::Listing(TestEquipStaticData::GetTestEquipList("Elite"),
+                                   [](const TestEquipStaticData& row) { return row.ItemID; }),
+              "1101 1102 1103 | 1104");
 }
 
 } // namespace
