@@ -106,6 +106,9 @@ TEST_F(GuildListTablesTest, TheQuestTableKeepsItsGroupsRowsAndIds) {
     EXPECT_EQ(QuestsById(), "1=1901 2=Equip 3=7001 4=Potion 5=Rune");
     EXPECT_EQ(QuestRowsByLevel(GuildQuestStaticData::GetGuildQuestStaticData(Bits({1, 2, 3, 4, 5, 9}))),
               "1/1/1901 2/1/ 3/1/7001 4/2/ 5/2/");
+    // The rows of one Level come in table order.
+    EXPECT_EQ(QuestRows(GuildQuestStaticData::GetGuildQuestStaticData(Bits({1, 2, 3, 4, 5}))),
+              "1/1/1901 2/1/ 3/1/7001 4/2/ 5/2/");
     EXPECT_EQ(SetBits(GuildQuestStaticData::GetRandomQuestBitData(10, [] { return 0.0f; })), "1 2 4 5");
 
     // Levels out of order, a repeated id (the later row in the id map, both in their groups).

@@ -211,4 +211,13 @@ TEST_F(StarChartTest, TheShippedChartKeepsItsPagesInTableOrder) {
     EXPECT_EQ(StarStaticData::GetStarDatas("Q", "2"), nullptr);
 }
 
+TEST_F(StarChartTest, ANewRunFindsNoChart) {
+    gc_test::ExpectEachNewRunEmpty(
+        {{"stars", [] { StarStaticData::InitStaticData("StarID,RoleID,Page\n1,R,1\n", true); },
+          [] {
+              return StarStaticData::GetStarDatas("R", nullptr) != nullptr ||
+                     StarStaticData::GetStarData("R", "1") != nullptr;
+          }}});
+}
+
 } // namespace
