@@ -7,10 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/DataTable.h"
 #include "content/RowGroups.h"
 #include "content/StaticTable.h"
-#include "content/TableColumnCheck.h"
 
 namespace Game {
 
@@ -30,15 +28,13 @@ public:
     template <class Repeated> bool Fill(std::string_view text, bool force, Repeated&& repeated) {
         if (!rows_.Empty() && !force) return false;
         Clear();
-        const DataTable table = DataTable::View(text);
-        if (TableColumnCheck::Active()) TableColumnCheck::Check(rows_.Name(), table, eng::reflect::RecordOf<Row>());
-        for (auto& row : table.CreateDataObjectByTable<Row>()) {
-            if (row->Group.empty()) continue;
+        static_table_detail::ReadRows<Row>(rows_.Name(), text, [this, &repeated](RowPtr row) {
+            if (row->Group.empty()) return;
             if (rows_.Contains(std::pair(row->Group, row->Level)))
                 repeated(*row);
             else
                 rows_.Add(std::move(row));
-        }
+        });
         List byLevel = rows_.Rows();
         std::stable_sort(byLevel.begin(), byLevel.end(),
                          [](const auto& a, const auto& b) { return a->Level < b->Level; });

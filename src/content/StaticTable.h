@@ -38,7 +38,8 @@ namespace Game {
 //     }
 //
 // The key is the row's `ID` unless a key function is given. A text key is looked up by any string view; a key
-// of two parts is a std::pair (an ID and a level, say).
+// of two parts is a std::pair (an ID and a level, say). A list or grouped table keeps StaticList
+// (content/StaticList.h), on the same fill.
 namespace static_table_detail {
 // Logs a missing row (a warning naming the table and the key).
 void ReportMissing(const std::string& table, const std::string& key);
@@ -60,6 +61,15 @@ struct KeyHash {
         return std::hash<T>{}(key);
     }
 };
+
+// The fill of every store (StaticTable, StaticList, LevelTable): the rows of a table text, each handed to `take` in
+// table order; during a table load the header is checked first (TableColumnCheck).
+template <class Row, class Take> void ReadRows(const std::string& tableName, std::string_view text, Take&& take) {
+    const DataTable table = DataTable::View(text);
+    if (TableColumnCheck::Active()) TableColumnCheck::Check(tableName, table, eng::reflect::RecordOf<Row>());
+    for (auto& row : table.CreateDataObjectByTable<Row>())
+        take(std::move(row));
+}
 
 template <class T> std::string KeyText(const T& key) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>)
@@ -114,12 +124,10 @@ public:
     template <class Each> bool Fill(std::string_view text, bool force, Each&& each) {
         if (!rows_.empty() && !force) return false;
         Clear();
-        const DataTable table = DataTable::View(text);
-        if (TableColumnCheck::Active()) TableColumnCheck::Check(name_, table, eng::reflect::RecordOf<Row>());
-        for (auto& row : table.CreateDataObjectByTable<Row>()) {
+        static_table_detail::ReadRows<Row>(name_, text, [this, &each](RowPtr row) {
             each(row);
             Add(std::move(row));
-        }
+        });
         return true;
     }
     // Puts a row in (tests and tables built in code); a row of an existing key replaces it in its place, or for

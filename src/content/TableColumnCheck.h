@@ -15,8 +15,8 @@ class DataTable;
 // The design-table load's check that a table carries every column its rows read. A column the content lacks
 // loads without a word otherwise: every row keeps the field's default (fighters at 0 HP, skills without a
 // cool-down). While a Scope lives on a thread (the table loader holds one around each table's parse entry), each
-// keyed store filled on that thread (StaticTable, LevelTable) logs one error naming its table and the columns it
-// lacks. Fills outside a load (tools, tests building small tables) are not checked.
+// store filled on that thread (StaticTable, StaticList, LevelTable) logs one error naming its table and the columns
+// it lacks. Fills outside a load (tools, tests building small tables) are not checked.
 class TableColumnCheck {
 public:
     class Scope {

@@ -6,6 +6,8 @@
 
 #include "activities/data/PointActivityStaticData.h"
 #include "engine/base/Log.h"
+#include "support/client/ClientTest.h"
+#include "support/client/ShippedTables.h"
 
 namespace {
 
@@ -90,6 +92,25 @@ TEST_F(PointActivityTest, AFilledTableIsReadAgainOnlyWhenForced) {
     PointActivityStaticData::InitStaticData("ID,Decrement,Point,ItemID,ItemNUM,Tag\nX,0,5,1,1,0\n", true);
     EXPECT_TRUE(PointActivityStaticData::GetStaticDataList("L").empty());
     EXPECT_EQ(PointActivityStaticData::GetStaticDataList("X").size(), 1u);
+}
+
+class ShippedPointActivityTest : public gc_test::ClientTest {};
+
+// The shipped ladders, as the table gave them when it kept its rungs in maps of its own.
+TEST_F(ShippedPointActivityTest, TheShippedLadderKeepsItsRungsByPoints) {
+    ASSERT_EQ(gc_test::LoadShippedTable("PointActivity", &PointActivityStaticData::InitStaticData), 0u);
+    EXPECT_EQ(gc_test::Listing(PointActivityStaticData::GetStaticDataList("ACT_LIMIT_1"),
+                               [](const PointActivityStaticData& rung) {
+                                   return std::to_string(rung.Point) + "/" + std::to_string(rung.ItemID) +
+                                          (rung.Tag ? "!" : "");
+                               }),
+              "100/1 200/50 300/64! 500/1901!");
+}
+
+TEST_F(ShippedPointActivityTest, ANewRunFindsNoLadder) {
+    gc_test::ExpectEachNewRunEmpty(
+        {{"ladders", [] { PointActivityStaticData::InitStaticData("ID,Point\nA,5\n", true); },
+          [] { return !PointActivityStaticData::GetStaticDataList("A").empty(); }}});
 }
 
 } // namespace

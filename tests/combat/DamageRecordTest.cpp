@@ -17,6 +17,7 @@
 #include "net/json/JsonSerializer.h"
 #include "rooms/GNetCharacter.h"
 #include "support/client/NetRole.h"
+#include "support/client/ShippedTables.h"
 
 namespace {
 
@@ -226,6 +227,26 @@ TEST_F(HitCRTTest, AnUnforcedReloadKeepsTheFirstLoadAndARowNotAboveThePreviousAd
     EXPECT_EQ(HitCRTStaticData::GetStaticData(4)->HitText, "T5");
     EXPECT_EQ(HitCRTStaticData::GetStaticData(6)->HitText, "T8");
     EXPECT_EQ(HitCRTStaticData::GetHitCountStatusID(6), std::optional<std::string>("B"));
+}
+
+// The combo maps of the shipped table, as the table built them when it kept its rows keyed by their place.
+TEST_F(HitCRTTest, TheShippedRowsGiveTheirCombosInTableOrder) {
+    ASSERT_EQ(gc_test::LoadShippedTable("HitCRT", &HitCRTStaticData::InitStaticData), 0u);
+    std::string combos;
+    for (const auto& [count, row] : HitCRTStaticData::s_StaticDataMap())
+        if (count % 5 == 0 || count == 9 || count == 99)
+            combos +=
+                std::to_string(count) + "=" + row->HitText + "/" + HitCRTStaticData::s_StatusIDMap().at(count) + " ";
+    EXPECT_EQ(
+        combos,
+        "0=UI_Combo_Good/ 5=UI_Combo_Good/ 9=UI_Combo_Good/ 10=UI_Combo_Great/ 15=UI_Combo_Great/ 20=UI_Combo_Great/ "
+        "25=UI_Combo_Great/ 30=UI_Combo_Excellent/ST_RAGE 35=UI_Combo_Excellent/ST_RAGE 40=UI_Combo_Excellent/ST_RAGE "
+        "45=UI_Combo_Excellent/ST_RAGE 50=UI_Combo_Excellent/ST_RAGE 55=UI_Combo_Excellent/ST_RAGE "
+        "60=UI_Combo_Unstoppable/ST_POWER_UP 65=UI_Combo_Unstoppable/ST_POWER_UP 70=UI_Combo_Unstoppable/ST_POWER_UP "
+        "75=UI_Combo_Unstoppable/ST_POWER_UP 80=UI_Combo_Unstoppable/ST_POWER_UP 85=UI_Combo_Unstoppable/ST_POWER_UP "
+        "90=UI_Combo_Unstoppable/ST_POWER_UP 95=UI_Combo_Unstoppable/ST_POWER_UP 99=UI_Combo_Unstoppable/ST_POWER_UP ");
+    EXPECT_EQ(HitCRTStaticData::s_StatusIDMap().size(), 100u);
+    EXPECT_EQ(HitCRTStaticData::MaxCount(), 100);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,8 +8,10 @@
 #include <vector>
 
 #include "content/LevelTable.h"
+#include "content/StaticList.h"
 #include "content/StaticTable.h"
 #include "content/TableColumnCheck.h"
+#include "core/RunState.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Reflect.h"
 
@@ -20,12 +23,26 @@ struct Row {
 };
 ENG_RECORD(Row, ENG_FIELD(ID), ENG_FIELD(Level))
 
-std::vector<std::string> Ids(const Game::StaticTable<Row>& table) {
+template <class Rows> std::vector<std::string> IdsOf(const Rows& rows) {
     std::vector<std::string> ids;
-    for (const auto& row : table.Rows())
+    for (const auto& row : rows)
         ids.push_back(row->ID + ":" + std::to_string(row->Level));
     return ids;
 }
+template <class Store> std::vector<std::string> Ids(const Store& store) {
+    return IdsOf(store.Rows());
+}
+
+// The two stores of a table's rows, for the rules they share: by key, and as a list.
+struct KeyedStore {
+    template <class R> using Of = Game::StaticTable<R>;
+};
+struct ListStore {
+    template <class R> using Of = Game::StaticList<R>;
+};
+template <class Kind> class EveryStoreTest : public ::testing::Test {};
+using StoreKinds = ::testing::Types<KeyedStore, ListStore>;
+TYPED_TEST_SUITE(EveryStoreTest, StoreKinds);
 
 // A row with a field of every kind the reader fills, and fields it never reads from a column.
 struct CheckedRow {
@@ -39,7 +56,7 @@ struct CheckedRow {
 ENG_RECORD(CheckedRow, ENG_FIELD(ID), ENG_FIELD(MAX_HP), ENG_FIELD(CD_TIME), ENG_FIELD(Flag), ENG_FIELD(Parts),
            ENG_FIELD_NOT_MAPPED(Derived))
 
-TEST(StaticTableColumnsTest, AFillDuringALoadNamesTheTableAndEveryColumnItsRowsReadThatTheTextLacks) {
+TYPED_TEST(EveryStoreTest, AFillDuringALoadNamesTheTableAndEveryColumnItsRowsReadThatTheTextLacks) {
     struct Case {
         const char* name;
         const char* text;
@@ -55,7 +72,7 @@ TEST(StaticTableColumnsTest, AFillDuringALoadNamesTheTableAndEveryColumnItsRowsR
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game::StaticTable<CheckedRow> table("StaticData/Checked");
+        typename TypeParam::template Of<CheckedRow> table("StaticData/Checked");
         eng::log::Capture log;
         {
             const Game::TableColumnCheck::Scope loading;
@@ -125,14 +142,38 @@ TEST(StaticTableTest, ARepeatedKeyReplacesItsRowOrIsListedAsWellAsTheTableSays) 
     }
 }
 
-TEST(StaticTableTest, AFilledTableIsFilledAgainOnlyWhenForced) {
-    Game::StaticTable<Row> table("StaticData/Test");
-    table.Fill("ID,Level\nA,1\n", false);
-    table.Fill("ID,Level\nC,5\n", false);
+TYPED_TEST(EveryStoreTest, AFilledStoreIsFilledAgainOnlyWhenForced) {
+    typename TypeParam::template Of<Row> table("StaticData/Test");
+    EXPECT_TRUE(table.Fill("ID,Level\nA,1\n", false));
+    EXPECT_FALSE(table.Fill("ID,Level\nC,5\n", false));
     EXPECT_EQ(Ids(table), (std::vector<std::string>{"A:1"}));
-    table.Fill("ID,Level\nC,5\n", true);
+    EXPECT_TRUE(table.Fill("ID,Level\nC,5\n", true));
     EXPECT_EQ(Ids(table), (std::vector<std::string>{"C:5"}));
     EXPECT_EQ(table.Find("A"), nullptr);
+}
+
+TYPED_TEST(EveryStoreTest, ANewRunEmptiesTheStoreAndTheNextFillReadsAgain) {
+    typename TypeParam::template Of<Row> table("StaticData/Test");
+    table.Fill("ID,Level\nA,1\nB,2\n", false);
+    const auto before = table.Generation();
+    Game::RunState::NewRun();
+    EXPECT_TRUE(table.Empty());
+    EXPECT_TRUE(table.Rows().empty());
+    EXPECT_EQ(table.Find("A"), nullptr);
+    EXPECT_NE(table.Generation(), before) << "what was worked out from the rows is stale";
+    EXPECT_TRUE(table.Fill("ID,Level\nC,3\n", false));
+    EXPECT_EQ(Ids(table), (std::vector<std::string>{"C:3"}));
+}
+
+TEST(StaticTableTest, ATableMovedIntoPlaceIsEmptiedByANewRunAndItsSourceEndsQuietly) {
+    using Store = Game::StaticTable<Row>;
+    auto source = std::make_unique<Store>("StaticData/Test");
+    source->Fill("ID,Level\nA,1\n", false);
+    Store moved(std::move(*source));
+    source.reset();
+    EXPECT_EQ(Ids(moved), (std::vector<std::string>{"A:1"}));
+    Game::RunState::NewRun();
+    EXPECT_TRUE(moved.Empty());
 }
 
 TEST(StaticTableTest, GetLogsAMissingRowOnceAndFindNever) {
@@ -176,13 +217,103 @@ TEST(StaticTableTest, ATwoPartKeyTellsRowsApartByBothParts) {
     EXPECT_TRUE(log.Contains(eng::log::Level::Warning, "B/2"));
 }
 
-TEST(StaticTableTest, AFillHandsEachRowToTheSideIndexOnlyWhenItFills) {
-    Game::StaticTable<Row> table("StaticData/Test");
+TYPED_TEST(EveryStoreTest, AFillHandsEachRowToTheSideIndexOnlyWhenItFills) {
+    typename TypeParam::template Of<Row> table("StaticData/Test");
     std::vector<std::string> seen;
     auto note = [&seen](const auto& row) { seen.push_back(row->ID); };
     EXPECT_TRUE(table.Fill("ID,Level\nA,1\nB,2\n", false, note));
     EXPECT_FALSE(table.Fill("ID,Level\nC,3\n", false, note));
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
+}
+
+Game::StaticList<Row> ById() {
+    return Game::StaticList<Row>("StaticData/Test", [](const Row& row) { return row.ID; });
+}
+
+// Each group's key and rows, in the order the list gives them.
+std::vector<std::string> GroupsOf(const Game::StaticList<Row>& list) {
+    std::vector<std::string> groups;
+    for (const auto& [key, rows] : list.Groups()) {
+        std::string text = key + "=";
+        for (const auto& row : rows)
+            text += std::to_string(row->Level);
+        groups.push_back(text);
+    }
+    return groups;
+}
+
+TEST(StaticListTest, EveryRowStaysInTableOrderARepeatedKeyIncluded) {
+    Game::StaticList<Row> list("StaticData/Test");
+    list.Fill("ID,Level\nB,1\nA,2\nB,3\n\nB,1\n", false);
+    EXPECT_EQ(Ids(list), (std::vector<std::string>{"B:1", "A:2", "B:3", "B:1"}));
+    EXPECT_EQ(list.Size(), 4u);
+    EXPECT_FALSE(list.Grouped());
+    EXPECT_TRUE(list.Groups().empty()) << "a list without a group function keeps no groups";
+}
+
+TEST(StaticListTest, GroupsHoldTheirRowsInListOrderAndAreListedByTheirFirstRows) {
+    auto list = ById();
+    list.Fill("ID,Level\nB,1\nA,2\nB,3\nC,4\nA,5\n", false);
+    EXPECT_EQ(GroupsOf(list), (std::vector<std::string>{"B=13", "A=25", "C=4"}));
+    const std::string text = "xAx";
+    ASSERT_NE(list.Find(std::string_view(text).substr(1, 1)), nullptr) << "a text key is found by a view";
+    EXPECT_EQ(IdsOf(*list.Find("A")), (std::vector<std::string>{"A:2", "A:5"}));
+    EXPECT_EQ(list.Find("Z"), nullptr);
+    EXPECT_TRUE(list.RowsOf("Z").empty());
+    EXPECT_EQ(list.RowsOf("C").size(), 1u);
+    EXPECT_TRUE(list.Contains("B"));
+    EXPECT_FALSE(list.Contains("b"));
+    EXPECT_EQ(list.FindFirst("B", [](const Row& row) { return row.Level > 1; })->Level, 3);
+    EXPECT_EQ(list.FindFirst("B", [](const Row& row) { return row.Level > 5; }), nullptr);
+    EXPECT_EQ(list.FindFirst("Z", [](const Row&) { return true; }), nullptr);
+    // A row put in by code joins its group at the end.
+    auto row = std::make_shared<Row>();
+    row->ID = "A";
+    row->Level = 9;
+    list.Add(row);
+    EXPECT_EQ(GroupsOf(list), (std::vector<std::string>{"B=13", "A=259", "C=4"}));
+    EXPECT_EQ(list.Rows().back(), row);
+}
+
+TEST(StaticListTest, AGroupKeyOfNumbersOrOfTwoPartsTellsGroupsApart) {
+    Game::StaticList<Row, int> byLevel("StaticData/Test", [](const Row& row) { return row.Level; });
+    byLevel.Fill("ID,Level\nA,2\nB,1\nC,2\n", false);
+    EXPECT_EQ(IdsOf(byLevel.RowsOf(2)), (std::vector<std::string>{"A:2", "C:2"}));
+    Game::StaticList<Row, std::pair<std::string, int>> byBoth(
+        "StaticData/Test", [](const Row& row) { return std::pair(row.ID, row.Level); });
+    byBoth.Fill("ID,Level\nA,1\nA,2\nA,1\nB,1\n", false);
+    EXPECT_EQ(byBoth.Groups().size(), 3u);
+    EXPECT_EQ(byBoth.RowsOf(std::pair(std::string("A"), 1)).size(), 2u);
+    EXPECT_EQ(byBoth.Find(std::pair(std::string("B"), 2)), nullptr);
+}
+
+TEST(StaticListTest, AnEachThatAnswersFalseLeavesTheRowOutAndSeesTheRowsKeptBeforeIt) {
+    auto list = ById();
+    std::vector<int> dropped;
+    list.Fill("ID,Level\nA,1\nB,2\nA,3\n,4\nB,5\n", false, [&](const std::shared_ptr<Row>& row) {
+        // The first row of each id, and no row without one.
+        if (row->ID.empty() || list.Contains(row->ID)) {
+            dropped.push_back(row->Level);
+            return false;
+        }
+        return true;
+    });
+    EXPECT_EQ(Ids(list), (std::vector<std::string>{"A:1", "B:2"}));
+    EXPECT_EQ(GroupsOf(list), (std::vector<std::string>{"A=1", "B=2"}));
+    EXPECT_EQ(dropped, (std::vector<int>{3, 4, 5}));
+}
+
+TEST(StaticListTest, AStableSortOrdersTheRowsAndTheGroupsFollow) {
+    auto list = ById();
+    list.Fill("ID,Level\nA,3\nB,1\nA,1\nC,2\nB,1\n", false);
+    const auto before = list.Generation();
+    list.StableSort([](const Row& a, const Row& b) { return a.Level < b.Level; });
+    EXPECT_EQ(Ids(list), (std::vector<std::string>{"B:1", "A:1", "B:1", "C:2", "A:3"}))
+        << "rows of one level keep their table order";
+    EXPECT_EQ(GroupsOf(list), (std::vector<std::string>{"B=11", "A=13", "C=2"}))
+        << "each group in the new order, listed by its first row in it";
+    EXPECT_NE(list.Generation(), before);
+    EXPECT_EQ(list.Find("A")->front()->Level, 1);
 }
 
 struct LevelRow {

@@ -16,6 +16,7 @@
 #include "pets/data/PetStaticData.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"
+#include "support/client/ShippedTables.h"
 
 namespace {
 
@@ -179,6 +180,34 @@ TEST_F(PetTablesTest, TheDemoPresentationAndFateTablesLoad) {
         }
     }
     EXPECT_NE(Game::PetFavoriteStaticData::GetStaticData("P2001", "2501"), nullptr);
+}
+
+// The shipped reactions by pet and type, as the table gave them when it kept its rows in maps of its own.
+TEST_F(PetTablesTest, TheShippedReactionsKeepTheirPetsTypesAndTableOrder) {
+    using Behavior = Game::PetBehaviorStaticData;
+    ASSERT_EQ(gc_test::LoadShippedTable("PetBehavior", &Behavior::InitStaticData), 0u);
+    std::string reactions;
+    for (const char* pet : {"P2001", "P2002", "P2003", "P9"}) {
+        const auto* types = Behavior::GetStaticDataMap(pet);
+        reactions += std::string(pet) + ":";
+        if (!types) reactions += "none";
+        for (const auto& [type, rows] : types ? *types : Behavior::TypeMap{})
+            reactions += " " + std::to_string(type) + "x" + std::to_string(rows.size());
+        reactions += " | ";
+    }
+    EXPECT_EQ(reactions,
+              "P2001: 2x1 10x1 26x1 28x1 29x1 30x1 31x1 32x1 33x1 34x1 35x1 | P2002: 12x1 26x1 28x1 29x1 30x1 31x1 "
+              "32x1 33x1 34x1 35x1 | P2003: 12x1 26x1 28x1 29x1 30x1 31x1 32x1 33x1 34x1 35x1 | P9:none | ");
+
+    // Pets and types interleaved, a repeated type (every row kept, in table order).
+    Behavior::InitStaticData("TribeID,EventID,VoiceFile\nA,28,a\nB,28,b\nA,26,c\nA,28,d\n", true);
+    EXPECT_EQ(
+        gc_test::Listing(*Behavior::GetStaticDataList("A", 28), [](const Behavior& row) { return row.VoiceFile; }),
+        "a d");
+    EXPECT_EQ(Behavior::GetStaticDataMap("A")->size(), 2u);
+    EXPECT_EQ(Behavior::GetStaticDataList("B", 26), nullptr);
+    Behavior::InitStaticData("TribeID,EventID,VoiceFile\nC,1,e\n", false);
+    EXPECT_EQ(Behavior::GetStaticDataMap("C"), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "quests/data/TeachingData.h"
 #include "quests/data/TeachingStaticData.h"
 #include "support/client/AccountServerTest.h"
+#include "support/client/ClientTest.h"
+#include "support/client/ShippedTables.h"
 
 namespace {
 
@@ -174,6 +176,44 @@ TEST_F(TeachingProgressTest, GmCommandsChangeTheProgressOnlyOnSuccess) {
     EXPECT_EQ(Done(10), (std::vector<int>{0, 1, 3})) << "an error keeps the progress";
     Wait(&TeachingManager::GmSetOneTeaching, -1);
     EXPECT_EQ(Done(10), (std::vector<int>{0, 1, 3}));
+}
+
+class ShippedTeachingTest : public gc_test::ClientTest {};
+
+// The shipped tutorials' steps and trigger lists, as the table gave them when it kept its rows in maps of its own.
+TEST_F(ShippedTeachingTest, TheShippedTutorialsKeepTheirStepsAndTriggers) {
+    ASSERT_EQ(gc_test::LoadShippedTable("Teaching", &TeachingStaticData::InitStaticData), 0u);
+    std::string steps;
+    for (const int id : TeachingStaticData::GetIDs())
+        steps += std::to_string(id) + ":" +
+                 gc_test::Listing(TeachingStaticData::GetStaticDataList(id),
+                                  [](const TeachingStaticData& row) {
+                                      return std::to_string(row.INDEX) + "/" +
+                                             std::to_string(static_cast<int>(row.ShowType)) + "/" +
+                                             std::to_string(static_cast<int>(row.TriggerType));
+                                  }) +
+                 " ";
+    const auto ids = [](const std::vector<int>& list) {
+        std::string out;
+        for (const int id : list)
+            out += std::to_string(id) + " ";
+        return out;
+    };
+    EXPECT_EQ(steps, "31:1/1/1 2/2/0 3/0/0 32:1/1/1 33:1/3/0 34:1/1/2 ");
+    EXPECT_EQ(ids(TeachingStaticData::ContinueOnLobbyList()) + "| " +
+                  ids(TeachingStaticData::GetStaticDataList_IsBattle()) + "| " +
+                  ids(TeachingStaticData::GetStaticDataList_BackToStage()) + "| " +
+                  std::to_string(TeachingStaticData::FinalTeachingID()),
+              "31 32 | 34 | | 34");
+}
+
+TEST_F(ShippedTeachingTest, ANewRunFindsNoTutorial) {
+    gc_test::ExpectEachNewRunEmpty(
+        {{"tutorials", [] { TeachingStaticData::InitStaticData("ID,TriggerType\n5,1\n", true); },
+          [] {
+              return !TeachingStaticData::GetStaticDataList(5).empty() || !TeachingStaticData::GetIDs().empty() ||
+                     !TeachingStaticData::ContinueOnLobbyList().empty() || TeachingStaticData::FinalTeachingID() != 0;
+          }}});
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "roles/data/StarStaticData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/DemoTables.h"
+#include "support/client/ShippedTables.h"
 
 namespace {
 
@@ -180,6 +181,43 @@ TEST_F(StarServerTest, TheGmRouteSetsThePoints) {
     account->StarManager->QueryStarInfo([&](bool ok) { queried = ok; });
     ASSERT_TRUE(WaitFor([&] { return queried; }));
     EXPECT_EQ(Chart().DKP, 77);
+}
+
+std::string StarPages(const std::string& role, const std::string* switches) {
+    const auto pages = StarStaticData::GetStarDatas(role, switches);
+    if (!pages) return "none";
+    std::string out;
+    for (const auto& [page, rows] : *pages)
+        out += page + ":" + gc_test::Listing(rows, [](const Game::StarData& row) { return row.StarID; }) + " ";
+    return out;
+}
+
+// The shipped chart's pages and stars, as the table gave them when it kept its rows in maps of its own.
+TEST_F(StarChartTest, TheShippedChartKeepsItsPagesInTableOrder) {
+    ASSERT_EQ(gc_test::LoadShippedTable("Star", &StarStaticData::InitStaticData), 0u);
+    const std::string off = gc_test::Switches({1});
+    EXPECT_EQ(StarPages("", nullptr) + "| " + StarPages("", &off),
+              "1:1 2 3 4 5 6 9 10 2:11 12 13 | 1:1 2 3 4 5 6 9 10 ");
+    EXPECT_EQ(
+        gc_test::Listing(*StarStaticData::GetStarDatas("", "2"),
+                         [](const Game::StarData& row) { return row.StarID + "/" + std::to_string(row.StarPosition); }),
+        "11/0 12/1 13/99");
+    EXPECT_EQ(StarStaticData::GetStarData("", "12")->Junction, "11");
+
+    // Roles and pages interleaved, a repeated star (in its page; lookups find the first).
+    StarStaticData::InitStaticData("StarID,RoleID,Page,Junction\n1,R,2,a\n2,Q,1,b\n3,R,1,c\n1,R,1,d\n4,R,2,e\n", true);
+    EXPECT_EQ(StarPages("R", nullptr) + "| " + StarPages("Q", nullptr), "2:1 4 1:3 1 | 1:2 ");
+    EXPECT_EQ(StarStaticData::GetStarData("R", "1")->Junction, "a");
+    EXPECT_EQ(StarStaticData::GetStarDatas("Q", "2"), nullptr);
+}
+
+TEST_F(StarChartTest, ANewRunFindsNoChart) {
+    gc_test::ExpectEachNewRunEmpty(
+        {{"stars", [] { StarStaticData::InitStaticData("StarID,RoleID,Page\n1,R,1\n", true); },
+          [] {
+              return StarStaticData::GetStarDatas("R", nullptr) != nullptr ||
+                     StarStaticData::GetStarData("R", "1") != nullptr;
+          }}});
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "rooms/data/NetPVERewardStaticData.h"
 #include "rooms/data/NetPlayerInfo.h"
 #include "support/EngineTest.h"
+#include "support/client/ClientTest.h"
+#include "support/client/ShippedTables.h"
 
 namespace room_test {
 namespace {
@@ -58,6 +60,31 @@ TEST(RewardTable, AReloadWithoutForceKeepsTheRows) {
     EXPECT_EQ(NetPVERewardStaticData::Rows()[0]->Scene, "S");
     EXPECT_EQ(NetPVERewardStaticData::Rows()[0]->MinRank, 1);
     NetPVERewardStaticData::Clear();
+}
+
+std::string BandRow(const NetPVERewardStaticData& row) {
+    return row.Scene + ":" + std::to_string(row.MinRank) + "-" + std::to_string(row.Rank) + "/" + row.OpenReward;
+}
+
+class RewardListTest : public gc_test::ClientTest {};
+
+// The rows and bands the table gives for the shipped table and for a table of repeats, as it gave them when it kept
+// its rows in a list of its own.
+TEST_F(RewardListTest, TheRowsKeepTheirSceneAndRankOrderAndBands) {
+    ASSERT_EQ(gc_test::LoadShippedTable("NetPVEReward", &NetPVERewardStaticData::InitStaticData), 0u);
+    EXPECT_EQ(gc_test::Listing(NetPVERewardStaticData::Rows(), BandRow),
+              "304:1-1/DROP_STAGE_1 304:2-3/DROP_STAGE_1 304:4-10/ 305:1-1/DROP_STAGE_1 305:2-4/");
+    // Scenes and ranks out of order, a repeated band (both kept, in table order).
+    NetPVERewardStaticData::InitStaticData("Rank,Scene,OpenReward\n7,S2,a\n3,S1,b\n7,S2,c\n2,S2,d\n9,S1,e\n", true);
+    EXPECT_EQ(gc_test::Listing(NetPVERewardStaticData::Rows(), BandRow),
+              "S1:1-3/b S1:4-9/e S2:1-2/d S2:3-7/a S2:8-7/c");
+    EXPECT_EQ(BandRow(*NetPVERewardStaticData::GetKillBossRewardDrop("S2", 5)), "S2:3-7/a");
+}
+
+TEST_F(RewardListTest, ANewRunFindsTheListEmpty) {
+    gc_test::ExpectEachNewRunEmpty(
+        {{"boss rewards", [] { NetPVERewardStaticData::InitStaticData("Rank,Scene\n1,S\n", true); },
+          [] { return !NetPVERewardStaticData::Rows().empty(); }}});
 }
 
 class MemberRowTest : public gc_test::EngineTest {};

@@ -12,7 +12,9 @@
 #include "shops/data/NewStoreStaticData.h"
 #include "shops/data/ShopResetStaticData.h"
 #include "shops/data/StorePriceRefrenceStaticData.h"
+#include "shops/data/SummonProStaticData.h"
 #include "support/client/ClientTest.h"
+#include "support/client/ShippedTables.h"
 
 namespace {
 
@@ -204,6 +206,49 @@ TEST_F(StoreTablesTest, TheShippedTablesHoldTheDemoShop) {
     EXPECT_EQ(ShopResetStaticData::GetResetCost(stone->Type, 2), 100);
     EXPECT_EQ(NewStoreStaticData::ChangeNameStoreStaticData()->NameKey, "UI_Store_Rename");
     EXPECT_TRUE(NewStoreStaticData::GetStaticData("SUMMON_10")->IsSummonTenType());
+}
+
+class ShippedStoreListsTest : public gc_test::ClientTest {};
+
+// The rules and rates the tables give for the shipped tables and for tables of repeats, as they gave them when they
+// kept their rows in a map and a list of their own.
+TEST_F(ShippedStoreListsTest, TheResetRulesAreFoundByShopTypeAndALaterRuleReplacesTheEarlier) {
+    ASSERT_EQ(gc_test::LoadShippedTable("ShopReset", &ShopResetStaticData::InitStaticData), 0u);
+    std::string rules;
+    for (int shop = 0; shop <= 30; ++shop)
+        if (const auto rule = ShopResetStaticData::GetStaticData(shop))
+            rules += std::to_string(shop) + "=" + rule->ResetCostsString + " ";
+    EXPECT_EQ(rules, "3=50-100-200 10=30-60-120 17=20-50-100 ");
+
+    ShopResetStaticData::InitStaticData("ShopType,ResetType,ResetCostsString\n4,0,1-2\n2,1,9\n4,0,3\n", true);
+    EXPECT_EQ(ShopResetStaticData::GetStaticData(4)->ResetCostsString, "3");
+    EXPECT_EQ(ShopResetStaticData::GetResetCount(2), ShopResetStaticData::UnlimitedResetCount);
+    ShopResetStaticData::InitStaticData("ShopType,ResetType,ResetCostsString\n6,0,1\n", false);
+    EXPECT_EQ(ShopResetStaticData::GetStaticData(6), nullptr);
+}
+
+TEST_F(ShippedStoreListsTest, TheSummonRatesStayInTableOrder) {
+    ASSERT_EQ(gc_test::LoadShippedTable("SummonPro", &Game::SummonProStaticData::InitStaticData), 0u);
+    EXPECT_EQ(gc_test::Listing(Game::SummonProStaticData::GetAll(),
+                               [](const Game::SummonProStaticData& row) {
+                                   return row.SummonID + "/" + row.SummonType + "/" + std::to_string(row.ItemID);
+                               }),
+              "SUMMON_1/1/6001 SUMMON_1/1/6004 SUMMON_1/1/6002 SUMMON_1/1/6003 SUMMON_1/2/2103 SUMMON_1/2/2001 "
+              "SUMMON_1/3/6101 SUMMON_1/3/1901 SUMMON_10/1/6001 SUMMON_10/1/6004 SUMMON_10/1/6002 SUMMON_10/1/6003 "
+              "SUMMON_10/2/2103 SUMMON_10/2/2001 SUMMON_10/3/6101 SUMMON_10/3/1901 FRIEND_1/2/2001 FRIEND_1/3/6101 "
+              "FRIEND_1/3/1901 LIMIT_10/1/6004 LIMIT_10/1/6001 LIMIT_10/2/2103 LIMIT_10/3/6101 LIMIT_1/1/6004 "
+              "LIMIT_1/3/6101");
+    Game::SummonProStaticData::InitStaticData("SummonID,SummonType,ItemID\nX,1,5\n", false);
+    EXPECT_EQ(Game::SummonProStaticData::GetAll().size(), 25u);
+}
+
+TEST_F(ShippedStoreListsTest, ANewRunFindsNoRuleNorRate) {
+    gc_test::ExpectEachNewRunEmpty(
+        {{"reset rules", [] { ShopResetStaticData::InitStaticData("ShopType,ResetType\n3,0\n", true); },
+          [] { return ShopResetStaticData::GetStaticData(3) != nullptr; }},
+         {"summon rates",
+          [] { Game::SummonProStaticData::InitStaticData("SummonID,SummonType,ItemID\nX,1,5\n", true); },
+          [] { return !Game::SummonProStaticData::GetAll().empty(); }}});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/FileUtil.h"
@@ -16,6 +18,7 @@
 #include "social/data/GameFriendData.h"
 #include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
+#include "support/client/ShippedTables.h"
 
 namespace {
 
@@ -309,6 +312,28 @@ TYPED_TEST(InviteRewardTableTest, ARepeatedCountKeepsTheFirstRowAndIsLogged) {
     EXPECT_EQ(TypeParam::StaticDataList()[0]->InviteCount, 0);
     TypeParam::InitStaticData("InviteCount,ItemID,ItemCount\n7,50,1\n", false);
     EXPECT_EQ(TypeParam::GetStaticData(7), nullptr) << "a filled table is read again only when forced";
+}
+
+// The shipped table's rows and steps, as the table gave them when it kept its rows in a list of its own.
+TYPED_TEST(InviteRewardTableTest, TheShippedRowsStayInTableOrderByStep) {
+    const std::string_view name = std::string_view(TypeParam::TableName).substr(std::string_view("StaticData/").size());
+    ASSERT_EQ(gc_test::LoadShippedTable(name, &TypeParam::InitStaticData), 0u);
+    const std::string steps = gc_test::Listing(TypeParam::StaticDataList(), [](const TypeParam& row) {
+        return std::to_string(row.InviteCount) + ":" + row.ItemID + "x" + std::to_string(row.ItemCount);
+    });
+    std::string found;
+    for (int count = 0; count <= 20; ++count)
+        if (const auto row = TypeParam::GetStaticData(count)) found += std::to_string(count) + "=" + row->ItemID + " ";
+    const char* expected = std::is_same_v<TypeParam, Game::FBInviteRewardStaticData>
+                               ? "1:50x20 3:1x5000 5:50x50 10:50x100 20:50x200 | 1=50 3=1 5=50 10=50 20=50 "
+                               : "0:50x10 1:50x20 3:1x3000 5:50x50 10:50x100 | 0=50 1=50 3=1 5=50 10=50 ";
+    EXPECT_EQ(steps + " | " + found, expected);
+}
+
+TYPED_TEST(InviteRewardTableTest, ANewRunFindsTheTableEmpty) {
+    gc_test::ExpectEachNewRunEmpty(
+        {{"invite rewards", [] { TypeParam::InitStaticData("InviteCount,ItemID,ItemCount\n2,50,1\n", true); },
+          [] { return !TypeParam::StaticDataList().empty() || TypeParam::GetStaticData(2) != nullptr; }}});
 }
 
 // The screens show a friend error as the text of "UI_Friend_" and the id: the shipped English texts have one for each.

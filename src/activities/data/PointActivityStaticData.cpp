@@ -1,8 +1,6 @@
 #include "activities/data/PointActivityStaticData.h"
 
-#include "content/DataTable.h"
-#include "content/TableColumnCheck.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -11,44 +9,37 @@ ENG_RECORD_DEFINE(PointActivityStaticData, ENG_FIELD(ID), ENG_FIELD(Decrement), 
                   ENG_FIELD(ItemNUM), ENG_FIELD(Tag))
 
 namespace {
-// The ladders belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kPointActivityEndsWithTheRun = RunState::AtNewRun(nullptr, &PointActivityStaticData::Clear);
+// The rungs, by points, grouped by activity: a ladder per activity.
+StaticList<PointActivityStaticData>& PointLadders() {
+    static StaticList<PointActivityStaticData> list(PointActivityStaticData::TableName,
+                                                    [](const PointActivityStaticData& row) { return row.ID; });
+    return list;
+}
 } // namespace
 
-std::map<std::string, std::map<int, std::shared_ptr<PointActivityStaticData>>, std::less<>>&
-PointActivityStaticData::Ladders() {
-    static std::map<std::string, std::map<int, std::shared_ptr<PointActivityStaticData>>, std::less<>> ladders;
-    return ladders;
-}
-
 void PointActivityStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& ladders = Ladders();
-    if (!ladders.empty() && !force) return;
-    ladders.clear();
-    const DataTable table = DataTable::View(text);
-    if (TableColumnCheck::Active())
-        TableColumnCheck::Check(TableName, table, eng::reflect::RecordOf<PointActivityStaticData>());
-    for (auto& row : table.CreateDataObjectByTable<PointActivityStaticData>()) {
-        if (!row || row->ID.empty()) continue;
-        const auto [at, added] = ladders[row->ID].try_emplace(row->Point, row);
-        if (!added)
-            eng::log::Error("{}: activity {} has a second rung of {} points; the first one is kept", TableName, row->ID,
-                            row->Point);
-    }
+    auto& list = PointLadders();
+    const bool filled = list.Fill(text, force, [&list](const std::shared_ptr<PointActivityStaticData>& row) {
+        if (row->ID.empty()) return false;
+        const int point = row->Point;
+        if (!list.FindFirst(row->ID, [point](const PointActivityStaticData& rung) { return rung.Point == point; }))
+            return true;
+        eng::log::Error("{}: activity {} has a second rung of {} points; the first one is kept", TableName, row->ID,
+                        row->Point);
+        return false;
+    });
+    if (filled)
+        list.StableSort(
+            [](const PointActivityStaticData& a, const PointActivityStaticData& b) { return a.Point < b.Point; });
 }
 
 void PointActivityStaticData::Clear() {
-    Ladders().clear();
+    PointLadders().Clear();
 }
 
 std::vector<std::shared_ptr<PointActivityStaticData>>
 PointActivityStaticData::GetStaticDataList(std::string_view inActivityID) {
-    std::vector<std::shared_ptr<PointActivityStaticData>> list;
-    const auto it = Ladders().find(inActivityID);
-    if (it == Ladders().end()) return list;
-    for (const auto& [point, rung] : it->second)
-        list.push_back(rung);
-    return list;
+    return PointLadders().RowsOf(inActivityID);
 }
 
 std::shared_ptr<PointActivityStaticData> PointActivityStaticData::GetNextStaticData(std::string_view inActivityID,

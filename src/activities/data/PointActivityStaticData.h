@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,9 +39,6 @@ public:
                                                                              int inPoint);
     // The highest rung below the points; the lowest when none is; null for an unknown id.
     static std::shared_ptr<PointActivityStaticData> GetNowStaticData(std::string_view inActivityID, int inPoint);
-
-private:
-    static std::map<std::string, std::map<int, std::shared_ptr<PointActivityStaticData>>, std::less<>>& Ladders();
 };
 ENG_RECORD_DECLARE(PointActivityStaticData)
 

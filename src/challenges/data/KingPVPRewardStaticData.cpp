@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "content/DataTable.h"
 #include "content/LocalizationText.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 #include "items/data/DropMainStaticData.h"
 #include "items/data/ItemStaticData.h"
 
@@ -15,68 +14,26 @@ ENG_RECORD_DEFINE(KingPVPRewardStaticData, ENG_FIELD(Type), ENG_FIELD(Rank), ENG
 
 namespace {
 
-using List = KingPVPRewardStaticData::List;
-
-struct Lists {
-    List single, week, aipvp, pvp1v1, abyss, single1v1, singleWorldBoss;
-};
-
-Lists& All() {
-    static Lists lists;
-    return lists;
+// The mode list a row's Type names: one of the seven, any other name the week's.
+std::string RewardModeOf(const KingPVPRewardStaticData& row) {
+    using K = KingPVPRewardStaticData;
+    for (const std::string_view mode : {K::Single, K::AIPVP, K::PVP1V1, K::Abyss, K::Single1V1, K::SingleWorldBoss})
+        if (row.Type == mode) return std::string(mode);
+    return std::string(K::Week);
 }
 
-// The rows belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kKingPVPRewardEndsWithTheRun = RunState::AtNewRun(nullptr, &KingPVPRewardStaticData::Clear);
-
-List& ListOf(const std::string& type) {
-    auto& lists = All();
-    if (type == KingPVPRewardStaticData::Single) return lists.single;
-    if (type == KingPVPRewardStaticData::AIPVP) return lists.aipvp;
-    if (type == KingPVPRewardStaticData::PVP1V1) return lists.pvp1v1;
-    if (type == KingPVPRewardStaticData::Abyss) return lists.abyss;
-    if (type == KingPVPRewardStaticData::Single1V1) return lists.single1v1;
-    if (type == KingPVPRewardStaticData::SingleWorldBoss) return lists.singleWorldBoss;
-    return lists.week;
+// Every row, grouped by mode.
+StaticList<KingPVPRewardStaticData>& ModeRewards() {
+    static StaticList<KingPVPRewardStaticData> list(std::string(KingPVPRewardStaticData::TableName), RewardModeOf);
+    return list;
 }
 
-template <class Match> std::shared_ptr<KingPVPRewardStaticData> FirstOf(const List& list, Match match) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& row) { return match(*row); });
-    return found == list.end() ? nullptr : *found;
-}
-
-void MarkLast(List& list) {
-    if (!list.empty()) list.back()->IsLast = true;
-}
-
-} // namespace
-
-void KingPVPRewardStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& lists = All();
-    if (!IsFouce && !lists.single.empty()) return;
-    Clear();
-    for (auto& row : DataTable::View(inDataText).CreateDataObjectByTable<KingPVPRewardStaticData>())
-        if (row) ListOf(row->Type).push_back(std::move(row));
-    for (List* list : {&lists.single, &lists.week, &lists.aipvp, &lists.pvp1v1, &lists.abyss, &lists.single1v1,
-                       &lists.singleWorldBoss})
-        SortRank(*list);
-    MarkLast(lists.week);
-    MarkLast(lists.aipvp);
-    MarkLast(lists.pvp1v1);
-}
-
-void KingPVPRewardStaticData::Clear() {
-    All() = Lists{};
-}
-
-void KingPVPRewardStaticData::SortRank(List& inList) {
-    std::stable_sort(inList.begin(), inList.end(), [](const auto& a, const auto& b) {
-        return a->Rank != b->Rank ? a->Rank < b->Rank : a->FightValue < b->FightValue;
-    });
-    for (std::size_t i = 1; i < inList.size(); ++i) {
-        auto& row = *inList[i];
+// Derives the lower ends of the bands of a sorted mode list.
+void DeriveRewardBands(const KingPVPRewardStaticData::List& list) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        auto& row = *list[i];
         for (std::size_t j = i; j-- > 0;) {
-            const auto& earlier = *inList[j];
+            const auto& earlier = *list[j];
             if (earlier.Rank != row.Rank) {
                 row.MinRank = earlier.Rank + 1;
                 break;
@@ -86,55 +43,85 @@ void KingPVPRewardStaticData::SortRank(List& inList) {
     }
 }
 
-const List& KingPVPRewardStaticData::SingleStaticDataList() {
-    return All().single;
+bool RewardOrder(const KingPVPRewardStaticData& a, const KingPVPRewardStaticData& b) {
+    return a.Rank != b.Rank ? a.Rank < b.Rank : a.FightValue < b.FightValue;
 }
-const List& KingPVPRewardStaticData::WeekStaticDataList() {
-    return All().week;
+
+template <class Match> std::shared_ptr<KingPVPRewardStaticData> FirstRewardOf(std::string_view mode, Match match) {
+    return ModeRewards().FindFirst(mode, match);
 }
-const List& KingPVPRewardStaticData::AIPVPStaticDataList() {
-    return All().aipvp;
+
+} // namespace
+
+void KingPVPRewardStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
+    auto& list = ModeRewards();
+    if (!IsFouce && list.Contains(Single)) return;
+    list.Fill(inDataText, true);
+    list.StableSort(RewardOrder);
+    for (const auto& [mode, rows] : list.Groups()) {
+        DeriveRewardBands(rows);
+        if (mode == Week || mode == AIPVP || mode == PVP1V1) rows.back()->IsLast = true;
+    }
 }
-const List& KingPVPRewardStaticData::PVP1V1StaticDataList() {
-    return All().pvp1v1;
+
+void KingPVPRewardStaticData::Clear() {
+    ModeRewards().Clear();
 }
-const List& KingPVPRewardStaticData::AbyssStaticDataList() {
-    return All().abyss;
+
+void KingPVPRewardStaticData::SortRank(List& inList) {
+    std::stable_sort(inList.begin(), inList.end(), [](const auto& a, const auto& b) { return RewardOrder(*a, *b); });
+    DeriveRewardBands(inList);
 }
-const List& KingPVPRewardStaticData::Single1V1StaticDataList() {
-    return All().single1v1;
+
+const KingPVPRewardStaticData::List& KingPVPRewardStaticData::SingleStaticDataList() {
+    return ModeRewards().RowsOf(Single);
 }
-const List& KingPVPRewardStaticData::SingleWorldBossStaticDataList() {
-    return All().singleWorldBoss;
+const KingPVPRewardStaticData::List& KingPVPRewardStaticData::WeekStaticDataList() {
+    return ModeRewards().RowsOf(Week);
+}
+const KingPVPRewardStaticData::List& KingPVPRewardStaticData::AIPVPStaticDataList() {
+    return ModeRewards().RowsOf(AIPVP);
+}
+const KingPVPRewardStaticData::List& KingPVPRewardStaticData::PVP1V1StaticDataList() {
+    return ModeRewards().RowsOf(PVP1V1);
+}
+const KingPVPRewardStaticData::List& KingPVPRewardStaticData::AbyssStaticDataList() {
+    return ModeRewards().RowsOf(Abyss);
+}
+const KingPVPRewardStaticData::List& KingPVPRewardStaticData::Single1V1StaticDataList() {
+    return ModeRewards().RowsOf(Single1V1);
+}
+const KingPVPRewardStaticData::List& KingPVPRewardStaticData::SingleWorldBossStaticDataList() {
+    return ModeRewards().RowsOf(SingleWorldBoss);
 }
 
 std::shared_ptr<KingPVPRewardStaticData> KingPVPRewardStaticData::GetSingleStaticData(int inRank, int inFightValue) {
-    return FirstOf(All().single,
-                   [&](const auto& row) { return row.IsInRank(inRank) && row.IsInFightValue(inFightValue); });
+    return FirstRewardOf(Single,
+                         [&](const auto& row) { return row.IsInRank(inRank) && row.IsInFightValue(inFightValue); });
 }
 
 std::shared_ptr<KingPVPRewardStaticData> KingPVPRewardStaticData::GetSingle1V1StaticData(int inFightValue) {
-    return FirstOf(All().single1v1, [&](const auto& row) { return row.IsInFightValue(inFightValue); });
+    return FirstRewardOf(Single1V1, [&](const auto& row) { return row.IsInFightValue(inFightValue); });
 }
 
 std::shared_ptr<KingPVPRewardStaticData> KingPVPRewardStaticData::GetSingleWorldBossStaticData(int inFightValue) {
-    return FirstOf(All().singleWorldBoss, [&](const auto& row) { return row.IsInFightValue(inFightValue); });
+    return FirstRewardOf(SingleWorldBoss, [&](const auto& row) { return row.IsInFightValue(inFightValue); });
 }
 
 std::shared_ptr<KingPVPRewardStaticData> KingPVPRewardStaticData::GetWeekStaticData(int inRank) {
-    return FirstOf(All().week, [&](const auto& row) { return row.IsInRank(inRank); });
+    return FirstRewardOf(Week, [&](const auto& row) { return row.IsInRank(inRank); });
 }
 
 std::shared_ptr<KingPVPRewardStaticData> KingPVPRewardStaticData::GetAIPVPStaticData(int inRank) {
-    return FirstOf(All().aipvp, [&](const auto& row) { return row.IsInRank(inRank); });
+    return FirstRewardOf(AIPVP, [&](const auto& row) { return row.IsInRank(inRank); });
 }
 
 std::shared_ptr<KingPVPRewardStaticData> KingPVPRewardStaticData::GetPVP1V1StaticData(int inLevel) {
-    return FirstOf(All().pvp1v1, [&](const auto& row) { return row.IsInRank(inLevel); });
+    return FirstRewardOf(PVP1V1, [&](const auto& row) { return row.IsInRank(inLevel); });
 }
 
 std::shared_ptr<KingPVPRewardStaticData> KingPVPRewardStaticData::GetAbyssWeekReward(int inLevel) {
-    return FirstOf(All().abyss, [&](const auto& row) { return row.Rank == inLevel; });
+    return FirstRewardOf(Abyss, [&](const auto& row) { return row.Rank == inLevel; });
 }
 
 std::string KingPVPRewardStaticData::RankDisplayText() const {

@@ -1,9 +1,6 @@
 #include "challenges/data/KingScoreStaticData.h"
 
-#include <algorithm>
-
-#include "content/DataTable.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 
 namespace Game {
 
@@ -11,34 +8,32 @@ ENG_RECORD_DEFINE(KingScoreStaticData, ENG_FIELD(CupPoint), ENG_FIELD(MinScore),
                   ENG_FIELD(LoseDiminishing))
 
 namespace {
-std::vector<std::shared_ptr<KingScoreStaticData>>& ScoreRows() {
-    static std::vector<std::shared_ptr<KingScoreStaticData>> rows;
-    return rows;
+// The bands by CupPoint.
+StaticList<KingScoreStaticData>& CupBands() {
+    static StaticList<KingScoreStaticData> list{std::string(KingScoreStaticData::TableName)};
+    return list;
 }
-// The rows belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kKingScoreEndsWithTheRun = RunState::AtNewRun(nullptr, &KingScoreStaticData::Clear);
 } // namespace
 
 void KingScoreStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& rows = ScoreRows();
-    if (!IsFouce && !rows.empty()) return;
-    rows = DataTable::View(inDataText).CreateDataObjectByTable<KingScoreStaticData>();
-    std::erase(rows, nullptr);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->CupPoint < b->CupPoint; });
+    auto& list = CupBands();
+    if (!list.Fill(inDataText, IsFouce)) return;
+    list.StableSort([](const KingScoreStaticData& a, const KingScoreStaticData& b) { return a.CupPoint < b.CupPoint; });
+    const auto& rows = list.Rows();
     for (std::size_t i = 1; i < rows.size(); ++i)
         rows[i]->MinScore = rows[i - 1]->CupPoint;
 }
 
 void KingScoreStaticData::Clear() {
-    ScoreRows().clear();
+    CupBands().Clear();
 }
 
 const std::vector<std::shared_ptr<KingScoreStaticData>>& KingScoreStaticData::Rows() {
-    return ScoreRows();
+    return CupBands().Rows();
 }
 
 int KingScoreStaticData::GetScore(int inNowScore, int inScore) {
-    for (const auto& row : ScoreRows()) {
+    for (const auto& row : CupBands().Rows()) {
         if (inNowScore < row->MinScore || inNowScore > row->CupPoint) continue;
         if (inScore >= 1)
             inScore -= static_cast<int>(row->GetDiminishing * 0.01 * inScore);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "content/StaticTable.h"
+#include "content/StaticList.h"
 #include "core/RunState.h"
 
 namespace Game {
 
-ENG_RECORD_DEFINE(HitCRTStaticData, ENG_FIELD(HitCount), ENG_FIELD(Status_ID), ENG_FIELD(HitText),
-                  ENG_FIELD_NOT_MAPPED(RowIndex))
+ENG_RECORD_DEFINE(HitCRTStaticData, ENG_FIELD(HitCount), ENG_FIELD(Status_ID), ENG_FIELD(HitText))
 
 namespace {
 
@@ -25,11 +24,10 @@ ComboMaps& Maps() {
     return maps;
 }
 
-// The rows in file order: keyed by their place, so rows of equal HitCount stay apart.
-StaticTable<HitCRTStaticData, int>& Table() {
-    static StaticTable<HitCRTStaticData, int> table("StaticData/HitCRT",
-                                                    [](const HitCRTStaticData& row) { return row.RowIndex; });
-    return table;
+// The rows in file order, rows of equal HitCount apart.
+StaticList<HitCRTStaticData>& ComboRows() {
+    static StaticList<HitCRTStaticData> list("StaticData/HitCRT");
+    return list;
 }
 
 int Clamp(int count) {
@@ -41,15 +39,14 @@ int Clamp(int count) {
 void HitCRTStaticData::InitStaticData(std::string_view text, bool force) {
     ComboMaps& maps = Maps();
     if (!maps.rows.empty() && !force) return;
-    int place = 0;
-    Table().Fill(text, true, [&place](const std::shared_ptr<HitCRTStaticData>& row) { row->RowIndex = place++; });
+    ComboRows().Fill(text, true);
     maps = ComboMaps{};
     // Walk the rows with a running count that never goes back: each row fills the counts up to its threshold
     // with itself and the previous row's status.
     int k = 0;
     std::string previousStatus;
     std::shared_ptr<HitCRTStaticData> previous;
-    for (const auto& row : Table().Rows()) {
+    for (const auto& row : ComboRows().Rows()) {
         for (; k < row->HitCount; ++k) {
             maps.statuses[k] = previousStatus;
             if (previous) maps.rows[k] = row;

@@ -18,8 +18,6 @@ public:
     int HitCount = 0;
     std::string Status_ID;
     std::string HitText;
-    // Place of the row in the table (not a column).
-    int RowIndex = 0;
 
     // Builds both maps; returns at once when they are built and the fill is not forced.
     static void InitStaticData(std::string_view text, bool force);

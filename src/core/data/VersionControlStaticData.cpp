@@ -1,9 +1,8 @@
 #include "core/data/VersionControlStaticData.h"
 
-#include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "content/StaticList.h"
 #include "content/StaticTable.h"
-#include "core/RunState.h"
 
 namespace Game {
 
@@ -12,12 +11,12 @@ ENG_RECORD_DEFINE(VersionControlStaticData, ENG_FIELD(ID), ENG_FIELD(Type), ENG_
 namespace {
 
 // Every row in table order (All), and the first row of each id.
-std::vector<std::shared_ptr<VersionControlStaticData>>& Rows() {
-    static std::vector<std::shared_ptr<VersionControlStaticData>> rows;
-    return rows;
+StaticList<VersionControlStaticData>& SwitchRows() {
+    static StaticList<VersionControlStaticData> list{std::string(VersionControlStaticData::TableName)};
+    return list;
 }
 
-StaticTable<VersionControlStaticData>& ById() {
+StaticTable<VersionControlStaticData>& SwitchesById() {
     static StaticTable<VersionControlStaticData> table{std::string(VersionControlStaticData::TableName)};
     return table;
 }
@@ -29,34 +28,27 @@ std::string VersionControlStaticData::DescText() const {
 }
 
 void VersionControlStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    auto& rows = Rows();
-    if (!IsFouce && !rows.empty()) {
+    if (!IsFouce && !SwitchRows().Empty()) {
         return;
     }
-    rows = DataTable::View(inDataText).CreateDataObjectByTable<VersionControlStaticData>();
-    ById().Clear();
-    for (const auto& row : rows)
-        if (!ById().Contains(row->ID)) ById().Add(row);
+    SwitchesById().Clear();
+    SwitchRows().Fill(inDataText, true, [](const std::shared_ptr<VersionControlStaticData>& row) {
+        if (!SwitchesById().Contains(row->ID)) SwitchesById().Add(row);
+    });
 }
 
 std::string VersionControlStaticData::GetVersionName(std::string_view inVersion) {
-    const auto row = ById().Find(inVersion);
+    const auto row = SwitchesById().Find(inVersion);
     return row ? row->Description : std::string();
 }
 
 const std::vector<std::shared_ptr<VersionControlStaticData>>& VersionControlStaticData::All() {
-    return Rows();
+    return SwitchRows().Rows();
 }
 
 void VersionControlStaticData::Clear() {
-    Rows().clear();
-    ById().Clear();
+    SwitchRows().Clear();
+    SwitchesById().Clear();
 }
-
-namespace {
-// The rows belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kVersionControlStaticDataEndsWithTheRun =
-    RunState::AtNewRun(nullptr, &VersionControlStaticData::Clear);
-} // namespace
 
 } // namespace Game

@@ -1,7 +1,7 @@
 #include "devtools/data/TestEquipStaticData.h"
 
-#include "content/DataTable.h"
 #include "content/StaticDataControl.h"
+#include "content/StaticList.h"
 #include "items/data/ItemStaticData.h"
 
 namespace Game {
@@ -9,13 +9,24 @@ namespace Game {
 ENG_RECORD_DEFINE(TestEquipStaticData, ENG_FIELD(Group), ENG_FIELD(ItemID), ENG_FIELD(RedicalHead),
                   ENG_FIELD(RedicalTail))
 
-std::map<std::string, std::vector<std::shared_ptr<TestEquipStaticData>>> TestEquipStaticData::s_StaticDataMap;
+namespace {
+StaticList<TestEquipStaticData>& TestEquipGroups() {
+    static StaticList<TestEquipStaticData> list(TestEquipStaticData::Name,
+                                                [](const TestEquipStaticData& row) { return row.Group; });
+    return list;
+}
+} // namespace
 
 void TestEquipStaticData::InitStaticData(std::string_view inDataText, bool IsFouce) {
-    if (!s_StaticDataMap.empty() && !IsFouce) return;
-    s_StaticDataMap.clear();
-    for (auto& row : DataTable::View(inDataText).CreateDataObjectByTable<TestEquipStaticData>())
-        if (row) s_StaticDataMap[row->Group].push_back(row);
+    TestEquipGroups().Fill(inDataText, IsFouce);
+}
+
+void TestEquipStaticData::Clear() {
+    TestEquipGroups().Clear();
+}
+
+const std::vector<std::shared_ptr<TestEquipStaticData>>* TestEquipStaticData::GetGroup(const std::string& group) {
+    return TestEquipGroups().Find(group);
 }
 
 bool TestEquipStaticData::RegisterParseEntry() {
@@ -25,9 +36,7 @@ bool TestEquipStaticData::RegisterParseEntry() {
 std::vector<std::shared_ptr<TestEquipStaticData>> TestEquipStaticData::GetTestEquipList(const std::string& group,
                                                                                         int /*characterType*/) {
     std::vector<std::shared_ptr<TestEquipStaticData>> out;
-    const auto found = s_StaticDataMap.find(group);
-    if (found == s_StaticDataMap.end()) return out;
-    for (const auto& row : found->second)
+    for (const auto& row : TestEquipGroups().RowsOf(group))
         if (ItemStaticData::GetStaticData(row->ItemID)) out.push_back(row);
     return out;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@
 namespace Game {
 
 // The test equipment groups ("StaticData/TESTITEM"): rows of a group name and an item id, kept per group in table
-// order. RedicalHead and RedicalTail are carried, not read.
+// order; the rows belong to the run. RedicalHead and RedicalTail are carried, not read.
 class TestEquipStaticData {
 public:
     static constexpr const char* Name = "StaticData/TESTITEM";
@@ -21,10 +20,11 @@ public:
     std::string RedicalHead;
     std::string RedicalTail;
 
-    static std::map<std::string, std::vector<std::shared_ptr<TestEquipStaticData>>> s_StaticDataMap;
-
     // Fills the groups from the table text; returns at once when a group is held and IsFouce is false.
     static void InitStaticData(std::string_view inDataText, bool IsFouce);
+    static void Clear();
+    // The group's rows in table order, or null for an unknown group.
+    static const std::vector<std::shared_ptr<TestEquipStaticData>>* GetGroup(const std::string& group);
     static bool RegisterParseEntry();
     // The group's rows whose item has an item-table row, in table order; empty for an unknown group. The
     // character type is not used.

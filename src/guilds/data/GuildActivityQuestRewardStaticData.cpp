@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "content/DataTable.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
 
 namespace Game {
@@ -14,22 +13,12 @@ ENG_RECORD_DEFINE(GuildActivityQuestRewardStaticData, ENG_FIELD(Rank), ENG_FIELD
                   ENG_FIELD(Count_5), ENG_FIELD(RankString))
 
 namespace {
-using RowList = GuildActivityQuestRewardStaticData::RowList;
-RowList& GuildMap() {
-    static RowList rows;
-    return rows;
-}
-RowList& WorldMap() {
-    static RowList rows;
-    return rows;
-}
-// The rows belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kRewardsEndWithTheRun =
-    RunState::AtNewRun(nullptr, &GuildActivityQuestRewardStaticData::Clear);
-
-void AddFirst(RowList& rows, std::shared_ptr<GuildActivityQuestRewardStaticData> row) {
-    const bool held = std::any_of(rows.begin(), rows.end(), [&](const auto& kept) { return kept->Rank == row->Rank; });
-    if (!held) rows.push_back(std::move(row));
+// The member and the world brackets, grouped by Type.
+StaticList<GuildActivityQuestRewardStaticData, int>& RankingBrackets() {
+    static StaticList<GuildActivityQuestRewardStaticData, int> list(
+        std::string(GuildActivityQuestRewardStaticData::TableName),
+        [](const GuildActivityQuestRewardStaticData& row) { return row.Type; });
+    return list;
 }
 } // namespace
 
@@ -52,38 +41,36 @@ GuildActivityQuestRewardStaticData::Rewards GuildActivityQuestRewardStaticData::
 }
 
 void GuildActivityQuestRewardStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!force && !GuildMap().empty() && !WorldMap().empty()) return;
-    Clear();
-    for (auto& row : DataTable::View(text).CreateDataObjectByTable<GuildActivityQuestRewardStaticData>()) {
-        if (!row) continue;
-        if (row->Type == GuildActivityQuestStaticData::MemberType)
-            AddFirst(GuildMap(), std::move(row));
-        else if (row->Type == GuildActivityQuestStaticData::GuildType)
-            AddFirst(WorldMap(), std::move(row));
-    }
+    auto& list = RankingBrackets();
+    if (!force && list.Contains(GuildActivityQuestStaticData::MemberType) &&
+        list.Contains(GuildActivityQuestStaticData::GuildType))
+        return;
+    list.Fill(text, true, [&list](const std::shared_ptr<GuildActivityQuestRewardStaticData>& row) {
+        if (row->Type != GuildActivityQuestStaticData::MemberType &&
+            row->Type != GuildActivityQuestStaticData::GuildType)
+            return false;
+        const int rank = row->Rank;
+        return !list.FindFirst(row->Type, [rank](const auto& kept) { return kept.Rank == rank; });
+    });
 }
 
 void GuildActivityQuestRewardStaticData::Clear() {
-    GuildMap().clear();
-    WorldMap().clear();
+    RankingBrackets().Clear();
 }
 
-const RowList& GuildActivityQuestRewardStaticData::GuildStaticDataMap() {
-    return GuildMap();
+const GuildActivityQuestRewardStaticData::RowList& GuildActivityQuestRewardStaticData::GuildStaticDataMap() {
+    return RankingBrackets().RowsOf(GuildActivityQuestStaticData::MemberType);
 }
 
-const RowList& GuildActivityQuestRewardStaticData::WorldStaticDataMap() {
-    return WorldMap();
+const GuildActivityQuestRewardStaticData::RowList& GuildActivityQuestRewardStaticData::WorldStaticDataMap() {
+    return RankingBrackets().RowsOf(GuildActivityQuestStaticData::GuildType);
 }
 
 std::shared_ptr<GuildActivityQuestRewardStaticData> GuildActivityQuestRewardStaticData::GetStaticData(int type,
                                                                                                       int rank) {
-    const RowList* rows = type == GuildActivityQuestStaticData::MemberType  ? &GuildMap()
-                          : type == GuildActivityQuestStaticData::GuildType ? &WorldMap()
-                                                                            : nullptr;
-    if (rows)
-        for (const auto& row : *rows)
-            if (row->IsInRank(rank)) return row;
+    if (type == GuildActivityQuestStaticData::MemberType || type == GuildActivityQuestStaticData::GuildType)
+        if (auto row = RankingBrackets().FindFirst(type, [rank](const auto& kept) { return kept.IsInRank(rank); }))
+            return row;
     return std::make_shared<GuildActivityQuestRewardStaticData>();
 }
 

@@ -1,10 +1,7 @@
 #include "guilds/data/GuildBossRewardStaticData.h"
 
-#include <algorithm>
-
-#include "content/DataTable.h"
 #include "content/LocalizationText.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 #include "core/TimeHelper.h"
 #include "items/data/DropMainStaticData.h"
 
@@ -15,41 +12,39 @@ ENG_RECORD_DEFINE(GuildBossRewardStaticData, ENG_FIELD(Rank), ENG_FIELD_NOT_MAPP
                   ENG_FIELD(RankDisplay))
 
 namespace {
-std::vector<std::shared_ptr<GuildBossRewardStaticData>>& List() {
-    static std::vector<std::shared_ptr<GuildBossRewardStaticData>> rows;
-    return rows;
+// Every band, grouped by scene.
+StaticList<GuildBossRewardStaticData>& BossRewardBands() {
+    static StaticList<GuildBossRewardStaticData> list(std::string(GuildBossRewardStaticData::TableName),
+                                                      [](const GuildBossRewardStaticData& row) { return row.Scene; });
+    return list;
 }
-// The rows belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kGuildBossRewardEndsWithTheRun =
-    RunState::AtNewRun(nullptr, &GuildBossRewardStaticData::Clear);
 } // namespace
 
 void GuildBossRewardStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& rows = List();
-    if (!rows.empty() && !force) return;
-    rows = DataTable::View(text).CreateDataObjectByTable<GuildBossRewardStaticData>();
-    std::erase(rows, nullptr);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a->Scene != b->Scene ? a->Scene < b->Scene : a->Rank < b->Rank;
+    auto& list = BossRewardBands();
+    if (!list.Fill(text, force)) return;
+    list.StableSort([](const GuildBossRewardStaticData& a, const GuildBossRewardStaticData& b) {
+        return a.Scene != b.Scene ? a.Scene < b.Scene : a.Rank < b.Rank;
     });
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i]->MinRank = i > 0 && rows[i - 1]->Scene == rows[i]->Scene ? rows[i - 1]->Rank + 1 : 1;
+    for (const auto& [scene, rows] : list.Groups())
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i]->MinRank = i > 0 ? rows[i - 1]->Rank + 1 : 1;
     // Worst band first, so a first match walks a scene's bands from the worst to the best.
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Rank > b->Rank; });
+    list.StableSort(
+        [](const GuildBossRewardStaticData& a, const GuildBossRewardStaticData& b) { return a.Rank > b.Rank; });
 }
 
 void GuildBossRewardStaticData::Clear() {
-    List().clear();
+    BossRewardBands().Clear();
 }
 
 const std::vector<std::shared_ptr<GuildBossRewardStaticData>>& GuildBossRewardStaticData::Rows() {
-    return List();
+    return BossRewardBands().Rows();
 }
 
 int GuildBossRewardStaticData::GetRewardOnTimeValue(const std::string& sceneId) {
-    for (const auto& row : List())
-        if (row->Scene == sceneId) return row->OnTime;
-    return 0;
+    const auto& rows = BossRewardBands().RowsOf(sceneId);
+    return rows.empty() ? 0 : rows.front()->OnTime;
 }
 
 eng::TimeSpan GuildBossRewardStaticData::GetEndDiffTime(eng::DateTime start, eng::DateTime end) {
@@ -70,9 +65,8 @@ eng::DateTime GuildBossRewardStaticData::GetReBornBossStartTime(eng::DateTime st
 
 std::shared_ptr<GuildBossRewardStaticData> GuildBossRewardStaticData::GetKillBossRewardDrop(const std::string& sceneId,
                                                                                             int rank) {
-    for (const auto& row : List())
-        if (row->Scene == sceneId && row->CheckInRank(rank)) return row;
-    return nullptr;
+    return BossRewardBands().FindFirst(
+        sceneId, [rank](const GuildBossRewardStaticData& band) { return band.CheckInRank(rank); });
 }
 
 std::shared_ptr<std::vector<std::pair<std::string, int>>>

@@ -1,14 +1,12 @@
 #include "guilds/data/GuildQuestStaticData.h"
 
 #include <algorithm>
-#include <iterator>
-#include <unordered_map>
 #include <utility>
 
-#include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "content/StaticList.h"
+#include "content/StaticTable.h"
 #include "core/MathHelper.h"
-#include "core/RunState.h"
 #include "engine/base/Random.h"
 #include "items/data/DropMainStaticData.h"
 #include "items/data/ItemData.h"
@@ -21,57 +19,45 @@ ENG_RECORD_DEFINE(GuildQuestStaticData, ENG_FIELD(ID), ENG_FIELD(ItemID), ENG_FI
                   ENG_FIELD(AccountMaxLevel), ENG_FIELD(AccountMinLevel))
 
 namespace {
-using RowPtr = std::shared_ptr<GuildQuestStaticData>;
-using GroupList = std::vector<std::pair<int, std::vector<RowPtr>>>;
-
-std::unordered_map<int, RowPtr>& Map() {
-    static std::unordered_map<int, RowPtr> rows;
-    return rows;
+// Every row, grouped by Level (the pick groups).
+StaticList<GuildQuestStaticData, int>& QuestGroups() {
+    static StaticList<GuildQuestStaticData, int> list(std::string(GuildQuestStaticData::TableName),
+                                                      [](const GuildQuestStaticData& row) { return row.Level; });
+    return list;
 }
-GroupList& GroupsOf() {
-    static GroupList groups;
-    return groups;
+// By ID, a later row replacing the earlier one.
+StaticTable<GuildQuestStaticData, int>& QuestsById() {
+    static StaticTable<GuildQuestStaticData, int> table(std::string(GuildQuestStaticData::TableName),
+                                                        [](const GuildQuestStaticData& row) { return row.ID; });
+    return table;
 }
-// The rows belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kGuildQuestEndsWithTheRun = RunState::AtNewRun(nullptr, &GuildQuestStaticData::Clear);
 } // namespace
 
 void GuildQuestStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Map().empty() && !force) return;
-    Clear();
-    for (auto& row : DataTable::View(text).CreateDataObjectByTable<GuildQuestStaticData>()) {
-        if (!row) continue;
-        Map()[row->ID] = row;
-        auto& groups = GroupsOf();
-        const int level = row->Level;
-        auto group = std::find_if(groups.begin(), groups.end(), [level](const auto& g) { return g.first == level; });
-        if (group == groups.end()) {
-            groups.emplace_back(level, std::vector<RowPtr>{});
-            group = std::prev(groups.end());
-        }
-        group->second.push_back(std::move(row));
-    }
+    if (!QuestGroups().Empty() && !force) return;
+    QuestsById().Clear();
+    QuestGroups().Fill(text, true, [](const std::shared_ptr<GuildQuestStaticData>& row) { QuestsById().Add(row); });
 }
 
 void GuildQuestStaticData::Clear() {
-    Map().clear();
-    GroupsOf().clear();
+    QuestGroups().Clear();
+    QuestsById().Clear();
 }
 
 std::shared_ptr<GuildQuestStaticData> GuildQuestStaticData::GetStaticData(int id) {
-    const auto it = Map().find(id);
-    return it == Map().end() ? nullptr : it->second;
+    return QuestsById().Find(id);
 }
 
-const GroupList& GuildQuestStaticData::Groups() {
-    return GroupsOf();
+const std::vector<std::pair<int, std::vector<std::shared_ptr<GuildQuestStaticData>>>>& GuildQuestStaticData::Groups() {
+    return QuestGroups().Groups();
 }
 
-std::vector<RowPtr> GuildQuestStaticData::GetGuildQuestStaticData(const BaseBitData& open) {
-    std::vector<RowPtr> rows;
-    for (const auto& [id, row] : Map())
-        if (open.IsContainIndex(id)) rows.push_back(row);
-    std::sort(rows.begin(), rows.end(), [](const RowPtr& a, const RowPtr& b) { return a->Level < b->Level; });
+std::vector<std::shared_ptr<GuildQuestStaticData>>
+GuildQuestStaticData::GetGuildQuestStaticData(const BaseBitData& open) {
+    std::vector<std::shared_ptr<GuildQuestStaticData>> rows;
+    for (const auto& row : QuestsById().Rows())
+        if (open.IsContainIndex(row->ID)) rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Level < b->Level; });
     return rows;
 }
 
@@ -81,8 +67,8 @@ BaseBitData GuildQuestStaticData::GetRandomQuestBitData(int accountLevel) {
 
 BaseBitData GuildQuestStaticData::GetRandomQuestBitData(int accountLevel, const Draw& draw) {
     BaseBitData bits;
-    for (const auto& group : GroupsOf()) {
-        std::vector<RowPtr> eligible;
+    for (const auto& group : QuestGroups().Groups()) {
+        std::vector<std::shared_ptr<GuildQuestStaticData>> eligible;
         for (const auto& row : group.second)
             if (row->AccountMinLevel <= accountLevel && accountLevel <= row->AccountMaxLevel) eligible.push_back(row);
         const int n = static_cast<int>(eligible.size());

@@ -48,7 +48,7 @@ public:
     // The pick groups: (Level, its rows in table order), in order of first appearance.
     static const std::vector<std::pair<int, std::vector<std::shared_ptr<GuildQuestStaticData>>>>& Groups();
 
-    // The rows whose bit is set, by Level ascending (rows of one Level in no guaranteed order).
+    // The rows whose bit is set (a repeated ID's later row), by Level ascending, rows of one Level in table order.
     static std::vector<std::shared_ptr<GuildQuestStaticData>> GetGuildQuestStaticData(const BaseBitData& open);
     // The daily pick by selection sampling on the shared generator: each group gives min(LevelCount, eligible)
     // quests, every subset equally likely. The draw's threshold is computed in single precision.

@@ -1,10 +1,8 @@
 #include "guilds/data/GuildRankStaticData.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "content/DataTable.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 
 namespace Game {
 
@@ -12,52 +10,47 @@ ENG_RECORD_DEFINE(GuildRankStaticData, ENG_FIELD(ID), ENG_FIELD(Rank), ENG_FIELD
                   ENG_FIELD(ItemID2), ENG_FIELD(ItemID3), ENG_FIELD(ItemNUM1), ENG_FIELD(ItemNUM2), ENG_FIELD(ItemNUM3))
 
 namespace {
-using RowList = GuildRankStaticData::RowList;
-RowList& RankList() {
-    static RowList rows;
-    return rows;
+// Every row, sorted, and grouped by activity.
+StaticList<GuildRankStaticData>& RankList() {
+    static StaticList<GuildRankStaticData> list(std::string(GuildRankStaticData::TableName),
+                                                [](const GuildRankStaticData& row) { return row.ID; });
+    return list;
 }
-// The rows belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kRanksEndWithTheRun = RunState::AtNewRun(nullptr, &GuildRankStaticData::Clear);
 } // namespace
 
 void GuildRankStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!force && !RankList().empty()) return;
-    Clear();
-    RowList& rows = RankList();
-    for (auto& row : DataTable::View(text).CreateDataObjectByTable<GuildRankStaticData>())
-        if (row) rows.push_back(std::move(row));
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a->ID != b->ID ? a->ID < b->ID : a->Rank < b->Rank; });
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i]->MinRank = i == 0 || rows[i - 1]->ID != rows[i]->ID ? 1 : rows[i - 1]->Rank + 1;
+    auto& list = RankList();
+    if (!list.Fill(text, force)) return;
+    list.StableSort([](const GuildRankStaticData& a, const GuildRankStaticData& b) {
+        return a.ID != b.ID ? a.ID < b.ID : a.Rank < b.Rank;
+    });
+    for (const auto& [id, rows] : list.Groups())
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i]->MinRank = i == 0 ? 1 : rows[i - 1]->Rank + 1;
 }
 
 void GuildRankStaticData::Clear() {
-    RankList().clear();
+    RankList().Clear();
 }
 
-const RowList& GuildRankStaticData::StaticDataList() {
-    return RankList();
+const GuildRankStaticData::RowList& GuildRankStaticData::StaticDataList() {
+    return RankList().Rows();
 }
 
-RowList GuildRankStaticData::GetGuildRankRewardItemList(const std::string& activityId) {
-    RowList out;
-    for (const auto& row : RankList())
-        if (row->ID == activityId) out.push_back(row);
-    return out;
+GuildRankStaticData::RowList GuildRankStaticData::GetGuildRankRewardItemList(const std::string& activityId) {
+    return RankList().RowsOf(activityId);
 }
 
 std::map<std::string, int> GuildRankStaticData::GetGuildRankRewardItem(const std::string& activityId, int rank) {
     std::map<std::string, int> rewards;
-    for (const auto& row : RankList()) {
-        if (row->ID != activityId || rank < row->MinRank || rank > row->Rank) continue;
-        const std::pair<int, int> slots[] = {
-            {row->ItemID1, row->ItemNUM1}, {row->ItemID2, row->ItemNUM2}, {row->ItemID3, row->ItemNUM3}};
-        for (const auto& [id, count] : slots)
-            if (id != 0 && count != 0) rewards[std::to_string(id)] = count;
-        break;
-    }
+    const auto row = RankList().FindFirst(activityId, [rank](const GuildRankStaticData& bracket) {
+        return bracket.MinRank <= rank && rank <= bracket.Rank;
+    });
+    if (!row) return rewards;
+    const std::pair<int, int> slots[] = {
+        {row->ItemID1, row->ItemNUM1}, {row->ItemID2, row->ItemNUM2}, {row->ItemID3, row->ItemNUM3}};
+    for (const auto& [id, count] : slots)
+        if (id != 0 && count != 0) rewards[std::to_string(id)] = count;
     return rewards;
 }
 

@@ -1,12 +1,12 @@
 #include "pets/data/PetBehaviorStaticData.h"
 
+#include <cstdint>
 #include <unordered_map>
 
-#include "content/DataTable.h"
 #include "content/LocalizationText.h"
 #include "content/RowGroups.h"
+#include "content/StaticList.h"
 #include "core/MathHelper.h"
-#include "core/RunState.h"
 #include "items/data/ItemStaticData.h"
 
 namespace Game {
@@ -16,11 +16,28 @@ ENG_RECORD_DEFINE(PetBehaviorStaticData, ENG_FIELD(TribeID), ENG_FIELD(EventID),
 ENG_RECORD_DEFINE(PetFavoriteStaticData, ENG_FIELD(PetID), ENG_FIELD(ItemID), ENG_FIELD(FavoriteRate))
 
 namespace {
-// The rows belong to the run: a new run (RunState) starts without them.
-std::unordered_map<std::string, PetBehaviorStaticData::TypeMap>& BehaviorsByPet() {
-    static std::unordered_map<std::string, PetBehaviorStaticData::TypeMap> rows;
-    [[maybe_unused]] static const bool registered = RunState::AtNewRun(&rows, [] { rows.clear(); });
-    return rows;
+// Every reaction, grouped by pet.
+StaticList<PetBehaviorStaticData>& BehaviorsByPet() {
+    static StaticList<PetBehaviorStaticData> list("StaticData/PetBehavior",
+                                                  [](const PetBehaviorStaticData& row) { return row.TribeID; });
+    return list;
+}
+// Each pet's reactions by type, worked out from one generation of the list (so a new run's empty list has none).
+// Main thread.
+struct PetBehaviorTypes {
+    std::uint64_t generation = 0;
+    bool built = false;
+    std::unordered_map<std::string, PetBehaviorStaticData::TypeMap> byPet;
+};
+const std::unordered_map<std::string, PetBehaviorStaticData::TypeMap>& TypesByPet() {
+    static PetBehaviorTypes types;
+    const auto& list = BehaviorsByPet();
+    if (types.built && types.generation == list.Generation()) return types.byPet;
+    types = PetBehaviorTypes{list.Generation(), true, {}};
+    for (const auto& [pet, rows] : list.Groups())
+        for (const auto& row : rows)
+            types.byPet[pet][row->EventID].push_back(row);
+    return types.byPet;
 }
 RowGroups<PetFavoriteStaticData>& FavoritesByPet() {
     static RowGroups<PetFavoriteStaticData> rows;
@@ -29,17 +46,13 @@ RowGroups<PetFavoriteStaticData>& FavoritesByPet() {
 } // namespace
 
 void PetBehaviorStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& rows = BehaviorsByPet();
-    if (!rows.empty() && !force) return;
-    rows.clear();
-    for (auto& row : DataTable::View(text).CreateDataObjectByTable<PetBehaviorStaticData>())
-        rows[row->TribeID][row->EventID].push_back(std::move(row));
+    BehaviorsByPet().Fill(text, force);
 }
 
 const PetBehaviorStaticData::TypeMap* PetBehaviorStaticData::GetStaticDataMap(const std::string& petId) {
-    const auto& rows = BehaviorsByPet();
-    const auto it = rows.find(petId);
-    return it == rows.end() ? nullptr : &it->second;
+    const auto& types = TypesByPet();
+    const auto it = types.find(petId);
+    return it == types.end() ? nullptr : &it->second;
 }
 
 const PetBehaviorStaticData::RowList* PetBehaviorStaticData::GetStaticDataList(const std::string& petId, int type) {

@@ -1,10 +1,9 @@
 #include "quests/data/TeachingStaticData.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 
-#include "content/DataTable.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 
 namespace Game {
 
@@ -17,24 +16,36 @@ ENG_RECORD_DEFINE(TeachingStaticData, ENG_FIELD(ID), ENG_FIELD(ShowType), ENG_FI
                   ENG_FIELD(TimePause), ENG_FIELD(Prefab), ENG_FIELD(DontCheckPreID), ENG_FIELD(Version))
 
 namespace {
-// The indexes read from the table.
-struct TeachingTable {
-    std::map<int, TeachingStaticData::RowList> rows;
-    std::vector<int> ids;
+// Every step with an id, grouped by tutorial id.
+StaticList<TeachingStaticData, int>& TeachingSteps() {
+    static StaticList<TeachingStaticData, int> list("StaticData/Teaching",
+                                                    [](const TeachingStaticData& row) { return row.ID; });
+    return list;
+}
+
+// The tutorial ids of each trigger, each once, in order of first appearance, worked out from the steps of one
+// generation of the list (so a new run's empty list has none). Main thread.
+struct TeachingTriggers {
+    std::uint64_t generation = 0;
+    bool built = false;
     std::vector<int> lobby;
     std::vector<int> endBattle;
     std::vector<int> backToStage;
-    int finalId = 0;
 };
-TeachingTable& Table() {
-    static TeachingTable table;
-    return table;
-}
-// The rows belong to the run: a new run (RunState) reads the table again.
-[[maybe_unused]] const bool kTeachingEndsWithTheRun = RunState::AtNewRun(&Table(), [] { Table() = TeachingTable(); });
-
-void AddOnce(std::vector<int>& list, int id) {
-    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+const TeachingTriggers& Triggers() {
+    static TeachingTriggers triggers;
+    const auto& steps = TeachingSteps();
+    if (triggers.built && triggers.generation == steps.Generation()) return triggers;
+    triggers = TeachingTriggers{steps.Generation(), true, {}, {}, {}};
+    const auto addOnce = [](std::vector<int>& list, int id) {
+        if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+    };
+    for (const auto& row : steps.Rows()) {
+        if (row->TriggerType == TeachingStaticData::eTriggerType::Lobby) addOnce(triggers.lobby, row->ID);
+        if (row->TriggerType == TeachingStaticData::eTriggerType::BackStage) addOnce(triggers.backToStage, row->ID);
+        if (row->TriggerType == TeachingStaticData::eTriggerType::EndBattle) addOnce(triggers.endBattle, row->ID);
+    }
+    return triggers;
 }
 
 std::vector<std::string> SplitDash(const std::string& text) {
@@ -50,52 +61,40 @@ std::vector<std::string> SplitDash(const std::string& text) {
 } // namespace
 
 void TeachingStaticData::InitStaticData(std::string_view text, bool force) {
-    TeachingTable& table = Table();
-    if (!table.rows.empty() && !force) return;
-    table = TeachingTable();
-    DataTable data = DataTable::View(text);
-    for (auto& row : data.CreateDataObjectByTable<TeachingStaticData>()) {
-        if (!row || row->ID == 0) continue;
-        const int id = row->ID;
-        auto& steps = table.rows[id];
-        if (steps.empty()) table.ids.push_back(id);
-        if (row->TriggerType == eTriggerType::Lobby) AddOnce(table.lobby, id);
-        if (row->TriggerType == eTriggerType::BackStage) AddOnce(table.backToStage, id);
-        if (row->TriggerType == eTriggerType::EndBattle) AddOnce(table.endBattle, id);
-        table.finalId = id;
-        steps.push_back(std::move(row));
-    }
+    TeachingSteps().Fill(text, force, [](const std::shared_ptr<TeachingStaticData>& row) { return row->ID != 0; });
 }
 
 const TeachingStaticData::RowList& TeachingStaticData::GetStaticDataList(int inID) {
-    static const RowList none;
-    const auto found = Table().rows.find(inID);
-    return found == Table().rows.end() ? none : found->second;
+    return TeachingSteps().RowsOf(inID);
 }
 
 const std::vector<int>& TeachingStaticData::ContinueOnLobbyList() {
-    return Table().lobby;
+    return Triggers().lobby;
 }
 
 const std::vector<int>& TeachingStaticData::GetStaticDataList_IsBattle() {
-    return Table().endBattle;
+    return Triggers().endBattle;
 }
 
 const std::vector<int>& TeachingStaticData::GetStaticDataList_BackToStage() {
-    return Table().backToStage;
+    return Triggers().backToStage;
 }
 
 bool TeachingStaticData::IsShowOnLobby(int inID) {
-    const auto& lobby = Table().lobby;
+    const auto& lobby = Triggers().lobby;
     return std::find(lobby.begin(), lobby.end(), inID) != lobby.end();
 }
 
 std::vector<int> TeachingStaticData::GetIDs() {
-    return Table().ids;
+    std::vector<int> ids;
+    for (const auto& [id, steps] : TeachingSteps().Groups())
+        ids.push_back(id);
+    return ids;
 }
 
 int TeachingStaticData::FinalTeachingID() {
-    return Table().finalId;
+    const auto& rows = TeachingSteps().Rows();
+    return rows.empty() ? 0 : rows.back()->ID;
 }
 
 std::vector<std::string> TeachingStaticData::Condition_RoleList() const {

@@ -1,44 +1,40 @@
 #include "roles/data/StarStaticData.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "content/DataTable.h"
+#include "content/StaticList.h"
+#include "content/StaticTable.h"
 #include "core/BaseBitData.h"
 
 namespace Game {
 
 namespace {
-struct StarTables {
-    std::unordered_map<std::string, std::shared_ptr<StarStaticData::PageMap>> byRole;
-    std::unordered_map<std::string, std::shared_ptr<StarData>> byId;
-};
-StarTables& Tables() {
-    static StarTables tables;
-    return tables;
+// Every star, grouped by role type and page.
+StaticList<StarData, std::pair<std::string, std::string>>& StarPages() {
+    static StaticList<StarData, std::pair<std::string, std::string>> list(
+        std::string(StarStaticData::TableName), [](const StarData& row) { return std::pair(row.RoleID, row.Page); });
+    return list;
 }
-StarStaticData::Rows* FindPage(StarStaticData::PageMap& pages, std::string_view page) {
-    auto it = std::find_if(pages.begin(), pages.end(), [page](const auto& entry) { return entry.first == page; });
-    return it == pages.end() ? nullptr : &it->second;
+// The first star of each role type and star id.
+StaticTable<StarData>& StarsById() {
+    static StaticTable<StarData> table(std::string(StarStaticData::TableName), [](const StarData& row) {
+        return StarStaticData::GetID(row.RoleID, row.StarID);
+    });
+    return table;
 }
 } // namespace
 
 void StarStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& tables = Tables();
-    if (!tables.byRole.empty() && !force) return;
-    Clear();
-    for (auto& row : DataTable::View(text).CreateDataObjectByTable<StarData>()) {
-        auto& pages = tables.byRole[row->RoleID];
-        if (!pages) pages = std::make_shared<PageMap>();
-        Rows* rows = FindPage(*pages, row->Page);
-        if (!rows) rows = &pages->emplace_back(row->Page, Rows{}).second;
-        rows->push_back(row);
-        tables.byId.emplace(GetID(row->RoleID, row->StarID), row);
-    }
+    if (!StarPages().Empty() && !force) return;
+    StarsById().Clear();
+    StarPages().Fill(text, true, [](const std::shared_ptr<StarData>& row) {
+        if (!StarsById().Contains(GetID(row->RoleID, row->StarID))) StarsById().Add(row);
+    });
 }
 
 void StarStaticData::Clear() {
-    Tables().byRole.clear();
-    Tables().byId.clear();
+    StarPages().Clear();
+    StarsById().Clear();
 }
 
 std::string StarStaticData::GetID(std::string_view roleType, std::string_view starId) {
@@ -49,27 +45,24 @@ std::string StarStaticData::GetID(std::string_view roleType, std::string_view st
 }
 
 const StarStaticData::Rows* StarStaticData::GetStarDatas(const std::string& roleType, std::string_view page) {
-    auto it = Tables().byRole.find(roleType);
-    return it == Tables().byRole.end() ? nullptr : FindPage(*it->second, page);
+    return StarPages().Find(std::pair(roleType, std::string(page)));
 }
 
 std::shared_ptr<const StarStaticData::PageMap> StarStaticData::GetStarDatas(const std::string& roleType,
                                                                             const std::string* switchBits) {
-    auto it = Tables().byRole.find(roleType);
-    if (it == Tables().byRole.end()) return nullptr;
-    if (!switchBits) return it->second;
-    const BaseBitData bits(*switchBits);
-    auto kept = std::make_shared<PageMap>();
-    for (const auto& [page, rows] : *it->second) {
-        const int flag = rows.empty() ? 0 : rows.front()->VERSION_SWITCH;
-        if (flag == 0 || bits.IsContainIndex(flag)) kept->emplace_back(page, rows);
+    std::shared_ptr<PageMap> kept;
+    const BaseBitData bits(switchBits ? std::string_view(*switchBits) : std::string_view());
+    for (const auto& [key, rows] : StarPages().Groups()) {
+        if (key.first != roleType) continue;
+        if (!kept) kept = std::make_shared<PageMap>();
+        const int flag = rows.front()->VERSION_SWITCH;
+        if (!switchBits || flag == 0 || bits.IsContainIndex(flag)) kept->emplace_back(key.second, rows);
     }
     return kept;
 }
 
 std::shared_ptr<StarData> StarStaticData::GetStarData(std::string_view roleType, std::string_view starId) {
-    auto it = Tables().byId.find(GetID(roleType, starId));
-    return it == Tables().byId.end() ? nullptr : it->second;
+    return StarsById().Find(GetID(roleType, starId));
 }
 
 } // namespace Game

@@ -21,7 +21,7 @@ public:
     // A role type's pages in the order they first appear in the table, each with its rows in table order.
     using PageMap = std::vector<std::pair<std::string, Rows>>;
 
-    // Fills both maps from the table text; returns at once when filled and force is false.
+    // Fills the pages and the star ids from the table text; returns at once when filled and force is false.
     static void InitStaticData(std::string_view text, bool force);
     static void Clear();
     // role type + "_" + star id.

@@ -1,9 +1,6 @@
 #include "rooms/data/NetPVERewardStaticData.h"
 
-#include <algorithm>
-
-#include "content/DataTable.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 
 namespace Game {
 
@@ -11,38 +8,38 @@ ENG_RECORD_DEFINE(NetPVERewardStaticData, ENG_FIELD(Rank), ENG_FIELD(Scene), ENG
                   ENG_FIELD(WinReward), ENG_FIELD_NOT_MAPPED(MinRank))
 
 namespace {
-std::vector<std::shared_ptr<NetPVERewardStaticData>>& List() {
-    static std::vector<std::shared_ptr<NetPVERewardStaticData>> rows;
-    return rows;
+// Every band, by scene and rank, grouped by scene.
+StaticList<NetPVERewardStaticData>& CoopRewardBands() {
+    static StaticList<NetPVERewardStaticData> list(std::string(NetPVERewardStaticData::TableName),
+                                                   [](const NetPVERewardStaticData& row) { return row.Scene; });
+    return list;
 }
-[[maybe_unused]] const bool kNetPVERewardEndsWithTheRun = RunState::AtNewRun(nullptr, &NetPVERewardStaticData::Clear);
 } // namespace
 
 void NetPVERewardStaticData::InitStaticData(std::string_view text, bool force) {
-    auto& rows = List();
-    if (!rows.empty() && !force) return;
-    rows = DataTable::View(text).CreateDataObjectByTable<NetPVERewardStaticData>();
-    std::erase(rows, nullptr);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a->Scene != b->Scene ? a->Scene < b->Scene : a->Rank < b->Rank;
+    auto& list = CoopRewardBands();
+    if (!list.Fill(text, force)) return;
+    list.StableSort([](const NetPVERewardStaticData& a, const NetPVERewardStaticData& b) {
+        return a.Scene != b.Scene ? a.Scene < b.Scene : a.Rank < b.Rank;
     });
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i]->MinRank = i > 0 && rows[i - 1]->Scene == rows[i]->Scene ? rows[i - 1]->Rank + 1 : 1;
+    for (const auto& [scene, rows] : list.Groups())
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i]->MinRank = i > 0 ? rows[i - 1]->Rank + 1 : 1;
 }
 
 void NetPVERewardStaticData::Clear() {
-    List().clear();
+    CoopRewardBands().Clear();
 }
 
 const std::vector<std::shared_ptr<NetPVERewardStaticData>>& NetPVERewardStaticData::Rows() {
-    return List();
+    return CoopRewardBands().Rows();
 }
 
 std::shared_ptr<NetPVERewardStaticData> NetPVERewardStaticData::GetKillBossRewardDrop(const std::string& inSceneID,
                                                                                       int inRank) {
-    for (const auto& row : List())
-        if (row->Scene == inSceneID && row->MinRank <= inRank && inRank <= row->Rank) return row;
-    return nullptr;
+    return CoopRewardBands().FindFirst(inSceneID, [inRank](const NetPVERewardStaticData& band) {
+        return band.MinRank <= inRank && inRank <= band.Rank;
+    });
 }
 
 } // namespace Game

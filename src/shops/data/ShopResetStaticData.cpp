@@ -1,21 +1,18 @@
 #include "shops/data/ShopResetStaticData.h"
 
-#include <map>
-
-#include "character/data/TableRowReader.h"
 #include "content/DataTable.h"
+#include "content/StaticTable.h"
 #include "core/NumberText.h"
-#include "core/RunState.h"
 
 namespace Game {
 namespace {
 
-std::map<int, std::shared_ptr<ShopResetStaticData>>& Rules() {
-    static std::map<int, std::shared_ptr<ShopResetStaticData>> rules;
-    return rules;
+// By shop type, a later rule replacing the earlier one.
+StaticTable<ShopResetStaticData, int>& ResetRules() {
+    static StaticTable<ShopResetStaticData, int> table(std::string(ShopResetStaticData::TableName),
+                                                       [](const ShopResetStaticData& row) { return row.ShopType; });
+    return table;
 }
-
-[[maybe_unused]] const bool kShopResetsEndWithTheRun = RunState::AtNewRun(nullptr, &ShopResetStaticData::Clear);
 
 } // namespace
 
@@ -29,16 +26,15 @@ const std::vector<int>& ShopResetStaticData::ResetCosts() const {
 }
 
 void ShopResetStaticData::InitStaticData(std::string_view text, bool force) {
-    TableRowReader::FillKeyed(Rules(), text, force, [](const ShopResetStaticData& row) { return row.ShopType; });
+    ResetRules().Fill(text, force);
 }
 
 void ShopResetStaticData::Clear() {
-    Rules().clear();
+    ResetRules().Clear();
 }
 
 std::shared_ptr<ShopResetStaticData> ShopResetStaticData::GetStaticData(int inShopType) {
-    const auto it = Rules().find(inShopType);
-    return it == Rules().end() ? nullptr : it->second;
+    return ResetRules().Find(inShopType);
 }
 
 int ShopResetStaticData::GetResetCount(int inShopType) {

@@ -1,7 +1,6 @@
 #include "shops/data/SummonProStaticData.h"
 
-#include "character/data/TableRowReader.h"
-#include "core/RunState.h"
+#include "content/StaticList.h"
 #include "engine/base/Log.h"
 #include "items/data/ItemStaticData.h"
 #include "shops/data/NewStoreDropInfo.h"
@@ -9,32 +8,29 @@
 namespace Game {
 namespace {
 
-std::vector<std::shared_ptr<SummonProStaticData>>& Rows() {
-    static std::vector<std::shared_ptr<SummonProStaticData>> rows;
-    return rows;
+StaticList<SummonProStaticData>& SummonRates() {
+    static StaticList<SummonProStaticData> list{std::string(SummonProStaticData::TableName)};
+    return list;
 }
-
-[[maybe_unused]] const bool kSummonProEndsWithTheRun = RunState::AtNewRun(nullptr, &SummonProStaticData::Clear);
 
 } // namespace
 
 void SummonProStaticData::InitStaticData(std::string_view text, bool force) {
-    if (!Rows().empty() && !force) return;
-    Rows() = TableRowReader::Read<SummonProStaticData>(text);
+    SummonRates().Fill(text, force);
 }
 
 void SummonProStaticData::Clear() {
-    Rows().clear();
+    SummonRates().Clear();
 }
 
 const std::vector<std::shared_ptr<SummonProStaticData>>& SummonProStaticData::GetAll() {
-    return Rows();
+    return SummonRates().Rows();
 }
 
 std::vector<NewStoreDropInfo> SummonProStaticData::UIShowDropRateList(std::string_view inSummonID,
                                                                       std::string_view inType) {
     std::vector<NewStoreDropInfo> list;
-    for (const auto& row : Rows()) {
+    for (const auto& row : SummonRates().Rows()) {
         if (!row || row->SummonID != inSummonID || row->SummonType != inType) continue;
         const auto item = ItemStaticData::GetStaticData(std::to_string(row->ItemID));
         if (!item) {

@@ -1,32 +1,28 @@
 #include "social/data/FBInviteRewardStaticData.h"
 
-#include "core/RunState.h"
 #include "items/data/ItemStaticData.h"
 #include "social/data/InviteRewardTable.h"
 
 namespace Game {
 
 namespace {
-using Table = InviteRewardTable<FBInviteRewardStaticData>;
-// The rows belong to the run: a new run (RunState) starts without them.
-[[maybe_unused]] const bool kFBInviteRewardStaticDataEndsWithTheRun =
-    RunState::AtNewRun(nullptr, &FBInviteRewardStaticData::Clear);
+using FBInviteRewards = InviteRewardTable<FBInviteRewardStaticData>;
 } // namespace
 
 void FBInviteRewardStaticData::InitStaticData(std::string_view text, bool force) {
-    Table::Init(text, force);
+    FBInviteRewards::Init(text, force);
 }
 
 void FBInviteRewardStaticData::Clear() {
-    Table::Clear();
+    FBInviteRewards::Clear();
 }
 
 std::shared_ptr<FBInviteRewardStaticData> FBInviteRewardStaticData::GetStaticData(int inviteCount) {
-    return Table::Get(inviteCount);
+    return FBInviteRewards::Get(inviteCount);
 }
 
 const std::vector<std::shared_ptr<FBInviteRewardStaticData>>& FBInviteRewardStaticData::StaticDataList() {
-    return Table::Rows();
+    return FBInviteRewards::Rows();
 }
 
 std::shared_ptr<Game::ItemStaticData> FBInviteRewardStaticData::ItemStaticData() const {

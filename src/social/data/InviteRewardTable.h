@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "character/data/TableRowReader.h"
+#include "content/StaticList.h"
 #include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
@@ -17,29 +17,29 @@ namespace Game {
 template <class Row> class InviteRewardTable {
 public:
     static void Init(std::string_view text, bool force) {
-        if (!force && !Rows().empty()) return;
-        Rows() = TableRowReader::Read<Row>(text);
+        if (!AllRows().Empty() && !force) return;
         ByCount().Clear();
-        for (const auto& row : Rows()) {
+        AllRows().Fill(text, true, [](const std::shared_ptr<Row>& row) {
             if (ByCount().Contains(row->InviteCount)) {
                 eng::log::Error("{}: invite count {} has a second row; the first is kept", Row::TableName,
                                 row->InviteCount);
-                continue;
+                return;
             }
             ByCount().Add(row);
-        }
+        });
     }
     static void Clear() {
-        Rows().clear();
+        AllRows().Clear();
         ByCount().Clear();
     }
     static std::shared_ptr<Row> Get(int inviteCount) { return ByCount().Find(inviteCount); }
-    static std::vector<std::shared_ptr<Row>>& Rows() {
-        static std::vector<std::shared_ptr<Row>> rows;
-        return rows;
-    }
+    static const std::vector<std::shared_ptr<Row>>& Rows() { return AllRows().Rows(); }
 
 private:
+    static StaticList<Row>& AllRows() {
+        static StaticList<Row> rows{std::string(Row::TableName)};
+        return rows;
+    }
     static StaticTable<Row, int>& ByCount() {
         static StaticTable<Row, int> table(std::string(Row::TableName), [](const Row& row) { return row.InviteCount; });
         return table;
