@@ -260,8 +260,9 @@ void LobbyControl::OnDataReceive(Net::IConnection&, const ordered_json& inData) 
             eng::log::Error("room: the lobby message stopped at \"{}\": {}", key, e.what());
             return;
         }
-        // A hand-over or a close may have ended this controller's part.
-        if (weak.expired() || !Connection) return;
+        // Every key of the message is read in one pass: after a hand-over or a close the controller still takes
+        // the rest (the maps it shares with the battle controller among them); only its own end stops the pass.
+        if (weak.expired()) return;
     }
 }
 
