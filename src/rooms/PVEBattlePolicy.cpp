@@ -244,7 +244,8 @@ void PVEBattlePolicy::OnConnectionClosed() {
                                    [](MessageBoxControl::eMessageBoxResult) { BackToLobby(); });
 }
 
-void PVEBattlePolicy::ApplyResult(const PVEResult& inResult) const {
+void PVEBattlePolicy::ApplyResult(const PVEResult& inResult) {
+    ResultApplied = true;
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
     AccountManager* account = link ? link->Account : nullptr;
     if (!inResult.Result || !account || !account->StageManager) return;

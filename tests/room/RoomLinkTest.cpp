@@ -597,6 +597,7 @@ TEST_F(LobbyMessagesTest, AStartSignalIsReadWithTheKeysAfterItInTheSameMessage) 
         << "the AI members that came with the start reach the battle";
     ASSERT_NE(lobby->RoomInfo, nullptr);
     EXPECT_TRUE(lobby->RoomInfo->AutoMatch);
+    EXPECT_EQ(lobby->AIReplies, 1u);
 }
 
 TEST_F(LobbyMessagesTest, AutoMatchBeforeARoomIsIgnoredAndTheNetIdMayComeTwice) {
