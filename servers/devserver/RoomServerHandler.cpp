@@ -55,7 +55,8 @@ DevReply CheckMember(const DevReader& request, DevStore& store) {
 }
 
 // "RoomServerHandler.AIAccounts": "Count". The AI accounts as account records ("Datas") and as member records
-// ("Members"), pairwise: the one demo AI account, numbered from it when more are asked for.
+// ("Members", ready from the start: nobody presses ready for them), pairwise: the one demo AI account, numbered from
+// it when more are asked for.
 DevReply AIAccounts(const DevReader& request, DevStore&) {
     const int count = request.Int("Count", 1, {1, 8});
     ordered_json datas = ordered_json::array();
@@ -71,7 +72,8 @@ DevReply AIAccounts(const DevReader& request, DevStore&) {
                            {"Level", kAILevel},
                            {"Leader", kAIRole},
                            {"RoleIDs", ordered_json::array({kAIRole})},
-                           {"IsAI", true}});
+                           {"IsAI", true},
+                           {"IsReady", true}});
     }
     return DevReply::Object({{"Datas", datas}, {"Members", members}});
 }

@@ -122,9 +122,11 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                    "one)")
         ->type_name("ADDRESS")
         ->check(Check(CheckAddress));
-    cli.add_option("--room", o.room, "Room-server address, host:port (default: start the embedded room server)")
-        ->type_name("ADDRESS")
-        ->check(Check(CheckAddress));
+    auto* room = cli.add_option("--room", o.room,
+                                "Room-server address, host:port, the embedded local server names for rooms "
+                                "(default: start the embedded room server; refused beside --server)")
+                     ->type_name("ADDRESS")
+                     ->check(Check(CheckAddress));
     auto* patches =
         cli.add_option("--patches", o.patches, "Folder of patch files the embedded local server offers (default: none)")
             ->type_name("DIR");
@@ -181,6 +183,13 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
                                     "are ready (create), or join the room the room list shows (join); with "
                                     "--auto-fight, stop at \"room-result\"")
                          ->check(CLI::IsMember({"create", "join"}));
+    auto* roomMembers =
+        cli.add_option("--room-members", o.roomMembers,
+                       "With --room-play create: start once this many members (1 to 4, this one included) are in the "
+                       "room and ready; 1 calls AI members once the room box offers them (default: 1 on the "
+                       "embedded servers, 2 with --server)")
+            ->type_name("N")
+            ->check(CLI::Range(1, 4));
     cli.add_option("--report", o.report,
                    "At the end of the run write its result and each milestone with its time to this file as JSON")
         ->type_name("FILE");
@@ -219,10 +228,19 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, int& e
         } else if (o.until == "room-result") {
             throw CLI::ValidationError("--until room-result is reached only by " + roomPlay->get_name());
         }
+        if (roomMembers->count() > 0) {
+            if (o.roomPlay != "create")
+                throw CLI::ValidationError(roomMembers->get_name() + " is the creator's: it needs " +
+                                           roomPlay->get_name() + " create");
+            if (*o.roomMembers > 1 && !cli.count("--server"))
+                throw CLI::ValidationError(roomMembers->get_name() + " " + std::to_string(*o.roomMembers) +
+                                           " waits for members the embedded servers cannot take (they belong to "
+                                           "this run alone); share a server with --server");
+        }
         if (replay->count() > 0 && record->count() > 0)
             throw CLI::ValidationError(record->get_name() + " cannot be used with " + replay->get_name());
         if (!cli.count("--server")) return;
-        for (const CLI::Option* embedded : {patches, servers})
+        for (const CLI::Option* embedded : {patches, servers, room})
             if (embedded->count() > 0)
                 throw CLI::ValidationError(embedded->get_name() +
                                            " sets up the embedded local server; it cannot be "

@@ -42,6 +42,9 @@ struct AppOptions {
     std::string stage;
     // "create" or "join": play a co-operative room from the lobby (--room-play); empty: none.
     std::string roomPlay;
+    // With --room-play create: the members the room starts with, this one included (1: the room box's AI members
+    // join it); none: 1 on the embedded servers, 2 with --server.
+    std::optional<int> roomMembers;
     // Writes the run's result and milestones as JSON to this file at its end; empty: none.
     std::string report;
     // Fights the battle of this record again without servers and compares it frame by frame (BattleReplayer);

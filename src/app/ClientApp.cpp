@@ -138,12 +138,34 @@ std::string ResultLine(const Game::StageManager::StageEnd& end, double wallSecon
         end.PlayTime % 60, wallSeconds, RewardsText(end), end.Exp, end.RoleExp);
 }
 
+// The room object of --report: what the room run's result line says, with the members' ids and the room's damage.
+nlohmann::ordered_json RoomReport(const RoomOutcome& o) {
+    static constexpr const char* kOutcomes[] = {"none", "won", "lost", "refused"};
+    nlohmann::ordered_json room;
+    room["stage"] = o.stage;
+    room["outcome"] = kOutcomes[static_cast<int>(o.kind)];
+    if (!o.error.empty()) room["error"] = o.error;
+    room["room"] = o.roomId;
+    room["members"] = o.members;
+    room["bossAlreadyDead"] = o.bossAlreadyDead;
+    room["damage"] = o.damage;
+    room["roomDamage"] = o.roomDamage;
+    room["gameSeconds"] = o.gameSeconds;
+    auto& rewards = room["rewards"] = nlohmann::ordered_json::array();
+    for (const auto& [item, count] : o.rewards)
+        rewards.push_back({{"item", item}, {"count", count}});
+    room["gameOverSent"] = o.gameOverSent;
+    return room;
+}
+
 } // namespace
 
 ClientApp::ClientApp(AppOptions options) : options_(std::move(options)), created_(WallClock::now()) {}
 
 ClientApp::~ClientApp() {
     Stop();
+    // The room road holds the battle's objects by reference: it goes while the engine is there.
+    roomRoad_.reset();
     // A run ended from outside (an in-process test that stops stepping) still ends its record.
     if (battle_ && engine_ && !ended_) battle_->End(kClientQuit);
     if (devClockSet_) devserver::DevClock::Set({});
@@ -187,7 +209,8 @@ bool ClientApp::StartLocalServer() {
 }
 
 void ClientApp::StartRoomServer() {
-    if (!options_.replay.empty()) return; // a replay fights without servers
+    // A replay fights without servers; a game server of one's own names its own room server.
+    if (!options_.replay.empty() || !options_.server.empty()) return;
     std::string address = options_.room;
     if (address.empty() && !serverAddress_.empty()) {
         room::RoomServerOptions roomOptions;
@@ -342,10 +365,17 @@ void ClientApp::Start() {
     // The server has answered the end of the stage that was entered (with --stage, that stage): its record or its
     // failure log.
     milestones_.push_back({"result", [this] { return ResultEnd(stageRoad_.get(), endsAtStageEntry_) != nullptr; }});
-    // With --room-play, the room battle's end was applied or its result screen is up.
+    // With --room-play, the room battle's end sequence has run (the result applied, the result screen closed by
+    // its own button and the end of the fight sent to the room).
     milestones_.push_back({"room-result", [this] { return roomRoad_ && roomRoad_->ResultReached(); }});
     if (!options_.stage.empty()) stageRoad_ = std::make_unique<StageRoad>(options_.stage);
-    if (!options_.roomPlay.empty()) roomRoad_ = std::make_unique<RoomRoad>(options_.roomPlay == "create");
+    if (!options_.roomPlay.empty()) {
+        RoomRoad::Options road;
+        road.create = options_.roomPlay == "create";
+        road.sharedServer = !options_.server.empty();
+        road.members = options_.roomMembers.value_or(road.sharedServer ? 2 : 1);
+        roomRoad_ = std::make_unique<RoomRoad>(road);
+    }
     eng::log::Info("{}", StartLine());
     lastFrame_ = WallClock::now();
 }
@@ -442,6 +472,12 @@ void ClientApp::Pace(WallClock::time_point frameStart) {
     // A request waiting to be resent (or for its retry box) keeps the wall clock's pace, so that a server that
     // does not answer is not asked again at frame speed.
     if (auto* www = Transport(); www && www->Pending() > 0) {
+        std::this_thread::sleep_until(std::max(frameEnd, due));
+        return;
+    }
+    // A run waiting for something outside it (another member, a room to appear, the room's start) waits as a
+    // player would: the game's own timed queries then go out at a device's pace.
+    if (roomRoad_ && roomRoad_->WaitsOutside()) {
         std::this_thread::sleep_until(std::max(frameEnd, due));
         return;
     }
@@ -571,6 +607,10 @@ std::optional<int> ClientApp::RunFrame() {
     if (drainFrom_ && !held_ && RequestsOutstanding() == 0) {
         eng::log::Info("drained {} game-server requests in {:.2f} s; exiting", RequestsAnswered() - answeredBefore_,
                        elapsed - *drainFrom_);
+        if (roomRoad_ && roomRoad_->Outcome().kind == RoomOutcome::Kind::Refused) {
+            eng::log::Error("the room battle was refused ({}); exiting", roomRoad_->Outcome().error);
+            return ended_ = kRefused;
+        }
         if (const Game::StageManager::StageEnd* end = ResultEnd(stageRoad_.get(), endsAtStageEntry_);
             end && options_.until == "result") {
             if (StageEndRefused(*end)) {
@@ -644,14 +684,33 @@ void ClientApp::WriteReport(int exitCode) const {
                                 {"outcome", "refused"},
                                 {"error", *Game::HeadlessAnswers::StopReason()}};
     }
+    if (roomRoad_) {
+        const auto room = RoomEnd();
+        report["room"] = room ? RoomReport(*room) : nullptr;
+    }
     std::ofstream out(options_.report, std::ios::trunc);
     out << report.dump(2) << '\n';
     if (!out) eng::log::Error("the report {} cannot be written", options_.report);
 }
 
+std::optional<RoomOutcome> ClientApp::RoomEnd() const {
+    if (!roomRoad_) return std::nullopt;
+    RoomOutcome outcome = roomRoad_->Outcome();
+    if (roomRoad_->ResultReached() || outcome.kind == RoomOutcome::Kind::Refused) return outcome;
+    // Stopped on its way by something else than the road (a refused answer, a box that comes back).
+    const auto& stopped = Game::HeadlessAnswers::StopReason();
+    if (!stopped) return std::nullopt;
+    outcome.kind = RoomOutcome::Kind::Refused;
+    outcome.error = *stopped;
+    return outcome;
+}
+
 int ClientApp::Conclude(int code) {
-    // One result line at the end of every run that ended a stage; the report at the end of every run.
-    if (const Game::StageManager::StageEnd* end = ResultEnd(stageRoad_.get(), endsAtStageEntry_)) {
+    // One result line at the end of every run that ended a stage (a room run: that of the room, once it has one);
+    // the report at the end of every run.
+    if (roomRoad_) {
+        if (const auto room = RoomEnd()) fmt::print("{}\n", RoomResultLine(*room));
+    } else if (const Game::StageManager::StageEnd* end = ResultEnd(stageRoad_.get(), endsAtStageEntry_)) {
         fmt::print("{}\n", ResultLine(*end, ElapsedSeconds()));
     } else if (stageRoad_ && Game::HeadlessAnswers::StopReason()) {
         // A stage the road could not enter is refused, with the reason.

@@ -78,7 +78,7 @@ public:
     const std::string& ServerAddress() const { return serverAddress_; }
     // The in-process devserver; null with --server.
     devserver::DevServer* LocalServer() const { return devServer_.get(); }
-    // The in-process room server, or none (--room named one, or it could not start).
+    // The in-process room server, or none (--server or --room named one, or it could not start).
     room::RoomServer* LocalRoomServer() const { return roomServer_.get(); }
     eng::Engine* Engine() const { return engine_.get(); }
     // The client's services; null before Start.
@@ -103,8 +103,8 @@ private:
     void Boot();
     // Starts the in-process devserver when no --server was given; false when it cannot listen.
     bool StartLocalServer();
-    // Starts the in-process room server when no --room was given, and has the local game server list the room
-    // server in use.
+    // On the embedded servers: starts the in-process room server when no --room was given, and has the local game
+    // server list the room server in use.
     void StartRoomServer();
     // Sets the log file and checks the folders; the error line when the run cannot start.
     std::string Prepare();
@@ -129,6 +129,8 @@ private:
     void WriteReport(int exitCode) const;
     // The end of every run: the result line of the last stage end, if any, and the report; returns the code.
     int Conclude(int code);
+    // A room run's outcome once it has one: its end sequence ran, or the run stopped on its way.
+    std::optional<RoomOutcome> RoomEnd() const;
     // A seeded run seeds the random source again when a battle stage is entered.
     void SeedAtStageEntry();
     // Waits before the next frame: to the frame rate on the real clock; with --fast for the network and to the

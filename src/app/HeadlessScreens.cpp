@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenges/CoGameResultPanel.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -71,6 +72,9 @@ int HeadlessScreens::AfterFrame() {
         pressed += Press("the defeat screen", "lobby", defeat->LobbyButton.Get());
     if (auto* story = ScreenUp<Game::StoryEndGameUIControl>())
         pressed += Press("the story end screen", "lobby", story->LobbyButton.Get());
+    // A won room battle's result: its OK ends the room's game and goes back to the lobby.
+    if (auto* room = ScreenUp<Game::CoGameResultPanel>())
+        pressed += Press("the co-operative result", "OK", room->CloseButton.Get());
     return pressed;
 }
 

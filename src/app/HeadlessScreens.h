@@ -13,10 +13,10 @@ class Button;
 namespace app {
 
 // A headless run's answers for the screens that wait for a player at the end of a stage: the star, reward and
-// story-end screens leave for the lobby, the defeat screen too, the revive offer is declined (its box is then
-// answered by --answer), and the level-up notice and the reward popup are closed. A tutorial step that waits
-// only for the overlay's own continue control is continued. Each is passed by pressing its
-// own button, as a player would, once the button is up and takes presses; a button is pressed again only after
+// story-end screens leave for the lobby, the defeat screen and a won room battle's co-operative result too, the revive
+// offer is declined (its box is then answered by --answer), and the level-up notice and the reward popup are closed. A
+// tutorial step that waits only for the overlay's own continue control is continued. Each is passed by pressing its own
+// button, as a player would, once the button is up and takes presses; a button is pressed again only after
 // kRepressFrames frames, so a screen that ignores a press is not pressed every frame. Main thread only.
 class HeadlessScreens {
 public:

@@ -142,9 +142,10 @@ void CoGameResultPanel::OnOK() {
         Hide();
         return;
     }
-    // The lobby load ends the battle scene and this panel with it: the action is taken along.
-    loader->BackLobbyScene("", false, [self = Self(), action = std::exchange(Callback, nullptr)](bool) {
-        if (action) action();
+    // The closing action ends the room's game on the room link, which the lobby load closes as it leaves the
+    // battle scene: the action runs first, then the lobby loads and the panel hides once the load is under way.
+    RunCallbackOnce();
+    loader->BackLobbyScene("", false, [self = Self()](bool) {
         if (CoGameResultPanel* panel = self.Get()) panel->Hide();
     });
 }

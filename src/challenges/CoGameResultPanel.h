@@ -42,8 +42,8 @@ ENG_REGISTER_COMPONENT(CoGamePlayerInfoUI)
 
 // The won co-operative fight's result ("UI/Activity/CoGameResultPanel", on the top canvas): the room's players
 // ranked by the damage they dealt to the boss (capped at the boss's HP, the cap written back to the ranking), with
-// the score it is worth in guild boss rooms, the room's scene and the drops of the applied reply. OK loads the
-// lobby and then runs the closing action once. Damages are 64-bit throughout.
+// the score it is worth in guild boss rooms, the room's scene and the drops of the applied reply. OK runs the closing
+// action once and then loads the lobby. Damages are 64-bit throughout.
 class CoGameResultPanel final : public Panel<CoGameResultPanel> {
 public:
     static constexpr const char* Name = "UI/Activity/CoGameResultPanel";
@@ -83,7 +83,8 @@ public:
     static std::int64_t ScoreOf(std::int64_t inDamage, std::int64_t inTranslation);
 
     void RefreshData();
-    // OK: the lobby loads, then the closing action runs once and the panel hides.
+    // OK: the closing action runs once (it needs the room link the lobby load ends), then the lobby loads and the
+    // panel hides.
     void OnOK();
     // Exit: the closing action.
     void OnExit();

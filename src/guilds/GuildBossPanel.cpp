@@ -8,7 +8,6 @@
 #include "activities/ActivityManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/CoGameRoomListPanel.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
@@ -24,6 +23,7 @@
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
+#include "rooms/NetRoomListPanel.h"
 #include "social/RankItemUI.h"
 #include "social/data/RankData.h"
 
@@ -230,8 +230,9 @@ void GuildBossPanel::OnCreateRoom() {
 }
 
 void GuildBossPanel::OnEnterScene() {
-    AfterEntryChecks(SelectGuildBossData, [](std::shared_ptr<SceneStaticData>) {
-        CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
+    // The room list of the boss scene, preselected on it and its activity.
+    AfterEntryChecks(SelectGuildBossData, [](std::shared_ptr<SceneStaticData> scene) {
+        NetRoomListPanel::ShowPanel(std::move(scene), nullptr);
     });
 }
 

@@ -260,8 +260,9 @@ void LobbyControl::OnDataReceive(Net::IConnection&, const ordered_json& inData) 
             eng::log::Error("room: the lobby message stopped at \"{}\": {}", key, e.what());
             return;
         }
-        // A hand-over or a close may have ended this controller's part.
-        if (weak.expired() || !Connection) return;
+        // Every key of the message is read in one pass: after a hand-over or a close the controller still takes
+        // the rest (the maps it shares with the battle controller among them); only its own end stops the pass.
+        if (weak.expired()) return;
     }
 }
 
@@ -310,6 +311,7 @@ void LobbyControl::HandleKey(const std::string& inKey, const ordered_json& inDat
         }
     } else if (inKey == JoinRoomErrorKey) {
         eng::log::Info("JoinRoomError");
+        JoinError = TextOf(inData.at(JoinRoomErrorKey));
         if (Context) Context->OnNetJoinError();
         Send(ordered_json{{CloseKey, 1}});
     } else if (inKey == RoomControl::RoomMasterKey) {
@@ -323,6 +325,7 @@ void LobbyControl::HandleKey(const std::string& inKey, const ordered_json& inDat
         const auto list = JsonSerializer::Deserialize<AccountDataList>(inData.at(MatchRoomManager::AIDatasKey));
         if (!list) throw std::invalid_argument("an AI list that does not read");
         eng::log::Info("OnAIs : {}", list->Datas.size());
+        ++AIReplies;
         for (const auto& ai : list->Datas)
             if (ai && ai->Info) (*AIAccountDataMap)[ai->Info->_id.value_or("")] = ai;
     }
@@ -402,6 +405,7 @@ void LobbyControl::OnConnectionClosed(Net::IConnection&) {
 
 void LobbyControl::OnConnectionError(Net::IConnection&, const std::string& inError) {
     eng::log::Error("room link: {}", inError);
+    if (CloseCause.empty()) CloseCause = inError;
 }
 
 } // namespace Game::GNET

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +73,12 @@ public:
     // Run once when the connection closes, then cleared.
     std::function<void()> DisconnectCallback;
     Net::IConnection* Connection = nullptr;
+    // The first error the connection reported (the cause of a close that follows it); empty while none came.
+    std::string CloseCause;
+    // The room server's text of a refused join ("JoinErr"); empty while none came.
+    std::string JoinError;
+    // The AI member lists ("AIData") received, empty ones included.
+    std::size_t AIReplies = 0;
 
     // ---- requests ----
     void CreateRoom(const std::string& inSceneID, bool inAutoMatch);

@@ -32,23 +32,34 @@ ordered_json MatchRoomManager::WithRegion(ordered_json inBody) const {
     return inBody;
 }
 
+void MatchRoomManager::NoteRefusal(const std::weak_ptr<Refusals>& inRecord, const std::string& inRoute,
+                                   const WWWError& inError) {
+    const auto record = inRecord.lock();
+    if (!record) return;
+    ++record->count;
+    record->last = inRoute + ": " + inError.ToString();
+}
+
 template <class Reply>
 void MatchRoomManager::Send(const char* inRoute, const ordered_json& inBody, Callback<Reply> inCallback) {
     const std::string route = inRoute;
-    Account.Request(
-        route, inBody,
-        [route, callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> data) {
-            if (!callback) return;
-            if (error || !data || data->is_null()) return callback(std::move(error), nullptr);
-            auto reply = JsonSerializer::Deserialize<Reply>(*data);
-            if (!reply) eng::log::Error("{}: a reply that does not read: {}", route, data->dump());
-            callback(nullptr, std::move(reply));
-        });
+    Account.Request(route, inBody,
+                    [route, record = std::weak_ptr<Refusals>(refusals_), callback = std::move(inCallback)](
+                        std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json> data) {
+                        if (error) NoteRefusal(record, route, *error);
+                        if (!callback) return;
+                        if (error || !data || data->is_null()) return callback(std::move(error), nullptr);
+                        auto reply = JsonSerializer::Deserialize<Reply>(*data);
+                        if (!reply) eng::log::Error("{}: a reply that does not read: {}", route, data->dump());
+                        callback(nullptr, std::move(reply));
+                    });
 }
 
 void MatchRoomManager::SendForError(const char* inRoute, const ordered_json& inBody, ErrorCallback inCallback) {
     Account.Request(inRoute, inBody,
-                    [callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json>) {
+                    [route = std::string(inRoute), record = std::weak_ptr<Refusals>(refusals_),
+                     callback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<ordered_json>) {
+                        if (error) NoteRefusal(record, route, *error);
                         if (callback) callback(std::move(error));
                     });
 }

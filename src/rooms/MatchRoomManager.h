@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,7 +87,21 @@ public:
     // list kept, its items given to the inventory.
     void ApplyWorldKingRankDatas(KingRankDataList& inList);
 
+    // The broker requests the game server refused so far, and the last refusal as "route: ID_message", for a
+    // run that has to say why a room could not be made or joined.
+    std::uint64_t RefusalCount() const { return refusals_->count; }
+    const std::string& LastRefusal() const { return refusals_->last; }
+
 private:
+    struct Refusals {
+        std::uint64_t count = 0;
+        std::string last;
+    };
+    // Shared with the replies on their way, which may outlive this manager.
+    std::shared_ptr<Refusals> refusals_ = std::make_shared<Refusals>();
+    static void NoteRefusal(const std::weak_ptr<Refusals>& inRecord, const std::string& inRoute,
+                            const WWWError& inError);
+
     template <class Reply>
     void Send(const char* inRoute, const nlohmann::ordered_json& inBody, Callback<Reply> inCallback);
     void SendForError(const char* inRoute, const nlohmann::ordered_json& inBody, ErrorCallback inCallback);

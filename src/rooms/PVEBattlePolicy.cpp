@@ -246,7 +246,8 @@ void PVEBattlePolicy::OnConnectionClosed() {
                                    [](MessageBoxControl::eMessageBoxResult) { BackToLobby(); });
 }
 
-void PVEBattlePolicy::ApplyResult(const PVEResult& inResult) const {
+void PVEBattlePolicy::ApplyResult(const PVEResult& inResult) {
+    ResultApplied = true;
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
     AccountManager* account = link ? link->Account : nullptr;
     if (!inResult.Result || !account || !account->StageManager) return;
@@ -289,16 +290,14 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
         }
         if (scene && scene->IsGuildBoss()) {
             // A guild boss room shows the race's own result: the share of the boss dealt, the drops, and in
-            // continuous fighting the next match while the same boss is up. Its close goes back to the lobby,
-            // then ends the room, as the co-operative result's does.
+            // continuous fighting the next match while the same boss is up. Its close ends the room's game on the
+            // link (which the lobby load closes), then goes back to the lobby, as the co-operative result's does.
             const GuildBossManager* bosses = account ? account->GuildBossManager.get() : nullptr;
             const auto race = bosses ? bosses->GuildBossContainer() : nullptr;
             GuildBossResultPanel::ShowPanel(race ? race->Data : nullptr, inResult, GuildBossResultPanel::GuildBossType,
                                             [endRoom] {
-                                                if (StageControl* loader = StageControl::Instance())
-                                                    loader->BackLobbyScene("", false, [endRoom](bool) { endRoom(); });
-                                                else
-                                                    endRoom();
+                                                endRoom();
+                                                BackToLobby();
                                             });
         } else {
             CoGameResultPanel::ShowPanel(*this, endRoom);

@@ -52,6 +52,9 @@ public:
     bool IsAIPlayersReady = false;
     // The result the end sequence applied, once it arrived.
     std::shared_ptr<PVEResult> Result;
+    // The end sequence has applied the result to the account (a result without the game server's reply has
+    // nothing to apply; the step still ran).
+    bool ResultApplied = false;
 
     // The creation sequence: the score table, the overlay, {"LLoaded": 1}, the score sync loop, the loading panel
     // hidden, the own fighters and the AI members' bound, and the auto-match index.
@@ -84,7 +87,7 @@ private:
     void StartFight();
     eng::Routine ProcessLevelOver(std::shared_ptr<PVEResult> inResult);
     eng::Routine ScoreSyncLoop();
-    void ApplyResult(const PVEResult& inResult) const;
+    void ApplyResult(const PVEResult& inResult);
     // The world-boss result panel, when the loaded level is the boss of the account's world-boss reply.
     static void ShowWorldBossResult(const PVEResult& inResult, AccountManager* inAccount);
     void ShowOverlay(const KingFightScoresData& inRows) const;

@@ -20,6 +20,8 @@ public:
 
     // The end of the fight has arrived: a closing link then shows no disconnect box.
     bool _IsGameOver = false;
+    // This client told the room its end sequence finished ({"GOver": 1} went out on the room's connection).
+    bool GameOverSent = false;
     // The level is over, won or lost; remembered until the room's rules act on it.
     std::optional<bool> LevelOverSuccess;
 

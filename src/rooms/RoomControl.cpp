@@ -304,7 +304,7 @@ void RoomControl::StopAllAI() {
 }
 
 void RoomControl::OnGameOver() {
-    Send(ordered_json{{GameOverKey, 1}});
+    if (Send(ordered_json{{GameOverKey, 1}}) && BattlePolicy) BattlePolicy->GameOverSent = true;
 }
 
 void RoomControl::SendBattleMessage(int inIndex) {

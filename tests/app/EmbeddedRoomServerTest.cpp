@@ -1,5 +1,6 @@
-// game-client's in-process room server: it runs beside the booted client and keeps its own idle check while the
-// client's polling links have theirs switched off for the whole process.
+// game-client's in-process room server: it runs beside the booted client on the embedded servers and keeps its own
+// idle check while the client's polling links have theirs switched off for the whole process; a client of a game
+// server of its own starts none.
 #include <gtest/gtest.h>
 
 #include "InProcessClient.h"
@@ -10,7 +11,9 @@
 namespace {
 
 TEST(EmbeddedRoomServer, ClosesASilentLinkAfterEighteenSecondsWithTheClientsIdleCheckOff) {
-    app_test::InProcessClient client({});
+    app_test::InProcessClient::Setup setup;
+    setup.embeddedServers = true;
+    app_test::InProcessClient client(std::move(setup));
     ASSERT_TRUE(client.Boot());
     room::RoomServer* server = client.App().LocalRoomServer();
     ASSERT_NE(server, nullptr) << "no in-process room server";
@@ -38,6 +41,14 @@ TEST(EmbeddedRoomServer, ClosesASilentLinkAfterEighteenSecondsWithTheClientsIdle
     EXPECT_GE(since(), 17.5) << "closed before its idle limit";
     EXPECT_TRUE(beating.Connected()) << "a link that beats stays";
     Net::PollingConnection::s_TimeOut = savedTimeOut;
+}
+
+TEST(EmbeddedRoomServer, AClientOfAGameServerOfItsOwnStartsNone) {
+    app_test::InProcessClient client({});
+    ASSERT_TRUE(client.Boot());
+    EXPECT_EQ(client.App().LocalRoomServer(), nullptr) << "the game server names its own room server";
+    EXPECT_EQ(client.App().LocalServer(), nullptr);
+    EXPECT_EQ(client.LogText().find("room: serving"), std::string::npos) << client.LogText();
 }
 
 } // namespace

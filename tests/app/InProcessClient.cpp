@@ -86,18 +86,20 @@ bool InProcessClient::Boot() {
             earlier.SetString(key, value);
     }
 
-    serverOptions.resourcesFolder = PackSource().string();
-    server_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));
-    if (!server_->Start()) return false;
-
     app::AppOptions options;
-    options.server = server_->Address();
+    if (!setup_.embeddedServers) {
+        serverOptions.resourcesFolder = PackSource().string();
+        server_ = std::make_unique<devserver::DevServer>(std::move(serverOptions));
+        if (!server_->Start()) return false;
+        options.server = server_->Address();
+    }
     options.dataDir = Data().string();
     options.streamingDir = Streaming().string();
     options.resourcesDir = Resources().string();
     options.answer = setup_.answer;
     options.name = setup_.name;
     options.logLevel = "debug";
+    if (setup_.editOptions) setup_.editOptions(options);
     app_ = std::make_unique<app::ClientApp>(std::move(options));
     app_->Start();
     return true;

@@ -36,6 +36,11 @@ public:
         std::map<std::string, int> storedInts;
         std::map<std::string, std::string> storedStrings;
         devserver::DevServerOptions server;
+        // The client starts the embedded servers itself, as game-client does without --server (no devserver of
+        // the test's own: Server() and Requests() are then not to be used).
+        bool embeddedServers = false;
+        // The run's command line beyond the folders, the server and the headless answers.
+        std::function<void(app::AppOptions&)> editOptions;
         std::string name = "Hero";
         std::string answer = "yes";
     };

@@ -128,14 +128,23 @@ TEST_F(CoGameResultTest, AGuildBossRoomShowsEachDamagesScoreInSixtyFourBits) {
     EXPECT_TRUE(rows[0].scoreShown && rows[1].scoreShown);
 }
 
-TEST_F(CoGameResultTest, OKLoadsTheLobbyAndThenRunsTheClosingActionOnce) {
+TEST_F(CoGameResultTest, OKRunsTheClosingActionOnceBeforeTheLobbyLoadEndsTheBattleScene) {
     CoGameResultPanel* panel = Open("304", std::make_shared<Game::PVERankDataList>());
     ASSERT_NE(panel, nullptr);
+    auto* loader = Game::StageControl::Instance();
+    ASSERT_NE(loader, nullptr);
+    const auto levelBefore = loader->CurrentLevelInfo;
     int closed = 0;
-    panel->Callback = [&closed] { ++closed; };
+    std::shared_ptr<Game::LoadLevelInfo> levelAtClose;
+    panel->Callback = [&] {
+        ++closed;
+        levelAtClose = loader->CurrentLevelInfo;
+    };
     panel->OnOK();
-    // The loader answers once the lobby load is under way: the action follows it, and only once.
-    ASSERT_EQ(Game::StageControl::Instance()->CurrentLevelInfo->LevelName, "lobby");
+    // The action ends the room's game on the room link, which the lobby load closes: it runs first, once.
+    EXPECT_EQ(levelAtClose, levelBefore) << "the closing action ran after the lobby load had begun";
+    ASSERT_NE(loader->CurrentLevelInfo, levelBefore) << "no lobby load began";
+    ASSERT_EQ(loader->CurrentLevelInfo->LevelName, "lobby");
     EXPECT_EQ(closed, 1);
     panel->OnExit();
     ASSERT_TRUE(StepUntilReal([] { return Game::StageControl::Instance()->IsLevelLoaded(); }, 20));

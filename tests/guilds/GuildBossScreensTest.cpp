@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
+#include "challenges/CoGameRoomListPanel.h"
 #include "challenges/data/PlayerWorldBossDamage.h"
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossInfo.h"
@@ -30,7 +32,10 @@
 #include "items/data/ItemData.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
+#include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
+#include "rooms/MatchRoomManager.h"
+#include "rooms/NetRoomListPanel.h"
 #include "rooms/PVEResult.h"
 #include "social/RankItemUI.h"
 #include "social/data/RankData.h"
@@ -353,6 +358,36 @@ TEST_F(GuildBossScreensTest, ABossRowOfAClosedRaceShowsTheRewardReminderOnlyWith
         EXPECT_FALSE(row->ValueBarRoot->activeSelf());
     }
     eng::Destroy(*object);
+}
+
+TEST_F(GuildBossScreensTest, TheJoinButtonOpensTheRoomListOfTheBossSceneAndItsActivity) {
+    GuildBossPanel* page = OpenBossPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->SelectGuildBossData, nullptr);
+    ASSERT_NE(page->SelectGuildBossData->Info, nullptr);
+    const auto scene = page->SelectGuildBossData->Info->SceneStaticData();
+    ASSERT_NE(scene, nullptr);
+    // The entry checks pass: the account has the boss scene's level.
+    Info().Level = std::max(Info().Level, scene->MinLevel);
+    ASSERT_NE(page->EnterSceneButton, nullptr);
+    ASSERT_TRUE(page->EnterSceneButton->Press());
+    // The list opens preselected on the scene's activity (whose one scene for the guild is no choice of its own:
+    // the activity alone selects) and asks the broker for its rooms.
+    Game::NetRoomListPanel* list = nullptr;
+    ASSERT_TRUE(StepUntilReal(
+        [&] {
+            list = PanelOf<Game::NetRoomListPanel>();
+            return list && list->gameObject().activeInHierarchy() && list->NowActivity;
+        },
+        10))
+        << "the room list did not open on the boss scene's activity";
+    EXPECT_EQ(list->NowActivity->ID, scene->Activity);
+    ASSERT_TRUE(Settle());
+    const auto queries = Received(Game::MatchRoomManager::QueryRoomListRoute);
+    ASSERT_FALSE(queries.empty());
+    EXPECT_EQ(queries.front().value("ActivityId", ""), scene->Activity) << queries.front().dump();
+    const auto* boss = PanelOf<Game::CoGameRoomListPanel>();
+    EXPECT_FALSE(boss && boss->gameObject().activeInHierarchy()) << "the boss-room list is the create button's";
 }
 
 } // namespace guild_boss_screens_test

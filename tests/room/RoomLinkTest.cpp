@@ -582,6 +582,24 @@ TEST_F(LobbyMessagesTest, TheReceiveTable) {
     }
 }
 
+TEST_F(LobbyMessagesTest, AStartSignalIsReadWithTheKeysAfterItInTheSameMessage) {
+    EnterCreatedRoom();
+    Receive({{"StartR", "LD_COOP_2"},
+             {"PVERID", ""},
+             {"Master", kAccount},
+             {"AutoMatch", true},
+             {"AIData", {{"Datas", {{{"Info", {{"_id", "90001"}, {"Name", "Bot"}}}}}}}}});
+    EXPECT_EQ(context->events, (std::vector<std::string>{"EnterScene", "Master"}));
+    Game::RoomControl* battle = link->RoomControl.Get();
+    ASSERT_NE(battle, nullptr) << "the start signal handed the room over";
+    ASSERT_NE(battle->AIAccountDataMap, nullptr);
+    EXPECT_EQ(battle->AIAccountDataMap->count("90001"), 1u)
+        << "the AI members that came with the start reach the battle";
+    ASSERT_NE(lobby->RoomInfo, nullptr);
+    EXPECT_TRUE(lobby->RoomInfo->AutoMatch);
+    EXPECT_EQ(lobby->AIReplies, 1u);
+}
+
 TEST_F(LobbyMessagesTest, AutoMatchBeforeARoomIsIgnoredAndTheNetIdMayComeTwice) {
     Receive({{"AutoMatch", true}});
     EXPECT_EQ(lobby->RoomInfo, nullptr);
