@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,20 +198,33 @@ TEST_F(ActivityPagesTest, AnEntryBehindAnUnpassedSceneIsLockedAndIgnoresTouchesB
     EXPECT_EQ(stages->NowActivity, unlocked->GetActivityStaticData());
 }
 
+// Each entry opens its own tower's page, also after the other tower's page was opened (and put away): the canvas
+// holds one page of each variant, and the second is not the first handed out under the other name.
 TEST_F(ActivityPagesTest, TheTowerEntriesOpenTheRegularAndTheEventTower) {
     Tables("UT,N,3,UnlimitedTower,-1,,,0,,0\nAUT,N,9,Activity UnlimitedTower,-1,,,0,,0\n");
     ActivityPanel* list = OpenList(false);
     ASSERT_NE(list, nullptr);
-    for (ActivityUIControl* entry : Entries(*list)) {
-        const bool regular = entry->GetActivityStaticData()->ID == "UT";
-        SCOPED_TRACE(entry->GetActivityStaticData()->ID);
-        ASSERT_TRUE(entry->EnterButton);
-        ASSERT_TRUE(Screen().Press(*entry->EnterButton));
-        const std::string name =
-            regular ? Game::UnlimitedTowerPanel_Name::Name : Game::UnlimitedTowerPanel_Activity::Name;
-        ASSERT_TRUE(StepUntil([&] { return mainCanvas->FindPanel(name) != nullptr; }, 100));
-        EXPECT_EQ(Game::UnlimitedTowerPanel::NowSelectOldTower, regular);
+    std::set<eng::Component*> pages;
+    for (int round = 0; round < 2; ++round) {
+        for (ActivityUIControl* entry : Entries(*list)) {
+            const bool regular = entry->GetActivityStaticData()->ID == "UT";
+            SCOPED_TRACE(entry->GetActivityStaticData()->ID + " in round " + std::to_string(round));
+            ASSERT_TRUE(entry->EnterButton);
+            list->gameObject().SetActive(true);
+            ASSERT_TRUE(Screen().Press(*entry->EnterButton));
+            const std::string name =
+                regular ? Game::UnlimitedTowerPanel_Name::Name : Game::UnlimitedTowerPanel_Activity::Name;
+            ASSERT_TRUE(StepUntil([&] { return mainCanvas->FindPanel(name) != nullptr; }, 100));
+            eng::Component* page = mainCanvas->FindPanel(name);
+            EXPECT_EQ(page->TypeName(),
+                      std::string_view(regular ? "UnlimitedTowerPanel_Name" : "UnlimitedTowerPanel_Activity"));
+            EXPECT_TRUE(page->gameObject().activeInHierarchy());
+            EXPECT_EQ(Game::UnlimitedTowerPanel::NowSelectOldTower, regular);
+            pages.insert(page);
+            page->gameObject().SetActive(false);
+        }
     }
+    EXPECT_EQ(pages.size(), 2u) << "one page per tower, each opened again as itself";
     EXPECT_EQ(mainCanvas->FindPanel(DayActivityPanel::Name), nullptr);
 }
 

@@ -53,6 +53,7 @@
 #include "social/ChatItem.h"
 #include "social/ChatManager.h"
 #include "social/data/ChatData.h"
+#include "support/ScreenDriver.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/KnownAccountPlayTest.h"
@@ -434,8 +435,11 @@ TEST_F(GuildQuestPageTest, ATagQuestHandsInThePickedItemsAndACancelledPickSendsN
     gc_test::MakeMainCanvas(); // the item picker opens on the main canvas
     Give("51", 1);
     Give("52", 1);
+    gc_test::ScreenDriver screen(*engine);
     const auto pick = [&](bool confirm) {
-        row->OnCompleteQuest();
+        // The row's hand-in button, pressed as a player presses it.
+        ASSERT_TRUE(row->Button && row->Button->gameObject().activeInHierarchy());
+        ASSERT_TRUE(screen.Press(*row->Button));
         Game::ItemSelectPanel* picker = nullptr;
         StepUntil([&] { return (picker = engine->FindObjectOfType<Game::ItemSelectPanel>()) != nullptr; }, 200);
         ASSERT_NE(picker, nullptr);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/BaseBitData.h"
+#include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/FileUtil.h"
@@ -13,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Toggle.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
@@ -24,10 +31,19 @@
 
 namespace {
 
-// One walk of docs/screens.md: the screen it ends on and the controls pressed from the lobby's home to get there.
+// One step of a walk: the control at the path pressed, or (written `` `List` row N `Part` ``) the recycling list at
+// the path scrolled until its row N (from 0) is at the top, as a drag would leave it, and the control at the path
+// `cellPart` below that row's cell pressed.
+struct WalkStep {
+    std::string path;
+    int row = -1;
+    std::string cellPart;
+};
+
+// One walk of docs/screens.md: the screen it ends on and the steps from the lobby's home to get there.
 struct ScreenWalk {
     std::string screen;
-    std::vector<std::string> presses;
+    std::vector<WalkStep> presses;
 };
 
 std::string Trim(std::string_view text) {
@@ -36,6 +52,13 @@ std::string Trim(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '`'))
         text.remove_suffix(1);
     return std::string(text);
+}
+
+WalkStep StepOf(const std::string& press) {
+    static const std::regex inRow(R"(^(.*)` row (\d+) `(.*)$)");
+    std::smatch found;
+    if (std::regex_match(press, found, inRow)) return {found[1].str(), std::stoi(found[2].str()), found[3].str()};
+    return {press, -1, {}};
 }
 
 std::vector<std::string> SplitOn(std::string_view text, std::string_view separator) {
@@ -60,9 +83,77 @@ std::vector<ScreenWalk> WalksOfTheScreensPage() {
         if (line.size() < 2 || line.front() != '|' || line.find("`") == std::string::npos) continue;
         const auto cells = SplitOn(std::string_view(line).substr(1, line.size() - 2), "|");
         if (cells.size() < 2) continue;
-        walks.push_back({cells[0], SplitOn(cells[1], "›")});
+        ScreenWalk walk{cells[0], {}};
+        for (const std::string& press : SplitOn(cells[1], "›"))
+            walk.presses.push_back(StepOf(press));
+        walks.push_back(std::move(walk));
     }
     return walks;
+}
+
+// The screens the page lists under each road: every "###" section of "Every screen and what opens it", with the
+// backticked names in the first cell of each of its table rows (a row's "(with ...)" names included), and the
+// figures of the road table above them.
+struct ListedScreens {
+    struct Section {
+        std::string title;
+        bool walks = false;                      // the walks table: a screen may have several walks
+        std::vector<std::set<std::string>> rows; // the names of each row
+    };
+    std::vector<Section> sections;
+    std::vector<int> figures; // the road table's figures, in its order
+    int total = -1;           // "The client has N screen classes"
+};
+
+ListedScreens ListedOnTheScreensPage() {
+    ListedScreens listed;
+    const auto text = eng::FileUtil::ReadAllText((gc_test::SourceDir() / "docs/screens.md").string());
+    if (!text) return listed;
+    const std::size_t begin = text->find("## Every screen and what opens it");
+    if (begin == std::string::npos) return listed;
+    const std::size_t end = text->find("\n## ", begin + 1);
+    static const std::regex name("`([A-Za-z_][A-Za-z0-9_]*)`");
+    static const std::regex figure(R"(^\|[^|]+\| (\d+) \|$)");
+    static const std::regex total(R"(The client has (\d+) screen classes)");
+    std::smatch found;
+    const std::string part = text->substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    if (std::regex_search(part, found, total)) listed.total = std::stoi(found[1].str());
+    for (const std::string& line : SplitOn(part, "\n")) {
+        if (line.rfind("### ", 0) == 0) {
+            listed.sections.push_back({line.substr(4), false, {}});
+            continue;
+        }
+        if (line == "<!-- walks -->" && !listed.sections.empty()) listed.sections.back().walks = true;
+        if (line.empty() || line.front() != '|' || line.find("|---") == 0) continue;
+        if (listed.sections.empty()) {
+            if (std::regex_match(line, found, figure)) listed.figures.push_back(std::stoi(found[1].str()));
+            continue;
+        }
+        const std::size_t cellEnd = line.find(" | ", 1);
+        const std::string first = line.substr(1, cellEnd == std::string::npos ? std::string::npos : cellEnd - 1);
+        std::set<std::string> names;
+        for (auto at = std::sregex_iterator(first.begin(), first.end(), name); at != std::sregex_iterator(); ++at)
+            names.insert((*at)[1].str());
+        if (!names.empty()) listed.sections.back().rows.push_back(std::move(names));
+    }
+    return listed;
+}
+
+// The client's own registered components that bind their fields by name: every Panel<T> (and the few rows that
+// bind as panels do), without the panels a test registers for itself.
+std::vector<std::string> RegisteredPanels() {
+    std::vector<std::string> panels;
+    const auto& registry = eng::ComponentRegistry::Instance();
+    for (const std::string& name : registry.Names()) {
+        const eng::ComponentType* type = registry.Find(name);
+        if (!type || !type->bindsByPath || !type->type) continue;
+        int status = 0;
+        char* readable = abi::__cxa_demangle(type->type->name(), nullptr, nullptr, &status);
+        const bool client = readable && std::string_view(readable).rfind("Game::", 0) == 0;
+        std::free(readable);
+        if (client) panels.push_back(name);
+    }
+    return panels;
 }
 
 // An object by its path from a root of the scenes; "Name#2" is the third sibling of that name.
@@ -123,8 +214,10 @@ protected:
         if (Home()) Home()->gameObject().SetActive(true);
         Step(2);
     }
-    // Presses the control at the path (a button, or a toggle, which is switched on); false when it is not on show.
-    bool PressAt(const std::string& path) {
+    // Presses the control at the step's path (a button, or a toggle, which is switched on), or the control in the
+    // row of the list there; false when it is not on show.
+    bool PressAt(const WalkStep& step) {
+        const std::string& path = step.path;
         eng::GameObject* control = FindByWalkPath(path);
         if (!StepUntilReal(
                 [&] {
@@ -133,6 +226,10 @@ protected:
                 },
                 10))
             return false;
+        // As a player, wait for the connecting overlay a request put up to go: it covers the screen, and the reply
+        // it waits for may change what the screen shows.
+        if (!StepUntilReal([] { return !Game::ConnectionUI::IsShow(); }, 10)) return false;
+        if (step.row >= 0) return PressInRow(*control, step);
         if (auto* button = control->GetComponent<eng::ui::Button>()) return Screen().Press(*button);
         if (auto* toggle = control->GetComponent<eng::ui::Toggle>()) {
             // A tab left on by an earlier walk (the registry keeps its panel) is chosen afresh.
@@ -141,7 +238,80 @@ protected:
         }
         return false;
     }
+    // Scrolls the list until the step's row is at the top and presses the button at the step's part of the row's
+    // cell. A reply that refills the list meanwhile (the quest list asks again as its panel shows) takes the cell
+    // away from under the press, so the press is tried again, as a player would.
+    bool PressInRow(eng::GameObject& listObject, const WalkStep& step) {
+        auto* list = listObject.GetComponent<eng::ui::RecyclingList>();
+        if (!list) return false;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            eng::GameObject* part = nullptr;
+            if (!StepUntilReal(
+                    [&] {
+                        if (step.row >= list->totalCount()) return false;
+                        list->ScrollToIndex(step.row);
+                        part = list->CellFor(step.row);
+                        for (const std::string& name : SplitOn(step.cellPart, "/")) {
+                            eng::GameObject* below = nullptr;
+                            for (eng::GameObject* child : part ? part->Children() : std::vector<eng::GameObject*>{})
+                                if (!below && child->name() == name) below = child;
+                            part = below;
+                        }
+                        return part && part->activeInHierarchy();
+                    },
+                    10))
+                return false;
+            auto* button = part->GetComponent<eng::ui::Button>();
+            if (!button) return false;
+            if (Screen().Press(*button)) return true;
+            Step(2);
+        }
+        return false;
+    }
 };
+
+// The page lists each screen once, under the road that opens it: a registered panel in no row, or in rows of two
+// roads (or two rows of one road other than the walks), fails; the road table's figures count the names of each
+// road, and the total theirs.
+TEST_F(LobbyScreenWalkTest, EveryRegisteredPanelIsListedUnderOneRoadOfTheScreensPage) {
+    const ListedScreens listed = ListedOnTheScreensPage();
+    ASSERT_GE(listed.sections.size(), 5u) << "docs/screens.md: the roads of \"Every screen and what opens it\"";
+    std::map<std::string, std::vector<std::string>> rowsOf; // name -> the road of each row naming it
+    std::vector<std::size_t> counts;
+    for (const auto& section : listed.sections) {
+        std::set<std::string> names;
+        for (const auto& row : section.rows) {
+            names.insert(row.begin(), row.end());
+            if (section.walks) continue;
+            for (const std::string& name : row)
+                rowsOf[name].push_back(section.title);
+        }
+        if (section.walks)
+            for (const std::string& name : names)
+                rowsOf[name].push_back(section.title);
+        counts.push_back(names.size());
+    }
+    const std::vector<std::string> panels = RegisteredPanels();
+    ASSERT_GE(panels.size(), 200u) << "the client's panels are registered";
+    for (const std::string& panel : panels) {
+        const auto rows = rowsOf.find(panel);
+        if (rows == rowsOf.end()) {
+            ADD_FAILURE() << panel << " is a registered panel that no row of docs/screens.md lists";
+            continue;
+        }
+        std::string roads;
+        for (const std::string& road : rows->second)
+            roads += "\n  " + road;
+        EXPECT_EQ(rows->second.size(), 1u) << panel << " is listed in more than one row:" << roads;
+    }
+    ASSERT_EQ(listed.figures.size(), counts.size()) << "one figure in the road table per road";
+    int sum = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_EQ(listed.figures[i], static_cast<int>(counts[i])) << listed.sections[i].title;
+        sum += static_cast<int>(counts[i]);
+    }
+    EXPECT_EQ(listed.total, sum) << "\"The client has N screen classes\"";
+}
 
 TEST_F(LobbyScreenWalkTest, EveryWalkFromTheLobbyOfTheScreensPageShowsItsScreen) {
     ASSERT_TRUE(loggedIn);
@@ -164,8 +334,9 @@ TEST_F(LobbyScreenWalkTest, EveryWalkFromTheLobbyOfTheScreensPageShowsItsScreen)
     const std::set<std::string> components(registered.begin(), registered.end());
     for (const ScreenWalk& walk : walks) {
         std::string trail;
-        for (const std::string& press : walk.presses)
-            trail += " › " + press;
+        for (const WalkStep& press : walk.presses)
+            trail +=
+                " › " + press.path + (press.row >= 0 ? " row " + std::to_string(press.row) + " " + press.cellPart : "");
         SCOPED_TRACE(walk.screen + ":" + trail);
         EXPECT_TRUE(components.contains(walk.screen)) << "no component of that name";
         BackHome();
@@ -177,7 +348,7 @@ TEST_F(LobbyScreenWalkTest, EveryWalkFromTheLobbyOfTheScreensPageShowsItsScreen)
                 Step(2);
                 EXPECT_FALSE(ScreenShows(walk.screen)) << "on show before the last press";
             }
-            if (!(pressed = PressAt(walk.presses[i]))) ADD_FAILURE() << "not on show: " << walk.presses[i];
+            if (!(pressed = PressAt(walk.presses[i]))) ADD_FAILURE() << "not on show: " << walk.presses[i].path;
         }
         if (!pressed) continue;
         EXPECT_TRUE(StepUntilReal([&] { return ScreenShows(walk.screen); }, 10));

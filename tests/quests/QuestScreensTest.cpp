@@ -15,12 +15,17 @@
 #include "core/ui/UiText.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/FileUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "items/ExtraRewardUIControl.h"
+#include "pets/PetQuestUIControl.h"
+#include "pets/PetSelectUIControl.h"
+#include "pets/PetUIControl.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
@@ -34,6 +39,7 @@
 #include "quests/data/QuestStaticData.h"
 #include "roles/RoleUIControl.h"
 #include "shops/NewStoreUIControl.h"
+#include "support/SourceDir.h"
 #include "support/client/LobbyTest.h"
 
 namespace {
@@ -425,6 +431,75 @@ TEST_F(QuestScreensTest, TheGoButtonOpensTheScreenOfTheQuestsKind) {
     Game::RoleUIControl* roles = Shown<Game::RoleUIControl>();
     ASSERT_NE(roles, nullptr);
     EXPECT_EQ(roles->NowSelectMode, Game::RoleUIControl::eSelectMode::Skill);
+}
+
+// The go buttons of the pet kinds, pressed on a row of the quest panels: 87 (the shipped new-account quest 807)
+// opens the pet hub on its info page, 67 on its dispatch page, 21 the pet picker. No shipped quest is of kind 67
+// or 21: two daily rows of those kinds join the shipped table for the test.
+TEST_F(QuestScreensTest, TheGoButtonsOfThePetKindsOpenThePetHubOnItsPagesAndThePetPicker) {
+    const auto shipped = eng::FileUtil::ReadAllText((gc_test::SourceDir() / "resources/StaticData/Quest.txt").string());
+    ASSERT_TRUE(shipped);
+    Game::QuestStaticData::InitStaticData(*shipped +
+                                              "9067,0,UI_Quest_Daily,1,67,1,0,,>=,0,Quest_Title_102,Quest_Info_102,1,"
+                                              "Quest_Money,DROP_START,\n"
+                                              "9021,0,UI_Quest_Daily,1,21,1,0,,>=,0,Quest_Title_102,Quest_Info_102,1,"
+                                              "Quest_Money,DROP_START,\n",
+                                          true);
+    struct PetGoCase {
+        int quest;
+        bool newAccount; // the row is on the new-account panel's second set, else on the daily tab
+        const char* opens;
+    };
+    const PetGoCase cases[] = {
+        {807, true, "the hub's info page"}, {9067, false, "the hub's dispatch page"}, {9021, false, "the pet picker"}};
+    using Mode = Game::PetUIControl::eMainMode;
+    for (const PetGoCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.quest) + " opens " + c.opens);
+        const auto row = Game::QuestStaticData::GetQuestStaticData(c.quest);
+        ASSERT_NE(row, nullptr);
+        for (eng::Component* shown :
+             std::initializer_list<eng::Component*>{PanelOf<Game::PetUIControl>(), PanelOf<Game::PetSelectUIControl>(),
+                                                    PanelOf<QuestPanel>(), PanelOf<NewQuestPanel>()})
+            if (shown) shown->gameObject().SetActive(false);
+        QuestItem* item = nullptr;
+        eng::GameObject* go = nullptr;
+        if (c.newAccount) {
+            NewQuestPanel* panel = OpenNewQuests();
+            ASSERT_NE(panel, nullptr);
+            panel->OnNewAccountAdvanceButton();
+            Quests().Quests = {Quest(c.quest, 0)};
+            panel->Refresh();
+            Step(2);
+            item = RowAt(*panel, 0);
+            go = item ? item->NewGoButton.Get() : nullptr;
+        } else {
+            QuestPanel* panel = OpenQuests();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_EQ(panel->NowType, Tab::EveryDay);
+            Quests().Quests = {Quest(c.quest, 0)};
+            panel->Refresh();
+            Step(2);
+            item = RowAt(*panel, 0);
+            go = item ? item->GoButton.Get() : nullptr;
+        }
+        ASSERT_TRUE(item && item->Quest() && item->Quest()->StaticID == c.quest);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << "the row's go button is on show";
+        auto* button = go->GetComponent<eng::ui::Button>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(Screen().Press(*button));
+        if (row->Type == 21) {
+            EXPECT_NE(Shown<Game::PetSelectUIControl>(), nullptr);
+            EXPECT_FALSE(PanelOf<Game::PetUIControl>() && PanelOf<Game::PetUIControl>()->gameObject().activeSelf());
+            continue;
+        }
+        Game::PetUIControl* hub = Shown<Game::PetUIControl>();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(hub->_MainMode, row->Type == 67 ? Mode::Dispatch : Mode::Info);
+        if (row->Type == 67) {
+            EXPECT_NE(Shown<Game::PetQuestUIControl>(), nullptr) << "the dispatch page is brought in";
+        }
+    }
+    Game::QuestStaticData::InitStaticData(*shipped, true);
 }
 
 TEST_F(QuestScreensTest, AnUnmetStageConditionShowsTheLockedStageBoxInstead) {

@@ -47,23 +47,31 @@ void UnlimitedTowerPanel::OpenVariant(const char* name, bool isOldTower, std::fu
         return;
     }
     const std::string variant = name;
-    canvas->ShowPanelAsync<UnlimitedTowerPanel>(
-        variant, true, [name, variant, isOldTower, finish = std::move(finish)](UnlimitedTowerPanel* panel) {
-            if (!panel) {
-                panel_detail::ReportNotOpened(variant);
-                if (finish) finish();
-                return;
-            }
-            NowSelectOldTower = isOldTower;
-            NowSelectTower = variant;
-            LobbyPanelOpener::Push(*panel);
-            // After a battle the lobby opens the same variant again.
-            LobbyPanelOpener::Record(
-                [name, isOldTower](std::function<void()> done) { OpenVariant(name, isOldTower, std::move(done)); });
-            if (panel->listRoutine_) panel->StopCoroutine(panel->listRoutine_);
-            panel->listRoutine_ = panel->StartCoroutine(panel->CreateTowerList());
+    std::function<void(UnlimitedTowerPanel*)> shown = [name, variant, isOldTower,
+                                                       finish = std::move(finish)](UnlimitedTowerPanel* panel) {
+        if (!panel) {
+            panel_detail::ReportNotOpened(variant);
             if (finish) finish();
-        });
+            return;
+        }
+        NowSelectOldTower = isOldTower;
+        NowSelectTower = variant;
+        LobbyPanelOpener::Push(*panel);
+        // After a battle the lobby opens the same variant again.
+        LobbyPanelOpener::Record(
+            [name, isOldTower](std::function<void()> done) { OpenVariant(name, isOldTower, std::move(done)); });
+        if (panel->listRoutine_) panel->StopCoroutine(panel->listRoutine_);
+        panel->listRoutine_ = panel->StartCoroutine(panel->CreateTowerList());
+        if (finish) finish();
+    };
+    // Asked by the variant's own type: the registry hands out a panel of the asked type that the canvas already
+    // holds, and the other variant's panel is one of the base type.
+    if (isOldTower)
+        canvas->ShowPanelAsync<UnlimitedTowerPanel_Name>(variant, true,
+                                                         [shown](UnlimitedTowerPanel_Name* panel) { shown(panel); });
+    else
+        canvas->ShowPanelAsync<UnlimitedTowerPanel_Activity>(
+            variant, true, [shown](UnlimitedTowerPanel_Activity* panel) { shown(panel); });
 }
 
 void UnlimitedTowerPanel::ShowPanel() {
