@@ -48,9 +48,10 @@ public:
     // out) and gets "fun"; a record that cannot be written gives a message of "fun" alone.
     static nlohmann::ordered_json CreateInvokeMethod(std::string_view inAction, const eng::reflect::RecordDesc& record,
                                                      const void* object);
-    template <class Record>
+    // The return type is a template parameter so that this header needs only the declaration of the JSON type.
+    template <class Record, class Json = nlohmann::ordered_json>
     requires eng::reflect::detail::RegisteredRecord<Record>
-    static nlohmann::ordered_json CreateInvokeMethod(std::string_view inAction, const Record& inParameter) {
+    static Json CreateInvokeMethod(std::string_view inAction, const Record& inParameter) {
         return CreateInvokeMethod(inAction, eng::reflect::RecordOf<Record>(), &inParameter);
     }
 
