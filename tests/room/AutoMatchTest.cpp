@@ -83,9 +83,13 @@ TEST_F(AutoMatchTest, TheSearchesFollowThePlaceInThePreviousRoomThenARoomIsCreat
         ASSERT_NE(Lobby(), nullptr);
         EXPECT_TRUE(Lobby()->IsRoomMaster);
         EXPECT_TRUE(Lobby()->RoomInfo->AutoMatch) << "a room made by the run is open to matching";
+        const std::string room = Lobby()->RoomInfo->ID;
         box->OnCancel();
         eng::Destroy(run->gameObject());
         Step(2);
+        // The next run must find no room: the cancelled room leaves the broker's list once the room server
+        // reports it gone, which a loaded machine may deliver after the next search.
+        ASSERT_TRUE(StepUntilRoom([&] { return !RoomListed(room); }, 10));
     }
 }
 
