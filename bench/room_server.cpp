@@ -2,6 +2,10 @@
 // of four members, each member sending ten battle messages a second (movements of its fighter and hits on the
 // others' fighters). Reports the 99th-percentile time from a member's send to another member's receipt, and the
 // messages the server relays a second. The rooms one server holds are the most rooms whose p99 stays under 50 ms.
+//
+// Beside it: the wall time of many rooms created at once, each member checked with the in-process development
+// server over HTTP (goal: 200 rooms in under 2 s in this build), and the memory that links which never enter a room
+// hold while each sends half of a large frame (goal: under 16 MB for 60 such links).
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,8 +29,11 @@
 #include <unistd.h>
 
 #include "character/data/CharacterData.h"
+#include "devserver/DevServer.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogSink.h"
+#include "net/http/HttpClient.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/FrameCodec.h"
 #include "room/GameServerLink.h"
@@ -48,6 +56,16 @@ public:
     void AIAccounts(int, AccountsDone done) override { done({}); }
     void ReportRoom(const std::string&) override {}
 };
+
+// A started room server whose game server confirms every member; none (the benchmark skipped) when it cannot listen.
+std::unique_ptr<room::RoomServer> AnyMemberServer(benchmark::State& state) {
+    room::RoomServerOptions options;
+    options.gameServer = std::make_shared<AnyMember>();
+    auto server = std::make_unique<room::RoomServer>(std::move(options));
+    if (server->Start()) return server;
+    state.SkipWithError("the room server cannot listen");
+    return nullptr;
+}
 
 // One member's socket: blocking for the lobby, non-blocking for the battle.
 struct Member {
@@ -132,13 +150,9 @@ void BM_RoomServerRooms(benchmark::State& state) {
     fighter.Init("1002");
     const Json fighterData = Game::JsonSerializer::SerializeToJson(fighter);
 
-    room::RoomServerOptions options;
-    options.gameServer = std::make_shared<AnyMember>();
-    room::RoomServer server(std::move(options));
-    if (!server.Start()) {
-        state.SkipWithError("the room server cannot listen");
-        return;
-    }
+    const auto started = AnyMemberServer(state);
+    if (!started) return;
+    room::RoomServer& server = *started;
     const std::string version(Game::RoomServerVersion::Value());
     std::vector<std::unique_ptr<Member>> members;
     for (int r = 0; r < rooms; ++r) {
@@ -278,6 +292,160 @@ BENCHMARK(BM_RoomServerRooms)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+// The resident memory of this process, in bytes.
+std::int64_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::int64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// `rooms` accounts of the development server each create a room at the same moment; the time until every one of
+// them heard its room. The room server checks each member's session with the development server.
+// With the second argument 1 both servers log as the programs do (every request, at info, to a file).
+void BM_RoomCreationBurst(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    static const bool loaded = [] {
+        room::RoomTables::Load(eng::Folders::Resources());
+        return true;
+    }();
+    (void)loaded;
+    const bool logged = state.range(1) != 0;
+    if (logged) {
+        std::string why;
+        eng::log::SetFile("/dev/null", &why);
+    }
+    eng::log::SetLevel(logged ? "info" : "warn");
+    const std::string key = "room-key-of-the-bench";
+    devserver::DevServerOptions devOptions;
+    devOptions.resourcesFolder = "/nonexistent"; // field names on the wire
+    devOptions.roomServerKey = key;
+    devserver::DevServer game(devOptions);
+    if (!game.Start()) {
+        state.SkipWithError("the devserver did not start");
+        return;
+    }
+    struct Account {
+        std::string aid;
+        std::string session;
+    };
+    std::vector<Account> accounts;
+    Game::HttpClient http(game.Address());
+    for (int i = 0; i < rooms; ++i) {
+        const Json envelope = {{"route", "AccountHandler.Login"}, {"data", {{"AID", ""}, {"DBID", "1"}}}};
+        const auto answer = http.Post("http://" + game.Address() + devserver::DevServer::EndpointPath, envelope.dump(),
+                                      "application/json");
+        const auto reply = Json::parse(answer.body, nullptr, false);
+        if (!answer.Ok() || !reply.is_object() || !reply.contains("SessionID")) {
+            state.SkipWithError("a login failed");
+            return;
+        }
+        accounts.push_back({reply["AID"].get<std::string>(), reply["SessionID"].get<std::string>()});
+        // With a role, whose bound the member check works out as it checks a player.
+        const Json reward = {{"route", "ItemRewardHandler.GiveReward"},
+                             {"data",
+                              {{"AID", accounts.back().aid},
+                               {"SessionID", accounts.back().session},
+                               {"Items", {{{"_StaticID", "6002"}, {"RoleID", "1002"}, {"Count", 1}}}}}}};
+        if (!http.Post("http://" + game.Address() + devserver::DevServer::EndpointPath, reward.dump(),
+                       "application/json")
+                 .Ok()) {
+            state.SkipWithError("a role could not be given");
+            return;
+        }
+    }
+    const std::string version(Game::RoomServerVersion::Value());
+    for (auto _ : state) {
+        room::RoomServerOptions options;
+        options.gameServerAddress = game.Address();
+        options.settings.roomServerKey = key;
+        // The burst is measured to its end, however long the checks take.
+        options.settings.memberCheckSeconds = 600;
+        room::RoomServer server(std::move(options));
+        if (!server.Start()) {
+            state.SkipWithError("the room server cannot listen");
+            return;
+        }
+        std::vector<std::unique_ptr<Member>> members;
+        for (const Account& account : accounts) {
+            auto member = std::make_unique<Member>();
+            member->fd = Connect(server.Port());
+            member->aid = account.aid;
+            members.push_back(std::move(member));
+        }
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            members[i]->Frame(
+                {{"CreateR", "304"},
+                 {"AID", accounts[i].aid},
+                 {"Data", {{"AID", accounts[i].aid}, {"Name", "Bench"}, {"Session", accounts[i].session}}},
+                 {"VKY", version}});
+        int created = 0;
+        for (auto& member : members)
+            if (member->WaitFor("CreateR")) ++created;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.counters["created"] = created;
+        for (auto& member : members)
+            ::close(member->fd);
+        server.Stop();
+    }
+    state.counters["rooms"] = rooms;
+    game.Stop();
+    eng::log::SetLevel("warn");
+    if (logged) eng::log::SetStandardError();
+}
+BENCHMARK(BM_RoomCreationBurst)
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// `links` links that never create or join a room each send the first half of a 4 MB frame; the growth of the
+// process's resident memory once the server has taken in what it accepts, and the links it still holds.
+void BM_SilentHalfFrameLinks(benchmark::State& state) {
+    const int links = static_cast<int>(state.range(0));
+    constexpr std::uint32_t kFrameBytes = 4'000'000;
+    for (auto _ : state) {
+        const auto started = AnyMemberServer(state);
+        if (!started) return;
+        room::RoomServer& server = *started;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // One buffer for every link, made before the measure begins: the members' side holds nothing of its own.
+        const auto header = Net::FrameCodec::EncodeHeader(kFrameBytes);
+        std::string half(reinterpret_cast<const char*>(header.data()), header.size());
+        half += std::string(kFrameBytes / 2, 'x');
+        const std::int64_t before = ResidentBytes();
+        std::vector<int> fds;
+        std::vector<std::thread> writers;
+        for (int i = 0; i < links; ++i) {
+            const int fd = Connect(server.Port());
+            fds.push_back(fd);
+            writers.emplace_back([fd, &half] {
+                std::size_t done = 0;
+                while (done < half.size()) {
+                    const ssize_t n = ::send(fd, half.data() + done, half.size() - done, MSG_NOSIGNAL);
+                    if (n <= 0) return; // the server closed the link
+                    done += static_cast<std::size_t>(n);
+                }
+            });
+        }
+        for (auto& writer : writers)
+            writer.join();
+        // What the server takes in is in once the sockets are drained or closed.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const std::int64_t after = ResidentBytes();
+        state.counters["growth_MB"] = static_cast<double>(after - before) / (1024.0 * 1024.0);
+        state.counters["links_held"] = static_cast<double>(server.LinkCount());
+        for (const int fd : fds)
+            ::close(fd);
+        server.Stop();
+    }
+    state.counters["links"] = links;
+}
+BENCHMARK(BM_SilentHalfFrameLinks)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
