@@ -46,9 +46,10 @@ public:
     void AddBeforeLogin(std::string route, DevRouteHandler handler, DevLock lock = DevLock::Store) {
         routes_[std::move(route)] = {std::move(handler), lock, true};
     }
-    // A route of the room server: answered without a client session; its handler proves the caller.
-    void AddRoomServer(std::string route, DevRouteHandler handler) {
-        routes_[std::move(route)] = {std::move(handler), DevLock::Store, true, true};
+    // A route of the room server: answered without a client session; its handler proves the caller. Under the
+    // account lock it runs beside the requests of other accounts (the account named by "AID").
+    void AddRoomServer(std::string route, DevRouteHandler handler, DevLock lock = DevLock::Store) {
+        routes_[std::move(route)] = {std::move(handler), lock, true, true};
     }
     const DevRoute* Find(const std::string& route) const {
         auto it = routes_.find(route);

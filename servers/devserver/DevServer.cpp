@@ -228,6 +228,8 @@ struct DevServer::Impl {
         store.webGLDataPath = options.webGLDataPath;
         store.newAccountSwitches = options.newAccountSwitches;
         store.roomServerKey = options.roomServerKey;
+        if (store.roomServerKey.empty())
+            eng::log::Info("devserver: no room-server key: the room server's routes answer nobody");
     }
 
     // One envelope in, one reply text out.

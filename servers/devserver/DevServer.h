@@ -54,8 +54,9 @@ struct DevServerOptions {
     // the store in memory); Refuse fails the start.
     enum class StoreProblem { Recover, Refuse };
     StoreProblem storeProblem = StoreProblem::Recover;
-    // The key the room server's requests carry ("RoomServerHandler" routes); the demo default of both servers.
-    std::string roomServerKey = "demo-room-key";
+    // The key the room server's requests carry ("RoomServerHandler" routes), the same the room server is given;
+    // empty: the room routes answer nobody.
+    std::string roomServerKey;
 };
 
 // The local development game server: speaks the request envelope {"data", "route"} on

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -340,6 +341,11 @@ public:
     struct RoomReport {
         std::string room;
         std::int64_t expires = 0;
+        std::string scene;
+        // The human members the room server's reports showed in the room's battle, and those whose end of the
+        // fight was paid (once each).
+        std::set<std::string> fought;
+        std::set<std::string> paid;
     };
     std::map<std::string, RoomReport> roomReports;
     // The king fight scores by account id, with the name and pictures the world ranking shows; kept while the

@@ -70,16 +70,16 @@ ordered_json RecordOf(const DevAccount& account) {
     return {{"Day", account.energyDay}, {"RewardIds", account.energyClaimed}};
 }
 
-DevReply QueryTable(const DevReader&, DevAccount&, DevStore&) {
+DevReply QueryEnergyTable(const DevReader&, DevAccount&, DevStore&) {
     return DevReply::Object(Game::JsonSerializer::SerializeToJson(Windows()));
 }
 
-DevReply QueryRecord(const DevReader&, DevAccount& account, DevStore&) {
+DevReply QueryEnergyRecord(const DevReader&, DevAccount& account, DevStore&) {
     Today(account);
     return DevReply::Object(RecordOf(account));
 }
 
-DevReply Receive(const DevReader& request, DevAccount& account, DevStore& store) {
+DevReply ReceiveEnergy(const DevReader& request, DevAccount& account, DevStore& store) {
     Game::PetEnergyRequest asked;
     if (!Game::JsonSerializer::Deserialize(request.Json(), asked))
         return DevReply::Error(PetSendEnergyManager::ErrorTableData, "LocalTime must be a date and time");
@@ -97,9 +97,9 @@ DevReply Receive(const DevReader& request, DevAccount& account, DevStore& store)
 } // namespace
 
 void PetSendEnergyHandler::Register(DevRouteTable& table) {
-    table.Add(PetSendEnergyManager::QueryTableRoute, WithAccount(&QueryTable), DevLock::Account);
-    table.Add(PetSendEnergyManager::QueryRecordRoute, WithAccount(&QueryRecord), DevLock::Account);
-    table.Add(PetSendEnergyManager::ReceiveRoute, WithAccount(&Receive), DevLock::Account);
+    table.Add(PetSendEnergyManager::QueryTableRoute, WithAccount(&QueryEnergyTable), DevLock::Account);
+    table.Add(PetSendEnergyManager::QueryRecordRoute, WithAccount(&QueryEnergyRecord), DevLock::Account);
+    table.Add(PetSendEnergyManager::ReceiveRoute, WithAccount(&ReceiveEnergy), DevLock::Account);
 }
 
 } // namespace devserver

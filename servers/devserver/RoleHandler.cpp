@@ -109,7 +109,7 @@ void TakeMaterials(DevInventory& inventory, const std::map<int, int>& taken) {
 
 // "RoleHandler.AddExp": "RoleID", "MaterialMap" of experience items (type 3). Levels climb the level table up to
 // the account level's cap; answers the role.
-DevReply AddExp(const DevReader& request, DevAccount& account, DevStore&) {
+DevReply AddRoleExp(const DevReader& request, DevAccount& account, DevStore&) {
     auto role = OwnedRole(request, account, "RoleID");
     if (!role) return NoRole();
     DevInventory inventory(account);
@@ -235,7 +235,7 @@ void RoleHandler::Register(DevRouteTable& table) {
     table.Add("RoleHandler.QueryRole", WithAccount(&QueryRole), DevLock::Account);
     table.Add("RoleHandler.QueryAllRole", WithAccount(&QueryAllRole), DevLock::Account);
     table.Add("RoleHandler.ChangeSkin", WithAccount(&ChangeSkin), DevLock::Account);
-    table.Add("RoleHandler.AddExp", WithAccount(&AddExp), DevLock::Account);
+    table.Add("RoleHandler.AddExp", WithAccount(&AddRoleExp), DevLock::Account);
     table.Add("RoleHandler.AddDateExp", WithAccount(&AddDateExp), DevLock::Account);
     table.Add("RoleHandler.AddClass", WithAccount(&AddClass), DevLock::Account);
     table.Add("RoleHandler.SetTeached", WithAccount(&SetTeached), DevLock::Account);

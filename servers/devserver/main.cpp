@@ -51,8 +51,10 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--servers", options.serverCount, "Game servers in the demo server list: 1 or 3 (default 1)")
         ->check(CLI::IsMember({1, 3}));
-    app.add_option("--room-key", options.roomServerKey,
-                   "The key the room server's requests must carry (default: the demo key)")
+    app.add_option(
+           "--room-key", options.roomServerKey,
+           "The key the room server's requests must carry, the room server's own --key (default: none; the room "
+           "server's routes answer nobody)")
         ->type_name("TEXT");
     std::string roomServer;
     app.add_option("--room-server", roomServer,

@@ -1,10 +1,12 @@
 #include "room/HttpGameServerLink.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,49 +17,90 @@ namespace room {
 
 using nlohmann::ordered_json;
 
-struct HttpGameServerLink::Impl {
-    std::string address;
-    std::string key;
-    Game::HttpClient client;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> jobs;
-    bool stopping = false;
-    std::thread worker;
+namespace {
 
-    Impl(std::string a, std::string k) : address(std::move(a)), key(std::move(k)), client(address) {
-        worker = std::thread([this] { Run(); });
+// Threads that check members side by side, so that a burst of rooms made at once is not checked one after another:
+// each check is a connection of its own, and a game server's listen queue (the development server's holds 5) that
+// overflows delays a connection by a second.
+constexpr int kCheckThreads = 4;
+
+// A queue of jobs run by its own threads, in order when it has one.
+class JobQueue {
+public:
+    explicit JobQueue(int threads) {
+        for (int i = 0; i < threads; ++i)
+            workers_.emplace_back([this] { Run(); });
     }
-    ~Impl() {
+    ~JobQueue() {
         {
-            std::lock_guard lock(mutex);
-            stopping = true;
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
         }
-        wake.notify_all();
-        worker.join();
+        wake_.notify_all();
+        for (auto& worker : workers_)
+            worker.join();
     }
-
     void Post(std::function<void()> job) {
         {
-            std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
         }
-        wake.notify_one();
+        wake_.notify_one();
     }
 
+private:
     void Run() {
         for (;;) {
             std::function<void()> job;
             {
-                std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (stopping) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (stopping_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
             }
             job();
         }
     }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+// The role bounds of a game-server answer ("Roles": [{"StaticID", "Level", "FightValue"}]); a malformed entry is
+// left out, so that no fighter of that role passes.
+GameServerLink::RoleBounds BoundsOf(const ordered_json& roles) {
+    GameServerLink::RoleBounds bounds;
+    if (!roles.is_array()) return bounds;
+    for (const auto& role : roles) {
+        if (!role.is_object()) continue;
+        const auto id = role.find("StaticID");
+        const auto level = role.find("Level");
+        const auto value = role.find("FightValue");
+        if (id == role.end() || !id->is_string() || level == role.end() || !level->is_number_integer() ||
+            value == role.end() || !value->is_number_integer())
+            continue;
+        bounds[id->get<std::string>()] = {level->get<int>(), value->get<int>()};
+    }
+    return bounds;
+}
+
+} // namespace
+
+struct HttpGameServerLink::Impl {
+    std::string address;
+    std::string key;
+    Game::HttpClient client;
+    // The member checks, side by side; the rest (AI accounts, reports, ends of fights) one at a time, in order.
+    JobQueue checks{kCheckThreads};
+    JobQueue ordered{1};
+
+    Impl(std::string a, std::string k) : address(std::move(a)), key(std::move(k)), client(address) {}
+
+    void Post(std::function<void()> job) { ordered.Post(std::move(job)); }
 
     // One envelope; the reply text, or none with the failure in *failure.
     std::optional<std::string> Request(const char* route, ordered_json data, std::string* failure) {
@@ -83,16 +126,19 @@ HttpGameServerLink::HttpGameServerLink(std::string address, std::string key)
 HttpGameServerLink::~HttpGameServerLink() = default;
 
 void HttpGameServerLink::CheckMember(const std::string& aid, const std::string& session, CheckDone done) {
-    impl_->Post([this, aid, session, done = std::move(done)] {
+    impl_->checks.Post([this, aid, session, done = std::move(done)] {
         std::string failure;
         // A client of its own for each member, so that nothing of one member's exchange (not even a cookie) can
         // ride on another's.
         Game::HttpClient own(impl_->address);
         const auto reply = impl_->RequestOn(own, CheckRoute, {{"AID", aid}, {"Session", session}}, &failure);
-        if (!reply) return done({Check::Unreachable, failure});
+        if (!reply) return done({Check::Unreachable, failure, {}, 0});
         const auto json = ordered_json::parse(*reply, nullptr, false);
-        if (json.is_object()) return done({Check::Confirmed, {}});
-        done({Check::Refused, reply->substr(0, 200)});
+        if (!json.is_object()) return done({Check::Refused, reply->substr(0, 200), {}, 0});
+        CheckAnswer answer{Check::Confirmed, {}, BoundsOf(json.value("Roles", ordered_json())), 0};
+        if (const auto items = json.find("HPItems"); items != json.end() && items->is_number_integer())
+            answer.hpItems = std::clamp(items->get<int>(), 0, 1'000'000);
+        done(std::move(answer));
     });
 }
 
@@ -106,14 +152,16 @@ void HttpGameServerLink::AIAccounts(int count, AccountsDone done) {
             return done(std::move(accounts));
         }
         const auto json = ordered_json::parse(*reply, nullptr, false);
-        // {"Datas": [account records], "Members": [member records]}, pairwise.
+        // {"Datas": [account records], "Members": [member records], "Roles": [role bounds]}, pairwise.
         if (json.is_object() && json.contains("Datas") && json["Datas"].is_array() && json.contains("Members") &&
             json["Members"].is_array()) {
             const auto& datas = json["Datas"];
             const auto& members = json["Members"];
+            const ordered_json roles = json.value("Roles", ordered_json::array());
             for (std::size_t i = 0; i < datas.size() && i < members.size(); ++i)
                 if (datas[i].is_object() && members[i].is_object())
-                    accounts.push_back({datas[i].dump(), members[i].dump()});
+                    accounts.push_back({datas[i].dump(), members[i].dump(),
+                                        roles.is_array() && i < roles.size() ? BoundsOf(roles[i]) : RoleBounds{}});
         }
         done(std::move(accounts));
     });

@@ -8,8 +8,9 @@
 namespace room {
 
 // The game server over its request envelope ("RoomServerHandler.*" routes), each request carrying the room
-// server's key. Requests run one at a time on the link's own worker thread, so the room loop never waits for
-// them; each builds its own envelope, so no session is ever shared between members.
+// server's key. The room loop never waits for them: member checks run side by side on a small pool of the link's
+// own threads, the other requests one at a time in order on another (a room's reports and the ends of its fight
+// arrive as they were made). Each builds its own envelope, so no session is ever shared between members.
 class HttpGameServerLink final : public GameServerLink {
 public:
     // address: "host:port" of the game server; key: the room server's key.

@@ -37,27 +37,46 @@ void Children(const json& node, const std::function<void(const json&)>& visit) {
         if (child.is_object()) visit(child);
 }
 
-// The monsters born under a final wave (at any depth).
-void CollectMonsters(const json& node, RoomFightEnd& end) {
-    Children(node, [&](const json& child) {
-        if (const json* born = ComponentOf(child, "MonsterBornControl")) {
-            const std::string name = child.value("name", std::string());
-            if (!name.empty()) {
-                end.finalMonsters.insert(name);
-                if (FieldFlag(*born, "IsBoss")) end.bosses.insert(name);
-            }
-        }
-        CollectMonsters(child, end);
-    });
+std::string TextField(const json& fields, const char* key) {
+    const auto it = fields.find(key);
+    if (it == fields.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<long long>());
+    return {};
 }
 
-void CollectWaves(const json& node, RoomFightEnd& end) {
+// What a wave's spots share.
+struct WaveOf {
+    bool final = false;
+    bool fail = false;
+    bool ally = false;
+};
+
+// The born spots under the node (at any depth), each with the monsters it brings and the flags of the nearest
+// wave above it; spots under no wave are never born.
+void Collect(const json& node, const WaveOf* wave, RoomFightEnd& end) {
     Children(node, [&](const json& child) {
-        const json* wave = ComponentOf(child, "WaveControl");
-        if (wave && FieldFlag(*wave, "IsFinalWave") && !FieldFlag(*wave, "IsFailWave"))
-            CollectMonsters(child, end);
-        else
-            CollectWaves(child, end);
+        if (const json* control = ComponentOf(child, "WaveControl")) {
+            const WaveOf own{FieldFlag(*control, "IsFinalWave"), FieldFlag(*control, "IsFailWave"),
+                             TextField(*control, "Camp") == "PLAYER_CAMP"};
+            Collect(child, &own, end);
+            return;
+        }
+        const json* born = ComponentOf(child, "MonsterBornControl");
+        const std::string name = child.value("name", std::string());
+        if (born && wave && !name.empty()) {
+            RoomFightEnd::Spot& spot = end.spots[name];
+            for (const char* key : {"CharacterStaticID", "SubCharacterStaticID_1", "SubCharacterStaticID_2"})
+                if (const std::string id = TextField(*born, key); !id.empty() && id != "0") spot.characters.insert(id);
+            spot.boss = FieldFlag(*born, "IsBoss");
+            spot.ally = wave->ally;
+            spot.fail = wave->fail;
+            if (wave->final && !wave->fail) {
+                end.finalMonsters.insert(name);
+                if (spot.boss) end.bosses.insert(name);
+            }
+        }
+        Collect(child, wave, end);
     });
 }
 
@@ -70,21 +89,20 @@ std::optional<RoomFightEnd> RoomFightEnd::Parse(const std::string& text, const s
         return std::nullopt;
     }
     RoomFightEnd end;
-    CollectWaves(root, end);
-    if (end.finalMonsters.empty()) {
-        eng::log::Warning("room: the level design {} names no final wave with monsters", eng::log::Outside(design, 80));
-        return std::nullopt;
-    }
+    Collect(root, nullptr, end);
     return end;
 }
 
 std::optional<RoomFightEnd> RoomFightEnd::Read(const std::string& resourcesFolder, const std::string& design) {
     // A design name is a plain file name of the design folder, never a path.
-    if (design.empty() || design.find_first_of("/\\") != std::string::npos || design.find("..") != std::string::npos)
+    if (design.empty() || design.size() > 128 || design.find_first_of("/\\") != std::string::npos ||
+        design.find("..") != std::string::npos) {
+        eng::log::Error("room: {} is no level design name", eng::log::Outside(design, 80));
         return std::nullopt;
+    }
     std::ifstream file(resourcesFolder + "/LevelDesign/" + design + ".json", std::ios::binary);
     if (!file) {
-        eng::log::Warning("room: no level design {}", eng::log::Outside(design, 80));
+        eng::log::Error("room: no level design {}", eng::log::Outside(design, 80));
         return std::nullopt;
     }
     std::ostringstream text;

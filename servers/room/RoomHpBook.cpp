@@ -1,15 +1,21 @@
 #include "room/RoomHpBook.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "character/FightCalculator.h"
 #include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/DamageInfo.h"
+#include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
+#include "content/DataTable.h"
+#include "core/MathHelper.h"
 #include "engine/base/Log.h"
-#include "net/json/JsonSerializer.h"
 #include "room/RoomKeyTable.h"
 #include "room/RoomRelay.h"
 
@@ -18,31 +24,28 @@ namespace room {
 using nlohmann::ordered_json;
 
 struct RoomHpBook::Fighter {
-    std::shared_ptr<Game::CharacterData> data; // none for an entry given by its values
-    Entry values;
+    std::shared_ptr<Game::CharacterData> data;
 
-    std::int64_t Hp() const { return data ? data->NowHP() : values.hp; }
-    std::int64_t Shell() const { return data ? data->ShellValue() : values.shell; }
-    int Element() const { return data ? data->CharacterElement() : 0; }
-    void Change(std::int64_t change, int element) {
-        if (data) {
-            data->AddHP(change, element);
-            return;
-        }
-        if (change < 0 && values.shell > 0) {
-            const std::int64_t absorbed = std::min(values.shell, -change);
-            values.shell -= absorbed;
-            change += absorbed;
-        }
-        values.hp = std::clamp<std::int64_t>(values.hp + change, 0, values.maxHp);
-    }
-    Entry State() const {
-        if (!data) return values;
-        return {data->NowHP(), data->MaxHP(), data->ShellValue()};
-    }
+    Entry State() const { return {data->NowHP(), data->MaxHP(), data->ShellValue()}; }
 };
 
 namespace {
+
+// The lists of a hit record the server writes: the target's statuses of the roll, none of the others (the clients
+// roll no bonus skills on networked fighters).
+constexpr const char* kStatusLists[] = {"SAddTStatusIDList", "SAddSStatusIDList", "TAddSStatusIDList",
+                                        "TAddTStatusIDList"};
+// The fields of a hit the book decides; a repeated report gets them from the first.
+constexpr const char* kOutcomeFields[] = {"Damage",
+                                          "IsCriticalHit",
+                                          "ShowHitValue",
+                                          "VampireValue",
+                                          "SAddTStatusIDList",
+                                          "SAddSStatusIDList",
+                                          "TAddSStatusIDList",
+                                          "TAddTStatusIDList",
+                                          "PreHP",
+                                          "SHP"};
 
 std::int64_t IntOf(const ordered_json* value) {
     if (!value) return 0;
@@ -63,32 +66,48 @@ std::string TextOf(const ordered_json* value) {
     return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
-} // namespace
-
-bool RoomHpBook::Add(const std::string& objectId, const ordered_json& fighterRecord, const RoomKeyTable& keys) {
-    const ordered_json* data = RoomRelay::Field(fighterRecord, "Data", keys);
-    if (!data || !data->is_object()) return false;
-    std::shared_ptr<Game::CharacterData> character;
-    try {
-        character = Game::JsonSerializer::Deserialize<Game::CharacterData>(*data);
-        if (character) character->ResetAttribute();
-    } catch (const std::exception& e) {
-        eng::log::Warning("room: the fighter data of {} cannot be read: {}", eng::log::Outside(objectId, 80), e.what());
-        return false;
-    }
-    if (!character || character->MaxHP() <= 0) return false;
-    // A fighter announced with its HP keeps it; one without starts full.
-    if (character->NowHP() <= 0 || character->NowHP() > character->MaxHP()) character->ResetHP();
-    auto fighter = std::make_shared<Fighter>();
-    fighter->data = std::move(character);
-    fighters_[objectId] = std::move(fighter);
-    return true;
+bool IsListed(const std::string& list, const std::string& id) {
+    const auto entries = Game::DataTable::SplitList(list);
+    return std::find(entries.begin(), entries.end(), id) != entries.end();
 }
 
-void RoomHpBook::Add(const std::string& objectId, Entry entry) {
+// The skills a fighter can use: those its character row names, and its pet's normal attack.
+bool HasSkill(const Game::CharacterData& fighter, const std::string& skill) {
+    const Game::CharacterStaticData* row = fighter.CharacterRow();
+    if (!row) return false;
+    if (IsListed(row->NormalSkills, skill) || IsListed(row->Skills, skill)) return true;
+    for (const std::string* one : {&row->CollectSkill, &row->DashSkill, &row->ChangeSkill, &row->PowerUpSkill})
+        if (!one->empty() && *one == skill) return true;
+    const std::string pet = fighter.PetNormalAttackSkillID();
+    return !pet.empty() && pet == skill;
+}
+
+// A status's longest stay on a fighter: its period at the largest element rate, and at least its first tick.
+float LongestSeconds(const Game::StatusStaticData& row) {
+    constexpr float kLargestRate = 3.0f;
+    return std::max(row.PERIOD * kLargestRate, row.TRIGGER_TIME + 0.1f);
+}
+
+} // namespace
+
+double RoomHpBook::Since(std::int64_t nowMs) const {
+    // Status times are single-precision seconds: counted from the book's first time, never from the clock's start.
+    if (epochMs_ < 0) epochMs_ = nowMs;
+    return static_cast<double>(nowMs - epochMs_) / 1000.0;
+}
+
+void RoomHpBook::Seed(std::uint64_t seed) {
+    random_.Seed(seed);
+}
+
+bool RoomHpBook::Add(const std::string& objectId, std::shared_ptr<Game::CharacterData> data) {
+    if (!data || data->MaxHP() <= 0) return false;
+    // A fighter announced with its HP keeps it; one without starts full.
+    if (data->NowHP() <= 0 || data->NowHP() > data->MaxHP()) data->ResetHP();
     auto fighter = std::make_shared<Fighter>();
-    fighter->values = entry;
+    fighter->data = std::move(data);
     fighters_[objectId] = std::move(fighter);
+    return true;
 }
 
 void RoomHpBook::Remove(const std::string& objectId) {
@@ -101,114 +120,237 @@ std::optional<RoomHpBook::Entry> RoomHpBook::Of(const std::string& objectId) con
     return it->second->State();
 }
 
-bool RoomHpBook::ApplyHit(const std::string& target, ordered_json& damage, const std::string& reporter,
-                          std::int64_t nowMs, const RoomKeyTable& keys, bool* computed) {
-    if (computed) *computed = false;
+void RoomHpBook::Expire(Fighter& fighter, std::int64_t nowMs) {
+    const double now = Since(nowMs);
+    std::vector<std::shared_ptr<Game::StatusData>> ended;
+    for (const auto& [stack, status] : fighter.data->StatusMap)
+        if (status && status->EndTime < now) ended.push_back(status);
+    for (const auto& status : ended) {
+        status->StackCount = 1; // the whole status ends, not one stack
+        fighter.data->RemoveStatus(status, nullptr);
+    }
+}
+
+RoomHpBook::Outcome RoomHpBook::ApplyHit(const std::string& target, ordered_json& damage, const std::string& reporter,
+                                         bool fromSource, std::int64_t nowMs, const RoomKeyTable& keys) {
+    Outcome outcome;
+    const auto refuse = [&outcome](std::string why) {
+        outcome.kind = Outcome::Kind::Refused;
+        outcome.reason = std::move(why);
+        return outcome;
+    };
     const auto found = fighters_.find(target);
-    if (found == fighters_.end() || !damage.is_object()) return false;
-    Fighter& victim = *found->second;
+    if (found == fighters_.end() || !damage.is_object()) return refuse("a target the room does not keep");
     const std::string source = TextOf(RoomRelay::Field(damage, "SourceNetID", keys));
-    const std::int64_t amount = IntOf(RoomRelay::Field(damage, "Damage", keys));
-    const std::int64_t vampire = IntOf(RoomRelay::Field(damage, "VampireValue", keys));
-    const std::string key = TextOf(RoomRelay::Field(damage, "SourceSkillID", keys)) + "|" +
-                            TextOf(RoomRelay::Field(damage, "TriggerIndex", keys)) + "|" + std::to_string(amount);
+    const auto attacking = fighters_.find(source);
+    if (source.empty() || attacking == fighters_.end()) return refuse("a source the room does not keep");
+    Fighter& victim = *found->second;
+    Fighter& attacker = *attacking->second;
+    const std::string skill = TextOf(RoomRelay::Field(damage, "SourceSkillID", keys));
+    const int index = static_cast<int>(IntOf(RoomRelay::Field(damage, "TriggerIndex", keys)));
+    const std::string key = skill + "|" + std::to_string(index);
+
     std::erase_if(recent_, [nowMs](const Hit& hit) { return nowMs - hit.at > DoubleHitWindowMs; });
-    // The latest report of the other end that is not paired yet.
+    // The latest report of the other end that is not paired yet: the same hit, already counted.
     const auto latest = std::find_if(recent_.rbegin(), recent_.rend(), [&](const Hit& hit) {
         return hit.source == source && hit.target == target && hit.key == key && hit.reporter != reporter;
     });
-    const auto seen = latest == recent_.rend() ? recent_.end() : std::next(latest).base();
-    std::int64_t preHp = 0;
-    std::int64_t shell = 0;
-    if (!source.empty() && seen != recent_.end()) {
-        // The other end's report of a hit already counted.
-        preHp = seen->preHp;
-        shell = seen->shell;
-        recent_.erase(seen);
-    } else {
-        const auto attacker = fighters_.find(source);
-        const int element = attacker == fighters_.end() ? 0 : attacker->second->Element();
-        std::int64_t applied = amount;
-        if (amount == 0 && attacker != fighters_.end())
-            if (const auto formula = Formula(victim, *attacker->second, damage, keys)) {
-                applied = *formula;
-                if (computed) *computed = true;
-            }
-        victim.Change(-applied, element);
-        if (vampire != 0 && attacker != fighters_.end() && attacker->second.get() != &victim)
-            attacker->second->Change(vampire, 0);
-        preHp = victim.Hp();
-        shell = victim.Shell();
-        if (!source.empty()) recent_.push_back({source, target, key, reporter, nowMs, preHp, shell});
+    if (latest != recent_.rend()) {
+        const ordered_json first = ordered_json::parse(latest->outcome);
+        for (const char* field : kOutcomeFields)
+            if (auto it = first.find(field); it != first.end()) RoomRelay::SetField(damage, field, *it, keys);
+        recent_.erase(std::next(latest).base());
+        outcome.kind = Outcome::Kind::Repeated;
+        return outcome;
     }
-    RoomRelay::SetField(damage, "PreHP", preHp, keys);
-    RoomRelay::SetField(damage, "SHP", shell, keys);
-    return true;
-}
 
-std::optional<std::int64_t> RoomHpBook::Formula(Fighter& victim, Fighter& attacker, ordered_json& damage,
-                                                const RoomKeyTable& keys) {
-    if (!victim.data || !attacker.data) return std::nullopt;
-    // A hit number shown means the client decided the hit itself (a miss, a trigger without damage columns).
-    // (The client's mapper writes flags as 0 and 1.)
+    if (!HasSkill(*attacker.data, skill))
+        return refuse("skill " + skill + ", which its source (character " + attacker.data->StaticID +
+                      ") does not have");
+    const auto row = Game::SkillTriggerStaticData::GetStaticData(skill, index);
+    if (!row) return refuse("a trigger the tables do not hold");
+    // The columns the formula and the roll read, copied: the table's row keeps caches that the client's thread fills.
+    Game::SkillTriggerStaticData trigger;
+    trigger.SKILL_ID = row->SKILL_ID;
+    trigger.INDEX = row->INDEX;
+    trigger.DMG_RATE = row->DMG_RATE;
+    trigger.DMG_CONSTANT = row->DMG_CONSTANT;
+    trigger.DMG_MaxHpRate = row->DMG_MaxHpRate;
+    trigger.MaxDamageRate = row->MaxDamageRate;
+    trigger.IsOnlyBoss = row->IsOnlyBoss;
+    trigger.PROBABILITY = row->PROBABILITY;
+    const std::string statusIds = row->STATUS_IDs;
+    if (trigger.DMG_CONSTANT == 0 && trigger.DMG_RATE <= 0 && trigger.DMG_MaxHpRate <= 0)
+        return refuse("a trigger that does no damage");
+
+    Expire(victim, nowMs);
+    if (&attacker != &victim) Expire(attacker, nowMs);
+    eng::Random::ThreadScope draws(random_);
+    // A miss the attacker's own client saw (a hit number shown on no damage) is one; the target's side cannot make
+    // its fighter unhittable so.
     const ordered_json* shown = RoomRelay::Field(damage, "ShowHitValue", keys);
     const bool hidden =
         shown && ((shown->is_boolean() && !shown->get<bool>()) || (shown->is_number() && shown->get<double>() == 0));
-    if (!hidden) return std::nullopt;
-    const std::string skill = TextOf(RoomRelay::Field(damage, "SourceSkillID", keys));
-    if (skill.empty()) return std::nullopt;
-    const int index = static_cast<int>(IntOf(RoomRelay::Field(damage, "TriggerIndex", keys)));
-    const auto found = Game::SkillTriggerStaticData::GetStaticData(skill, index);
-    if (!found) {
-        eng::log::Warning("room: a hit names skill {} trigger {}, which the tables do not hold; it does no damage",
-                          eng::log::Outside(skill, 80), index);
-        return std::nullopt;
+    const auto typesRow = trigger.SkillStaticData();
+    // A target immune to the skill's types takes no damage, but the trigger's statuses are still rolled (and
+    // resisted), as in a single-player stage; a miss its attacker saw brings neither.
+    const bool immune = typesRow && victim.data->IsImmunity(typesRow->TYPEs());
+    const bool missed = fromSource && !hidden && IntOf(RoomRelay::Field(damage, "Damage", keys)) == 0;
+    const bool alive = victim.data->NowHP() > 0;
+
+    Game::DamageInfo hit;
+    if (!immune && !missed) {
+        Game::FightCalculatorExtraInfo extra;
+        extra.DamageInfo = std::make_shared<Game::DamageInfo>();
+        extra.DamageInfo->SourceSkillID = skill;
+        extra.DamageInfo->TriggerIndex = index;
+        try {
+            Game::FightCalculator::CalculatMissileDamageInfo(*victim.data, *attacker.data, trigger, extra);
+        } catch (const std::exception& e) {
+            eng::log::Error("room: the damage of skill {} could not be computed: {}", eng::log::Outside(skill, 80),
+                            e.what());
+            return refuse("a hit the formula cannot compute");
+        }
+        hit = *extra.DamageInfo;
     }
-    // The columns the formula reads, copied: the table's row keeps caches that the client's thread fills.
-    Game::SkillTriggerStaticData trigger;
-    trigger.SKILL_ID = found->SKILL_ID;
-    trigger.INDEX = found->INDEX;
-    trigger.DMG_RATE = found->DMG_RATE;
-    trigger.DMG_CONSTANT = found->DMG_CONSTANT;
-    trigger.DMG_MaxHpRate = found->DMG_MaxHpRate;
-    trigger.MaxDamageRate = found->MaxDamageRate;
-    trigger.IsOnlyBoss = found->IsOnlyBoss;
-    if (trigger.DMG_CONSTANT == 0 && trigger.DMG_RATE <= 0 && trigger.DMG_MaxHpRate <= 0) return std::nullopt;
-    Game::FightCalculatorExtraInfo extra;
-    extra.DamageInfo = std::make_shared<Game::DamageInfo>();
-    extra.DamageInfo->SourceSkillID = skill;
-    extra.DamageInfo->TriggerIndex = index;
-    try {
-        eng::Random::ThreadScope draws(random_);
-        Game::FightCalculator::CalculatMissileDamageInfo(*victim.data, *attacker.data, trigger, extra);
-    } catch (const std::exception& e) {
-        eng::log::Error("room: the damage of skill {} could not be computed: {}", eng::log::Outside(skill, 80),
-                        e.what());
-        return std::nullopt;
+    victim.data->AddHP(-hit.Damage, attacker.data->CharacterElement());
+    if (hit.VampireValue > 0 && &attacker != &victim) {
+        attacker.data->AddHP(hit.VampireValue, 0);
+        outcome.vampire = hit.VampireValue;
     }
-    const Game::DamageInfo& hit = *extra.DamageInfo;
+    // The trigger's statuses, as the single-player damage routine rolls them, each taking hold by the target's
+    // resistances and held statuses.
+    if (alive && !missed && trigger.PROBABILITY >= Game::MathHelper::RandomFloat(0.0f, 1.0f))
+        for (const std::string& id : Game::DataTable::SplitList(statusIds)) {
+            if (id.empty() || !Game::StatusStaticData::GetStaticData(id)) continue;
+            auto status = std::make_shared<Game::StatusData>(source, id, std::string());
+            if (!Game::FightCalculator::CalculatStatus(*victim.data, attacker.data.get(), *status)) {
+                outcome.resisted.push_back(id);
+                continue;
+            }
+            status->EndTime = static_cast<float>(Since(nowMs) + status->EndTime);
+            victim.data->AddStatus(status, nullptr);
+            outcome.added.push_back(id);
+        }
+
     RoomRelay::SetField(damage, "Damage", hit.Damage, keys);
     RoomRelay::SetField(damage, "IsCriticalHit", hit.IsCriticalHit ? 1 : 0, keys);
     RoomRelay::SetField(damage, "ShowHitValue", 1, keys);
-    return hit.Damage;
+    RoomRelay::SetField(damage, "VampireValue", hit.VampireValue, keys);
+    for (const char* list : kStatusLists)
+        RoomRelay::SetField(damage, list, ordered_json::array(), keys);
+    if (!outcome.added.empty()) RoomRelay::SetField(damage, "SAddTStatusIDList", outcome.added, keys);
+    RoomRelay::SetField(damage, "PreHP", victim.data->NowHP(), keys);
+    RoomRelay::SetField(damage, "SHP", victim.data->ShellValue(), keys);
+    ordered_json first = ordered_json::object();
+    for (const char* field : kOutcomeFields)
+        if (const ordered_json* value = RoomRelay::Field(damage, field, keys)) first[field] = *value;
+    recent_.push_back({source, target, key, reporter, nowMs, first.dump()});
+    outcome.kind = Outcome::Kind::Applied;
+    return outcome;
 }
 
-bool RoomHpBook::Heal(const std::string& objectId, std::int64_t amount) {
+bool RoomHpBook::Refill(const std::string& objectId) {
     const auto found = fighters_.find(objectId);
-    if (found == fighters_.end()) return false;
-    found->second->Change(std::max<std::int64_t>(0, amount), 0);
+    if (found == fighters_.end() || found->second->data->NowHP() <= 0) return false;
+    found->second->data->ResetHP();
     return true;
 }
 
-bool RoomHpBook::Fill(const std::string& objectId) {
+bool RoomHpBook::Fill(const std::string& objectId, std::int64_t nowMs) {
     const auto found = fighters_.find(objectId);
     if (found == fighters_.end()) return false;
     Fighter& fighter = *found->second;
-    if (fighter.data)
-        fighter.data->ResetHP();
-    else
-        fighter.values.hp = fighter.values.maxHp;
+    Expire(fighter, nowMs);
+    std::vector<std::shared_ptr<Game::StatusData>> harmful;
+    for (const auto& [stack, status] : fighter.data->StatusMap)
+        if (status && !status->IsBUFF()) harmful.push_back(status);
+    for (const auto& status : harmful) {
+        status->StackCount = 1;
+        fighter.data->RemoveStatus(status, nullptr);
+    }
+    fighter.data->ResetHP();
     return true;
+}
+
+bool RoomHpBook::AddStatus(const std::string& objectId, const ordered_json& record, std::int64_t nowMs,
+                           const RoomKeyTable& keys) {
+    const auto found = fighters_.find(objectId);
+    if (found == fighters_.end() || !record.is_object()) return false;
+    const ordered_json* id = RoomRelay::Field(record, "StatusStaticID", keys);
+    const auto row = id && id->is_string() ? Game::StatusStaticData::GetStaticData(id->get<std::string>()) : nullptr;
+    if (!row) return false;
+    // Only the status's id, its stacks and the time left are the owner's to say; its shell is the row's.
+    Game::StatusData status(TextOf(RoomRelay::Field(record, "NetSourceObjID", keys)), row->ID, std::string());
+    const ordered_json* left = RoomRelay::Field(record, Game::StatusData::EndTime_Key, keys);
+    const double seconds = left && left->is_number() ? left->get<double>() : 0.0;
+    status.EndTime =
+        static_cast<float>(Since(nowMs) + std::clamp(seconds, 0.0, static_cast<double>(LongestSeconds(*row))));
+    const ordered_json* stacks = RoomRelay::Field(record, "StackCount", keys);
+    const int count =
+        std::clamp(stacks && stacks->is_number_integer() ? stacks->get<int>() : 1, 1, std::max(1, row->STACK_COUNT));
+    Fighter& fighter = *found->second;
+    Expire(fighter, nowMs);
+    // The record says what the fighter carries now: it replaces what the fighter held of that stack type.
+    if (const auto held = fighter.data->StatusMap.find(row->STACK_TYPE);
+        held != fighter.data->StatusMap.end() && held->second) {
+        const auto old = held->second;
+        old->StackCount = 1;
+        fighter.data->RemoveStatus(old, nullptr);
+    }
+    for (int i = 0; i < count; ++i) {
+        auto copy = std::make_shared<Game::StatusData>(status);
+        fighter.data->AddStatus(copy, nullptr);
+    }
+    return true;
+}
+
+bool RoomHpBook::AddStatus(const std::string& objectId, const std::string& statusId, std::int64_t nowMs) {
+    const auto found = fighters_.find(objectId);
+    if (found == fighters_.end() || !Game::StatusStaticData::GetStaticData(statusId)) return false;
+    auto status = std::make_shared<Game::StatusData>(std::string(), statusId, std::string());
+    status->EndTime = static_cast<float>(Since(nowMs) + 1e9);
+    found->second->data->AddStatus(status, nullptr);
+    return true;
+}
+
+void RoomHpBook::RemoveStatus(const std::string& objectId, const std::string& statusId) {
+    const auto found = fighters_.find(objectId);
+    if (found == fighters_.end()) return;
+    std::shared_ptr<Game::StatusData> held;
+    for (const auto& [stack, status] : found->second->data->StatusMap)
+        if (status && status->StatusStaticID == statusId) held = status;
+    if (!held) return;
+    held->StackCount = 1;
+    found->second->data->RemoveStatus(held, nullptr);
+}
+
+void RoomHpBook::RemoveStatuses(const std::string& objectId) {
+    const auto found = fighters_.find(objectId);
+    if (found == fighters_.end()) return;
+    std::vector<std::shared_ptr<Game::StatusData>> held;
+    for (const auto& [stack, status] : found->second->data->StatusMap)
+        if (status) held.push_back(status);
+    for (const auto& status : held) {
+        status->StackCount = 1;
+        found->second->data->RemoveStatus(status, nullptr);
+    }
+}
+
+std::vector<ordered_json> RoomHpBook::StatusRecords(const std::string& objectId,
+                                                    const std::vector<std::string>& statusIds,
+                                                    std::int64_t nowMs) const {
+    std::vector<ordered_json> records;
+    const auto found = fighters_.find(objectId);
+    if (found == fighters_.end()) return records;
+    for (const auto& [stack, status] : found->second->data->StatusMap)
+        if (status && std::find(statusIds.begin(), statusIds.end(), status->StatusStaticID) != statusIds.end()) {
+            ordered_json record = status->ToRoomJson(Since(nowMs));
+            // The time left, under the field name the receiver reads before any short key.
+            record[Game::StatusData::EndTime_Key] = std::max(0.0, static_cast<double>(status->EndTime) - Since(nowMs));
+            records.push_back(std::move(record));
+        }
+    return records;
 }
 
 std::shared_ptr<const Game::CharacterData> RoomHpBook::DataOf(const std::string& objectId) const {

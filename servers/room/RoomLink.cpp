@@ -34,19 +34,19 @@ bool RoomLink::Read(std::vector<std::string>& payloads, std::int64_t now, std::s
             return false;
         }
         taken += static_cast<std::size_t>(size);
-        lastReceived_ = now;
         const auto result =
             codec_->Feed(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(size)),
-                         [&payloads](std::span<const std::uint8_t> payload) {
+                         [&](std::span<const std::uint8_t> payload) {
                              payloads.emplace_back(reinterpret_cast<const char*>(payload.data()), payload.size());
+                             lastReceived_ = now;
                              return true;
                          });
         if (result != Net::FrameCodec::Result::Ok) {
             MarkClosing("bad frame: " + codec_->LastError());
             return false;
         }
-        if (codec_->BufferedBytes() > MaxFrameBytes) {
-            MarkClosing("a frame over " + std::to_string(MaxFrameBytes) + " bytes");
+        if (codec_->BufferedBytes() > frameLimit_) {
+            MarkClosing("a frame over " + std::to_string(frameLimit_) + " bytes");
             return false;
         }
         if (static_cast<std::size_t>(size) < sizeof buffer) return true;

@@ -54,6 +54,10 @@ public:
     bool watchingWrite = false;
     std::size_t QueuedBytes() const { return out_.size() - sent_; }
 
+    // The most bytes of one frame the link may hold (MaxFrameBytes unless set lower): a link that has not entered
+    // a room yet holds only what a create or join needs.
+    void SetFrameLimit(std::size_t bytes) { frameLimit_ = bytes; }
+    // When the last whole message arrived (a part of one does not count), or when the link was made.
     std::int64_t LastReceived() const { return lastReceived_; }
     void MarkClosing(std::string reason);
     bool Closing() const { return closing_; }
@@ -72,6 +76,7 @@ private:
     std::string out_;
     std::size_t sent_ = 0;
     std::int64_t lastReceived_;
+    std::size_t frameLimit_ = MaxFrameBytes;
     Pending* pending_;
     bool writeListed_ = false;
     bool closing_ = false;

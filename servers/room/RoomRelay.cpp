@@ -157,6 +157,15 @@ void RoomRelay::SetField(ordered_json& record, const char* field, ordered_json v
     record[field] = std::move(value);
 }
 
+void RoomRelay::ReplaceField(ordered_json& record, const char* field, ordered_json value, const RoomKeyTable& keys) {
+    if (const auto shortKey = keys.ShortOf(field); !shortKey.empty() && record.contains(std::string(shortKey))) {
+        record.erase(field);
+        record[std::string(shortKey)] = std::move(value);
+        return;
+    }
+    record[field] = std::move(value);
+}
+
 RoomRelay::Verdict RoomRelay::Filter(const std::string& sender, ordered_json& message, const OwnerOf& ownerOf,
                                      const RoomKeyTable& keys) {
     if (!message.is_object()) return Drop("not an object");

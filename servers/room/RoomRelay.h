@@ -41,6 +41,9 @@ public:
     // Sets the member under its field name, dropping one under its short key.
     static void SetField(nlohmann::ordered_json& record, const char* field, nlohmann::ordered_json value,
                          const RoomKeyTable& keys);
+    // Sets the member under the key the record holds it by (its short key when it has that one), else its field name.
+    static void ReplaceField(nlohmann::ordered_json& record, const char* field, nlohmann::ordered_json value,
+                             const RoomKeyTable& keys);
 };
 
 } // namespace room

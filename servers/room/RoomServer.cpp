@@ -25,12 +25,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "challenges/data/WorldBossInfo.h"
+#include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterData.h"
 #include "combat/DamageInfo.h"
+#include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/JsonDepth.h"
+#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "progression/data/SceneStaticData.h"
 #include "room/GameServerLink.h"
@@ -65,6 +71,10 @@ constexpr int kMaxEvents = 256;
 constexpr int CountDownSeconds = 5;
 // The last part of a king fight in which every point counts twice.
 constexpr std::int64_t DoubleScoreMs = 60'000;
+// A player fighter may be announced at most this share (in hundredths) of its role's fight value as the game server
+// computes it, plus the slack: the battle's own bonuses (its items, the team's) come on top of the role's.
+constexpr std::int64_t kFightValueShare = 125;
+constexpr std::int64_t kFightValueSlack = 100;
 
 // A quarter of the cores, at most three: the loop thread itself writes a share too.
 int FlushThreads(const RoomServerOptions& options) {
@@ -101,6 +111,11 @@ struct Member {
     std::string session; // the session it entered with: its end-of-fight requests name it, also once its link is gone
     ordered_json aiAccount; // an AI member's account record
     bool answered = false;  // answered the start question
+    // What the game server knows of the account: its roles bound the fighters announced for it; the battle HP
+    // items it holds bound its uses of them.
+    GameServerLink::RoleBounds roles;
+    int hpItems = 0;
+    int hpItemsUsed = 0;
 };
 
 struct NetObject {
@@ -108,7 +123,11 @@ struct NetObject {
     ordered_json announcement;
     ordered_json lastMove; // the latest movement members of its commands
     bool monster = false;
-    std::string name; // a monster's: the spot of the level design it was born at
+    std::string name;      // a monster's: the spot of the level design it was born at
+    std::string character; // a monster's: its character id
+    bool ally = false;     // a monster's: born in the players' camp
+    std::string member;    // a player fighter's: the member it counts for
+    bool visible = true;   // a player fighter's: the visible one of its team (a stand-by partner is not)
     std::set<std::string> replayedTo;
 };
 
@@ -124,6 +143,10 @@ struct Room {
     std::vector<Member> members; // join order
     std::string master;
     std::string levelDesign;
+    // The level design the room started with: its born spots bound the monsters, its final wave decides the win.
+    std::shared_ptr<const RoomFightEnd> design;
+    std::map<std::string, int> born; // spot and character ("spot\ncharacter") -> the monsters announced of it
+    bool worldBoss = false;          // a world boss's scene: its boss has the world boss's HP
     std::string pveRoomId;
     std::int64_t startDeadline = 0;
     std::int64_t nextReport = 0;
@@ -140,10 +163,7 @@ struct Room {
         std::set<std::string> loaded;
         std::int64_t loadDeadline = 0; // 0 until the first member loaded
         std::int64_t startedAt = 0;
-        std::int64_t quietSince = 0; // the last time a monster was announced or alive
-        bool sawMonster = false;
         std::map<std::string, std::int64_t> damage;
-        std::optional<RoomFightEnd> end; // from the level design; none: the quiet time decides the win
     } coop;
 
     // The king fight or the one-against-one fight of a room of such a scene: the start once the members are
@@ -183,6 +203,7 @@ struct Room {
         auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.aid == aid; });
         return it == members.end() ? nullptr : &*it;
     }
+    const Member* Find(const std::string& aid) const { return const_cast<Room*>(this)->Find(aid); }
     int Humans() const {
         return static_cast<int>(std::count_if(members.begin(), members.end(), [](const Member& m) { return m.link; }));
     }
@@ -192,12 +213,16 @@ struct LinkState {
     std::unique_ptr<RoomLink> link;
     std::string netId;
     bool final = false;
+    bool pending = true; // counted among the links that have not entered a room yet
     std::string roomId;
     std::string session; // kept for the member's own game-server requests; never sent to anyone
     bool checking = false;
+    std::int64_t enterDeadline = 0; // a link that sent no create or join by then is closed
     std::int64_t checkDeadline = 0;
     ordered_json request; // the create or join waiting for the member check
     std::vector<ordered_json> queued;
+    GameServerLink::RoleBounds roles; // the member check's answer
+    int hpItems = 0;
 };
 
 struct CheckResult {
@@ -253,9 +278,13 @@ struct RoomServer::Impl {
 
     std::uint64_t nextSerial = 0;
     std::uint64_t nextRoom = 0;
+    std::uint64_t refusedLinks = 0;
     std::unordered_map<std::uint64_t, LinkState> links;
+    std::size_t pendingLinks = 0;                  // links that have not entered a room yet
     std::map<std::string, std::uint64_t> accounts; // account id -> its link
     std::map<std::string, Room> rooms;
+    // The level designs read so far, by name (none for one that cannot be read).
+    std::map<std::string, std::shared_ptr<const RoomFightEnd>> designs;
 
     std::mutex answersMutex;
     std::vector<CheckResult> checkAnswers;
@@ -316,18 +345,36 @@ struct RoomServer::Impl {
         for (;;) {
             const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) return;
+            // Links that have not entered a room hold little each, and only so many of them at once.
+            if (pendingLinks >= static_cast<std::size_t>(settings.pendingLinks)) {
+                ::close(fd);
+                if (refusedLinks++ % 1000 == 0)
+                    eng::log::Warning("room: refused a link: {} links have not entered a room yet ({} refused so far)",
+                                      pendingLinks, refusedLinks);
+                continue;
+            }
             int yes = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSocketBufferBytes, sizeof kSocketBufferBytes);
             const std::uint64_t serial = ++nextSerial;
             LinkState& state = links[serial];
             state.link = std::make_unique<RoomLink>(fd, serial, settings.sendQueueBytes, now, &pending);
+            state.link->SetFrameLimit(settings.pendingFrameBytes);
+            state.enterDeadline = now + static_cast<std::int64_t>(settings.enterSeconds) * 1000;
+            ++pendingLinks;
             Watch(state, EPOLL_CTL_ADD, false);
             timersDirty = true;
             state.netId = kProvisionalPrefix + std::to_string(serial);
             linkCount = links.size();
             Send(serial, ordered_json{{"NetID", state.netId}});
         }
+    }
+
+    // The link has entered a room (its account confirmed) or is gone: no longer counted among the pending ones.
+    void Entered(LinkState& state) {
+        if (!state.pending) return;
+        state.pending = false;
+        --pendingLinks;
     }
 
     LinkState* LinkOf(std::uint64_t serial) {
@@ -449,6 +496,7 @@ struct RoomServer::Impl {
                 if (auto held = accounts.find(state.netId); held != accounts.end() && held->second == serial)
                     accounts.erase(held);
             }
+            Entered(state);
             const std::string roomId = state.roomId;
             const std::string netId = state.netId;
             state.link->Flush(); // what is queued (a "JoinErr") goes out when the socket takes it
@@ -474,8 +522,15 @@ struct RoomServer::Impl {
                                         std::to_string(settings.memberCheckSeconds) + " s");
                 continue;
             }
+            const bool entering = !state.final && !state.checking;
+            if (entering && now >= state.enterDeadline) {
+                state.link->MarkClosing("no room created or joined within " + std::to_string(settings.enterSeconds) +
+                                        " s");
+                continue;
+            }
             if (idleMs > 0) next = std::min(next, state.link->LastReceived() + idleMs + 1);
             if (state.checking) next = std::min(next, state.checkDeadline);
+            if (entering) next = std::min(next, state.enterDeadline);
         }
         std::vector<std::string> starting;
         std::vector<std::string> fights;
@@ -668,6 +723,10 @@ struct RoomServer::Impl {
             }
         }
         state->final = true;
+        Entered(*state);
+        state->link->SetFrameLimit(RoomLink::MaxFrameBytes);
+        state->roles = std::move(answer.roles);
+        state->hpItems = answer.hpItems;
         state->netId = aid;
         accounts[aid] = serial;
         state->link->Send(ordered_json{{"NetID", aid}}.dump());
@@ -718,11 +777,15 @@ struct RoomServer::Impl {
         if (auto flag = request.find("AutoMatch"); flag != request.end()) room.autoMatch = FlagOf(*flag);
         room.random.seed(seeds());
         room.pvp.random.Seed(room.random());
+        room.hp.Seed(room.random());
+        room.worldBoss = row->IsWorldBoss();
         Member member;
         member.aid = state.netId;
         member.link = state.link->Serial();
         member.record = MemberRecord(memberData, member.aid, true);
         member.session = state.session;
+        member.roles = state.roles;
+        member.hpItems = state.hpItems;
         room.master = member.aid;
         room.members.push_back(std::move(member));
         const std::string id = room.id;
@@ -749,6 +812,8 @@ struct RoomServer::Impl {
         member.link = state.link->Serial();
         member.record = MemberRecord(data, member.aid, false);
         member.session = state.session;
+        member.roles = state.roles;
+        member.hpItems = state.hpItems;
         state.roomId = room.id;
         state.link->Send(ordered_json{{"JoinR", RoomJson(room)}}.dump());
         for (const Member& other : room.members)
@@ -768,9 +833,13 @@ struct RoomServer::Impl {
         if (!member) return;
         const bool battle = room.phase == Room::Phase::Battle;
         const std::uint64_t link = member->link;
-        if (battle && room.pvp.kind == Room::Pvp::Kind::Duel && room.pvp.started && !room.outcome.decided &&
-            member->link)
-            Forfeit(room, *member);
+        if (battle && !room.outcome.decided && member->link) {
+            if (room.pvp.kind == Room::Pvp::Kind::Duel) {
+                if (room.pvp.started) Forfeit(room, *member);
+            } else if (room.coop.on || room.pvp.kind == Room::Pvp::Kind::King) {
+                LeftFight(room, *member);
+            }
+        }
         std::vector<std::string> leaving{aid};
         for (const Member& other : room.members)
             if (other.aiOwner == aid) leaving.push_back(other.aid);
@@ -860,6 +929,9 @@ struct RoomServer::Impl {
         if (auto start = message.find("StartR");
             start != message.end() && room.master == aid && room.phase == Room::Phase::Lobby) {
             room.levelDesign = start->is_string() ? start->get<std::string>() : std::string();
+            std::string why;
+            room.design = DesignOf(room, why);
+            if (!room.design) return EndUnstartable(room, why, now);
             room.pveRoomId = TextOf(message, "PVERID");
             for (Member& other : room.members)
                 other.answered = other.aid == aid || !other.link;
@@ -885,11 +957,47 @@ struct RoomServer::Impl {
         return std::all_of(room.members.begin(), room.members.end(), [](const Member& m) { return m.answered; });
     }
 
+    // The level design the master starts the room with, when it is one of the room's scene and can be read; none,
+    // with the reason, otherwise. Every member loads it: its born spots bound the monsters, its final wave decides
+    // the win.
+    std::shared_ptr<const RoomFightEnd> DesignOf(const Room& room, std::string& why) {
+        const auto row = Game::SceneStaticData::GetStaticData(room.scene);
+        std::vector<std::string> named = row ? row->GetRandomLevelDesigns() : std::vector<std::string>();
+        if (row && !row->LevelDesign.empty()) named.push_back(row->LevelDesign);
+        if (!named.empty() && std::find(named.begin(), named.end(), room.levelDesign) == named.end()) {
+            why = "the level design " + eng::log::Outside(room.levelDesign, 80) + " is not one of scene " + room.scene;
+            return nullptr;
+        }
+        auto held = designs.find(room.levelDesign);
+        if (held == designs.end()) {
+            auto read = RoomFightEnd::Read(resources, room.levelDesign);
+            held =
+                designs
+                    .emplace(room.levelDesign, read ? std::make_shared<const RoomFightEnd>(std::move(*read)) : nullptr)
+                    .first;
+        }
+        if (!held->second) why = "the level design " + eng::log::Outside(room.levelDesign, 80) + " cannot be read";
+        return held->second;
+    }
+
+    // A room whose start is refused ends at once: every member hears why (as a refused join, which a client shows)
+    // and the room is gone.
+    void EndUnstartable(Room& room, const std::string& why, std::int64_t now) {
+        eng::log::Error("room: room {} cannot start: {}; the room ends", room.id, why);
+        const ordered_json refusal{{"JoinErr", "the room cannot start: " + why}};
+        for (const Member& member : room.members)
+            if (LinkState* state = LinkOf(member.link)) {
+                state->link->Send(refusal.dump());
+                state->roomId.clear();
+            }
+        Report(room, now, true);
+        rooms.erase(room.id);
+        roomCount = rooms.size();
+    }
+
     void StartBattle(Room& room, std::int64_t now) {
         if (room.phase == Room::Phase::Battle) return;
         room.phase = Room::Phase::Battle;
-        // Every member loads the level design the master started with: its final wave decides the win.
-        if (room.coop.on) room.coop.end = RoomFightEnd::Read(resources, room.levelDesign);
         SendRoom(room, ordered_json{{"StartR", room.levelDesign}, {"PVERID", room.pveRoomId}});
         eng::log::Info("room: room {} started with {} members", room.id, room.members.size());
         Report(room, now);
@@ -918,6 +1026,7 @@ struct RoomServer::Impl {
             RoomRelay::SetField(record, "IsMaster", false, keys);
             member.record = std::move(record);
             member.aiAccount = account;
+            member.roles = ai.roles;
             datas.push_back(std::move(account));
             added.push_back(member.aid);
             room.members.push_back(std::move(member));
@@ -948,7 +1057,7 @@ struct RoomServer::Impl {
                             verdict.reason);
             return;
         case RoomRelay::Kind::Spawn:
-            Spawned(room, sender, message);
+            if (!Spawned(room, sender, message, now)) return;
             break;
         case RoomRelay::Kind::Destroy: {
             const std::string id = message["DestoryID"].get<std::string>();
@@ -964,7 +1073,7 @@ struct RoomServer::Impl {
             break;
         }
         SendRoom(room, message, sender);
-        if (verdict.echoToSender)
+        if (verdict.echoToSender && (message.contains("PSk") || message.contains("HPIt")))
             if (const Member* member = room.Find(sender)) Send(member->link, RoomRelay::EchoOf(message));
         if (verdict.kind == RoomRelay::Kind::NewId) {
             Replay(room, sender);
@@ -973,37 +1082,249 @@ struct RoomServer::Impl {
     }
 
     // The fighter record ("R1") of a spawn snapshot.
-    const ordered_json* FighterRecord(const ordered_json& spawn) const {
+    static ordered_json* FighterRecord(ordered_json& spawn) {
         const auto serial = spawn.find("Serial");
         if (serial == spawn.end() || !serial->is_array() || serial->empty()) return nullptr;
-        const ordered_json& first = (*serial)[NetFighterComponents::Character];
+        ordered_json& first = (*serial)[NetFighterComponents::Character];
         if (!first.is_object()) return nullptr;
         const auto r1 = first.find("R1");
         return r1 != first.end() && r1->is_object() ? &*r1 : nullptr;
     }
 
-    void Spawned(Room& room, const std::string& sender, const ordered_json& message) {
+    // The status records of a spawn snapshot's status component ("Buffs").
+    static ordered_json* StatusSnapshot(ordered_json& spawn) {
+        const auto serial = spawn.find("Serial");
+        if (serial == spawn.end() || !serial->is_array() ||
+            serial->size() <= static_cast<std::size_t>(NetFighterComponents::Status))
+            return nullptr;
+        ordered_json& statuses = (*serial)[NetFighterComponents::Status];
+        if (!statuses.is_object()) return nullptr;
+        const auto list = statuses.find("Buffs");
+        return list != statuses.end() && list->is_array() ? &*list : nullptr;
+    }
+
+    static void Refused(const Room& room, const std::string& sender, const std::string& what, const std::string& why) {
+        eng::log::Info("room: refused {} of {} in room {}: {}", what, eng::log::Outside(sender, 80), room.id, why);
+    }
+
+    // A spawn announcement. A monster is the room master's to announce, only at a born spot of the room's level
+    // design and no more of each than the design brings; the server rewrites it with its own data of that monster
+    // (every copy then agrees). A player fighter counts for its member (an AI member's for the member that holds
+    // it) and must be of one of that member's roles within what the game server knows of it. False when refused:
+    // nothing is kept or relayed.
+    bool Spawned(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
         const std::string id = message["SpawnID"].get<std::string>();
-        if (room.objects.contains(id)) return; // a repeated announcement
+        if (room.objects.contains(id)) return false; // a repeated announcement changes nothing
         NetObject object;
         object.owner = sender;
-        object.announcement = message;
-        if (const ordered_json* fighter = FighterRecord(message)) {
+        ordered_json* fighter = FighterRecord(message);
+        if (fighter) {
             const ordered_json* monster = RoomRelay::Field(*fighter, "IsMonster", keys);
             object.monster = monster && FlagOf(*monster);
             if (const ordered_json* name = RoomRelay::Field(*fighter, "Name", keys); name && name->is_string())
                 object.name = name->get<std::string>();
-            room.hp.Add(id, *fighter, keys);
+            std::string why = object.monster ? BornMonster(room, sender, id, object, *fighter, message)
+                                             : PlayerFighter(room, sender, id, object, *fighter, message, now);
+            if (!why.empty()) {
+                Refused(room, sender, "the announcement of " + eng::log::Outside(id, 80), why);
+                return false;
+            }
         }
-        // A monster belongs to the room master whoever announced it.
-        if (object.monster) {
-            object.owner = room.master;
-            room.coop.sawMonster = true;
-            room.coop.quietSince = clock();
-        }
-        if (room.pvp.kind != Room::Pvp::Kind::None && !object.monster)
-            if (const ordered_json* fighter = FighterRecord(message)) PvpFighter(room, id, sender, *fighter);
+        object.announcement = message;
+        if (room.pvp.kind != Room::Pvp::Kind::None && fighter && !object.monster)
+            PvpFighter(room, id, object.member, *fighter);
         room.objects.emplace(id, std::move(object));
+        return true;
+    }
+
+    // A monster's announcement taken into the room, rewritten with the server's data of it; why it is refused, or
+    // empty.
+    std::string BornMonster(Room& room, const std::string& sender, const std::string& id, NetObject& object,
+                            ordered_json& fighter, ordered_json& message) {
+        if (sender != room.master) return "a monster from a member that is not the room master";
+        if (!room.design) return "a monster in a room without a level design";
+        const auto spot = room.design->spots.find(object.name);
+        if (spot == room.design->spots.end())
+            return "no born spot " + eng::log::Outside(object.name, 80) + " in the level design";
+        const ordered_json* named = RoomRelay::Field(fighter, "CharID", keys);
+        const std::string character = named && named->is_string() ? named->get<std::string>() : std::string();
+        if (!spot->second.characters.contains(character))
+            return "born spot " + eng::log::Outside(object.name, 80) + " brings no character " +
+                   eng::log::Outside(character, 40);
+        int& born = room.born[object.name + "\n" + character];
+        if (born >= 1) return "born spot " + eng::log::Outside(object.name, 80) + " already brought its monster";
+        auto data = std::make_shared<Game::CharacterData>();
+        data->Init(character);
+        // The world boss lives with the world boss's HP, which no room fight takes whole.
+        if (room.worldBoss && spot->second.boss) {
+            data->DirectSetDynamicMaxHP(Game::WorldBossInfo::sMaxHP);
+            data->ResetAttribute();
+        }
+        data->ResetHP();
+        if (!room.hp.Add(id, data)) return "a monster without HP";
+        ++born;
+        object.owner = room.master; // the monsters are the master's, whoever announced them
+        object.character = character;
+        object.ally = spot->second.ally;
+        RoomRelay::ReplaceField(fighter, "Data", Game::JsonSerializer::SerializeToJson(*data), keys);
+        RoomRelay::ReplaceField(fighter, "IsEnemy", spot->second.ally ? 0 : 1, keys);
+        // A monster is born with no status of the master's saying.
+        if (ordered_json* statuses = StatusSnapshot(message)) *statuses = ordered_json::array();
+        return {};
+    }
+
+    // The member a player fighter counts for: its sender's, or an AI member's that the sender holds.
+    std::string CountsFor(Room& room, const std::string& sender, const ordered_json& fighter) {
+        if (const ordered_json* score = RoomRelay::Field(fighter, "ScoreID", keys); score && score->is_string()) {
+            const Member* named = room.Find(score->get<std::string>());
+            if (named && !named->link && (named->aiOwner == sender || sender == room.master)) return named->aid;
+        }
+        return sender;
+    }
+
+    // A player fighter's announcement taken into the room with its data bounded by what the game server knows of
+    // its member; why it is refused, or empty.
+    std::string PlayerFighter(Room& room, const std::string& sender, const std::string& id, NetObject& object,
+                              ordered_json& fighter, ordered_json& message, std::int64_t now) {
+        object.member = CountsFor(room, sender, fighter);
+        const Member* member = room.Find(object.member);
+        if (!member) return "a fighter of no member of the room";
+        const ordered_json* data = RoomRelay::Field(fighter, "Data", keys);
+        if (!data || !data->is_object()) return "a fighter without its data";
+        std::shared_ptr<Game::CharacterData> character;
+        try {
+            character = Game::JsonSerializer::Deserialize<Game::CharacterData>(*data);
+        } catch (const std::exception& e) {
+            return std::string("fighter data that cannot be read: ") + e.what();
+        }
+        if (!character) return "fighter data that cannot be read";
+        // What the tables say of the pet and the power-up is the tables', never a cached answer of the member's.
+        character->_PowerSkillStatusID.reset();
+        character->_PetNormalAttackSkillID.reset();
+        character->_PetSkillStatusID.reset();
+        character->ResetAttribute();
+        if (std::string why = OverBounds(*member, *character); !why.empty()) return why;
+        eng::log::Debug("room: took fighter {} of {}: role {} at level {}, fight value {} of the role's {}",
+                        eng::log::Outside(id, 80), eng::log::Outside(object.member, 80), character->StaticID,
+                        character->NowLevel(), character->FightValue(),
+                        member->roles.at(character->StaticID).fightValue);
+        if (!room.hp.Add(id, character)) return "a fighter without HP";
+        const ordered_json* visible = RoomRelay::Field(fighter, "ChangeCharacterVisible", keys);
+        object.visible = !visible || FlagOf(*visible);
+        if (const ordered_json* statuses = StatusSnapshot(message))
+            for (const ordered_json& record : *statuses)
+                room.hp.AddStatus(id, record, now, keys);
+        return {};
+    }
+
+    // Why a player fighter's data is past what the game server knows of its member's roles (its role, level and
+    // fight value, every attribute the fight value weighs not below 0), or empty.
+    static std::string OverBounds(const Member& member, const Game::CharacterData& fighter) {
+        const auto role = member.roles.find(fighter.StaticID);
+        if (role == member.roles.end())
+            return "role " + eng::log::Outside(fighter.StaticID, 40) + " is none of the member's roles";
+        if (fighter.NowLevel() > role->second.level)
+            return "level " + std::to_string(fighter.NowLevel()) + " is above the role's " +
+                   std::to_string(role->second.level);
+        const Game::AttributeStaticData& a = *fighter.Attr->AttributeStaticData();
+        for (const double value :
+             {static_cast<double>(a.ATTACK), static_cast<double>(a.DEFENSE), static_cast<double>(a.MAX_HP),
+              static_cast<double>(a.CRT_RATE), static_cast<double>(a.CRT_Value), static_cast<double>(a.CRT_DMG_Rate),
+              static_cast<double>(a.CRT_DMG_Value), static_cast<double>(a.VAMPIRE),
+              static_cast<double>(a.VAMPIRE_Value)})
+            if (value < 0) return "an attribute below 0";
+        const std::int64_t most =
+            static_cast<std::int64_t>(role->second.fightValue) * kFightValueShare / 100 + kFightValueSlack;
+        if (fighter.FightValue() > most)
+            return "fight value " + std::to_string(fighter.FightValue()) + " is above the role's " +
+                   std::to_string(role->second.fightValue);
+        return {};
+    }
+
+    // Whether a reported hit is one the fight allows: never on oneself; between monsters only across the camps;
+    // a monster and a player fighter only when the monster fights the players; between players' fighters only in
+    // the king fight (one of them the king) and the one-against-one fight, never on one's own side or on a fighter
+    // that is not in the fight. Why not, or empty.
+    std::string HitRefusal(const Room& room, const std::string& target, const ordered_json& damage) const {
+        const ordered_json* named = RoomRelay::Field(damage, "SourceNetID", keys);
+        const std::string source = named && named->is_string() ? named->get<std::string>() : std::string();
+        const auto from = room.objects.find(source);
+        const auto to = room.objects.find(target);
+        if (from == room.objects.end() || to == room.objects.end()) return "a hit by a fighter the room does not hold";
+        if (source == target) return "a hit on its own source";
+        const NetObject& a = from->second;
+        const NetObject& b = to->second;
+        if (a.monster && b.monster) return a.ally != b.ally ? std::string() : "a hit between monsters of one camp";
+        if (a.monster || b.monster) return (a.monster ? a.ally : b.ally) ? "a hit between the players' camp" : "";
+        if (room.pvp.kind == Room::Pvp::Kind::None) return "a hit between players' fighters in a co-operative room";
+        if (a.member == b.member) return "a hit on its own side";
+        if (!b.visible) return "a hit on a fighter that is not in the fight";
+        if (room.pvp.kind == Room::Pvp::Kind::King && source != room.pvp.king && target != room.pvp.king)
+            return "a hit between two fighters of which none is the king";
+        return {};
+    }
+
+    // Whether the command carries anything besides its header.
+    static bool HeaderOnly(const ordered_json& message) {
+        return std::all_of(message.items().begin(), message.items().end(),
+                           [](const auto& item) { return item.key() == "CI" || item.key() == "ID"; });
+    }
+
+    void SendHp(const Room& room, const std::string& to, const std::string& id) {
+        const auto hp = room.hp.Of(id);
+        const Member* member = room.Find(to);
+        if (hp && member && member->link)
+            Send(member->link, ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", hp->hp}});
+    }
+
+    // A member's hit on an object, as the server decides it; one it does not take leaves the message.
+    void Hit(Room& room, const std::string& sender, const std::string& id, NetObject& object, ordered_json& message,
+             std::int64_t now) {
+        ordered_json& damage = message["Da"];
+        // Once the end is decided the HP stand still, and so does the damage count.
+        if (room.outcome.decided) {
+            message.erase("Da");
+            return;
+        }
+        std::string why = HitRefusal(room, id, damage);
+        const ordered_json* named = RoomRelay::Field(damage, "SourceNetID", keys);
+        const std::string source = named && named->is_string() ? named->get<std::string>() : std::string();
+        const auto from = room.objects.find(source);
+        const bool fromSource = from != room.objects.end() && from->second.owner == sender;
+        const auto before = room.hp.Of(id);
+        RoomHpBook::Outcome outcome;
+        if (why.empty()) {
+            outcome = room.hp.ApplyHit(id, damage, sender, fromSource, now, keys);
+            if (outcome.kind == RoomHpBook::Outcome::Kind::Refused) why = outcome.reason;
+        }
+        if (!why.empty()) {
+            eng::log::Debug("room: dropped a hit of {} on {} in room {}: {}", eng::log::Outside(sender, 80),
+                            eng::log::Outside(id, 80), room.id, why);
+            message.erase("Da");
+            // Its reporter's copy took no hit of the server's: it hears the HP the server keeps.
+            SendHp(room, sender, id);
+            return;
+        }
+        const auto after = room.hp.Of(id);
+        if (outcome.kind == RoomHpBook::Outcome::Kind::Applied) {
+            // The reporter never hears its own record again: what the server made of the hit reaches it on its own.
+            SendHp(room, sender, id);
+            if (outcome.vampire > 0) SendHp(room, sender, source);
+            if (const Member* reporter = room.Find(sender); reporter && reporter->link)
+                for (const ordered_json& record : room.hp.StatusRecords(id, outcome.added, now))
+                    Send(reporter->link,
+                         ordered_json{{"CI", NetFighterComponents::Status}, {"ID", id}, {"Buff", record}});
+            // A status the target shrugged off: its owner shows the tip over it.
+            if (const Member* owner = room.Find(object.owner); owner && owner->link)
+                for (const std::string& status : outcome.resisted)
+                    Send(owner->link,
+                         ordered_json{{"CI", NetFighterComponents::Status}, {"ID", id}, {"Immunology", status}});
+        }
+        if (room.pvp.kind != Room::Pvp::Kind::None && !object.monster && before && after)
+            PvpHit(room, id, damage, before->hp, after->hp, now);
+        if (room.coop.on && object.monster && before && after && before->hp > after->hp)
+            CountDamage(room, HitSource(room, damage, sender), before->hp - after->hp);
+        if (room.coop.on && room.coop.started) CheckCoopEnd(room, now);
     }
 
     // False when the command is not to be relayed.
@@ -1020,45 +1341,57 @@ struct RoomServer::Impl {
                 if (auto it = message.find(key); it != message.end()) move[key] = *it;
             object.lastMove = std::move(move);
         }
-        if (auto damage = message.find("Da"); damage != message.end()) {
-            // Once the end is decided the HP stand still, and so does the damage count.
-            if (room.outcome.decided) return true;
-            const auto before = room.hp.Of(id);
-            // A monster alive up to this hit keeps the quiet time from starting before it.
-            if (object.monster && before && before->hp > 0) room.coop.quietSince = now;
-            bool computed = false;
-            room.hp.ApplyHit(id, *damage, sender, now, keys, &computed);
-            const auto after = room.hp.Of(id);
-            // The reporter never hears its own record again: the HP the server computed reaches it on its own.
-            if (computed && after)
-                if (const Member* reporter = room.Find(sender); reporter && reporter->link)
-                    Send(reporter->link,
-                         ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", after->hp}});
-            if (room.pvp.kind != Room::Pvp::Kind::None && !object.monster && before && after)
-                PvpHit(room, id, *damage, before->hp, after->hp, now);
-            if (room.coop.on && object.monster && before && after && before->hp > after->hp)
-                CountDamage(room, HitSource(room, *damage, sender), before->hp - after->hp);
-            if (room.coop.on && room.coop.started) CheckCoopEnd(room, now);
+        if (message.contains("Da")) {
+            Hit(room, sender, id, object, message, now);
             if (rooms.find(room.id) == rooms.end()) return false;
         }
-        // The newly visible fighter of a team switch is its member's main fighter from now on.
-        if (message.contains("CRole") && room.pvp.kind != Room::Pvp::Kind::None)
-            if (auto member = room.pvp.memberOf.find(id); member != room.pvp.memberOf.end())
-                room.pvp.visible[member->second] = id;
-        // The HP item fills the fighter's HP (the clients' own rule when the item arrives); every member hears the
-        // HP that results, so that all copies agree.
-        if (message.contains("HPIt"))
-            if (const auto hp = room.hp.Of(id)) {
-                room.hp.Heal(id, hp->maxHp);
+        // The owner's status on its own fighter: its damage and its defence read it from now on. A monster takes
+        // only what helps it from the master; a status the server does not take goes to nobody.
+        if (auto buff = message.find("Buff"); buff != message.end()) {
+            const ordered_json* statusId = RoomRelay::Field(*buff, "StatusStaticID", keys);
+            const auto row =
+                statusId && statusId->is_string() ? Game::StatusStaticData::GetStaticData(*statusId) : nullptr;
+            if (!row || (object.monster && !row->IsBuff) || !room.hp.AddStatus(id, *buff, now, keys)) {
+                Refused(room, sender, "a status on " + eng::log::Outside(id, 80), "not a status it may carry");
+                message.erase("Buff");
+            }
+        }
+        // A team switch: the newly visible fighter is in the fight, the one it replaces out of it, and it is its
+        // member's main fighter from now on.
+        if (auto role = message.find("CRole"); role != message.end()) {
+            object.visible = true;
+            if (role->is_array() && !role->empty() && (*role)[0].is_string())
+                if (auto previous = room.objects.find((*role)[0].get<std::string>());
+                    previous != room.objects.end() && previous->first != id && previous->second.owner == object.owner)
+                    previous->second.visible = false;
+            if (room.pvp.kind != Room::Pvp::Kind::None)
+                if (auto member = room.pvp.memberOf.find(id); member != room.pvp.memberOf.end())
+                    room.pvp.visible[member->second] = id;
+        }
+        // The HP item fills the fighter's HP (the clients' own rule when the item arrives), at most as often as its
+        // member holds the item; every member hears the HP that results, so that all copies agree.
+        if (message.contains("HPIt")) {
+            Member* member = object.monster ? nullptr : room.Find(object.member);
+            if (!member || member->hpItemsUsed >= member->hpItems || !room.hp.Refill(id)) {
+                Refused(room, sender, "an HP item on " + eng::log::Outside(id, 80),
+                        !member ? "no member's fighter"
+                        : member->hpItemsUsed >= member->hpItems
+                            ? "its member used the " + std::to_string(member->hpItems) + " it holds"
+                            : "the fighter has fallen");
+                message.erase("HPIt");
+            } else {
+                ++member->hpItemsUsed;
                 SendRoom(room,
                          ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", room.hp.Of(id)->hp}});
             }
-        return true;
+        }
+        return !HeaderOnly(message);
     }
 
     // A new description ("R1") of an object replaces the one its announcement carries, so that a member replayed
-    // later gets the latest; one that would turn a player into a monster or back is refused.
-    bool Described(NetObject& object, const ordered_json& message) const {
+    // later gets the latest; one that would turn a player into a monster or back is refused. What the server
+    // decided of the fighter (its data, the member it counts for, a monster's spot and camp) stays as announced.
+    bool Described(NetObject& object, ordered_json& message) const {
         const auto r1 = message.find("R1");
         if (r1 == message.end()) return true;
         const ordered_json* monster = RoomRelay::Field(*r1, "IsMonster", keys);
@@ -1069,6 +1402,25 @@ struct RoomServer::Impl {
             serial.push_back(ordered_json::object());
         ordered_json& first = serial[NetFighterComponents::Character];
         if (!first.is_object()) first = ordered_json::object();
+        const ordered_json announced = first.contains("R1") ? first["R1"] : ordered_json::object();
+        for (const char* kept : {"Data", "CharID", "ScoreID", "IsEnemy", "Name"}) {
+            if (!object.monster && std::string_view(kept) == "Name") continue;
+            const ordered_json* value = RoomRelay::Field(announced, kept, keys);
+            if (!value) {
+                EraseField(*r1, kept, keys);
+                continue;
+            }
+            const ordered_json held = *value;
+            EraseField(*r1, kept, keys);
+            // Under the key the announcement held it by.
+            if (const auto shortKey = keys.ShortOf(kept);
+                !shortKey.empty() && announced.contains(std::string(shortKey)))
+                (*r1)[std::string(shortKey)] = held;
+            else
+                (*r1)[kept] = held;
+        }
+        if (const ordered_json* visible = RoomRelay::Field(*r1, "ChangeCharacterVisible", keys))
+            object.visible = FlagOf(*visible);
         first["R1"] = *r1;
         return true;
     }
@@ -1095,6 +1447,18 @@ struct RoomServer::Impl {
                 if (!serial[NetFighterComponents::Skill].is_object())
                     serial[NetFighterComponents::Skill] = ordered_json::object();
                 serial[NetFighterComponents::Skill]["HP"] = hp->hp;
+                // And the statuses it carries now.
+                if (!serial[NetFighterComponents::Status].is_object())
+                    serial[NetFighterComponents::Status] = ordered_json::object();
+                const auto data = room.hp.DataOf(id);
+                std::vector<std::string> held;
+                if (data)
+                    for (const auto& [stack, status] : data->StatusMap)
+                        if (status) held.push_back(status->StatusStaticID);
+                ordered_json records = ordered_json::array();
+                for (ordered_json& record : room.hp.StatusRecords(id, held, clock()))
+                    records.push_back(std::move(record));
+                serial[NetFighterComponents::Status]["Buffs"] = std::move(records);
             }
             Send(target->link, announcement);
         }
@@ -1153,7 +1517,6 @@ struct RoomServer::Impl {
     void StartCoop(Room& room, std::int64_t now) {
         room.coop.started = true;
         room.coop.startedAt = now;
-        room.coop.quietSince = now;
         timersDirty = true;
         // The battle starts with no room master on the clients' side: naming it lets the master network the
         // monsters its stage makes (the room's HP book and its win need them).
@@ -1162,68 +1525,60 @@ struct RoomServer::Impl {
         eng::log::Info("room: the fight of room {} started", room.id);
     }
 
-    // Decides the end when it has come: lost when every player fighter is dead or the time is up, won when every
-    // announced monster is dead and none came for the quiet time. Answers when to look again.
+    // Decides the end when it has come: lost when every player fighter is dead or the time is up, won when the
+    // room's level design is beaten (RoomFightEnd). Answers when to look again.
     std::int64_t CheckCoopEnd(Room& room, std::int64_t now) {
         Room::Coop& coop = room.coop;
         const std::int64_t never = std::numeric_limits<std::int64_t>::max();
         if (!coop.started || room.outcome.decided) return never;
         int players = 0;
         int livePlayers = 0;
-        bool liveMonster = false;
         for (const auto& [id, object] : room.objects) {
             const auto hp = room.hp.Of(id);
-            if (!hp) continue;
-            if (object.monster)
-                liveMonster = liveMonster || hp->hp > 0;
-            else {
-                ++players;
-                if (hp->hp > 0) ++livePlayers;
-            }
+            if (!hp || object.monster) continue;
+            ++players;
+            if (hp->hp > 0) ++livePlayers;
         }
-        if (liveMonster) coop.quietSince = now;
-        if (players > 0 && livePlayers == 0) {
+        if ((players > 0 && livePlayers == 0) || (coop.limitMs > 0 && now - coop.startedAt >= coop.limitMs)) {
             DecideCoop(room, false, now);
             return never;
         }
-        if (coop.limitMs > 0 && now - coop.startedAt >= coop.limitMs) {
-            DecideCoop(room, false, now);
-            return never;
-        }
-        if (coop.end) {
-            if (FinalWaveDead(room, *coop.end)) {
-                DecideCoop(room, true, now);
-                return never;
-            }
-            std::int64_t next = coop.limitMs > 0 ? coop.startedAt + coop.limitMs : never;
-            return liveMonster ? std::min(next, now + 1000) : next;
-        }
-        const std::int64_t quietMs = static_cast<std::int64_t>(settings.quietWinSeconds) * 1000;
-        if (coop.sawMonster && !liveMonster && now - coop.quietSince >= quietMs) {
+        if (room.design && DesignBeaten(room, *room.design)) {
             DecideCoop(room, true, now);
             return never;
         }
-        std::int64_t next = coop.limitMs > 0 ? coop.startedAt + coop.limitMs : never;
-        if (coop.sawMonster && !liveMonster) next = std::min(next, coop.quietSince + quietMs);
-        // A living monster keeps the quiet time from starting: the next hit looks again.
-        if (liveMonster) next = std::min(next, now + 1000);
-        return next;
+        return coop.limitMs > 0 ? coop.startedAt + coop.limitMs : never;
     }
 
-    // The design's final wave is dead: one of its bosses is, or (without a boss) every one of its monsters was
-    // announced and each announced one is dead.
-    bool FinalWaveDead(const Room& room, const RoomFightEnd& end) const {
-        std::set<std::string> seen;
-        bool allDead = true;
-        for (const auto& [id, object] : room.objects) {
-            if (!object.monster || !end.finalMonsters.contains(object.name)) continue;
+    // The design is beaten: one boss of its final wave is dead, or (without a boss) every monster of its final wave
+    // was announced and each is dead; a design without a final wave, once every monster of its waves against the
+    // players was announced and each is dead.
+    bool DesignBeaten(const Room& room, const RoomFightEnd& design) const {
+        const auto dead = [&room](const std::string& id) {
             const auto hp = room.hp.Of(id);
-            const bool dead = hp && hp->hp <= 0;
-            if (dead && end.bosses.contains(object.name)) return true;
-            seen.insert(object.name);
-            allDead = allDead && dead;
+            return hp && hp->hp <= 0;
+        };
+        for (const auto& [id, object] : room.objects)
+            if (object.monster && design.bosses.contains(object.name) && dead(id)) return true;
+        if (!design.bosses.empty()) return false;
+        // Every monster of the spots that count, announced and dead.
+        std::set<std::string> counted;
+        for (const auto& [name, spot] : design.spots) {
+            const bool counts =
+                design.finalMonsters.empty() ? !spot.ally && !spot.fail : design.finalMonsters.contains(name);
+            if (!counts) continue;
+            for (const std::string& character : spot.characters)
+                counted.insert(name + "\n" + character);
         }
-        return end.bosses.empty() && allDead && seen.size() == end.finalMonsters.size();
+        if (counted.empty()) return false;
+        std::set<std::string> felled;
+        for (const auto& [id, object] : room.objects) {
+            const std::string key = object.name + "\n" + object.character;
+            if (!object.monster || !counted.contains(key)) continue;
+            if (!dead(id)) return false;
+            felled.insert(key);
+        }
+        return felled.size() == counted.size();
     }
 
     // The end is decided: each member's end-of-fight request goes to the game server with its own session, off
@@ -1231,13 +1586,48 @@ struct RoomServer::Impl {
     void DecideCoop(Room& room, bool win, std::int64_t now) {
         room.outcome.win = win;
         eng::log::Info("room: the fight of room {} is {}", room.id, win ? "won" : "lost");
-        const int players = room.Humans();
-        RequestEnds(room, GameServerLink::Fight::Coop, now, [&](const Member& member, ordered_json& body) {
-            body["Result"] = {{"Win", win}, {"PlayerCount", players}, {"BossDamage", room.coop.damage[member.aid]}};
-            body["UseItemIDs"] = "";
-            // A boss room's fight lowers that room's boss on the game server.
-            if (!room.bossId.empty()) body["BossID"] = room.bossId;
-        });
+        RequestEnds(room, GameServerLink::Fight::Coop, now,
+                    [&](const Member& member, ordered_json& body) { CoopEnd(room, member, win, body); });
+    }
+
+    // What a co-operative end-of-fight request adds for the member: the outcome, its damage, the HP items it used.
+    void CoopEnd(Room& room, const Member& member, bool win, ordered_json& body) {
+        body["Result"] = {{"Win", win}, {"PlayerCount", room.Humans()}, {"BossDamage", room.coop.damage[member.aid]}};
+        std::string used;
+        for (int i = 0; i < member.hpItemsUsed; ++i)
+            used += std::string(Game::ItemStaticData::BattleHPItemID) + "-";
+        body["UseItemIDs"] = used;
+        // A boss room's fight lowers that room's boss on the game server.
+        if (!room.bossId.empty()) body["BossID"] = room.bossId;
+    }
+
+    // What a king fight's end-of-fight request adds for the member: its points and its record of the fight.
+    void KingEnd(const Room& room, const Member& member, ordered_json& body) const {
+        const Game::KingScoreRecord* record = room.pvp.scores.Find(member.aid);
+        const int score = record ? record->ScoreData.Score : 0;
+        body["Result"] = {{"RealScore", score}};
+        body["UseItems"] = "65";
+        body["Log"] = {{"Name", record ? record->ScoreData.Name : std::string()},
+                       {"NowScore", score},
+                       {"KingKillCount", record ? record->ScoreData.BossKill : 0},
+                       {"PlayerKillCount", record ? record->ScoreData.Kill : 0},
+                       {"BeKillCount", record ? record->ScoreData.Dead : 0}};
+    }
+
+    // A member who walks out of a co-operative or king fight before its end has its own end-of-fight request all
+    // the same, as it stands when it leaves: a co-operative fight as a loss (with the damage it dealt), a king fight
+    // with the points it has. Nobody waits for the answer.
+    void LeftFight(Room& room, const Member& member) {
+        eng::log::Info("room: {} left the fight of room {} before its end", eng::log::Outside(member.aid, 80), room.id);
+        if (!gameServer) return;
+        ordered_json body = EndBody(room, member);
+        if (room.pvp.kind == Room::Pvp::Kind::King) {
+            KingEnd(room, member, body);
+            SendEnd(room, GameServerLink::Fight::King, member.aid, body.dump());
+        } else {
+            CoopEnd(room, member, false, body);
+            SendEnd(room, GameServerLink::Fight::Coop, member.aid, body.dump());
+        }
     }
 
     // Each linked member's end-of-fight request: its id, its own session, the scene, its account and roles, and
@@ -1269,11 +1659,8 @@ struct RoomServer::Impl {
         ordered_json roles = ordered_json::array();
         if (const ordered_json* ids = RoomRelay::Field(member.record, "RoleIDs", keys); ids && ids->is_array())
             roles = *ids;
-        return ordered_json{{"AID", member.aid},
-                            {"Session", member.session},
-                            {"Scene", room.scene},
-                            {"Account", {{"_id", member.aid}}},
-                            {"Roles", roles}};
+        return ordered_json{{"AID", member.aid},   {"Session", member.session},        {"RoomID", room.id},
+                            {"Scene", room.scene}, {"Account", {{"_id", member.aid}}}, {"Roles", roles}};
     }
 
     void SendEnd(const Room& room, GameServerLink::Fight kind, const std::string& aid, const std::string& body) {
@@ -1471,12 +1858,7 @@ struct RoomServer::Impl {
 
     // A player fighter's announcement: the member it counts for (its own, or an AI member's when the room master
     // announces it) and, for the member's first visible fighter, its main fighter.
-    void PvpFighter(Room& room, const std::string& id, const std::string& sender, const ordered_json& fighter) {
-        std::string member = sender;
-        if (const ordered_json* score = RoomRelay::Field(fighter, "ScoreID", keys); score && score->is_string()) {
-            const Member* named = room.Find(score->get<std::string>());
-            if (named && !named->link && sender == room.master) member = named->aid;
-        }
+    void PvpFighter(Room& room, const std::string& id, const std::string& member, const ordered_json& fighter) {
         room.pvp.memberOf[id] = member;
         timersDirty = true; // the first king may now be drawn
         const ordered_json* visible = RoomRelay::Field(fighter, "ChangeCharacterVisible", keys);
@@ -1524,7 +1906,12 @@ struct RoomServer::Impl {
         pvp.kingStatus = data ? Game::KingFightScoresData::GetRandomKingBuffID(*data, pvp.random) : std::string();
         pvp.king = id;
         pvp.scores.NowKingScoreID = member->second;
-        room.hp.Fill(id);
+        // As every client does: the new king carries its status alone at full HP, and the previous one loses that
+        // status.
+        room.hp.RemoveStatuses(id);
+        room.hp.AddStatus(id, pvp.kingStatus, clock());
+        room.hp.Fill(id, clock());
+        if (!previous.empty() && previous != id) room.hp.RemoveStatus(previous, pvp.kingStatus);
         pvp.revives.erase(id);
         ordered_json command{{"CI", NetFighterComponents::Character}, {"ID", id}, {"King", pvp.kingStatus}};
         if (!previous.empty() && previous != id) command["OKing"] = previous;
@@ -1589,17 +1976,8 @@ struct RoomServer::Impl {
         if (pvp.kind == Room::Pvp::Kind::King) {
             SendRoom(room, ordered_json{{"GameOver", 1}});
             eng::log::Info("room: the king fight of room {} is over", room.id);
-            RequestEnds(room, GameServerLink::Fight::King, now, [&](const Member& member, ordered_json& body) {
-                const Game::KingScoreRecord* record = pvp.scores.Find(member.aid);
-                const int score = record ? record->ScoreData.Score : 0;
-                body["Result"] = {{"RealScore", score}};
-                body["UseItems"] = "65";
-                body["Log"] = {{"Name", record ? record->ScoreData.Name : std::string()},
-                               {"NowScore", score},
-                               {"KingKillCount", record ? record->ScoreData.BossKill : 0},
-                               {"PlayerKillCount", record ? record->ScoreData.Kill : 0},
-                               {"BeKillCount", record ? record->ScoreData.Dead : 0}};
-            });
+            RequestEnds(room, GameServerLink::Fight::King, now,
+                        [&](const Member& member, ordered_json& body) { KingEnd(room, member, body); });
             return;
         }
         eng::log::Info("room: the one-against-one fight of room {} is over: {}", room.id,
@@ -1676,7 +2054,7 @@ struct RoomServer::Impl {
                 ++it;
                 continue;
             }
-            if (room.hp.Fill(it->first))
+            if (room.hp.Fill(it->first, now))
                 SendRoom(room, ordered_json{{"CI", NetFighterComponents::Skill},
                                             {"ID", it->first},
                                             {"HP", room.hp.Of(it->first)->hp}});

@@ -55,9 +55,11 @@ RoomSettings RoomSettings::Load(const std::string& resourcesFolder) {
     ReadInt(file, "StartAnswerSeconds", settings.startAnswerSeconds, 0);
     ReadInt(file, "MemberCheckSeconds", settings.memberCheckSeconds, 1);
     ReadInt(file, "ReportExpirySeconds", settings.reportExpirySeconds, 2);
-    ReadText(file, "RoomServerKey", settings.roomServerKey);
+    if (file.contains("RoomServerKey"))
+        eng::log::Warning("room: the settings file {} holds a key, which is no setting of that file: ignored", path);
     ReadInt(file, "LoadWaitSeconds", settings.loadWaitSeconds, 0);
-    ReadInt(file, "QuietWinSeconds", settings.quietWinSeconds, 0);
+    ReadInt(file, "EnterSeconds", settings.enterSeconds, 1);
+    ReadInt(file, "PendingLinks", settings.pendingLinks, 1);
     ReadInt(file, "PvpLimitSeconds", settings.pvpLimitSeconds, 0);
     ReadInt(file, "EndReplySeconds", settings.endReplySeconds, 1);
     ReadInt(file, "OverWaitSeconds", settings.overWaitSeconds, 1);

@@ -1,7 +1,7 @@
 // The room server as a process: serves members until interrupted.
 //
-// Exit codes: the project's table (eng::CommandLine): 0 done, 1 a usage error or an unusable resources folder,
-// 3 refused (the port cannot be bound).
+// Exit codes: the project's table (eng::CommandLine): 0 done, 1 a usage error (no game server or no key given) or
+// an unusable resources folder, 3 refused (the port cannot be bound).
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -33,8 +33,10 @@ int main(int argc, char** argv) {
                    "Resources folder: the design tables, the short-key table and the settings (default: the engine's)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--key", options.settings.roomServerKey, "The room server's key at the game server")
-        ->type_name("TEXT");
+    app.add_option("--key", options.settings.roomServerKey,
+                   "The room server's key at the game server, the game server's own room key (required)")
+        ->type_name("TEXT")
+        ->required();
     app.add_option("--seed", options.seed, "Seed of the server's own draws (default 1)")->type_name("N");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
@@ -46,9 +48,10 @@ int main(int argc, char** argv) {
     eng::log::SetLevel(logLevel);
 
     const std::string resources = options.resourcesFolder.empty() ? eng::Folders::Resources() : options.resourcesFolder;
+    // The key is no setting of the resources' file, which every client holds.
     const std::string key = options.settings.roomServerKey;
     options.settings = room::RoomSettings::Load(resources);
-    if (app.count("--key") > 0) options.settings.roomServerKey = key;
+    options.settings.roomServerKey = key;
     if (room::RoomTables::Load(resources) == 0) {
         eng::log::Error("room: no design tables in {}", resources);
         return eng::CommandLine::Usage;

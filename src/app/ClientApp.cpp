@@ -194,6 +194,10 @@ bool ClientApp::StartLocalServer() {
         return true;
     }
     devserver::DevServerOptions serverOptions;
+    // The room server's key at this game server: the embedded room server gets it too, and no client file has it.
+    std::random_device entropy;
+    roomKey_ = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    serverOptions.roomServerKey = roomKey_;
     serverOptions.patchFolder = options_.patches;
     serverOptions.serverCount = options_.servers;
     // The accounts stay in the data folder: the next run on it logs the same account in.
@@ -216,6 +220,8 @@ void ClientApp::StartRoomServer() {
         room::RoomServerOptions roomOptions;
         roomOptions.resourcesFolder = eng::Folders::Resources();
         roomOptions.settings = room::RoomSettings::Load(roomOptions.resourcesFolder);
+        // The embedded game server's key, drawn for this run (no room server starts beside --server).
+        roomOptions.settings.roomServerKey = roomKey_;
         const std::string_view scheme = "http://";
         roomOptions.gameServerAddress =
             serverAddress_.starts_with(scheme) ? serverAddress_.substr(scheme.size()) : serverAddress_;

@@ -149,6 +149,8 @@ private:
     std::unique_ptr<devserver::DevServer> devServer_;
     std::unique_ptr<room::RoomServer> roomServer_; // the embedded room server, unless --room names one
     std::string serverAddress_;
+    // The key the embedded game server and room server share, drawn anew each run; no file holds it.
+    std::string roomKey_;
     std::unique_ptr<eng::Engine> engine_;
     eng::SteppedClock* steppedClock_ = nullptr; // owned by engine_; set with --fast
     std::unique_ptr<Game::ClientServices> services_;

@@ -95,6 +95,8 @@ TEST(RoomPlayRunTest, TwoClientsOfASharedServerMeetInOneRoomAndEachEndsItsOwnBat
     EXPECT_NE(roomLog.find("is won"), std::string::npos) << roomLog;
     // The room closes after its fight only once every member still linked has sent its end of the fight.
     EXPECT_NE(roomLog.find("closed after its fight"), std::string::npos) << roomLog;
+    // The clients' own fighters and monsters are within what the room server takes from a member.
+    EXPECT_EQ(roomLog.find("refused the announcement"), std::string::npos) << roomLog;
 }
 
 TEST(RoomPlayRunTest, OneCommandOnTheEmbeddedServersPlaysARoomWithTheAIMembersItsBoxOffers) {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/RoomKey.h"
+
 namespace app_test {
 
 namespace fs = std::filesystem;
@@ -70,7 +72,9 @@ bool SharedServers::Start(const fs::path& folder, Options options) {
     }
     std::vector<std::string> args{"--port", "0", "--resources", TestResources()};
     if (named != "none") args.insert(args.end(), {"--room-server", named});
-    if (!options.roomKey.empty()) args.insert(args.end(), {"--room-key", options.roomKey});
+    // The key the devserver asks of the room server's requests, handed to both: no client file holds it.
+    const std::string key = options.roomKey.empty() ? std::string(gc_test::kRoomKey) : options.roomKey;
+    args.insert(args.end(), {"--room-key", key});
     devserverLog_ = folder / "devserver.log";
     args.insert(args.end(), {"--log-file", devserverLog_.string()});
     if (!devserver_.StartProgram(ClientProcess::Beside("devserver"), args, (folder / "devserver.out").string(), {}))
@@ -83,10 +87,10 @@ bool SharedServers::Start(const fs::path& folder, Options options) {
         return true;
     }
     roomServer_ = named;
-    if (!room_.StartProgram(
-            ClientProcess::Beside("room"),
-            {"--port", std::to_string(roomPort), "--game-server", gameServer_, "--resources", TestResources()},
-            (folder / "room.out").string(), {}))
+    if (!room_.StartProgram(ClientProcess::Beside("room"),
+                            {"--port", std::to_string(roomPort), "--game-server", gameServer_, "--key", key,
+                             "--resources", TestResources()},
+                            (folder / "room.out").string(), {}))
         return false;
     return OutputShows(room_, "serving " + roomServer_, std::chrono::seconds(30));
 }

@@ -32,7 +32,8 @@ public:
     struct Options {
         // The room server the devserver names: empty for a room server of its own, "none" for none at all.
         std::string roomServer;
-        // The key the devserver asks of a room server's requests; empty: its default.
+        // The key the devserver asks of a room server's requests, and its own room server is handed; empty: the
+        // tests' key.
         std::string roomKey;
     };
     bool Start(const std::filesystem::path& folder, Options options);

@@ -24,7 +24,8 @@ protected:
     Json RoomEnd(const std::string& scene, std::int64_t damage) {
         return peer.SendJson("RoomServerHandler.PVEEndGame", {{"AID", known},
                                                               {"Session", peer.sessions.at(known)},
-                                                              {"RoomKey", devserver::RoomServerHandler::DemoKey},
+                                                              {"RoomKey", gc_test::kRoomKey},
+                                                              {"RoomID", BattleRoom(peer, scene, {known})},
                                                               {"Scene", scene},
                                                               {"Result", {{"Win", false}, {"BossDamage", damage}}}});
     }

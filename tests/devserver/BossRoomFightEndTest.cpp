@@ -37,7 +37,8 @@ protected:
     Json FightEnd(const std::string& aid, const std::string& scene, const std::string& room, long long damage) {
         return peer.SendJson("RoomServerHandler.PVEEndGame", {{"AID", aid},
                                                               {"Session", peer.sessions.at(aid)},
-                                                              {"RoomKey", devserver::RoomServerHandler::DemoKey},
+                                                              {"RoomKey", gc_test::kRoomKey},
+                                                              {"RoomID", BattleRoom(peer, scene, {aid})},
                                                               {"Scene", scene},
                                                               {"BossID", room},
                                                               {"Result", {{"Win", false}, {"BossDamage", damage}}}});

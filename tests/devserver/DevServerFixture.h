@@ -7,9 +7,11 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/DevTables.h"
+#include "support/RoomKey.h"
 #include "support/SourceDir.h"
 #include "support/client/DevPeer.h"
 
@@ -57,7 +59,14 @@ protected:
     static devserver::DevServerOptions Options() {
         devserver::DevServerOptions options;
         options.resourcesFolder = "/nonexistent"; // no short-key table: field names on the wire
+        options.roomServerKey = gc_test::kRoomKey;
         return options;
+    }
+    // A room of the room server in battle with the members in a scene, as its report tells the game server (a new
+    // room each call); its id.
+    static std::string BattleRoom(gc_test::DevPeer& peer, const std::string& scene,
+                                  const std::vector<std::string>& members) {
+        return peer.ReportBattle(scene, members, gc_test::kRoomKey);
     }
     void SetUp() override { LoadTables(); }
 

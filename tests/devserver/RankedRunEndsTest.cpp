@@ -29,7 +29,8 @@ protected:
     Json RoomEnd(const std::string& scene, bool win) {
         return peer.SendJson("RoomServerHandler.PVEEndGame", {{"AID", known},
                                                               {"Session", peer.sessions.at(known)},
-                                                              {"RoomKey", devserver::RoomServerHandler::DemoKey},
+                                                              {"RoomKey", gc_test::kRoomKey},
+                                                              {"RoomID", BattleRoom(peer, scene, {known})},
                                                               {"Scene", scene},
                                                               {"Result", {{"Win", win}, {"BossDamage", 0}}}});
     }

@@ -2,6 +2,7 @@
 // the reports of a room server that checks members against it; the client's room link joins and creates through
 // the broker's answers.
 #include "RoomTestSupport.h"
+#include "support/RoomKey.h"
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
@@ -43,6 +44,7 @@ protected:
         room::RoomTables::Load(eng::Folders::Resources());
         room::RoomServerOptions options;
         options.settings = room::RoomSettings::Load(eng::Folders::Resources());
+        options.settings.roomServerKey = gc_test::kRoomKey;
         options.gameServerAddress = session.server.Address();
         server = std::make_unique<room::RoomServer>(std::move(options));
         ASSERT_TRUE(server->Start());

@@ -16,56 +16,6 @@
 namespace room_test {
 namespace {
 
-// A member's socket without the socket library: it writes whatever bytes the test gives and reads only when told.
-class RawMember {
-public:
-    explicit RawMember(int port, int receiveBuffer = 0) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawMember() { ::close(fd_); }
-    RawMember(const RawMember&) = delete;
-    RawMember& operator=(const RawMember&) = delete;
-
-    bool Connected() const { return connected_; }
-    // False when the server closed the link before all went out.
-    bool Write(std::string_view bytes) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-            if (n <= 0) return false;
-            done += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-    void Frame(std::string_view payload) {
-        const auto header = Net::FrameCodec::EncodeHeader(static_cast<std::uint32_t>(payload.size()));
-        Write(std::string(reinterpret_cast<const char*>(header.data()), header.size()) + std::string(payload));
-    }
-    // True once the server has closed the link (reads and drops whatever is still on the way).
-    bool ClosedByServer(const std::function<void()>& pump, int timeoutMs = 3000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        char buffer[65536];
-        while (std::chrono::steady_clock::now() < end) {
-            if (pump) pump();
-            const ssize_t size = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
-            if (size == 0) return true;
-            if (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return true;
-            if (size < 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return false;
-    }
-
-private:
-    int fd_ = -1;
-    bool connected_ = false;
-};
-
 using RoomFaults = SteppedRoomTest;
 
 struct BadFrame {
@@ -182,7 +132,7 @@ TEST_F(RoomFaults, AMemberDroppingMidBattleIsGoneForTheOthers) {
     RoomPeer& staying = Connect("100003");
     ASSERT_TRUE(Join(dropping, "100002", roomId));
     ASSERT_TRUE(Join(staying, "100003", roomId));
-    master.Send({{"StartR", "LD"}});
+    master.Send({{"StartR", kCoopDesign}});
     dropping.Send({{"CanStartR", true}});
     staying.Send({{"CanStartR", true}});
     ASSERT_TRUE(staying.WaitFor("StartR").is_object());

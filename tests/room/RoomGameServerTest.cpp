@@ -3,6 +3,9 @@
 #include "RoomTestSupport.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "devserver/DevClock.h"
 #include "devserver/DevServer.h"
@@ -10,7 +13,10 @@
 #include "devserver/RoomServerHandler.h"
 #include "devserver/StageHandler.h"
 #include "engine/base/DateTime.h"
+#include "engine/web/LoopbackHttpServer.h"
+#include "room/HttpGameServerLink.h"
 #include "room/RoomSettings.h"
+#include "support/RoomKey.h"
 #include "support/client/DevPeer.h"
 
 namespace room_test {
@@ -24,6 +30,7 @@ protected:
         peerOfDev = std::make_unique<gc_test::DevPeer>(dev.Address());
         room::RoomServerOptions options;
         options.settings = room::RoomSettings::Load(eng::Folders::Resources());
+        options.settings.roomServerKey = gc_test::kRoomKey;
         options.gameServerAddress = dev.Address();
         server = std::make_unique<room::RoomServer>(std::move(options));
         ASSERT_TRUE(server->Start());
@@ -39,19 +46,60 @@ protected:
         return message;
     }
 
-    devserver::DevServer dev;
+    static devserver::DevServerOptions DevOptions() {
+        devserver::DevServerOptions options;
+        options.roomServerKey = gc_test::kRoomKey;
+        return options;
+    }
+    // Gives the account role "1002" (the role card's reward), of which the tests' fighters are.
+    void GiveRole(const std::string& aid) {
+        ASSERT_TRUE(
+            client()
+                .SendJson("ItemRewardHandler.GiveReward",
+                          {{"AID", aid}, {"Items", {{{"_StaticID", "6002"}, {"RoleID", "1002"}, {"Count", 1}}}}})
+                .is_object());
+    }
+
+    devserver::DevServer dev{DevOptions()};
     std::unique_ptr<room::RoomServer> server;
     std::unique_ptr<gc_test::DevPeer> peerOfDev;
     gc_test::DevPeer& client() { return *peerOfDev; }
 };
 
-TEST_F(RoomWithGameServer, TheShippedSettingsMatchTheBuildAndTheDevserver) {
+// The room server's key is in no file of the client's: the shipped settings hold none, and neither server has one
+// of its own; the key of the demo set-up that the resources used to ship opens nothing.
+TEST_F(RoomWithGameServer, TheShippedSettingsMatchTheBuildAndHoldNoKey) {
     const auto settings = room::RoomSettings::Load(eng::Folders::Resources());
     EXPECT_EQ(settings.version, Game::RoomServerVersion::Value());
     EXPECT_EQ(settings.version.size(), Game::RoomServerVersion::Length);
-    EXPECT_EQ(settings.roomServerKey, devserver::RoomServerHandler::DemoKey);
-    EXPECT_EQ(devserver::DevServerOptions{}.roomServerKey, devserver::RoomServerHandler::DemoKey);
     EXPECT_EQ(settings.idleSeconds, 18);
+    EXPECT_EQ(settings.roomServerKey, "");
+    EXPECT_EQ(devserver::DevServerOptions{}.roomServerKey, "");
+    std::ifstream file(eng::Folders::Resources() + "/" + room::RoomSettings::FileName, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str().find("Key"), std::string::npos) << text.str();
+
+    const std::string aid = devserver::DevStore::KnownAccountID;
+    ASSERT_TRUE(client().Login(aid).is_object());
+    const std::string reply = client().Send("RoomServerHandler.PVEEndGame", {{"AID", aid},
+                                                                             {"Session", client().sessions.at(aid)},
+                                                                             {"RoomKey", "demo-room-key"},
+                                                                             {"Scene", kCoopScene},
+                                                                             {"Result", {{"Win", true}}}});
+    EXPECT_EQ(reply.rfind("NoRight_", 0), 0u) << reply;
+    devserver::DevServer keyless;
+    ASSERT_TRUE(keyless.Start());
+    gc_test::DevPeer other(keyless.Address());
+    ASSERT_TRUE(other.Login(aid).is_object());
+    for (const char* key : {"", "demo-room-key"})
+        EXPECT_EQ(other
+                      .Send("RoomServerHandler.CheckMember",
+                            {{"AID", aid}, {"Session", other.sessions.at(aid)}, {"RoomKey", key}})
+                      .rfind("NoRight_", 0),
+                  0u)
+            << "a game server without a key answers no room-server request: \"" << key << "\"";
+    keyless.Stop();
 }
 
 TEST_F(RoomWithGameServer, ALiveSessionGetsInAndAnotherSessionDoesNot) {
@@ -83,7 +131,7 @@ TEST_F(RoomWithGameServer, ALiveSessionGetsInAndAnotherSessionDoesNot) {
         if (request.route != "RoomServerHandler.CheckMember") continue;
         const Json data = Json::parse(request.data);
         EXPECT_EQ(data.size(), 3u) << request.data;
-        EXPECT_EQ(data["RoomKey"], devserver::RoomServerHandler::DemoKey);
+        EXPECT_EQ(data["RoomKey"], gc_test::kRoomKey);
         checked.emplace_back(data["AID"], data["Session"]);
     }
     const std::vector<std::pair<std::string, std::string>> expected{
@@ -102,6 +150,7 @@ TEST_F(RoomWithGameServer, ACoOperativeFightEndsWithOneEndOfFightRequestPerMembe
     const Json other = client().Login("");
     ASSERT_TRUE(other.is_object());
     const std::string aid = other["AID"];
+    GiveRole(aid);
     // Waiting on one member moves the other too.
     std::unique_ptr<RoomPeer> peers[2];
     const auto pump = [&peers] {
@@ -117,12 +166,12 @@ TEST_F(RoomWithGameServer, ACoOperativeFightEndsWithOneEndOfFightRequestPerMembe
     ASSERT_TRUE(created.is_object());
     b.Send(WithSession(JoinMessage(aid, created["CreateR"]["ID"]), aid));
     ASSERT_TRUE(b.WaitFor("JoinR").is_object());
-    a.Send({{"StartR", "LD"}});
+    a.Send({{"StartR", kCoopDesign}});
     ASSERT_TRUE(b.WaitFor("AskStartR").is_object());
     b.Send({{"CanStartR", true}});
     ASSERT_TRUE(a.WaitFor("StartR").is_object());
     a.Send(FighterSpawn(master, master + "_1", false));
-    a.Send(FighterSpawn(master, master + "_2", true));
+    a.Send(MonsterSpawn(master, master + "_2", "SlimeKing", "2002"));
     b.Send(FighterSpawn(aid, aid + "_1", false));
     ASSERT_TRUE(b.WaitFor("SpawnID").is_object());
     ASSERT_TRUE(b.WaitFor("SpawnID").is_object()) << "the monster";
@@ -130,8 +179,13 @@ TEST_F(RoomWithGameServer, ACoOperativeFightEndsWithOneEndOfFightRequestPerMembe
     b.Send({{"LLoaded", 1}});
     ASSERT_TRUE(a.WaitFor("PVEStart").is_object());
     ASSERT_TRUE(b.WaitFor("PVEStart").is_object());
-    b.Send(HitMessage(aid + "_1", master + "_2", 1'000'000));
-    // Won once the quiet time after the last monster passed; the game server's replies come back in the results.
+    // B fells the final wave's king: won; the game server's replies come back in the results.
+    for (int hits = 0; hits < 100; ++hits) {
+        b.Send(SkillHit(aid + "_1", master + "_2"));
+        const Json hp = b.WaitFor("HP");
+        ASSERT_TRUE(hp.is_object());
+        if (hp["HP"] == 0) break;
+    }
     const Json overA = a.WaitFor("GameOver", 20000);
     const Json overB = b.WaitFor("GameOver", 20000);
     ASSERT_TRUE(overA.is_object());
@@ -149,7 +203,7 @@ TEST_F(RoomWithGameServer, ACoOperativeFightEndsWithOneEndOfFightRequestPerMembe
     for (const auto& request : dev.Journal()) {
         if (request.route != "RoomServerHandler.PVEEndGame") continue;
         const Json data = Json::parse(request.data);
-        EXPECT_EQ(data["RoomKey"], devserver::RoomServerHandler::DemoKey);
+        EXPECT_EQ(data["RoomKey"], gc_test::kRoomKey);
         EXPECT_EQ(data["Session"], client().sessions.at(data["AID"])) << "the member's own session";
         EXPECT_EQ(data["Scene"], kCoopScene);
         ended.push_back(data["AID"]);
@@ -230,7 +284,8 @@ TEST_F(RoomWithGameServer, TheKingAndOneAgainstOneEndsCheckTheSessionCreditPoint
                                      {"SessionID", session},
                                      {"Scene", scene},
                                      {"Result", std::move(result)},
-                                     {"RoomKey", devserver::RoomServerHandler::DemoKey}});
+                                     {"RoomID", client().ReportBattle(scene, {aid}, gc_test::kRoomKey)},
+                                     {"RoomKey", gc_test::kRoomKey}});
     };
     EXPECT_EQ(end("RoomServerHandler.KingEndGame", "601", {{"RealScore", 30}}, "stolen").rfind("SessionError_", 0), 0u);
     EXPECT_EQ(held("65"), 1) << "a refused end spends nothing";
@@ -268,6 +323,37 @@ TEST_F(RoomWithGameServer, TheKingAndOneAgainstOneEndsCheckTheSessionCreditPoint
         EXPECT_TRUE(reply["ResultData"].is_object()) << d.what;
     }
     EXPECT_EQ(held("70"), 0) << "spent once, then none to spend";
+}
+
+// The members' checks go to the game server side by side: a game server that answers none until four are waiting
+// answers them all at once.
+TEST(HttpGameServerLinkTest, MembersAreCheckedSideBySide) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int waiting = 0;
+    int most = 0;
+    gc_test::LoopbackHttpServer game([&](httplib::Server& routes) {
+        routes.Post("/Router/RouterHandler.ashx", [&](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(mutex);
+            most = std::max(most, ++waiting);
+            arrived.notify_all();
+            arrived.wait_for(lock, std::chrono::seconds(5), [&] { return most >= 4; });
+            --waiting;
+            response.set_content("{}", "text/plain");
+        });
+    });
+    room::HttpGameServerLink link(game.Address(), gc_test::kRoomKey);
+    std::atomic<int> confirmed{0};
+    for (int i = 0; i < 4; ++i)
+        link.CheckMember("10000" + std::to_string(i), "session", [&](room::GameServerLink::CheckAnswer answer) {
+            if (answer.outcome == room::GameServerLink::Check::Confirmed) ++confirmed;
+        });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (confirmed < 4 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(confirmed, 4);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(most, 4) << "the checks were in the game server's hands at once";
 }
 
 } // namespace

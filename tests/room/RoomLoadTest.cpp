@@ -49,7 +49,7 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
         for (int m = 0; m < kMembers; ++m) {
             const std::string aid = std::to_string(1'100'000 + r * 10 + m);
             game->sessions[aid] = SessionOf(aid);
-            rooms[r].push_back({aid, std::make_unique<RoomPeer>(server.Port()), {}, 0, false});
+            rooms[r].push_back({aid, nullptr, {}, 0, false});
         }
     // Each member polls its link and beats every 3 s, as a client does.
     auto lastBeat = std::chrono::steady_clock::now();
@@ -58,6 +58,7 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
         if (beat) lastBeat = std::chrono::steady_clock::now();
         for (auto& room : rooms)
             for (auto& member : room) {
+                if (!member.peer) continue;
                 if (beat) member.peer->Send({{"HB", 1}});
                 member.peer->PollLink();
             }
@@ -70,14 +71,18 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
         }
         return true;
     };
-    // Every room made, joined, started; each member announces one fighter. The others keep polling and beating
-    // while a room is made, as their clients would.
+    // Every room made, joined, started; each member announces one fighter. A member connects as it creates or joins
+    // (a link that enters no room soon is closed); the others keep polling and beating while a room is made, as
+    // their clients would.
     for (auto& room : rooms) {
+        room[0].peer = std::make_unique<RoomPeer>(server.Port());
         room[0].peer->Send(CreateMessage(room[0].aid));
         std::vector<Json> created;
         ASSERT_TRUE(until([&] { return !(created = room[0].peer->Take("CreateR")).empty(); }, 30));
-        for (int m = 1; m < kMembers; ++m)
+        for (int m = 1; m < kMembers; ++m) {
+            room[m].peer = std::make_unique<RoomPeer>(server.Port());
             room[m].peer->Send(JoinMessage(room[m].aid, created.front()["CreateR"]["ID"]));
+        }
     }
     ASSERT_TRUE(until(
         [&] {
@@ -99,7 +104,7 @@ TEST(RoomLoad, FiftyRoomsOfFourDeliverEveryCommandInOrderPerSender) {
                return state;
            }();
     for (auto& room : rooms) {
-        room[0].peer->Send({{"StartR", "LD"}});
+        room[0].peer->Send({{"StartR", kCoopDesign}});
         for (int m = 1; m < kMembers; ++m)
             room[m].peer->Send({{"CanStartR", true}});
     }

@@ -312,7 +312,7 @@ TEST_F(RoomLobby, TheStartAsTheRoomBoxDrivesIt) {
     ASSERT_TRUE(Join(yes, "100002", roomId));
     ASSERT_TRUE(Join(no, "100003", roomId));
     Settle();
-    master.Send({{"StartR", "LD_COOP"}, {"PVERID", "pve7"}});
+    master.Send({{"StartR", kCoopDesign}, {"PVERID", "pve7"}});
     master.Send({{"CanStartR", true}});
     ASSERT_TRUE(yes.WaitFor("AskStartR").is_object());
     ASSERT_TRUE(no.WaitFor("AskStartR").is_object());
@@ -323,7 +323,7 @@ TEST_F(RoomLobby, TheStartAsTheRoomBoxDrivesIt) {
     for (RoomPeer* peer : {&master, &yes}) {
         const Json start = peer->WaitFor("StartR");
         ASSERT_TRUE(start.is_object());
-        EXPECT_EQ(start["StartR"], "LD_COOP");
+        EXPECT_EQ(start["StartR"], kCoopDesign);
         EXPECT_EQ(start["PVERID"], "pve7");
     }
     EXPECT_TRUE(no.Take("StartR").empty());
@@ -334,7 +334,7 @@ TEST_F(RoomLobby, TheStartGoesOnAfterTheAnswerTimeOut) {
     const std::string roomId = Create(master, "100001");
     RoomPeer& silent = Connect("100002");
     ASSERT_TRUE(Join(silent, "100002", roomId));
-    master.Send({{"StartR", "LD_COOP"}});
+    master.Send({{"StartR", kCoopDesign}});
     ASSERT_TRUE(silent.WaitFor("AskStartR").is_object());
     Settle();
     EXPECT_TRUE(master.Take("StartR").empty());

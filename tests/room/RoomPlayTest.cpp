@@ -31,6 +31,7 @@
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossInfo.h"
 #include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
@@ -88,6 +89,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
+#include "support/RoomKey.h"
 #include "support/ScreenDriver.h"
 #include "support/client/BattleBars.h"
 #include "support/client/DevPeer.h"
@@ -103,8 +105,10 @@ using Game::RoomControl;
 using Game::RoomNetworkManager;
 
 constexpr const char* kPeer = "70002";
-// The co-operative level design: no start prompt, one wave of two monsters.
-constexpr const char* kDesign = "LD_COOP_1";
+// The co-operative scene the room battles play and its level design: no start prompt, a wave of two slimes, then
+// the final wave of a king and a slime.
+constexpr const char* kPlayScene = "306";
+constexpr const char* kDesign = "LD_COOP_2";
 
 class RoomPlayTest : public gc_test::KnownAccountPlayTest {
 protected:
@@ -117,6 +121,9 @@ protected:
         options.gameServer = game;
         server = std::make_unique<room::RoomServer>(std::move(options));
         EXPECT_TRUE(server->Start());
+        // Every account's fighters pass: the logged-in account's own (with its equipment), the peers' copies of it,
+        // an AI member's.
+        game->roles = {{"1001", {99, 1'000'000}}, {"1002", {99, 1'000'000}}};
         // The room server's game server knows the logged-in account's session, and the peer's.
         ownId = Info()._id.value_or("");
         game->sessions[ownId] = Game::WWWManager::GetSessionID({});
@@ -165,12 +172,12 @@ protected:
     std::string BossRoomWithDamage(int damage) {
         std::shared_ptr<Game::PVEBossInfo> made;
         bool answered = false;
-        Account().StageManager->CreatePVERoom(kCoopScene, [&](auto, std::shared_ptr<Game::PVEBossInfo> room) {
+        Account().StageManager->CreatePVERoom(kPlayScene, [&](auto, std::shared_ptr<Game::PVEBossInfo> room) {
             made = std::move(room);
             answered = true;
         });
         if (!StepUntilReal([&] { return answered; }, 30) || !made) return {};
-        Account().StageManager->GM_GaveBossDamage(damage, kCoopScene, made->_id);
+        Account().StageManager->GM_GaveBossDamage(damage, kPlayScene, made->_id);
         if (!StepUntilReal([&] { return !Received(Game::StageManager::GM_GaveBossDamageRoute).empty(); }, 30))
             return {};
         return made->_id;
@@ -197,7 +204,7 @@ protected:
     // the room's scene with the link in the battle phase.
     // A king or one-against-one room (`peerReady`): the peer is ready for the fight at once, so that the start
     // comes as soon as the client's rules are made (the loading panel goes with the start).
-    bool InRoomBattle(const std::string& bossRoom = {}, const std::string& scene = kCoopScene,
+    bool InRoomBattle(const std::string& bossRoom = {}, const std::string& scene = kPlayScene,
                       const std::string& design = kDesign, bool peerReady = false) {
         if (!loggedIn) return false;
         peer = std::make_unique<RoomPeer>(server->Port());
@@ -245,21 +252,40 @@ protected:
                RoundUntil([] { return RoomControl::Instance() && RoomControl::Instance()->BattlePolicy; });
     }
     RoomControl& Control() { return *RoomControl::Instance(); }
-    // The first peer announces its player (counter 1) and a monster (counter 2) copied from the client's own main
-    // fighter's announcement, which it returns (null when that never came).
+    // The first peer announces its player (counter 1) and a slime of the first wave (counter 2), from the client's
+    // own main fighter's announcement, which it returns (null when that never came).
     Json AnnouncePeerFighters() {
         const Json ownSpawn = PeerTake("SpawnID");
         if (!ownSpawn.is_object()) return nullptr;
         peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
-        peer->Send(PeerAnnouncement(ownSpawn, 2, "Peer Monster", true));
+        peer->Send(PeerAnnouncement(ownSpawn, 2, "CoopSlime_A", true));
         return ownSpawn;
     }
-    // The local member's fighter fells the peer's monster; this level names no final wave, so the room server's
-    // quiet time then decides the win.
+    // The peer (the slime's master) reports the fighter's hits with the skill on the target until the server's HP
+    // of the target is 0; false when it did not fall.
+    bool PeerFells(const std::string& source, const std::string& target, const std::string& skill) {
+        for (int hit = 1; hit <= 400; ++hit) {
+            if (hit % 100 == 0) now += 1'000; // the flood limit counts the messages of each second
+            peer->Send(SkillHit(source, target, skill));
+            Json hp;
+            do {
+                hp = PeerTake("HP");
+            } while (hp.is_object() && hp["ID"] != target);
+            if (!hp.is_object()) return false;
+            if (hp["HP"] == 0) return true;
+        }
+        return false;
+    }
+    // The first normal attack of the fighter of the announcement.
+    static std::string NormalSkillOf(const Json& spawn) {
+        const auto row = Game::CharacterStaticData::GetStaticData(spawn["Serial"][0]["R1"].value("CharID", ""));
+        return row && !row->NormalSkillList().empty() ? row->NormalSkillList().front() : std::string();
+    }
+    // The local member's fighter fells the final wave's king, which the peer announces: the room is won.
     void FellThePeersMonster(const Json& ownSpawn) {
-        peer->Send(HitMessage(ownSpawn["SpawnID"].get<std::string>(), peerId + "_2", 1'000'000'000));
+        peer->Send(PeerAnnouncement(ownSpawn, 3, "CoopSlimeKing", true, {}, "2002"));
         Round(5);
-        now += 5'000;
+        EXPECT_TRUE(PeerFells(ownSpawn["SpawnID"].get<std::string>(), peerId + "_3", NormalSkillOf(ownSpawn)));
     }
     static bool Has(const RoomPeer& member, const std::string& key) {
         return std::any_of(member.received.begin(), member.received.end(),
@@ -268,7 +294,7 @@ protected:
     // A peer's announcement of a fighter: the client's own announcement under the peer's id (the first peer's
     // unless another owner is named), with the name.
     Json PeerAnnouncement(const Json& ownSpawn, int counter, const std::string& name, bool monster,
-                          std::string owner = {}) {
+                          std::string owner = {}, const std::string& character = "2001") {
         if (owner.empty()) owner = peerId;
         Json message = ownSpawn;
         message["SpawnID"] = owner + "_" + std::to_string(counter);
@@ -277,6 +303,10 @@ protected:
         info["Name"] = name;
         info["IsMonster"] = monster ? 1 : 0;
         info["ScoreID"] = monster ? "" : owner;
+        // A monster is one of the level's born spots (the room server writes its data); a peer of the development
+        // server fights with a fighter of its own role.
+        if (monster) info["CharID"] = character;
+        if (!monster && plainPeerFighters) info["da"] = Game::JsonSerializer::SerializeToJson(*FighterDataOf("1002"));
         message["Serial"][3] = Json{{"P", {"3.0", "0.0"}}, {"D", -1}, {"R", 0}, {"M", 0}, {"IP", true}};
         return message;
     }
@@ -313,6 +343,8 @@ protected:
     std::string secondSession;
     // The room server's game server answers on a thread of its own: every wait is on real time.
     bool realTimeWaits = false;
+    // The peers' fighters are of their own accounts' role, not copies of the client's.
+    bool plainPeerFighters = false;
     RoomNetworkManager* link = nullptr;
     std::string ownId;
     std::string peerId;
@@ -414,15 +446,6 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     Round(30);
     EXPECT_GT(copy->transform().position().x, 4.0f);
 
-    // The peer's fighter hits this client's: the room server fills the HP after the hit, and that is applied.
-    const std::int64_t hpBefore = MainPlayer()->CharacterData->NowHP();
-    Game::DamageInfo hit;
-    hit.Damage = 100;
-    hit.SourceNetID = peerId + "_1";
-    peer->Send({{"CI", 1}, {"ID", ownSpawn["SpawnID"]}, {"Da", Game::JsonSerializer::SerializeToJson(hit)}});
-    ASSERT_TRUE(RoundUntil([&] { return MainPlayer()->CharacterData->NowHP() != hpBefore; }));
-    EXPECT_EQ(MainPlayer()->CharacterData->NowHP(), hpBefore - 100);
-
     // The level's monster, and the peer's announcement of the same monster: the local one is bound, its AI off.
     // (The co-operative start message is the room's to send; the test starts the first wave in its place.)
     Stage()->LevelDesignControl->StartFirstWave();
@@ -439,6 +462,17 @@ TEST_F(RoomPlayTest, APeersFighterAppearsMovesAndGoesAndItsMonsterBindsTheLocalO
     Game::FSMAIControl* ai = monster->gameObject().GetComponentInChildren<Game::FSMAIControl>(true);
     ASSERT_NE(ai, nullptr);
     EXPECT_FALSE(ai->enabled());
+
+    // The monster spits at this client's fighter (its bite is a kind the room's start status guards against): the
+    // room server computes the hit and fills the HP after it, and that is what this client applies (the peer, who
+    // reported it, hears the same HP).
+    const std::int64_t hpBefore = MainPlayer()->CharacterData->NowHP();
+    peer->Send(SkillHit(peerId + "_2", ownSpawn["SpawnID"], "M_SK1"));
+    const Json left = PeerTake("HP");
+    ASSERT_TRUE(left.is_object());
+    ASSERT_LT(left["HP"].get<std::int64_t>(), hpBefore);
+    ASSERT_TRUE(RoundUntil([&] { return MainPlayer()->CharacterData->NowHP() != hpBefore; }));
+    EXPECT_EQ(MainPlayer()->CharacterData->NowHP(), left["HP"].get<std::int64_t>());
 
     // The peer leaves: its player goes, the monster stays, and the new master runs it.
     peer->Close();
@@ -468,17 +502,17 @@ TEST_F(RoomPlayTest, TheServerEndsTheFightForEveryMemberWithItsOwnResultAndTheCl
     ASSERT_FALSE(own.empty());
     EXPECT_FALSE(Stage()->IsGameStart) << "the fight waits for the room's start";
     peer->Send(PeerAnnouncement(ownSpawn, 1, "Peer Player", false));
-    peer->Send(PeerAnnouncement(ownSpawn, 2, "Peer Monster", true));
+    peer->Send(PeerAnnouncement(ownSpawn, 2, "CoopSlimeKing", true, {}, "2002"));
     ASSERT_TRUE(RoundUntil([&] { return Remote(1) && Remote(1)->CharacterControl; }));
     EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at(peerId).State, Game::KingScoreRecord::EState::Connected);
     peer->Send({{"LLoaded", 1}});
     ASSERT_TRUE(PeerTake("PVEStart").is_object());
     ASSERT_TRUE(RoundUntil([&] { return Stage()->IsGameStart; })) << "the start began the first wave";
 
-    // The peer's monster fells every player fighter by the server's HP: the fight is lost for both members.
+    // The peer's king fells every player fighter by the server's HP: the fight is lost for both members.
     own.push_back(peerId + "_1");
     for (const std::string& id : own)
-        peer->Send(HitMessage(peerId + "_2", id, 1'000'000'000));
+        EXPECT_TRUE(PeerFells(peerId + "_2", id, "M_SK1")) << id;
     ASSERT_TRUE(RoundUntil([&] { return policy->_IsGameOver; }, 600));
     {
         std::lock_guard lock(game->mutex);
@@ -613,7 +647,7 @@ TEST_P(RoomEndings, TheModesResultPanelOpensAndTheRecordIsStored) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoomEndings,
     ::testing::Values(EndingCase{"AnAbyssRoomWithoutAReply", "331", "", true, false},
-                      EndingCase{"AWorldBossRoomOfTheLoadedBoss", "330", kCoopScene, false, true},
+                      EndingCase{"AWorldBossRoomOfTheLoadedBoss", "330", kPlayScene, false, true},
                       EndingCase{"AWorldBossRoomWhoseReplyNamesAnotherBoss", "330", "322", false, false}),
     [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
 
@@ -703,6 +737,7 @@ protected:
         options.stepped = true;
         options.clock = [this] { return now; };
         options.settings = room::RoomSettings::Load(eng::Folders::Resources());
+        options.settings.roomServerKey = gc_test::kRoomKey;
         options.gameServerAddress = session.server.Address();
         server = std::make_unique<room::RoomServer>(std::move(options));
         EXPECT_TRUE(server->Start());
@@ -712,9 +747,22 @@ protected:
             const auto reply = accounts.Login("");
             EXPECT_TRUE(reply.is_object()) << "a new account of the development server";
             if (reply.is_object()) *aid = reply["AID"].get<std::string>();
+            // With the role its fighter is of.
+            EXPECT_TRUE(
+                accounts
+                    .SendJson("ItemRewardHandler.GiveReward",
+                              {{"AID", *aid}, {"Items", {{{"_StaticID", "6002"}, {"RoleID", "1002"}, {"Count", 1}}}}})
+                    .is_object());
         }
         peerSession = accounts.sessions[peerAid];
         secondSession = accounts.sessions[secondAid];
+        plainPeerFighters = true;
+        // The logged-in account owns the role its room fighter is of (its stage's fighter is the test role "1001").
+        bool given = false;
+        Account().Request("ItemRewardHandler.GiveReward",
+                          Json{{"AID", ownId}, {"Items", {{{"_StaticID", "6001"}, {"RoleID", "1001"}, {"Count", 1}}}}},
+                          [&](auto, auto) { given = true; });
+        EXPECT_TRUE(RoundUntilReal([&] { return given; }));
     }
 };
 
@@ -751,15 +799,17 @@ TEST_F(RoomPlayWithDevserver, TheGameServerEndsTheFightOncePerMemberOnItsOwnSess
     ASSERT_TRUE(peerOver["GameOver"]["Result"].is_object()) << peerOver.dump();
     EXPECT_EQ(peerOver["GameOver"]["Result"]["ItemList"][0]["Count"], devserver::StageHandler::EndGameMoney);
 
-    // The development server heard one end of the fight per member still in the room, each on its own session.
+    // The development server heard one end of the fight per member, each on its own session: the leaver's when it
+    // left (a loss), the others' at the end.
     std::vector<std::pair<std::string, std::string>> ended;
     for (const auto& data : Received("RoomServerHandler.PVEEndGame")) {
-        EXPECT_EQ(data["RoomKey"], devserver::RoomServerHandler::DemoKey);
-        EXPECT_EQ(data["Scene"], kCoopScene);
+        EXPECT_EQ(data["RoomKey"], gc_test::kRoomKey);
+        EXPECT_EQ(data["Scene"], kPlayScene);
+        EXPECT_EQ(data["Result"]["Win"], data["AID"] != secondAid) << data.dump();
         ended.emplace_back(data["AID"], data["Session"]);
     }
-    std::vector<std::pair<std::string, std::string>> expected{{ownId, Game::WWWManager::GetSessionID({})},
-                                                              {peerAid, peerSession}};
+    std::vector<std::pair<std::string, std::string>> expected{
+        {ownId, Game::WWWManager::GetSessionID({})}, {peerAid, peerSession}, {secondAid, secondSession}};
     std::sort(ended.begin(), ended.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ended, expected);
@@ -932,7 +982,7 @@ TEST_F(RoomPlayTest, AOneAgainstOneRoomEndsWithEachMembersResult) {
     EXPECT_EQ(banner->MyName->text, Info().Name);
     EXPECT_EQ(banner->EnemyName->text, "Player " + std::string(kPeer));
     EXPECT_EQ(Remote(1)->CharacterControl->Camp, Game::CampEnum::ENEMY_CAMP);
-    peer->Send(HitMessage(peerId + "_1", ownSpawn["SpawnID"].get<std::string>(), 1'000'000'000));
+    ASSERT_TRUE(PeerFells(peerId + "_1", ownSpawn["SpawnID"].get<std::string>(), NormalSkillOf(ownSpawn)));
     const Json result = PeerTake("IsWin");
     ASSERT_TRUE(result.is_object());
     EXPECT_EQ(result["IsWin"], true) << "the peer's side stands";

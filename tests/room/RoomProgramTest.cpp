@@ -24,16 +24,19 @@ TEST_P(RoomProgramLine, ExitsAsTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Program, RoomProgramLine,
-    ::testing::Values(ProgramCase{"Help", {"--help"}, 0}, ProgramCase{"NoGameServer", {}, 1},
-                      ProgramCase{"PortOutOfRange", {"--game-server", "127.0.0.1:1", "--port", "70000"}, 1},
-                      ProgramCase{
-                          "NoSuchResources", {"--game-server", "127.0.0.1:1", "--resources", "/no/such/dir"}, 1}),
+    ::testing::Values(
+        ProgramCase{"Help", {"--help"}, 0}, ProgramCase{"NoGameServer", {"--key", "k"}, 1},
+        ProgramCase{"NoKey", {"--game-server", "127.0.0.1:1"}, 1},
+        ProgramCase{"PortOutOfRange", {"--game-server", "127.0.0.1:1", "--key", "k", "--port", "70000"}, 1},
+        ProgramCase{
+            "NoSuchResources", {"--game-server", "127.0.0.1:1", "--key", "k", "--resources", "/no/such/dir"}, 1}),
     [](const ::testing::TestParamInfo<ProgramCase>& row) { return std::string(row.param.name); });
 
 TEST(RoomProgram, ServesUntilSigtermAndPrintsItsAddress) {
     gc_test::ChildProcess child;
     const auto output = std::filesystem::temp_directory_path() / ("room-program-" + std::to_string(::getpid()));
-    ASSERT_TRUE(child.Start(gc_test::BuildExecutable("room"), {"--game-server", "127.0.0.1:1", "--port", "0"}, output));
+    ASSERT_TRUE(child.Start(gc_test::BuildExecutable("room"),
+                            {"--game-server", "127.0.0.1:1", "--key", "k", "--port", "0"}, output));
     int port = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (port == 0 && std::chrono::steady_clock::now() < end) {

@@ -15,9 +15,10 @@ namespace {
 
 constexpr const char* kA = "100001";
 constexpr const char* kB = "100002";
-// The demo king scene and one-against-one scene, both with a time limit of 180 s.
+// The demo king scene and one-against-one scene, both with a time limit of 180 s, and their level designs.
 constexpr const char* kKingScene = "601";
 constexpr const char* kDuelScene = "651";
+const std::map<std::string, std::string> kDesigns{{kKingScene, "LD_KING_1"}, {kDuelScene, "LD_PVP1V1_1"}};
 constexpr std::int64_t kLimitMs = 180'000;
 
 std::string Fighter(const char* member) {
@@ -40,7 +41,7 @@ protected:
         const std::string roomId = Create(*a, kA, scene);
         b = &Connect(kB);
         ASSERT_TRUE(Join(*b, kB, roomId));
-        a->Send({{"StartR", "LD_S1_1"}});
+        a->Send({{"StartR", kDesigns.at(scene)}});
         ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
         b->Send({{"CanStartR", true}});
         ASSERT_TRUE(a->WaitFor("StartR").is_object());
@@ -111,11 +112,15 @@ protected:
         hp[kA] = hp[kB] = data.MaxHP();
     }
     RoomPeer& PeerOf(const std::string& member) { return member == kA ? *a : *b; }
-    // A hit of `damage` from one member's fighter on the other's, reported by the attacker, and the same hit on
-    // the test's own table by the scoring rules.
-    void Hit(const std::string& from, const std::string& to, std::int64_t damage) {
-        PeerOf(from).Send(HitMessage(Fighter(from.c_str()), Fighter(to.c_str()), damage));
-        Settle(60);
+    // A hit from one member's fighter on the other's, reported by the attacker, and the same hit (of the amount
+    // the server took off, as the other member hears it) on the test's own table by the scoring rules.
+    void Hit(const std::string& from, const std::string& to) {
+        PeerOf(from).Send(SkillHit(Fighter(from.c_str()), Fighter(to.c_str())));
+        const Json heard = PeerOf(to).WaitFor("Da");
+        ASSERT_TRUE(heard.is_object());
+        ASSERT_TRUE(PeerOf(from).WaitFor("HP").is_object()) << "the reporter hears the HP it does not get relayed";
+        const std::int64_t damage = hp[to] - heard["Da"]["PreHP"].get<std::int64_t>();
+        ASSERT_GT(damage, 0);
         Game::CharacterData source;
         source.Init("1002");
         source.ResetAttribute();
@@ -129,6 +134,12 @@ protected:
         info.Damage = taken;
         expected.ProcessKingDamaged(from, source, to, target, info);
     }
+    // Hits until the other's fighter falls.
+    void Fell(const std::string& from, const std::string& to) {
+        for (int i = 0; i < 100 && hp[to] > 0 && !HasFailure(); ++i)
+            Hit(from, to);
+        ASSERT_EQ(hp[to], 0);
+    }
     std::string kingObject;
     std::string kingMember;
     std::string otherMember;
@@ -139,9 +150,9 @@ protected:
 TEST_F(RoomKingFight, HitsAreScoredByTheRulesAndTheKingsKillerIsCrownedNext) {
     const std::int64_t maxHp = FighterMaxHp();
     ASSERT_GT(maxHp, 100);
-    Hit(otherMember, kingMember, maxHp / 7);
-    Hit(otherMember, kingMember, maxHp / 9);
-    Hit(kingMember, otherMember, maxHp / 5);
+    Hit(otherMember, kingMember);
+    Hit(otherMember, kingMember);
+    Hit(kingMember, otherMember);
     a->received.clear();
     Advance(1'000);
     const Json scores = LatestScores();
@@ -151,7 +162,7 @@ TEST_F(RoomKingFight, HitsAreScoredByTheRulesAndTheKingsKillerIsCrownedNext) {
     EXPECT_EQ(scores[kingMember]["Score"], expected.ScoreMap[kingMember].ScoreData.Score);
 
     // The king falls to the other member: the killer's fighter is crowned, the fallen king named as the old.
-    Hit(otherMember, kingMember, maxHp);
+    Fell(otherMember, kingMember);
     const Json crown = a->WaitFor("King");
     ASSERT_TRUE(crown.is_object());
     EXPECT_EQ(crown["ID"], Fighter(otherMember.c_str()));
@@ -175,10 +186,9 @@ TEST_F(RoomKingFight, HitsAreScoredByTheRulesAndTheKingsKillerIsCrownedNext) {
 }
 
 TEST_F(RoomKingFight, TheLastMinuteDoublesThePointsAndTheTimeLimitEndsWithEachMembersResult) {
-    const std::int64_t maxHp = FighterMaxHp();
     Advance(kLimitMs - 50'000);
     expected.ScorePlus = 2;
-    Hit(otherMember, kingMember, maxHp / 7);
+    Hit(otherMember, kingMember);
     a->received.clear();
     Advance(1'000);
     EXPECT_EQ(LatestScores()[otherMember]["Score"], expected.ScoreMap[otherMember].ScoreData.Score)
@@ -258,14 +268,18 @@ protected:
 
 TEST_F(RoomDuelFight, TheScoresAreTheSidesHPSharesAndTheTimeTravelsAlone) {
     const std::int64_t maxHp = FighterMaxHp();
-    a->Send(HitMessage(Fighter(kA), Fighter(kB), maxHp / 2));
+    a->Send(SkillHit(Fighter(kA), Fighter(kB)));
+    const Json hit = b->WaitFor("Da");
+    ASSERT_TRUE(hit.is_object());
+    const std::int64_t left = hit["Da"]["PreHP"].get<std::int64_t>();
+    ASSERT_LT(left, maxHp);
     Settle();
     a->received.clear();
     Advance(1'000);
     const Json scores = LatestScores();
     ASSERT_TRUE(scores.is_object());
     EXPECT_EQ(scores[kA]["Score"], 10000);
-    EXPECT_EQ(scores[kB]["Score"], (maxHp - maxHp / 2) * 10000 / maxHp) << scores.dump();
+    EXPECT_EQ(scores[kB]["Score"], left * 10000 / maxHp) << scores.dump();
     const auto times = a->Take("STime");
     ASSERT_FALSE(times.empty());
     for (const Json& time : times)
@@ -302,7 +316,7 @@ TEST_F(RoomDuelFight, TheEndComesByASideAtZeroALeaveOrTheTimeLimitWithADrawOnEqu
         }
         switch (c.end) {
         case End::SideAtZero:
-            a->Send(HitMessage(Fighter(kA), Fighter(kB), FighterMaxHp() * 2));
+            EXPECT_GT(HitUntilFallen(*a, Fighter(kA), Fighter(kB)), 0);
             break;
         case End::BLeaves:
             b->Close();

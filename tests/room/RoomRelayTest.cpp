@@ -147,32 +147,23 @@ TEST(RoomRelayKeys, NoServerOnlyKeyPassesAnyKindOfMessage) {
 
 // The fighter data of a character as a client announces it.
 Json FighterData(const std::string& characterId) {
-    Game::CharacterData data;
-    data.Init(characterId);
-    return Game::JsonSerializer::SerializeToJson(data);
+    return Game::JsonSerializer::SerializeToJson(*FighterDataOf(characterId));
 }
 
 std::int64_t MaxHpOf(const std::string& characterId) {
-    Game::CharacterData data;
-    data.Init(characterId);
-    return data.MaxHP();
+    return FighterDataOf(characterId)->MaxHP();
 }
 
-Json Spawn(const std::string& owner, const std::string& id, const std::string& character, bool monster = false) {
-    Json r1{{"CharID", character}, {"IsMonster", monster}, {"da", FighterData(character)}};
+Json Spawn(const std::string& owner, const std::string& id, const std::string& character) {
+    Json r1{{"CharID", character}, {"IsMonster", false}, {"da", FighterData(character)}};
     return {{"SpawnID", id},
             {"Index", 0},
             {"NID", owner},
             {"Serial", {{{"R1", r1}}, Json::object(), {{"Buffs", Json::array()}}, {{"P", {"0.0", "0.0"}}}}}};
 }
 
-Json Hit(const std::string& source, const std::string& target, std::int64_t damage, std::int64_t vampire = 0) {
-    return {{"CI", Game::NetFighterComponents::Skill},
-            {"ID", target},
-            {"Da", {{"Damage", damage}, {"VampireValue", vampire}, {"SourceNetID", source}, {"SourceSkillID", "1"}}}};
-}
-
-// Two members (A the master, B) in a started room.
+// Two members (A the master, B) in a started room of the co-operative scene, each with its fighter, and a slime
+// of the first wave (A_2, the master's).
 class RoomBattle : public SteppedRoomTest {
 protected:
     void SetUp() override {
@@ -181,13 +172,22 @@ protected:
         const std::string roomId = Create(*a, "100001");
         b = &Connect("100002");
         ASSERT_TRUE(Join(*b, "100002", roomId));
-        a->Send({{"StartR", "LD"}});
+        a->Send({{"StartR", kCoopDesign}});
         ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
         b->Send({{"CanStartR", true}});
         ASSERT_TRUE(a->WaitFor("StartR").is_object());
         ASSERT_TRUE(b->WaitFor("StartR").is_object());
         a->received.clear();
         b->received.clear();
+    }
+    // Both fighters and the slime announced, and heard.
+    void Fighters() {
+        a->Send(Spawn("100001", "100001_1", "1002"));
+        a->Send(MonsterSpawn("100001", "100001_2"));
+        b->Send(Spawn("100002", "100002_1", "1002"));
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
+        ASSERT_TRUE(a->WaitFor("SpawnID").is_object());
     }
     RoomPeer* a = nullptr;
     RoomPeer* b = nullptr;
@@ -233,40 +233,59 @@ TEST_F(RoomBattle, NoFrameHoldsAnotherMembersSession) {
         }
 }
 
-TEST_F(RoomBattle, ALateNewIdPlacesAStandingFighterWhereItStandsWithItsHp) {
+TEST_F(RoomBattle, ALateNewIdPlacesAStandingFighterWhereItStandsWithItsHpAndStatuses) {
     a->Send(Spawn("100001", "100001_1", "1002"));
     a->Send({{"CI", 3}, {"ID", "100001_1"}, {"P", {"4.5", "-2.0"}}, {"D", 90}, {"M", 1}});
     a->Send({{"CI", 3}, {"ID", "100001_1"}, {"P", {"5.5", "-2.0"}}, {"D", -1}, {"R", 180}, {"M", 0}});
+    a->Send({{"CI", 2}, {"ID", "100001_1"}, {"Buff", {{"StatusStaticID", "ST_POWER_UP"}, {"EndTime", 8.0}}}});
+    a->Send(MonsterSpawn("100001", "100001_2"));
     b->Send(Spawn("100002", "100002_1", "1002"));
-    b->Send(Hit("100002_1", "100001_1", 40));
-    ASSERT_TRUE(a->WaitFor("Da").is_object());
+    b->Send(SkillHit("100002_1", "100001_2"));
+    const Json hit = a->WaitFor("Da");
+    ASSERT_TRUE(hit.is_object());
     b->received.clear();
     b->Send({{"NewID", "100002"}});
     ASSERT_TRUE(a->WaitFor("NewID").is_object());
-    const Json replay = b->WaitFor("SpawnID");
-    ASSERT_TRUE(replay.is_object());
-    EXPECT_EQ(replay["SpawnID"], "100001_1");
-    const Json& move = replay["Serial"][Game::NetFighterComponents::Move];
+    std::map<std::string, Json> replays;
+    for (int i = 0; i < 2; ++i) {
+        const Json replay = b->WaitFor("SpawnID");
+        ASSERT_TRUE(replay.is_object());
+        replays[replay["SpawnID"].get<std::string>()] = replay;
+    }
+    ASSERT_EQ(replays.count("100001_1"), 1u);
+    const Json& fighter = replays["100001_1"];
+    const Json& move = fighter["Serial"][Game::NetFighterComponents::Move];
     EXPECT_EQ(move["P"], Json({"5.5", "-2.0"}));
     EXPECT_EQ(move["D"], -1);
     EXPECT_EQ(move["R"], 180);
     EXPECT_EQ(move["IP"], true);
-    EXPECT_EQ(replay["Serial"][Game::NetFighterComponents::Skill]["HP"], MaxHpOf("1002") - 40);
+    EXPECT_EQ(fighter["Serial"][Game::NetFighterComponents::Skill]["HP"], MaxHpOf("1002"));
+    const Json& statuses = fighter["Serial"][Game::NetFighterComponents::Status]["Buffs"];
+    ASSERT_EQ(statuses.size(), 1u) << "the statuses it carries now";
+    EXPECT_EQ(statuses[0]["StatusStaticID"], "ST_POWER_UP");
+    EXPECT_NEAR(statuses[0]["EndTime"].get<double>(), 8.0, 0.01) << "with the seconds left";
+    ASSERT_EQ(replays.count("100001_2"), 1u);
+    EXPECT_EQ(replays["100001_2"]["Serial"][Game::NetFighterComponents::Skill]["HP"], hit["Da"]["PreHP"]);
     // Once: a second "NewID" brings nothing again.
     b->Send({{"NewID", "100002"}});
     Settle();
     EXPECT_TRUE(b->Take("SpawnID").empty());
 }
 
-TEST_F(RoomBattle, ANewDescriptionReachesTheOthersAndALaterReplayButNeverChangesTheFightersKind) {
+TEST_F(RoomBattle, ANewDescriptionReachesTheOthersAndALaterReplayButNeverChangesTheFightersKindOrData) {
     a->Send(Spawn("100001", "100001_1", "1002"));
     ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
     Json renamed = Spawn("100001", "100001_1", "1002")["Serial"][0]["R1"];
     renamed["Name"] = "Renamed";
+    Json strong = renamed["da"];
+    strong["HP"] = 999'999;
+    strong["DynamicMaxHP"] = 999'999;
+    renamed["da"] = strong;
     a->Send({{"CI", 0}, {"ID", "100001_1"}, {"R1", renamed}});
     const Json heard = b->WaitFor("R1");
     ASSERT_TRUE(heard.is_object());
     EXPECT_EQ(heard["R1"]["Name"], "Renamed");
+    EXPECT_EQ(heard["R1"]["da"], FighterData("1002")) << "the data stays as announced";
     // A player's description turned into a monster's is not passed on, nor kept.
     Json forged = renamed;
     forged["IsMonster"] = true;
@@ -281,112 +300,116 @@ TEST_F(RoomBattle, ANewDescriptionReachesTheOthersAndALaterReplayButNeverChanges
     ASSERT_TRUE(replay.is_object());
     EXPECT_EQ(replay["Serial"][0]["R1"]["Name"], "Renamed");
     EXPECT_EQ(replay["Serial"][0]["R1"]["IsMonster"], false);
+    EXPECT_EQ(replay["Serial"][0]["R1"]["da"], FighterData("1002"));
 }
 
-TEST_F(RoomBattle, HitsCarryTheHpAfterEachHealsAndADoubleReportCountsOnce) {
-    const std::int64_t max = MaxHpOf("1002");
-    ASSERT_GT(max, 100);
-    a->Send(Spawn("100001", "100001_1", "1002"));
-    b->Send(Spawn("100002", "100002_1", "1002"));
-    ASSERT_TRUE(a->WaitFor("SpawnID").is_object());
-    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
-    struct Step {
-        RoomPeer* from;
-        Json hit;
-        RoomPeer* to;
-        std::int64_t preHp;
-    };
-    const std::vector<Step> steps{
-        {a, Hit("100001_1", "100002_1", 100), b, max - 100},       {b, Hit("100002_1", "100001_1", 30), a, max - 30},
-        {a, Hit("100001_1", "100002_1", -20), b, max - 80},    // a heal
-        {a, Hit("100001_1", "100002_1", 10, 25), b, max - 90}, // the source drinks 25
-        {b, Hit("100002_1", "100001_1", 5), a, max - 30 + 25 - 5}, {a, Hit("100001_1", "100002_1", 100), b, max - 190},
-        {b, Hit("100001_1", "100002_1", 100), a, max - 190}, // the same hit as B saw it: counted once
-        {a, Hit("100001_1", "100002_1", 100000000), b, 0},
-    };
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].from->Send(steps[i].hit);
-        const Json heard = steps[i].to->WaitFor("Da");
-        ASSERT_TRUE(heard.is_object()) << "step " << i;
-        EXPECT_EQ(heard["Da"]["PreHP"], steps[i].preHp) << "step " << i;
-        EXPECT_EQ(heard["Da"]["SHP"], 0) << "step " << i;
+// A hit with everything a member might put in it: an amount, a heal, a life steal, statuses, HP of its own.
+Json Reported(const std::string& source, const std::string& target, std::int64_t damage) {
+    Json hit = SkillHit(source, target);
+    hit["Da"]["Damage"] = damage;
+    hit["Da"]["ShowHitValue"] = 1;
+    hit["Da"]["VampireValue"] = 1'000'000'000'000;
+    hit["Da"]["SAddTStatusIDList"] = {"ST_STUN"};
+    hit["Da"]["TAddTStatusIDList"] = {"ST_SHELL"};
+    hit["Da"]["PreHP"] = 1;
+    return hit;
+}
+
+TEST_F(RoomBattle, EveryHitIsTheServersOwnWhateverItsReportSaysAndADoubleReportCountsOnce) {
+    Fighters();
+    const std::int64_t slime = MaxHpOf("2001");
+    std::int64_t left = slime;
+    // B's fighter hits the slime, reported with amounts of B's choosing: the server's formula decides each.
+    for (const std::int64_t amount : {std::int64_t{1'000'000'000'000}, std::int64_t{-20}, std::int64_t{7}}) {
+        b->Send(Reported("100002_1", "100001_2", amount));
+        const Json heard = a->WaitFor("Da");
+        ASSERT_TRUE(heard.is_object()) << amount;
+        const std::int64_t dealt = heard["Da"]["Damage"].get<std::int64_t>();
+        EXPECT_GT(dealt, 0) << amount;
+        EXPECT_LT(dealt, slime / 2) << amount;
+        left -= dealt;
+        EXPECT_EQ(heard["Da"]["PreHP"], left) << amount;
+        EXPECT_EQ(heard["Da"]["SHP"], 0) << amount;
+        EXPECT_EQ(heard["Da"]["VampireValue"], 0) << "the fighter drinks nothing: " << amount;
+        EXPECT_EQ(heard["Da"]["TAddTStatusIDList"], Json::array()) << amount;
+        EXPECT_EQ(heard["Da"]["SAddTStatusIDList"], Json::array()) << "the trigger brings no status: " << amount;
+        const Json hp = b->WaitFor("HP");
+        ASSERT_TRUE(hp.is_object()) << "the reporter hears the HP it does not get relayed";
+        EXPECT_EQ(hp["HP"], left);
     }
+    // The same hit as A, the slime's owner, saw it: counted once, with the first report's outcome.
+    b->Send(SkillHit("100002_1", "100001_2"));
+    const Json first = a->WaitFor("Da");
+    ASSERT_TRUE(first.is_object());
+    a->Send(SkillHit("100002_1", "100001_2"));
+    const Json second = b->WaitFor("Da");
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(second["Da"]["PreHP"], first["Da"]["PreHP"]);
+    EXPECT_EQ(second["Da"]["Damage"], first["Da"]["Damage"]);
 }
 
-// A hit as a client reports it on a networked fighter: no amount of its own and no hit number.
-Json SkillHit(const std::string& source, const std::string& target, const std::string& skill, bool shown = false) {
-    return {{"CI", Game::NetFighterComponents::Skill},
-            {"ID", target},
-            {"Da",
-             {{"Damage", 0},
-              {"SourceNetID", source},
-              {"SourceSkillID", skill},
-              {"TriggerIndex", 0},
-              {"ShowHitValue", shown ? 1 : 0}}}}; // flags as the client's mapper writes them
-}
-
-TEST_F(RoomBattle, ASkillHitWithoutAnAmountGetsTheFormulasAndItsReporterHearsTheHp) {
-    const std::int64_t max = MaxHpOf("1002");
-    a->Send(Spawn("100001", "100001_1", "1002"));
-    b->Send(Spawn("100002", "100002_1", "1002"));
-    ASSERT_TRUE(a->WaitFor("SpawnID").is_object());
-    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
-    a->Send(SkillHit("100001_1", "100002_1", "SK1002_N1"));
-    const Json heard = b->WaitFor("Da");
-    ASSERT_TRUE(heard.is_object());
-    const std::int64_t amount = heard["Da"]["Damage"].get<std::int64_t>();
-    EXPECT_GT(amount, 0);
-    EXPECT_LT(amount, max);
-    EXPECT_EQ(heard["Da"]["PreHP"], max - amount);
-    EXPECT_EQ(heard["Da"]["ShowHitValue"], 1);
-    const Json hp = a->WaitFor("HP");
-    ASSERT_TRUE(hp.is_object()) << "the reporter hears the HP it does not get relayed";
-    EXPECT_EQ(hp["ID"], "100002_1");
-    EXPECT_EQ(hp["HP"], max - amount);
-
-    // What the formula leaves alone: a hit the client decided (a miss shows its number), an unknown skill, a
-    // trigger without damage columns, no skill at all.
+TEST_F(RoomBattle, AHitTheServerCannotComputeIsDroppedAndItsReporterHearsTheHpItKeeps) {
+    Fighters();
+    const std::int64_t slime = MaxHpOf("2001");
     struct Case {
         Json hit;
         const char* what;
     };
-    const std::vector<Case> untouched{
-        {SkillHit("100001_1", "100002_1", "SK1002_N1", true), "a miss"},
-        {SkillHit("100001_1", "100002_1", "NoSuchSkill"), "an unknown skill"},
-        {SkillHit("100001_1", "100002_1", ""), "no skill"},
+    Json noSkill = SkillHit("100002_1", "100001_2", "");
+    noSkill["Da"]["Damage"] = 500;
+    const std::vector<Case> dropped{
+        {SkillHit("100002_1", "100001_2", "NoSuchSkill"), "an unknown skill"},
+        {noSkill, "no skill at all"},
+        {SkillHit("100002_1", "100001_2", "SK1001_A"), "a skill its fighter does not have"},
+        {SkillHit("100002_1", "100001_2", kPlayerSkill, 7), "a trigger the skill does not have"},
+        {SkillHit("100002_1", "100001_1"), "a hit between the players' fighters"},
+        {SkillHit("100002_1", "100002_1"), "a hit on its own source"},
     };
-    for (const Case& c : untouched) {
-        a->received.clear();
-        a->Send(c.hit);
-        const Json relayed = b->WaitFor("Da");
-        ASSERT_TRUE(relayed.is_object()) << c.what;
-        EXPECT_EQ(relayed["Da"]["Damage"], 0) << c.what;
-        EXPECT_EQ(relayed["Da"]["PreHP"], max - amount) << c.what;
+    for (const Case& c : dropped) {
+        b->received.clear();
+        b->Send(c.hit);
         Settle();
-        EXPECT_TRUE(a->Take("HP").empty()) << c.what;
+        EXPECT_TRUE(a->Take("Da").empty()) << c.what;
     }
+    // The reporter's copy is told what the server keeps: the slime untouched.
+    b->received.clear();
+    b->Send(SkillHit("100002_1", "100001_2", "NoSuchSkill"));
+    const Json hp = b->WaitFor("HP");
+    ASSERT_TRUE(hp.is_object());
+    EXPECT_EQ(hp["ID"], "100001_2");
+    EXPECT_EQ(hp["HP"], slime);
+    // A miss the attacker's own client saw counts as one: relayed, no damage.
+    Json miss = SkillHit("100002_1", "100001_2");
+    miss["Da"]["ShowHitValue"] = 1;
+    b->Send(miss);
+    const Json relayed = a->WaitFor("Da");
+    ASSERT_TRUE(relayed.is_object());
+    EXPECT_EQ(relayed["Da"]["Damage"], 0);
+    EXPECT_EQ(relayed["Da"]["PreHP"], slime);
 }
 
-TEST_F(RoomBattle, AnHpItemFillsTheFighterAndEveryMemberHearsTheHp) {
-    a->Send(Spawn("100001", "100001_1", "1002"));
-    ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
-    b->Send(Spawn("100002", "100002_1", "1002"));
-    b->Send(Hit("100002_1", "100001_1", 70));
-    ASSERT_TRUE(a->WaitFor("Da").is_object());
-    a->Send({{"CI", 1}, {"ID", "100001_1"}, {"HPIt", 1}});
+TEST_F(RoomBattle, AnHpItemFillsTheFighterOnlyAsOftenAsItsMemberHoldsTheItem) {
+    Fighters();
+    // The slime bites A's fighter (A holds both).
+    a->Send(SkillHit("100001_2", "100001_1", "M_ATK1"));
+    ASSERT_TRUE(b->WaitFor("Da").is_object());
+    for (int use = 0; use < 100; ++use)
+        a->Send({{"CI", 1}, {"ID", "100001_1"}, {"HPIt", 1}});
+    Settle();
     for (RoomPeer* peer : {a, b}) {
-        ASSERT_TRUE(peer->WaitFor("HPIt").is_object());
-        const Json hp = peer->WaitFor("HP");
-        ASSERT_TRUE(hp.is_object());
-        EXPECT_EQ(hp["CI"], Game::NetFighterComponents::Skill);
-        EXPECT_EQ(hp["ID"], "100001_1");
-        EXPECT_EQ(hp["HP"], MaxHpOf("1002"));
+        const auto hps = peer->Take("HP");
+        std::size_t fills = 0;
+        for (const Json& hp : hps)
+            if (hp["ID"] == "100001_1" && hp["HP"] == MaxHpOf("1002")) ++fills;
+        EXPECT_EQ(fills, static_cast<std::size_t>(game->hpItems)) << "once per item the member holds";
+        const auto items = peer->Take("HPIt");
+        EXPECT_EQ(items.size(), static_cast<std::size_t>(game->hpItems)) << "the uses beyond them go nowhere";
     }
 }
 
 TEST_F(RoomBattle, AMasterLeavingHandsItsMonstersOver) {
     a->Send(Spawn("100001", "100001_1", "1002"));
-    a->Send(Spawn("100001", "100001_2", "1002", true));
+    a->Send(MonsterSpawn("100001", "100001_2"));
     ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
     ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
     a->Send({{"Close", 1}});

@@ -25,6 +25,7 @@
 #include "rooms/MatchRoomManager.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"
+#include "support/RoomKey.h"
 #include "support/client/DevPeer.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/LobbyTest.h"
@@ -53,6 +54,7 @@ protected:
         room::RoomTables::Load(eng::Folders::Resources());
         room::RoomServerOptions options;
         options.settings = room::RoomSettings::Load(eng::Folders::Resources());
+        options.settings.roomServerKey = gc_test::kRoomKey;
         options.gameServerAddress = session.server.Address();
         server = std::make_unique<room::RoomServer>(std::move(options));
         EXPECT_TRUE(server->Start());

@@ -3,18 +3,28 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "character/data/CharacterData.h"
 #include "engine/base/Folders.h"
 #include "net/json/JsonSerializer.h"
+#include "net/socket/FrameCodec.h"
 #include "net/socket/PollingConnection.h"
 #include "progression/data/SceneStaticData.h"
 #include "room/GameServerLink.h"
@@ -27,13 +37,78 @@
 namespace room_test {
 
 using Json = nlohmann::ordered_json;
+
+// A member's socket without the socket library: it writes whatever bytes the test gives and reads only when told.
+class RawMember {
+public:
+    explicit RawMember(int port, int receiveBuffer = 0) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawMember() { ::close(fd_); }
+    RawMember(const RawMember&) = delete;
+    RawMember& operator=(const RawMember&) = delete;
+
+    bool Connected() const { return connected_; }
+    // False when the server closed the link before all went out.
+    bool Write(std::string_view bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    void Frame(std::string_view payload) {
+        const auto header = Net::FrameCodec::EncodeHeader(static_cast<std::uint32_t>(payload.size()));
+        Write(std::string(reinterpret_cast<const char*>(header.data()), header.size()) + std::string(payload));
+    }
+    // True once the server has closed the link (reads and drops whatever is still on the way).
+    bool ClosedByServer(const std::function<void()>& pump, int timeoutMs = 3000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        char buffer[65536];
+        while (std::chrono::steady_clock::now() < end) {
+            if (pump) pump();
+            const ssize_t size = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (size == 0) return true;
+            if (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return true;
+            if (size < 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return false;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
 using gc_test::RoomPeer;
 
-// Scenes of the demo tables: a co-operative scene (rooms of four) and a plain stage (a room of one).
+// Scenes of the demo tables: a co-operative scene (rooms of four) and a plain stage (a room of one), with the level
+// designs they start with.
 inline constexpr const char* kCoopScene = "304";
+inline constexpr const char* kCoopDesign = "LD_S1_1";
 inline constexpr const char* kSoloScene = "1";
+// The skills a test's player fighter (character "1002") and a demo monster hit with.
+inline constexpr const char* kPlayerSkill = "SK1002_N1";
+inline constexpr const char* kMonsterSkill = "M_ATK1";
 
-// A game server that knows the sessions the test gives it; it can also be down, or never answer.
+// The fighter data of a character as a client announces it.
+inline std::shared_ptr<Game::CharacterData> FighterDataOf(const std::string& characterId) {
+    auto data = std::make_shared<Game::CharacterData>();
+    data->Init(characterId);
+    return data;
+}
+
+// A game server that knows the sessions the test gives it; it can also be down, or never answer. Every account it
+// confirms has the `roles` (role "1002" with the fight value of the test's fighter of it unless set) and `hpItems`
+// battle HP items.
 class FakeGameServer final : public room::GameServerLink {
 public:
     void CheckMember(const std::string& aid, const std::string& session, CheckDone done) override {
@@ -43,10 +118,11 @@ public:
             held.push_back(std::move(done));
             return;
         }
-        if (down) return done({Check::Unreachable, "connection refused"});
+        if (down) return done({Check::Unreachable, "connection refused", {}, 0});
         const auto it = sessions.find(aid);
-        done(it != sessions.end() && it->second == session ? CheckAnswer{Check::Confirmed, {}}
-                                                           : CheckAnswer{Check::Refused, "SessionError_invalid"});
+        done(it != sessions.end() && it->second == session
+                 ? CheckAnswer{Check::Confirmed, {}, Roles(), hpItems}
+                 : CheckAnswer{Check::Refused, "SessionError_invalid", {}, 0});
     }
     void AIAccounts(int count, AccountsDone done) override {
         std::vector<AIAccount> accounts;
@@ -54,9 +130,14 @@ public:
             const std::string id = "9000" + std::to_string(i + 1);
             accounts.push_back(
                 {Json{{"Info", {{"_id", id}, {"Name", "Bot"}}}}.dump(),
-                 Json{{"AID", id}, {"Name", "Bot"}, {"RoleIDs", {"1002"}}, {"Session", "ai-secret"}}.dump()});
+                 Json{{"AID", id}, {"Name", "Bot"}, {"RoleIDs", {"1002"}}, {"Session", "ai-secret"}}.dump(), Roles()});
         }
         done(std::move(accounts));
+    }
+    // The roles every account has: the test's, else "1002" of the test's fighter's fight value and a level well
+    // above it.
+    RoleBounds Roles() const {
+        return roles.empty() ? RoleBounds{{"1002", {60, FighterDataOf("1002")->FightValue()}}} : roles;
     }
     void ReportRoom(const std::string& report) override {
         std::lock_guard lock(mutex);
@@ -94,6 +175,8 @@ public:
     static constexpr int WinMoney = 137;
     std::mutex mutex;
     std::map<std::string, std::string> sessions;
+    RoleBounds roles;
+    int hpItems = 2;
     bool down = false;
     bool silent = false;
     std::vector<CheckDone> held;
@@ -153,11 +236,13 @@ inline Json JoinMessage(const std::string& aid, const std::string& roomId) {
             {"Data", MemberData(aid, SessionOf(aid))}};
 }
 
-// The spawn announcement of a fighter of character "1002" with its data, as a member's client makes it.
-inline Json FighterSpawn(const std::string& owner, const std::string& id, bool monster, const std::string& name = {}) {
-    Game::CharacterData data;
-    data.Init("1002");
-    Json r1{{"CharID", "1002"}, {"IsMonster", monster}, {"da", Game::JsonSerializer::SerializeToJson(data)}};
+// The spawn announcement of a fighter with its data, as a member's client makes it: a player's fighter of
+// character "1002", or (with a name) a monster born at that spot of the level design as that character.
+inline Json FighterSpawn(const std::string& owner, const std::string& id, bool monster, const std::string& name = {},
+                         const std::string& character = "1002") {
+    Json r1{{"CharID", character},
+            {"IsMonster", monster},
+            {"da", Game::JsonSerializer::SerializeToJson(*FighterDataOf(character))}};
     if (!name.empty()) r1["Name"] = name;
     return {{"SpawnID", id},
             {"Index", 0},
@@ -165,11 +250,25 @@ inline Json FighterSpawn(const std::string& owner, const std::string& id, bool m
             {"Serial", {{{"R1", r1}}, Json::object(), {{"Buffs", Json::array()}}, {{"P", {"0.0", "0.0"}}}}}};
 }
 
-// A hit of `damage` by the source fighter on the target, as the hitting member reports it.
-inline Json HitMessage(const std::string& source, const std::string& target, std::int64_t damage) {
+// A monster of the co-operative level design (LD_S1_1) announced by the room master: a slime of its first wave,
+// by default.
+inline Json MonsterSpawn(const std::string& master, const std::string& id, const std::string& spot = "Slime_A",
+                         const std::string& character = "2001") {
+    return FighterSpawn(master, id, true, spot, character);
+}
+
+// A skill hit by the source fighter on the target as a client reports it on a networked fighter: no amount of its
+// own and no hit number (flags as the client's mapper writes them).
+inline Json SkillHit(const std::string& source, const std::string& target, const std::string& skill = kPlayerSkill,
+                     int trigger = 0) {
     return {{"CI", Game::NetFighterComponents::Skill},
             {"ID", target},
-            {"Da", {{"Damage", damage}, {"SourceNetID", source}, {"SourceSkillID", "1"}}}};
+            {"Da",
+             {{"Damage", 0},
+              {"SourceNetID", source},
+              {"SourceSkillID", skill},
+              {"TriggerIndex", trigger},
+              {"ShowHitValue", 0}}}};
 }
 
 // A stepped room server on a clock the test moves, with a fake game server that knows the accounts it is told.
@@ -218,6 +317,22 @@ protected:
     bool Join(RoomPeer& peer, const std::string& aid, const std::string& roomId) {
         peer.Send(JoinMessage(aid, roomId));
         return peer.WaitFor("JoinR").is_object();
+    }
+    // The reporter's hits by the source fighter on the target until the server's HP of the target is 0 (the
+    // reporter hears the HP after each hit); how many hits it took, 0 when the target did not fall within `most`.
+    int HitUntilFallen(RoomPeer& reporter, const std::string& source, const std::string& target,
+                       const std::string& skill = kPlayerSkill, int most = 400) {
+        for (int i = 1; i <= most; ++i) {
+            if (i % 100 == 0) now += 1000; // the flood limit counts the messages of each second
+            reporter.Send(SkillHit(source, target, skill));
+            Json hp;
+            do {
+                hp = reporter.WaitFor("HP", 5000);
+            } while (hp.is_object() && hp["ID"] != target);
+            if (!hp.is_object()) return 0;
+            if (hp["HP"].get<std::int64_t>() <= 0) return i;
+        }
+        return 0;
     }
     // Lets every peer and the server exchange what is on the way.
     void Settle(int ms = 150) {

@@ -12,6 +12,7 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
+#include "support/RoomKey.h"
 #include "support/client/FakeSettings.h"
 
 namespace gc_test {
@@ -31,10 +32,12 @@ public:
         server.Stop();
         Game::WWWManager::Session.clear();
     }
-    // Options of a server without the short-key table, so that field names travel as they are.
+    // Options of a server without the short-key table, so that field names travel as they are, and with the tests'
+    // room-server key.
     static devserver::DevServerOptions PlainNames() {
         devserver::DevServerOptions options;
         options.resourcesFolder = "/nonexistent";
+        options.roomServerKey = kRoomKey;
         return options;
     }
 

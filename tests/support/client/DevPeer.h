@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "net/http/HttpClient.h"
@@ -42,6 +43,23 @@ public:
         if (reply.is_object() && reply.contains("AID") && reply.contains("SessionID"))
             sessions[reply["AID"].get<std::string>()] = reply["SessionID"].get<std::string>();
         return reply;
+    }
+
+    // Reports a room of the room server in battle with the members in the scene, as the room server does with its
+    // key (a new room each call); the room's id.
+    std::string ReportBattle(const std::string& scene, const std::vector<std::string>& members,
+                             const std::string& roomKey) {
+        static int next = 0;
+        const std::string id = "r-test-" + std::to_string(++next);
+        Json listed = Json::array();
+        for (const std::string& aid : members)
+            listed.push_back({{"AID", aid}, {"IsAI", false}});
+        SendJson("RoomServerHandler.RoomReport",
+                 {{"Room", {{"ID", id}, {"SceneID", scene}, {"Phase", "Battle"}, {"Members", listed}}},
+                  {"Removed", false},
+                  {"ExpirySeconds", 600},
+                  {"RoomKey", roomKey}});
+        return id;
     }
 
     // Account id to the session id of its last login through this peer.
