@@ -518,6 +518,35 @@ TEST_F(RoomAuthority, ALinkThatEntersNoRoomHoldsLittleAndNotForLong) {
     EXPECT_TRUE(pinging.WaitClosed()) << "no room within the enter time";
 }
 
+// Only so many links may wait at once without having entered a room: one more is closed as it connects, and a
+// link that enters a room makes way for another.
+class RoomAuthorityFewPending : public RoomAuthority {
+protected:
+    void ConfigureServer(room::RoomServerOptions& options) override { options.settings.pendingLinks = 3; }
+};
+
+TEST_F(RoomAuthorityFewPending, LinksThatEnteredNoRoomAreBoundedInNumber) {
+    const auto pump = [this] { server->Poll(); };
+    std::vector<std::unique_ptr<RawMember>> waiting;
+    for (int i = 0; i < 3; ++i) {
+        waiting.push_back(std::make_unique<RawMember>(server->Port()));
+        ASSERT_TRUE(waiting.back()->Connected());
+        server->Poll(10);
+    }
+    RawMember extra(server->Port());
+    EXPECT_TRUE(extra.ClosedByServer(pump)) << "a fourth link waiting for a room";
+    for (auto& link : waiting)
+        EXPECT_FALSE(link->ClosedByServer(pump, 50)) << "the first three stay";
+    // One of them enters a room: a new link is taken again.
+    game->sessions[kA] = SessionOf(kA);
+    waiting[0]->Frame(CreateMessage(kA).dump());
+    for (int i = 0; i < 50 && server->RoomCount() == 0; ++i)
+        server->Poll(10);
+    ASSERT_EQ(server->RoomCount(), 1u);
+    RawMember next(server->Port());
+    EXPECT_FALSE(next.ClosedByServer(pump, 200)) << "room for one more once a link entered a room";
+}
+
 // A member in a room that sends a byte of a frame every few seconds sends no message: the idle check closes it as
 // it closes a silent one.
 TEST_F(RoomAuthority, TheIdleCheckCountsWholeMessagesNotBytes) {
