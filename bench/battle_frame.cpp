@@ -1,10 +1,11 @@
 // One battle frame with injected hits: fighters in two camps take the hits of missiles through their damage
 // reception (the damage formula, trigger statuses, bonus-skill rolls, statistics, pushes, hit effects behind their
 // gates, reactions), then the engine runs the frame (pushes aged, fighters moved, animators stepped). The missiles
-// never fly: their hits are handed to the fighters directly. BM_BattleFrame is 100 fighters and 500 hits;
-// BM_BattleFrameScaling runs 25 to 400 fighters with five hits each and reports the cost per fighter, which should
-// stay flat (nothing that grows with the square of the fighters). Reports hits per second; the goal is a frame
-// under 1 ms on one core at 100 fighters.
+// never fly: their hits are handed to the fighters directly. BM_BattleFrame/hits:500 is 100 fighters and 500 hits;
+// BM_BattleFrame/hits:0 is the same battle (the fighters, their 500 missiles) handing no hits, so that the cost of
+// one hit is the difference of the two frames over 500. BM_BattleFrameScaling runs 25 to 400 fighters with five
+// hits each and reports the cost per fighter, which should stay flat (nothing that grows with the square of the
+// fighters). Reports hits per second.
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
@@ -139,9 +140,9 @@ struct BenchBattle {
         engine.Step();
     }
 
-    // Every missile hits a fighter of the other camp, then the frame runs.
-    void Frame(int round) {
-        for (std::size_t i = 0; i < missiles.size(); ++i) {
+    // The first `hits` missiles each hit a fighter of the other camp, then the frame runs.
+    void Frame(int round, std::size_t hits) {
+        for (std::size_t i = 0; i < hits && i < missiles.size(); ++i) {
             MissileControl* missile = missiles[i];
             const std::size_t target = (i + static_cast<std::size_t>(round) * 2 + 1) % fighters.size();
             missile->NowEffectCount = 0;
@@ -153,11 +154,12 @@ struct BenchBattle {
 
 // The measured frames only (not the warm-up), for counting instructions under callgrind:
 // --collect-atstart=no --toggle-collect='*MeasuredFrame*' (docs/battle-frame.md).
-[[gnu::noinline]] void MeasuredFrame(BenchBattle& battle, int round) {
-    battle.Frame(round);
+[[gnu::noinline]] void MeasuredFrame(BenchBattle& battle, int round, std::size_t hits) {
+    battle.Frame(round, hits);
 }
 
-void RunFrames(benchmark::State& state, int fighterCount, int missileCount) {
+// `missileCount` missiles, of which the first `hitCount` hit once a frame.
+void RunFrames(benchmark::State& state, int fighterCount, int missileCount, int hitCount) {
     spdlog::set_level(spdlog::level::err);
     const auto data = std::filesystem::temp_directory_path() / "bench_battle_frame";
     eng::Folders::SetPersistentData(data.string());
@@ -165,12 +167,13 @@ void RunFrames(benchmark::State& state, int fighterCount, int missileCount) {
         BenchBattle battle(fighterCount, missileCount);
         // Without the controller the fighters would run a lighter frame than a battle's.
         if (!battle.animated) state.SkipWithError("no animator controller: resources/ not found from the program");
+        const auto hits = static_cast<std::size_t>(hitCount);
         int round = 0;
         for (int i = 0; battle.animated && i < 30; ++i)
-            battle.Frame(round++); // the pools, caches and pushes reach their steady sizes
+            battle.Frame(round++, hits); // the pools, caches and pushes reach their steady sizes
         for (auto _ : state)
-            MeasuredFrame(battle, round++);
-        state.SetItemsProcessed(state.iterations() * missileCount);
+            MeasuredFrame(battle, round++, hits);
+        state.SetItemsProcessed(state.iterations() * hitCount);
         state.counters["fighters"] = fighterCount;
         state.counters["per_fighter"] = benchmark::Counter(static_cast<double>(state.iterations()) * fighterCount,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -179,13 +182,13 @@ void RunFrames(benchmark::State& state, int fighterCount, int missileCount) {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-    RunFrames(state, 100, 500);
+    RunFrames(state, 100, 500, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->ArgName("hits")->Arg(500)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameScaling(benchmark::State& state) {
     const int fighters = static_cast<int>(state.range(0));
-    RunFrames(state, fighters, fighters * 5);
+    RunFrames(state, fighters, fighters * 5, fighters * 5);
 }
 BENCHMARK(BM_BattleFrameScaling)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 

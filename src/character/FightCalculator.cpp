@@ -55,13 +55,13 @@ std::shared_ptr<DamageInfo> FightCalculator::CalculatMissileDamageInfo(Character
     }
     DamageInfo& hit = *extra.DamageInfo;
     std::vector<std::string>* logs = extra.Logs;
-    const auto skill = trigger.SkillStaticData();
+    const SkillStaticData* skill = trigger.KeptSkillRow();
     const AttributeData& from = *source.Attr;
     const AttributeData& to = *target.Attr;
 
     // 1. Skill rate; a pet's normal attack uses the pet level row's rate and constant.
     int level = 0;
-    float rate = source.GetSkillRate(skill.get(), level);
+    float rate = source.GetSkillRate(skill, level);
     int petConstant = 0;
     if (source.EquipingPet && hit.SourceSkillID == source.PetNormalAttackSkillID()) {
         if (const auto petLevel = source.PetLevelRow()) {
@@ -119,7 +119,7 @@ std::shared_ptr<DamageInfo> FightCalculator::CalculatMissileDamageInfo(Character
 
     // 6. Element rate of the skill, never averaged.
     {
-        const float element = target.GetElementDamageRate(&source, skill.get(), false, logs);
+        const float element = target.GetElementDamageRate(&source, skill, false, logs);
         const float before = damage;
         damage = damage * (1.0f + element);
         Log(logs, "{0} = {1} * ( 1 + MagicDamageRate {2})", damage, before, element);
@@ -197,7 +197,7 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
             return false;
         }
     }
-    const float rate = source != nullptr ? target.GetElementDamageRate(source, row->TYPEs(), true) : 1.0f;
+    const float rate = source != nullptr ? target.GetElementDamageRate(source, row->TypeSet(), true) : 1.0f;
     status.DamageRate = rate;
     status.EndTime = std::max(rate * row->PERIOD, row->TRIGGER_TIME + 0.1f);
     return true;
@@ -216,7 +216,8 @@ std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info,
         if (!row->IsRaisedBy(info.TriggerTypes) || (checker && !checker(row->ID))) {
             continue;
         }
-        for (const auto& statusId : row->GetRandomBonusSkill(types, info.GENRE, info.Source->StatusMap)) {
+        for (const auto& statusId :
+             row->GetRandomBonusSkill(types, info.TypeSet(), info.GENRE, info.Source->StatusMap)) {
             const auto status = StatusStaticData::GetStaticData(statusId);
             if (!status) {
                 continue;
@@ -236,8 +237,9 @@ std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info,
 }
 
 void FightCalculator::CalculatePowerValue(CharacterData& target, CharacterData& source) {
-    target.AddPowerSkillValue(PV::PassivehitCountPower() * target.Attr->POWER_VALUE_RATE());
-    source.AddPowerSkillValue(PV::HitCountPower() * source.Attr->POWER_VALUE_RATE());
+    // Only players have a gauge (AddPowerSkillValue takes nothing for the others): their amounts are not worked out.
+    if (target.IsPlayer()) target.AddPowerSkillValue(PV::PassivehitCountPower() * target.Attr->POWER_VALUE_RATE());
+    if (source.IsPlayer()) source.AddPowerSkillValue(PV::HitCountPower() * source.Attr->POWER_VALUE_RATE());
 }
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -112,6 +113,54 @@ bool ContainStatus(const CharacterData& data, const std::string& id) {
     return false;
 }
 
+// Freed blocks of one size kept for the next allocation on the thread that first asked: every missile hit makes a
+// damage record (with its count block) and frees it once the hit is done, which the general allocator serves more
+// slowly. Another thread's allocations and frees go to the general allocator. Never destroyed, so that a record
+// freed late in the process's exit still finds it (the blocks it keeps stay reachable).
+class BlockShelf {
+public:
+    explicit BlockShelf(std::size_t size) : size_(size), owner_(std::this_thread::get_id()) {}
+    void* Take() {
+        if (blocks_.empty() || std::this_thread::get_id() != owner_) return ::operator new(size_);
+        void* block = blocks_.back();
+        blocks_.pop_back();
+        return block;
+    }
+    void Give(void* block) {
+        if (blocks_.size() < kKept && std::this_thread::get_id() == owner_)
+            blocks_.push_back(block);
+        else
+            ::operator delete(block);
+    }
+
+private:
+    static constexpr std::size_t kKept = 64;
+    std::size_t size_;
+    std::thread::id owner_;
+    std::vector<void*> blocks_;
+};
+
+template <class T> struct ShelvedAllocator {
+    using value_type = T;
+    ShelvedAllocator() = default;
+    template <class U> ShelvedAllocator(const ShelvedAllocator<U>&) {}
+    static BlockShelf& Shelf() {
+        static BlockShelf& shelf = *new BlockShelf(sizeof(T));
+        return shelf;
+    }
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(n == 1 ? Shelf().Take() : ::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n == 1)
+            Shelf().Give(p);
+        else
+            ::operator delete(p);
+    }
+    template <class U> bool operator==(const ShelvedAllocator<U>&) const { return true; }
+};
+
 // The Sound of the effect component on the root of the effect template of that name under the effect folder (empty
 // for a missing template or none). Shut hit-effect gates ask this on most hits: the answer is kept, by the effect's
 // name, for as long as the loaded template is.
@@ -194,9 +243,13 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
     Game::CharacterControl* self = CharacterControl.Get();
     if (!self || !self->CharacterData) return nullptr;
     try {
-        auto record = CalculateMissileDamage(*missile, proxy);
-        CalculateMissileStatus(*record);
-        ProcessBonusSkillMissileHit(*record);
+        // Read once for the damage and the trigger's statuses: nothing between them changes the skill or animator
+        // state it reads.
+        const bool invincible = self->IsInvincibility();
+        auto record = CalculateMissileDamage(*missile, proxy, invincible);
+        const SkillStaticData* skill = record->SkillRow();
+        CalculateMissileStatus(*record, invincible);
+        ProcessBonusSkillMissileHit(*record, skill);
         Game::CharacterControl* source = missile->m_SourceCharacter.Get();
         if (!source) record->ShowHitValue = false;
         Game::CharacterControl* target = missile->m_TargetCharacter.Get();
@@ -235,27 +288,32 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
 }
 
 std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(MissileControl& missile,
-                                                                           eng::Component* proxy) {
+                                                                           eng::Component* proxy, bool invincible) {
     Game::CharacterControl* self = CharacterControl.Get();
-    auto record = std::make_shared<DamageInfo>();
+    auto record = std::allocate_shared<DamageInfo>(ShelvedAllocator<DamageInfo>());
     record->SetSourceMissile(&missile);
     record->SourceCharacterControlProxy = proxy;
     if (proxy) record->ProxyID = proxy->gameObject().name();
 
     const auto& trigger = missile.SkillTriggerStaticData;
-    const auto skill = SkillStaticData::GetStaticData(record->SourceSkillID);
+    const SkillStaticData* skill = record->SkillRow();
     Game::CharacterControl* source = missile.m_SourceCharacter.Get();
-    static const std::vector<std::string> noTypes;
-    const std::vector<std::string>* types = skill ? &skill->TYPEs() : &noTypes;
-    std::vector<std::string> element;
+    std::span<const std::string> types;
+    TypeNumbers numbers;
+    if (skill) {
+        types = skill->TYPEs();
+        numbers = skill->TypeSet();
+    }
+    std::string element;
     if (source && source->CharacterData && skill && skill->IsOverwriteByCharacter) {
-        const auto row = source->CharacterData->CharacterStaticData();
+        const auto* row = source->CharacterData->CharacterRow();
         if (row && row->Element != 0) {
-            element = {std::to_string(row->Element)};
-            types = &element;
+            element = std::to_string(row->Element);
+            types = {&element, 1};
+            numbers = TypeNumbers::OfNumber(row->Element);
         }
     }
-    if (self->CharacterData->IsImmunity(*types) || self->IsInvincibility()) {
+    if (self->CharacterData->IsImmunity(types, numbers) || invincible) {
         record->Damage = 0;
         record->IsMiss = true;
     } else if (!trigger || (trigger->DMG_CONSTANT == 0 && trigger->DMG_RATE <= 0 && trigger->DMG_MaxHpRate <= 0)) {
@@ -287,19 +345,18 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
     return record;
 }
 
-void CharacterDamageControl::CalculateMissileStatus(DamageInfo& record) {
+void CharacterDamageControl::CalculateMissileStatus(DamageInfo& record, bool invincible) {
     Game::CharacterControl* self = CharacterControl.Get();
-    const auto trigger = record.SkillTriggerStaticData();
-    if (self->IsInvincibility() || !trigger || IsNetworked(self)) return;
+    const SkillTriggerStaticData* trigger = record.TriggerRow();
+    if (invincible || !trigger || IsNetworked(self)) return;
     if (trigger->PROBABILITY < MathHelper::RandomFloat(0.0f, 1.0f)) return;
     for (const auto& id : trigger->StatusList())
         if (!id.empty()) record.SAddTStatusIDList.push_back(id);
 }
 
-void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record) {
+void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record, const SkillStaticData* skill) {
     Game::CharacterControl* self = CharacterControl.Get();
     Game::CharacterControl* source = record.GetSourceCharacter();
-    const auto skill = SkillStaticData::GetStaticData(record.SourceSkillID);
     if (IsNetworked(self) || !source || !source->CharacterData || !skill) return;
     Conditions attacker = B::ConditionBit(B::Condition_Hit);
     Conditions target = B::ConditionBit(B::Condition_OnHit);
@@ -519,7 +576,7 @@ void CharacterDamageControl::ProcessBonusSkillHpCondition(const StatusData& stat
 void CharacterDamageControl::ProcessBonusSkillOnHitForce(DamageInfo& record) {
     Game::CharacterControl* self = CharacterControl.Get();
     Game::CharacterControl* source = record.GetSourceCharacter();
-    const auto skill = SkillStaticData::GetStaticData(record.SourceSkillID);
+    const SkillStaticData* skill = record.SkillRow();
     if (!self || !self->CharacterData || !source || !skill) return;
     RollBonusSkills(
         *self, source,

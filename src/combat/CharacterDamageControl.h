@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,7 +26,9 @@ class CharacterControl;
 class EffectControl;
 class FlashControl;
 class DamageInfo;
+class BattleStageControl;
 class MissileControl;
+class SkillStaticData;
 class StatusData;
 
 // One push on a fighter: a force that fades by the fighter's friction, or (attracting) a point it is pulled
@@ -70,7 +73,9 @@ public:
     Game::FlashControl* FlashControl();
     // A flash woke on the object (FlashControl::Awake): the next FlashControl() looks again.
     void ForgetFlashMiss() { flashMissed_ = false; }
-    std::vector<HitForceData> HitForceDataList;
+    // The pushes in the order they came: they mostly end in that order too, and leave from the front without
+    // moving the others.
+    std::deque<HitForceData> HitForceDataList;
     // Template value: hit effects appear at the missile's position.
     bool IsHitEffectOnMissle = false;
     // The bone swell on the same object, found when the component starts.
@@ -171,9 +176,11 @@ private:
 
     bool flashMissed_ = false;
 
-    std::shared_ptr<DamageInfo> CalculateMissileDamage(Game::MissileControl& missile, eng::Component* proxy);
-    void CalculateMissileStatus(DamageInfo& record);
-    void ProcessBonusSkillMissileHit(DamageInfo& record);
+    // `invincible`: the fighter's IsInvincibility at the hit.
+    std::shared_ptr<DamageInfo> CalculateMissileDamage(Game::MissileControl& missile, eng::Component* proxy,
+                                                       bool invincible);
+    void CalculateMissileStatus(DamageInfo& record, bool invincible);
+    void ProcessBonusSkillMissileHit(DamageInfo& record, const SkillStaticData* skill);
     void ProcessBattleCalculate(const DamageInfo& record);
     void CalculateMissileRepulseDirection(const Game::MissileControl& missile, DamageInfo& record);
     void ProcessMissileHit(const std::shared_ptr<DamageInfo>& record);
@@ -187,11 +194,16 @@ private:
     eng::Routine AwaitMissileTemplate(std::shared_ptr<DamageInfo> record, bool showHitText,
                                       std::shared_ptr<MissileRequest> request);
     void ProcessCombo(const DamageInfo& record);
-    void ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source);
-    void ProcessReward(Game::CharacterControl* source);
-    void ProcessStageMission(const DamageInfo& record);
+    // The battle stage and its main character, read once for the steps of one record.
+    struct StageParts {
+        BattleStageControl* stage = nullptr;
+        Game::CharacterControl* main = nullptr;
+    };
+    void ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source, const StageParts& parts);
+    void ProcessReward(Game::CharacterControl* source, const StageParts& parts);
+    void ProcessStageMission(const DamageInfo& record, const StageParts& parts);
     void ProcessHitStatus(const DamageInfo& record, Game::CharacterControl* source);
-    void ProcessReaction(DamageInfo& record);
+    void ProcessReaction(DamageInfo& record, bool invincible);
     bool CheckInterrupt(float interrupt, float weight, bool& idle);
     eng::Routine ProcessHitForce(std::shared_ptr<DamageInfo> record);
     eng::Routine PositionShake();

@@ -87,10 +87,20 @@ eng::Vector3 HitForceData::GetForce() {
     return GetForce(static_cast<float>(eng::Time::deltaTime()), fighter ? fighter->RepulseFriction() : 0);
 }
 
+namespace {
+
+// A push's force of this frame faded toward zero by frame time x friction x its rate (`fade` is the first two
+// multiplied, as the rate's product takes them).
+[[gnu::always_inline]] inline eng::Vector3 Fade(HitForceData& force, float fade) {
+    force.HitForce = eng::Vector3::Lerp(force.HitForce, eng::Vector3{}, fade * force.RepulseTimeRate);
+    return force.HitForce;
+}
+
+} // namespace
+
 eng::Vector3 HitForceData::GetForce(float deltaTime, float friction) {
     if (IsAttract) return GetForce();
-    HitForce = eng::Vector3::Lerp(HitForce, eng::Vector3{}, deltaTime * friction * RepulseTimeRate);
-    return HitForce;
+    return Fade(*this, deltaTime * friction);
 }
 
 void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record, bool showHitText) {
@@ -109,7 +119,7 @@ void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record,
         stage->StartShake(missile->HitShakeVector, missile->HitShakeFrequency, missile->HitShakeTime);
 
     Game::CharacterControl* source = record->GetSourceCharacter();
-    const auto trigger = record->SkillTriggerStaticData();
+    const SkillTriggerStaticData* trigger = record->TriggerRow();
     if (record->Damage > 1 && source && source->CharacterData && trigger)
         FightCalculator::CalculatePowerValue(*self->CharacterData, *source->CharacterData);
     ProcessCombo(*record);
@@ -163,12 +173,18 @@ void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& reco
     Game::CharacterControl* self = CharacterControl.Get();
     if (!self || !self->CharacterData) return;
     Game::CharacterControl* source = record->GetSourceCharacter();
-    ApplyHP(*record, showHitText, source);
+    StageParts parts;
+    parts.stage = BattleStageControl::Instance();
+    parts.main = parts.stage ? parts.stage->MainPlayerControl.Get() : nullptr;
+    ApplyHP(*record, showHitText, source, parts);
     if (source && source->CharacterData && record->VampireValue > 0)
         source->CharacterData->AddHP(record->VampireValue, 0);
     ProcessHitStatus(*record, source);
-    ProcessReward(source);
-    ProcessStageMission(*record);
+    // The statuses may have ended the stage or changed its main character: read again.
+    parts.stage = BattleStageControl::Instance();
+    parts.main = parts.stage ? parts.stage->MainPlayerControl.Get() : nullptr;
+    ProcessReward(source, parts);
+    ProcessStageMission(*record, parts);
     if (record->IsBUFF) return;
 
     HitShakeTime = Now() + MiscSetting::Instance().HitShakeTime;
@@ -176,7 +192,9 @@ void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& reco
         if (!self->GNetCharacter.Get()) OnDeadAfterDamage();
         return;
     }
-    if (!self->IsInvincibility() && gameObject().activeInHierarchy() && !record->IsDoubleHit &&
+    // Read once for the push and the reaction: adding the push changes neither the skill nor the animator state.
+    const bool invincible = self->IsInvincibility();
+    if (!invincible && gameObject().activeInHierarchy() && !record->IsDoubleHit &&
         record->HitForce.SqrMagnitude() > 0) {
         // Only a push behind a hit pause waits; the others join at once, without a routine per hit.
         const MissileControl* missile = record->SourceMissile();
@@ -185,13 +203,14 @@ void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& reco
         else
             HitForceDataList.emplace_back(*self, *record);
     }
-    ProcessReaction(*record);
+    ProcessReaction(*record, invincible);
 }
 
-void CharacterDamageControl::ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source) {
+void CharacterDamageControl::ApplyHP(DamageInfo& record, bool showHitText, Game::CharacterControl* source,
+                                     const StageParts& parts) {
     Game::CharacterControl* self = CharacterControl.Get();
-    auto* stage = BattleStageControl::Instance();
-    if (stage && !stage->IsDamage() && self == MainCharacter()) return;
+    auto* stage = parts.stage;
+    if (stage && !stage->IsDamage() && self == parts.main) return;
     const int element = record.GetDamageElement(source ? source->CharacterData.get() : nullptr);
     record.Shell = self->CharacterData->AddHP(record.GetHPDiff(), element);
     if (!showHitText || !record.ShowHitValue || (record.Damage <= 1 && record.Damage >= -1)) return;
@@ -199,19 +218,19 @@ void CharacterDamageControl::ApplyHP(DamageInfo& record, bool showHitText, Game:
     if (BloodControl* bar = self->BloodUI.Get()) bar->OnHit();
 }
 
-void CharacterDamageControl::ProcessReward(Game::CharacterControl* source) {
+void CharacterDamageControl::ProcessReward(Game::CharacterControl* source, const StageParts& parts) {
     Game::CharacterControl* self = CharacterControl.Get();
-    Game::CharacterControl* main = MainCharacter();
-    auto* stage = BattleStageControl::Instance();
+    Game::CharacterControl* main = parts.main;
+    auto* stage = parts.stage;
     if (!self->IsDead() || !self->IsDropItem || !main || self->Camp == main->Camp || !source) return;
     if (source != main && source != stage->HelperControl.Get()) return;
     if (SocialControl* social = SocialControl::Current()) social->MonsterKillAchievement(self->IsBoss);
 }
 
-void CharacterDamageControl::ProcessStageMission(const DamageInfo& record) {
+void CharacterDamageControl::ProcessStageMission(const DamageInfo& record, const StageParts& parts) {
     Game::CharacterControl* self = CharacterControl.Get();
-    Game::CharacterControl* main = MainCharacter();
-    auto* stage = BattleStageControl::Instance();
+    Game::CharacterControl* main = parts.main;
+    auto* stage = parts.stage;
     StageMissionControl* mission = stage ? stage->StageMissionControl.get() : nullptr;
     if (!mission) return;
     // The statistics take 32-bit amounts: a huge hit counts as the largest one, never as a wrapped negative.
@@ -239,11 +258,11 @@ void CharacterDamageControl::ProcessHitStatus(const DamageInfo& record, Game::Ch
     Game::CharacterControl* self = CharacterControl.Get();
     auto add = [&record](Game::CharacterControl* to, Game::CharacterControl* from, const std::vector<std::string>& ids,
                          bool withSkill) {
-        if (!to || !to->CharacterStatusControl || ids.empty()) return;
-        const auto skill = withSkill ? SkillStaticData::GetStaticData(record.SourceSkillID) : nullptr;
+        if (ids.empty() || !to || !to->CharacterStatusControl) return;
+        const SkillStaticData* skill = withSkill ? record.SkillRow() : nullptr;
         for (const auto& id : ids) {
             if (auto row = StatusStaticData::GetStaticData(id))
-                to->CharacterStatusControl->AddStatusNoNetSync(row, from, skill.get());
+                to->CharacterStatusControl->AddStatusNoNetSync(row, from, skill);
         }
     };
     add(self, self, record.TAddTStatusIDList, true);
@@ -263,18 +282,17 @@ CharacterDamageControl::Reaction CharacterDamageControl::GetReaction(const Damag
             out.Fly = static_cast<float>(row->HitFlyValue);
         }
     }
-    if (const auto trigger = record.SkillTriggerStaticData()) {
+    if (const SkillTriggerStaticData* trigger = record.TriggerRow()) {
         out.Interrupt += trigger->IRT_VALUE;
         out.Fly += trigger->FLY_VALUE;
     }
     return out;
 }
 
-void CharacterDamageControl::ProcessReaction(DamageInfo& record) {
+void CharacterDamageControl::ProcessReaction(DamageInfo& record, bool invincible) {
     Game::CharacterControl* self = CharacterControl.Get();
     CharacterAnimatorControl* animator = self->CharacterAnimatorControl();
-    if (record.SourceStatus() || record.TriggerIndex < 0 || !animator || self->IsInvincibility() || record.IsDoubleHit)
-        return;
+    if (record.SourceStatus() || record.TriggerIndex < 0 || !animator || invincible || record.IsDoubleHit) return;
     const Reaction reaction = GetReaction(record);
     const float weight = self->CharacterData->Attr ? static_cast<float>(self->CharacterData->Attr->WEIGHT()) : 0;
     CharacterSkillControl* skills = self->CharacterSkillControl.Get();
@@ -330,8 +348,13 @@ eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
     const Game::CharacterControl* owner = CharacterControl.Get();
     const float deltaTime = static_cast<float>(eng::Time::deltaTime());
     const float friction = owner ? owner->RepulseFriction() : 0;
-    for (auto& force : HitForceDataList)
-        sum = sum + (force.CharacterControl.Get() == owner ? force.GetForce(deltaTime, friction) : force.GetForce());
+    const float fade = deltaTime * friction;
+    for (auto& force : HitForceDataList) {
+        if (force.CharacterControl.Get() == owner)
+            sum = sum + (force.IsAttract ? force.GetForce() : Fade(force, fade));
+        else
+            sum = sum + force.GetForce();
+    }
     sum.y = 0;
     return sum + GetShakeValue(fallVelocity);
 }
@@ -372,11 +395,17 @@ eng::Routine CharacterDamageControl::PositionShake() {
 
 void CharacterDamageControl::Update() {
     if (!CharacterControl || !CharacterControl->CharacterData) return;
-    // Last to first, the frame time read once for all.
+    // The frame time read once for all; the pushes that are over leave in one pass, the others keeping their order
+    // (those at the front, the usual case, without moving the rest).
     const float deltaTime = static_cast<float>(eng::Time::deltaTime());
-    for (std::size_t i = HitForceDataList.size(); i-- > 0;)
-        HitForceDataList[i].Update(deltaTime);
-    std::erase_if(HitForceDataList, [](const HitForceData& force) { return force.IsOver(); });
+    std::size_t over = 0;
+    for (auto& force : HitForceDataList) {
+        force.Update(deltaTime);
+        over += force.IsOver() ? 1 : 0;
+    }
+    for (; over > 0 && HitForceDataList.front().IsOver(); --over)
+        HitForceDataList.pop_front();
+    if (over > 0) std::erase_if(HitForceDataList, [](const HitForceData& force) { return force.IsOver(); });
 }
 
 } // namespace Game

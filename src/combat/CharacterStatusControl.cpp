@@ -222,7 +222,7 @@ void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusDat
     const auto row = status ? status->StatusStaticData() : nullptr;
     if (!fighter || !row || !CustomSetting().CanShowEffect(fighter) || !ContainStatus(row->STACK_TYPE)) return;
     std::string name = row->FX_STATUS;
-    const auto list = row->FX_STATUS_List();
+    const auto& list = row->FX_STATUS_List();
     if (status->StackCount >= 1 && static_cast<std::size_t>(status->StackCount) <= list.size())
         name = list[static_cast<std::size_t>(status->StackCount) - 1];
     eng::Ref<CharacterStatusControl> self(this);
@@ -316,8 +316,9 @@ void CharacterStatusControl::ProcessFlags() {
     canUseSkill_ = true;
     isPauseAnimator_ = false;
     if (!fighter || !fighter->CharacterData) return;
-    for (const auto& status : Statuses()) {
-        const auto row = status->StatusStaticData();
+    // Read in place: nothing here changes the statuses.
+    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap) {
+        const StatusStaticData* row = status ? status->StatusRow() : nullptr;
         if (!row) continue;
         if (!row->CanMove()) canMove_ = false;
         if (!row->CanUseSkill() && !fighter->AlwaysCanUseSkill) canUseSkill_ = false;

@@ -10,6 +10,7 @@
 #include "combat/data/SkillTriggerStaticData.h"
 #include "combat/data/StatusData.h"
 #include "combat/data/StatusStaticData.h"
+#include "content/RowKey.h"
 #include "engine/assets/RefFields.h"
 #include "rooms/GNetCharacter.h"
 
@@ -69,6 +70,19 @@ std::shared_ptr<SkillTriggerStaticData> DamageInfo::SkillTriggerStaticData() con
     return SkillTriggerStaticData::GetStaticData(SourceSkillID, TriggerIndex);
 }
 
+const SkillTriggerStaticData* DamageInfo::TriggerRow() const {
+    if (const MissileControl* missile = m_SourceMissile.Get(); missile && missile->SkillTriggerStaticData)
+        return missile->SkillTriggerStaticData.get();
+    return SkillTriggerStaticData::GetStaticData(SourceSkillID, TriggerIndex).get();
+}
+
+const SkillStaticData* DamageInfo::SkillRow() const {
+    const MissileControl* missile = m_SourceMissile.Get();
+    const Game::SkillTriggerStaticData* trigger = missile ? missile->SkillTriggerStaticData.get() : nullptr;
+    if (trigger && SameRowKey(trigger->SKILL_ID, SourceSkillID)) return trigger->SkillRow();
+    return SkillStaticData::GetStaticData(SourceSkillID).get();
+}
+
 CharacterControl* DamageInfo::GetSourceCharacter() const {
     if (const MissileControl* missile = m_SourceMissile.Get()) {
         if (CharacterControl* source = missile->m_SourceCharacter.Get()) return source;
@@ -80,15 +94,15 @@ CharacterControl* DamageInfo::GetSourceCharacter() const {
 
 int DamageInfo::GetDamageElement(const CharacterData* character) const {
     if (m_SourceStatus) {
-        const auto row = m_SourceStatus->StatusStaticData();
+        const auto* row = m_SourceStatus->StatusRow();
         return row ? row->Element() : 0;
     }
-    const auto trigger = SkillTriggerStaticData();
+    const auto* trigger = TriggerRow();
     if (!trigger) return 0;
-    const auto skill = trigger->SkillStaticData();
+    const auto* skill = trigger->KeptSkillRow();
     if (!skill) return 0;
     if (character && skill->IsOverwriteByCharacter) {
-        if (const auto row = character->CharacterStaticData()) return row->Element;
+        if (const auto* row = character->CharacterRow()) return row->Element;
     }
     return skill->Element();
 }

@@ -19,6 +19,7 @@ namespace Game {
 class CharacterControl;
 class CharacterData;
 class MissileControl;
+class SkillStaticData;
 class SkillTriggerStaticData;
 class StatusData;
 
@@ -81,6 +82,11 @@ public:
 
     // The source missile's trigger row, else the table's row of (SourceSkillID, TriggerIndex), else none.
     std::shared_ptr<Game::SkillTriggerStaticData> SkillTriggerStaticData() const;
+    // The same row without a shared copy (the missile or the table holds it).
+    const Game::SkillTriggerStaticData* TriggerRow() const;
+    // The skill table's row of SourceSkillID, without a shared copy: through the source missile's trigger row, which
+    // keeps it, when the id is the trigger's.
+    const Game::SkillStaticData* SkillRow() const;
     // The source missile's source, else the source status's source, else SourceCharacter; none when all are gone.
     Game::CharacterControl* GetSourceCharacter() const;
     // The element code used against the target's shell.

@@ -115,13 +115,14 @@ void StageMissionControl::OnDamge(int damage) {
     AddTo(AttackTimes, 1);
     if (TimeHurt) {
         TimeHurt->Update(FinishTime, damage);
-        PrintDebugLog("限時輸出, 最佳傷害: " + std::to_string(TimeHurt->BestValue));
+        if (DebugLogShown()) PrintDebugLog("限時輸出, 最佳傷害: " + std::to_string(TimeHurt->BestValue));
     }
 }
 
 void StageMissionControl::OnBeDamge(int damage) {
     AddTo(BeHurt, damage);
     AddTo(BeAttackTimes, 1);
+    if (!DebugLogShown()) return;
     PrintDebugLog("總受傷害: " + std::to_string(BeHurt));
     PrintDebugLog("受傷次數: " + std::to_string(BeAttackTimes));
 }
@@ -163,7 +164,7 @@ void StageMissionControl::OnDebuff(const std::string& statusId, bool onEnemy) {
         return;
     }
     const int count = DebuffOnEnemyMap.Add(statusId, 1);
-    PrintDebugLog("對敵方上狀態: StatusID[" + statusId + "] x " + std::to_string(count));
+    if (DebugLogShown()) PrintDebugLog("對敵方上狀態: StatusID[" + statusId + "] x " + std::to_string(count));
 }
 
 void StageMissionControl::OnUseSkill(const std::string& skillId) {
@@ -203,9 +204,12 @@ std::string StageMissionControl::BreakListString() const {
     return JoinNames(BreakList);
 }
 
+bool StageMissionControl::DebugLogShown() {
+    return DebugInfoSetting::Instance().ShowStageMissionLog && eng::device::Services::Get().device().IsEditor();
+}
+
 void StageMissionControl::PrintDebugLog(const std::string& text) {
-    if (!DebugInfoSetting::Instance().ShowStageMissionLog) return;
-    if (!eng::device::Services::Get().device().IsEditor()) return;
+    if (!DebugLogShown()) return;
     eng::log::Info("[StageMission] {}", text);
 }
 

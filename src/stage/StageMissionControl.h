@@ -160,6 +160,8 @@ public:
     std::string BreakListString() const;
     // Writes "[StageMission] " and the text to the debug log, only inside the editor with the debug switch on.
     static void PrintDebugLog(const std::string& text);
+    // Whether PrintDebugLog writes: the lines of the counts taken on every hit and status are made only then.
+    static bool DebugLogShown();
 
     // ---- star conditions (StageStarConditions.cpp) ----
     // The number of the scene's conditions met, with one "1" or "0" per row in table order; -1 and "000" outside

@@ -7,6 +7,7 @@
 #include "character/data/FloatMath.h"
 #include "character/data/SharedServices.h"
 #include "content/PublicVariableStaticData.h"
+#include "content/StaticTable.h"
 #include "engine/base/Log.h"
 
 namespace Game {
@@ -103,11 +104,13 @@ void AttributeStaticData::Clear() {
     const std::string keepTags = std::move(ImmunityTags);
     const std::string keepRates = std::move(ImmunityRates);
     BonusSkillCache bonusSkills = std::move(bonusSkills_);
+    LimitTypesCache limitTypes = std::move(immunityLimitTypes_);
     *this = AttributeStaticData();
     ImmunityTags = keepTags;
     ImmunityRates = keepRates;
     immunityMap_.emplace();
     bonusSkills_ = std::move(bonusSkills);
+    immunityLimitTypes_ = std::move(limitTypes);
 }
 
 void AttributeStaticData::AddAllValue(const std::map<std::string, AttributeGroupStaticData>& values) {
@@ -195,7 +198,8 @@ const std::vector<std::string>& AttributeStaticData::BONUS_SKILLs() const {
 
 std::shared_ptr<const AttributeStaticData::BonusSkillRowList> AttributeStaticData::BonusSkillRows() const {
     const auto& ids = BONUS_SKILLs();
-    const std::uint64_t generation = BonusSkillStaticData::TableGeneration();
+    // Every table's count (it changes with the bonus-skill table's), read inline.
+    const std::uint64_t generation = StaticTableGeneration();
     if (!bonusSkills_.rows || bonusSkills_.rowsGeneration != generation) {
         auto rows = std::make_shared<BonusSkillRowList>();
         rows->reserve(ids.size());
@@ -224,10 +228,12 @@ std::map<std::string, int> AttributeStaticData::Skill_LvUpMap() const {
 }
 
 const std::vector<std::string>& AttributeStaticData::ImmunityStatusAnimationLimitTypes() const {
-    if (!immunityLimitTypes_) {
-        immunityLimitTypes_ = WithoutEmpty(Split(ImmunityStatusAnimationLimitType));
+    LimitTypesCache& kept = immunityLimitTypes_;
+    if (!kept.text || *kept.text != ImmunityStatusAnimationLimitType) {
+        kept.text = ImmunityStatusAnimationLimitType;
+        kept.split = WithoutEmpty(Split(ImmunityStatusAnimationLimitType));
     }
-    return *immunityLimitTypes_;
+    return kept.split;
 }
 
 const std::map<std::string, float>& AttributeStaticData::ImmunityMap() const {

@@ -172,7 +172,13 @@ private:
     // BONUS_SKILLs was read since the last Clear (until then it answers with the split it made).
     mutable bool bonusSkillsRead_ = false;
     mutable std::optional<std::vector<std::string>> skillUps_;
-    mutable std::optional<std::vector<std::string>> immunityLimitTypes_;
+    // The last split of ImmunityStatusAnimationLimitType with the text it was split from: Clear keeps it too, and a
+    // read splits again only when the text differs (a status change sums the row again, mostly to the same text).
+    struct LimitTypesCache {
+        std::optional<std::string> text;
+        std::vector<std::string> split;
+    };
+    mutable LimitTypesCache immunityLimitTypes_;
     mutable AttributeDisplay::ValueMap valueMap_;
 };
 ENG_RECORD_DECLARE(AttributeStaticData)

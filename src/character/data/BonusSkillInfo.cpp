@@ -14,11 +14,11 @@ BonusSkillInfo BonusSkillInfo::CreateBySkill(const std::shared_ptr<CharacterData
                                              BonusSkillStaticData::ConditionSet conditions) {
     BonusSkillInfo info(source);
     info.TriggerTypes = conditions;
-    const int element = source ? source->CharacterElement() : 0;
-    if (skill.IsOverwriteByCharacter && element != 0) {
+    const int element = skill.IsOverwriteByCharacter && source ? source->CharacterElement() : 0;
+    if (element != 0) {
         info.SetType(std::to_string(element));
     } else {
-        info.SetTypes(skill.TYPEs());
+        info.SetTypes(skill.TYPEs(), skill.TypeSet());
     }
     info.GENRE = skill.ID;
     return info;
@@ -29,7 +29,7 @@ BonusSkillInfo BonusSkillInfo::CreateByStatus(const std::shared_ptr<CharacterDat
                                               BonusSkillStaticData::ConditionSet conditions) {
     BonusSkillInfo info(source);
     info.TriggerTypes = conditions;
-    info.SetTypes(status.TYPEs());
+    info.SetTypes(status.TYPEs(), status.TypeSet());
     return info;
 }
 
@@ -40,14 +40,20 @@ std::span<const std::string> BonusSkillInfo::Types() const {
 }
 
 void BonusSkillInfo::SetTypes(const std::vector<std::string>& types) {
+    SetTypes(types, TypeNumbers::Of(types));
+}
+
+void BonusSkillInfo::SetTypes(const std::vector<std::string>& types, const TypeNumbers& numbers) {
     rowTypes_ = &types;
     hasOwnType_ = false;
+    typeSet_ = numbers;
 }
 
 void BonusSkillInfo::SetType(std::string type) {
     rowTypes_ = nullptr;
     ownType_ = std::move(type);
     hasOwnType_ = true;
+    typeSet_ = TypeNumbers::Of(ownType_);
 }
 
 } // namespace Game

@@ -35,10 +35,13 @@ public:
     static BonusSkillInfo CreateByStatus(const std::shared_ptr<CharacterData>& source, const StatusStaticData& status,
                                          BonusSkillStaticData::ConditionSet conditions);
 
-    // The event's types (none until set).
+    // The event's types (none until set), and the same read as numbers.
     std::span<const std::string> Types() const;
+    const TypeNumbers& TypeSet() const { return typeSet_; }
     // Sets the event's types to a list that outlives the roll.
     void SetTypes(const std::vector<std::string>& types);
+    // The same with the list already read as numbers.
+    void SetTypes(const std::vector<std::string>& types, const TypeNumbers& numbers);
     // Sets the event's types to one type the event keeps.
     void SetType(std::string type);
 
@@ -46,6 +49,7 @@ private:
     const std::vector<std::string>* rowTypes_ = nullptr;
     std::string ownType_;
     bool hasOwnType_ = false;
+    TypeNumbers typeSet_;
 };
 
 } // namespace Game

@@ -42,8 +42,15 @@ bool Open(const std::vector<std::string>& list) {
 } // namespace
 
 void BonusSkillStaticData::InitStaticData(std::string_view text, bool force) {
-    BonusSkillTable().Fill(text, force,
-                           [](const auto& row) { row->TriggerCDTime = std::max(row->TriggerCDTime, MinCDTime); });
+    BonusSkillTable().Fill(text, force, [](const auto& row) {
+        row->TriggerCDTime = std::max(row->TriggerCDTime, MinCDTime);
+        // The derived values that every roll reads are made here, before the rows are shared.
+        row->ConditionBits();
+        row->typeSet_ = TypeNumbers::Of(row->TYPEs());
+        row->GnereList();
+        row->StackTypes();
+        row->StatusList();
+    });
 }
 
 std::shared_ptr<BonusSkillStaticData> BonusSkillStaticData::GetStaticData(const std::string& id) {
@@ -87,10 +94,25 @@ std::uint64_t BonusSkillStaticData::TableGeneration() {
 std::span<const std::string> BonusSkillStaticData::GetRandomBonusSkill(std::span<const std::string> types,
                                                                        std::string_view genre,
                                                                        const OrderedStatusMap& held) const {
+    return GetRandomBonusSkill(types, TypeNumbers::Of(types), genre, held);
+}
+
+std::span<const std::string> BonusSkillStaticData::GetRandomBonusSkill(std::span<const std::string> types,
+                                                                       const TypeNumbers& numbers,
+                                                                       std::string_view genre,
+                                                                       const OrderedStatusMap& held) const {
     const auto& rowTypes = TYPEs();
     bool typeMatch = Open(rowTypes);
-    for (std::size_t i = 0; !typeMatch && i < types.size(); ++i) {
-        typeMatch = ListContains(rowTypes, types[i]);
+    if (!typeMatch) {
+        if (!typeSet_) typeSet_ = TypeNumbers::Of(rowTypes);
+        if (typeSet_->allPlain && numbers.allPlain) {
+            // Both lists are plain numbers only: they share an entry exactly when their numbers meet.
+            typeMatch = (typeSet_->bits & numbers.bits) != 0;
+        } else {
+            for (std::size_t i = 0; !typeMatch && i < types.size(); ++i) {
+                typeMatch = ListContains(rowTypes, types[i]);
+            }
+        }
     }
     const bool genreMatch = (!genre.empty() && !GENRE.empty()) ? ListContains(GnereList(), genre) : Open(GnereList());
     // The fighter holds one of the row's stack types: the same as one of its held types being in the row's list.

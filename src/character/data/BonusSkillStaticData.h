@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "character/data/TypeNumbers.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -78,20 +79,30 @@ public:
     // BSkillTips through the localized texts.
     std::string Tip() const;
     std::string GetConditionString() const { return ConditionText(CONDITION); }
+    // The bit of the row's condition (cached).
+    ConditionSet ConditionBits() const {
+        if (!conditionBits_) conditionBits_ = ConditionBit(CONDITION);
+        return *conditionBits_;
+    }
     // Whether the row's condition is among those an event raised.
-    bool IsRaisedBy(ConditionSet raised) const { return (raised & ConditionBit(CONDITION)) != 0; }
+    bool IsRaisedBy(ConditionSet raised) const { return (raised & ConditionBits()) != 0; }
 
     // The row's roll against one event of the given types and genre (a skill id; empty for a status event), the
     // fighter holding the stack types of `held`: empty when the type, genre or stack filter fails (no draw);
     // otherwise one draw from the shared generator gives the whole status list when it is below PROBABILITY.
     std::span<const std::string> GetRandomBonusSkill(std::span<const std::string> types, std::string_view genre,
                                                      const OrderedStatusMap& held) const;
+    // The same with the event's types also read as numbers.
+    std::span<const std::string> GetRandomBonusSkill(std::span<const std::string> types, const TypeNumbers& numbers,
+                                                     std::string_view genre, const OrderedStatusMap& held) const;
 
     // Counts every change of the table's rows (fills, additions, clears), so that a list resolved from it can
     // tell it went stale.
     static std::uint64_t TableGeneration();
 
 private:
+    mutable std::optional<ConditionSet> conditionBits_;
+    mutable std::optional<TypeNumbers> typeSet_;
     mutable std::optional<std::vector<std::string>> types_;
     mutable std::optional<std::vector<std::string>> genres_;
     mutable std::optional<std::vector<std::string>> stackTypes_;

@@ -25,6 +25,7 @@
 #include "content/DataTable.h"
 #include "content/PublicVariableStaticData.h"
 #include "content/RowKey.h"
+#include "content/StaticTable.h"
 #include "core/MathHelper.h"
 #include "core/TextFormat.h"
 #include "engine/base/Log.h"
@@ -72,6 +73,11 @@ std::vector<std::string> NonEmptyParts(const std::string& text) {
         }
     }
     return out;
+}
+
+// Texts compared without a call for the empty and short ones.
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || SameRowKey(a, b));
 }
 
 bool Contains(const std::vector<std::string>& list, std::string_view value) {
@@ -397,6 +403,51 @@ float CharacterData::GetSkillRate(const SkillStaticData* skill, int& level) cons
         level = LV;
         return 1.0f;
     }
+    SkillRates& kept = KeptSkillRates();
+    for (const auto& entry : kept.rates) {
+        if (entry.skill == skill) {
+            level = entry.level;
+            return entry.rate;
+        }
+    }
+    const float rate = WorkOutSkillRate(*skill, level);
+    kept.rates.push_back({skill, rate, level});
+    return rate;
+}
+
+CharacterData::SkillRates& CharacterData::KeptSkillRates() const {
+    SkillRates& kept = skillRates_;
+    const std::uint64_t tables = StaticTableGeneration();
+    const AttributeStaticData* row = Attr ? Attr->AttributeStaticData().get() : nullptr;
+    // Most fighters learn nothing and have no level-ups: the sizes and the words of the short texts answer first.
+    bool holds = kept.known && kept.tables == tables && kept.level == LV && kept.row == row &&
+                 kept.learned.size() == UsedSkills.size() && kept.normal.size() == _NormalSkillList.size() &&
+                 (!row || SameText(kept.skillUps, row->SKILLUP));
+    for (std::size_t i = 0; holds && i < UsedSkills.size(); ++i) {
+        const SkillData* learned = UsedSkills[i].get();
+        const auto& was = kept.learned[i];
+        holds =
+            was.skill == learned && (!learned || (was.level == learned->Level && SameText(was.genre, learned->Genre)));
+    }
+    for (std::size_t i = 0; holds && i < _NormalSkillList.size(); ++i)
+        holds = SameText(kept.normal[i], _NormalSkillList[i]);
+    if (holds) return kept;
+    kept.known = true;
+    kept.tables = tables;
+    kept.level = LV;
+    kept.row = row;
+    kept.skillUps = row ? row->SKILLUP : std::string();
+    kept.learned.clear();
+    for (const auto& learned : UsedSkills)
+        kept.learned.push_back(learned ? SkillRates::Learned{learned.get(), learned->Genre, learned->Level}
+                                       : SkillRates::Learned{});
+    kept.normal = _NormalSkillList;
+    kept.rates.clear();
+    return kept;
+}
+
+float CharacterData::WorkOutSkillRate(const SkillStaticData& skillRow, int& level) const {
+    const SkillStaticData* skill = &skillRow;
     const SkillStaticData* inUse = skill;
     std::shared_ptr<SkillStaticData> firstStep;
     auto findLearned = [this](const std::string& id) -> const SkillData* {
@@ -457,39 +508,25 @@ struct ElementColumn {
     const char* name;
     int buffNumber;
     int debuffNumber;
-    const char* debuffText;
     float AttributeStaticData::*master;
     float AttributeStaticData::*resist;
 };
 
 constexpr ElementColumn kElements[] = {
-    {"Light", 2, 9, "9", &AttributeStaticData::MASTER_LIGHT, &AttributeStaticData::RESIST_LIGHT},
-    {"Dark", 3, 10, "10", &AttributeStaticData::MASTER_DARK, &AttributeStaticData::RESIST_DARK},
-    {"Fire", 4, 11, "11", &AttributeStaticData::MASTER_FIRE, &AttributeStaticData::RESIST_FIRE},
-    {"Water", 5, 12, "12", &AttributeStaticData::MASTER_WATER, &AttributeStaticData::RESIST_WATER},
-    {"Thunder", 6, 13, "13", &AttributeStaticData::MASTER_THUNDER, &AttributeStaticData::RESIST_THUNDER},
-    {"Wind", 7, 14, "14", &AttributeStaticData::MASTER_WIND, &AttributeStaticData::RESIST_WIND},
+    {"Light", 2, 9, &AttributeStaticData::MASTER_LIGHT, &AttributeStaticData::RESIST_LIGHT},
+    {"Dark", 3, 10, &AttributeStaticData::MASTER_DARK, &AttributeStaticData::RESIST_DARK},
+    {"Fire", 4, 11, &AttributeStaticData::MASTER_FIRE, &AttributeStaticData::RESIST_FIRE},
+    {"Water", 5, 12, &AttributeStaticData::MASTER_WATER, &AttributeStaticData::RESIST_WATER},
+    {"Thunder", 6, 13, &AttributeStaticData::MASTER_THUNDER, &AttributeStaticData::RESIST_THUNDER},
+    {"Wind", 7, 14, &AttributeStaticData::MASTER_WIND, &AttributeStaticData::RESIST_WIND},
 };
 
-// The types of a list that are the numbers 0 to 63 written plainly ("7", "12"; not "07" or "+7"), as bits: the
-// rate asks for a dozen numbers per hit, and one pass over the list answers them all.
-std::uint64_t NumberTypes(const std::vector<std::string>& types) {
+constexpr std::uint64_t kDebuffBits = [] {
     std::uint64_t bits = 0;
-    for (const auto& type : types) {
-        if (type.empty() || type.size() > 2 || (type.size() == 2 && type[0] == '0')) continue;
-        int value = 0;
-        bool digits = true;
-        for (const char c : type) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + (c - '0');
-        }
-        if (digits && value < 64) bits |= std::uint64_t{1} << value;
-    }
+    for (const auto& e : kElements)
+        bits |= std::uint64_t{1} << e.debuffNumber;
     return bits;
-}
+}();
 
 std::string Upper(std::string text) {
     for (auto& c : text)
@@ -501,8 +538,13 @@ std::string Upper(std::string text) {
 
 float CharacterData::GetElementDamageRate(const CharacterData* source, const std::vector<std::string>& types,
                                           bool average, std::vector<std::string>* log) const {
-    const std::uint64_t numbers = NumberTypes(types);
-    const auto has = [numbers](int number) { return ((numbers >> number) & 1) != 0; };
+    return GetElementDamageRate(source, TypeNumbers::Of(types), average, log);
+}
+
+float CharacterData::GetElementDamageRate(const CharacterData* source, const TypeNumbers& types, bool average,
+                                          std::vector<std::string>* log) const {
+    // The rate asks for a dozen numbers per hit: the list's numbers answer them all.
+    const auto has = [bits = types.bits](int number) { return ((bits >> number) & 1) != 0; };
     if (source == nullptr || has(0)) {
         return 1.0f;
     }
@@ -526,10 +568,12 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const std
         }
     } else {
         const auto& own = *Attr->AttributeStaticData();
+        // A debuff element is resisted when a held status lists its number (its text is that number written plainly).
+        const std::uint64_t resisted = (types.bits & kDebuffBits) != 0 ? Resistances().numbers : 0;
         for (const auto& e : kElements) {
             if (!has(e.debuffNumber)) continue;
             ++count;
-            if (IsImmunity(e.debuffText)) {
+            if (((resisted >> e.debuffNumber) & 1) != 0) {
                 if (log != nullptr) log->push_back(std::string("免疫屬性 ") + e.name + "_Debuff");
                 continue;
             }
@@ -547,18 +591,48 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const std
 float CharacterData::GetElementDamageRate(const CharacterData* source, const SkillStaticData* skill, bool /*average*/,
                                           std::vector<std::string>* log) const {
     if (skill == nullptr) {
-        return GetElementDamageRate(source, std::vector<std::string>(), false, log);
+        return GetElementDamageRate(source, TypeNumbers{}, false, log);
     }
     if (skill->IsOverwriteByCharacter && source != nullptr && source->CharacterElement() != 0) {
-        return GetElementDamageRate(source, std::vector<std::string>{std::to_string(source->CharacterElement())}, false,
-                                    log);
+        return GetElementDamageRate(source, TypeNumbers::OfNumber(source->CharacterElement()), false, log);
     }
-    return GetElementDamageRate(source, skill->TYPEs(), false, log);
+    return GetElementDamageRate(source, skill->TypeSet(), false, log);
+}
+
+const CharacterData::HeldResistances& CharacterData::Resistances() const {
+    const std::uint64_t tables = StaticTableGeneration();
+    HeldResistances& held = resistances_;
+    if (held.gathered && held.tables == tables && held.statuses == StatusMap.Version()) return held;
+    held.gathered = true;
+    held.tables = tables;
+    held.statuses = StatusMap.Version();
+    held.numbers = 0;
+    held.others.clear();
+    for (const auto& [stackType, status] : StatusMap) {
+        const Game::StatusStaticData* row = status ? status->StatusRow() : nullptr;
+        if (!row) continue;
+        for (const auto& type : row->RESISTANCE_TYPEs()) {
+            const int number = TypeNumbers::PlainNumber(type);
+            if (number >= 0)
+                held.numbers |= std::uint64_t{1} << number;
+            else
+                held.others.push_back(type);
+        }
+    }
+    return held;
 }
 
 bool CharacterData::IsImmunity(const std::vector<std::string>& types) const {
+    return IsImmunity(types, TypeNumbers::Of(types));
+}
+
+bool CharacterData::IsImmunity(std::span<const std::string> types, const TypeNumbers& numbers) const {
     if (types.empty()) {
         return false;
+    }
+    if (numbers.allPlain) {
+        // Resisted when every number is among the held statuses' numbers.
+        return (numbers.bits & ~Resistances().numbers) == 0;
     }
     for (const auto& type : types) {
         if (!IsImmunity(type)) return false;
@@ -568,11 +642,10 @@ bool CharacterData::IsImmunity(const std::vector<std::string>& types) const {
 
 bool CharacterData::IsImmunity(std::string_view type) const {
     // Resisted when any held status lists the type among its resistance types.
-    for (const auto& [stackType, status] : StatusMap) {
-        const Game::StatusStaticData* row = status ? status->StatusRow() : nullptr;
-        if (row && Contains(row->RESISTANCE_TYPEs(), type)) return true;
-    }
-    return false;
+    const HeldResistances& held = Resistances();
+    const int number = TypeNumbers::PlainNumber(type);
+    if (number >= 0) return ((held.numbers >> number) & 1) != 0;
+    return Contains(held.others, type);
 }
 
 bool CharacterData::IsAttributeImmunity(const StatusData& status) const {

@@ -5,11 +5,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "character/data/OrderedStatusMap.h"
+#include "character/data/TypeNumbers.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -128,7 +130,9 @@ public:
     // ---- attributes and skills ----
     // Rebuilds Attr: battle buff row, base row, team bonuses, statuses, pet, battle buff, fixed maximum.
     void ResetAttribute();
-    // The level rate of a skill for this fighter; `level` receives the level used.
+    // The level rate of a skill for this fighter; `level` receives the level used. Kept per skill while the level,
+    // the learned skills, the normal combo, the attribute row's skill level-ups and the tables are those it was
+    // worked out from.
     float GetSkillRate(const SkillStaticData* skill, int& level) const;
     void CalculatSkillPlusRate();
     float GetDamagePlusRate(const SkillTriggerStaticData& trigger) const;
@@ -136,11 +140,18 @@ public:
     // ---- element rates and resistance ----
     float GetElementDamageRate(const CharacterData* source, const std::vector<std::string>& types, bool average,
                                std::vector<std::string>* log = nullptr) const;
+    // The same with the types read as numbers.
+    float GetElementDamageRate(const CharacterData* source, const TypeNumbers& types, bool average,
+                               std::vector<std::string>* log = nullptr) const;
     // The skill form: the skill's types, or the source's character element when the skill is overwritten by
     // the character; never averaged.
     float GetElementDamageRate(const CharacterData* source, const SkillStaticData* skill, bool average,
                                std::vector<std::string>* log = nullptr) const;
+    // Every one of the types (at least one) is resisted by a held status.
     bool IsImmunity(const std::vector<std::string>& types) const;
+    bool IsImmunity(std::span<const std::string> types, const TypeNumbers& numbers) const;
+    // A held status lists the type among its resistance types (the held statuses' types are gathered once for
+    // every check until the statuses or the tables change).
     bool IsImmunity(std::string_view type) const;
     // Shrugs off the status by chance through the immunity map (one draw when its first tag is mapped).
     bool IsAttributeImmunity(const StatusData& status) const;
@@ -178,6 +189,46 @@ public:
     std::shared_ptr<CharacterData> Clone() const;
 
 private:
+    // The resistance types of the held statuses, gathered: plain numbers as bits, the other texts listed. Holds
+    // while the status map and the tables are those it was gathered from.
+    struct HeldResistances {
+        bool gathered = false;
+        std::uint64_t tables = 0;
+        std::uint64_t statuses = 0;
+        std::uint64_t numbers = 0;
+        std::vector<std::string> others;
+    };
+    const HeldResistances& Resistances() const;
+
+    // The skill rates worked out, with what they were worked out from.
+    struct SkillRates {
+        struct Learned {
+            const SkillData* skill = nullptr;
+            std::string genre;
+            int level = 0;
+        };
+        struct Rate {
+            const SkillStaticData* skill = nullptr;
+            float rate = 1;
+            int level = 0;
+        };
+        bool known = false;
+        std::uint64_t tables = 0;
+        int level = 0;
+        const AttributeStaticData* row = nullptr;
+        std::string skillUps;
+        std::vector<Learned> learned;
+        std::vector<std::string> normal;
+        std::vector<Rate> rates;
+    };
+    // The kept rates, emptied first when what they were worked out from has changed.
+    SkillRates& KeptSkillRates() const;
+    float WorkOutSkillRate(const SkillStaticData& skill, int& level) const;
+
+    // The state every hit reads, derived from the fields above, kept together.
+    mutable HeldResistances resistances_;
+    mutable SkillRates skillRates_;
+
     // HP rescaled after a change of the maximum; a maximum below 1 keeps HP, clamped to the new maximum.
     void RescaleHP(std::int64_t oldMax, float healRate);
     std::vector<std::string> SetEffects(bool lobby) const;

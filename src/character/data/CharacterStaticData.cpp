@@ -37,7 +37,8 @@ StaticTable<CharacterStaticData>& TheTable() {
 } // namespace
 
 void CharacterStaticData::InitStaticData(std::string_view text, bool force) {
-    TheTable().Fill(text, force);
+    // The fighter's kind, which every hit asks, is read here, before the rows are shared.
+    TheTable().Fill(text, force, [](const std::shared_ptr<CharacterStaticData>& row) { row->GetCharacterType(); });
 }
 
 void CharacterStaticData::Clear() {
@@ -158,11 +159,14 @@ std::string CharacterStaticData::FullModelName() const {
 }
 
 CharacterStaticData::CharacterType CharacterStaticData::GetCharacterType() const {
-    int value = 0;
-    const auto* end = TYPE.data() + TYPE.size();
-    const auto [ptr, ec] = std::from_chars(TYPE.data(), end, value);
-    if (ec != std::errc() || ptr != end || TYPE.empty()) return CharacterType::None;
-    return static_cast<CharacterType>(value);
+    if (!type_) {
+        int value = 0;
+        const auto* end = TYPE.data() + TYPE.size();
+        const auto [ptr, ec] = std::from_chars(TYPE.data(), end, value);
+        type_ =
+            ec != std::errc() || ptr != end || TYPE.empty() ? CharacterType::None : static_cast<CharacterType>(value);
+    }
+    return *type_;
 }
 
 std::shared_ptr<AttributeStaticData> CharacterStaticData::AttributeStaticData() const {

@@ -100,6 +100,7 @@ public:
     std::string ModelPath() const;
     std::string FullModelName() const;
     // TYPE as an integer; None when it is not a number.
+    // TYPE read as a number (cached; made when the table is filled).
     CharacterType GetCharacterType() const;
     bool IsPlayer() const { return GetCharacterType() == CharacterType::Player; }
     bool IsMonster() const { return GetCharacterType() == CharacterType::Monster; }
@@ -129,6 +130,7 @@ public:
     std::shared_ptr<CharacterStaticData> AddExp(int& experience, int added);
 
 private:
+    mutable std::optional<CharacterType> type_;
     mutable std::optional<std::string> desc_;
     mutable std::shared_ptr<Game::AttributeStaticData> attribute_;
     mutable std::optional<std::vector<std::string>> dropList_;

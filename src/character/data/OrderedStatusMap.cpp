@@ -1,12 +1,20 @@
 #include "character/data/OrderedStatusMap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace Game {
 
-OrderedStatusMap::iterator OrderedStatusMap::find(std::string_view stackType) {
-    return std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == stackType; });
+namespace {
+
+// Embedded servers keep fighters on their own threads.
+std::atomic<std::uint64_t> s_Versions{0};
+
+} // namespace
+
+void OrderedStatusMap::Changed() {
+    version_ = s_Versions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 OrderedStatusMap::const_iterator OrderedStatusMap::find(std::string_view stackType) const {
@@ -14,7 +22,8 @@ OrderedStatusMap::const_iterator OrderedStatusMap::find(std::string_view stackTy
 }
 
 std::shared_ptr<StatusData>& OrderedStatusMap::operator[](std::string_view stackType) {
-    auto it = find(stackType);
+    Changed();
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == stackType; });
     if (it != entries_.end()) return it->second;
     entries_.emplace_back(std::string(stackType), nullptr);
     return entries_.back().second;

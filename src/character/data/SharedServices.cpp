@@ -20,10 +20,6 @@ SharedServices::BonusSkillValueSource& BonusSource() {
 
 } // namespace
 
-float SharedServices::NotZero(float value) {
-    return MathHelper::NotZero(value);
-}
-
 float SharedServices::RandomFloat(float min, float max) {
     return MathHelper::RandomFloat(min, max);
 }

@@ -13,8 +13,9 @@ namespace Game {
 // place, and so that the bonus-skill table, which lands later, plugs in without touching the formulas.
 class SharedServices {
 public:
-    // value, or 0.0001 when it is exactly 0 (either sign): the divisor guard of the formulas.
-    static float NotZero(float value);
+    // value, or 0.0001 when it is exactly 0 (either sign): the divisor guard of the formulas (inline: the attribute
+    // values ask it on every hit).
+    static float NotZero(float value) { return value == 0.0f ? 0.0001f : value; }
     // min + u * (max - min), u uniform in [0, 1) from the shared generator.
     static float RandomFloat(float min, float max);
     // Uniform integer in [min, max) from the shared generator; an empty range gives min.

@@ -45,7 +45,11 @@ const std::vector<std::string>& SplitCached(std::optional<std::vector<std::strin
 } // namespace
 
 void SkillStaticData::InitStaticData(std::string_view text, bool force) {
-    Rows().Fill(text, force);
+    // The derived values that every hit reads are made here, before the rows are shared.
+    Rows().Fill(text, force, [](const std::shared_ptr<SkillStaticData>& row) {
+        row->TypeSet();
+        row->Element();
+    });
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetStaticData(const std::string& id) {
@@ -134,6 +138,11 @@ const std::vector<std::string>& SkillStaticData::TYPEs() const {
     return *_Types;
 }
 
+const TypeNumbers& SkillStaticData::TypeSet() const {
+    if (!typeSet_) typeSet_ = TypeNumbers::Of(TYPEs());
+    return *typeSet_;
+}
+
 const std::vector<std::string>& SkillStaticData::StatusList() const {
     return SplitCached(m_StatusList, STATUS_IDs);
 }
@@ -173,10 +182,13 @@ AttributeStaticData::Element SkillStaticData::Type() const {
 }
 
 int SkillStaticData::Element() const {
-    int value = 0;
-    const char* end = TYPE.data() + TYPE.size();
-    const auto [ptr, ec] = std::from_chars(TYPE.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
+    if (!element_) {
+        int value = 0;
+        const char* end = TYPE.data() + TYPE.size();
+        const auto [ptr, ec] = std::from_chars(TYPE.data(), end, value);
+        element_ = ec == std::errc() && ptr == end ? value : 0;
+    }
+    return *element_;
 }
 
 } // namespace Game

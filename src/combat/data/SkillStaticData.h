@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "character/data/AttributeStaticData.h"
+#include "character/data/TypeNumbers.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -115,6 +116,8 @@ public:
 
     // TYPE split at "-", cached.
     const std::vector<std::string>& TYPEs() const;
+    // TYPEs() read as numbers, cached (made when the table is filled).
+    const TypeNumbers& TypeSet() const;
     // STATUS_IDs, NetSTATUS_IDs, Remove_Status and VersionControl split at "-" without empty entries, cached.
     const std::vector<std::string>& StatusList() const;
     const std::vector<std::string>& NetStatusList() const;
@@ -122,11 +125,13 @@ public:
     const std::vector<std::string>& VersionList() const;
     // The damage element of the whole TYPE text (a damage code), else All.
     AttributeStaticData::Element Type() const;
-    // The whole TYPE text as a number, 0 when it is not one.
+    // The whole TYPE text as a number, 0 when it is not one (cached).
     int Element() const;
 
 private:
     mutable std::optional<std::vector<std::string>> _Types;
+    mutable std::optional<TypeNumbers> typeSet_;
+    mutable std::optional<int> element_;
     mutable std::optional<std::vector<std::string>> m_StatusList;
     mutable std::optional<std::vector<std::string>> m_NewStatusList;
     mutable std::optional<std::vector<std::string>> m_RemoveStatusList;

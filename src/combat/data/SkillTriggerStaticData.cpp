@@ -56,9 +56,25 @@ SkillTriggerStaticData::GetTriggerStaticDataList(const std::string& skillId) {
 }
 
 std::shared_ptr<Game::SkillStaticData> SkillTriggerStaticData::SkillStaticData() const {
+    KeptSkillRow();
+    return _SkillStaticData;
+}
+
+const Game::SkillStaticData* SkillTriggerStaticData::KeptSkillRow() const {
     if (!_SkillStaticData || !SameRowKey(_SkillStaticData->ID, SKILL_ID))
         _SkillStaticData = Game::SkillStaticData::GetStaticData(SKILL_ID);
-    return _SkillStaticData;
+    return _SkillStaticData.get();
+}
+
+const Game::SkillStaticData* SkillTriggerStaticData::SkillRow() const {
+    // Every table's count (it changes with the skill table's), read inline.
+    const std::uint64_t generation = StaticTableGeneration();
+    if (tableSkill_.generation != generation || !SameRowKey(tableSkill_.id, SKILL_ID)) {
+        tableSkill_.row = Game::SkillStaticData::GetStaticData(SKILL_ID);
+        tableSkill_.id = SKILL_ID;
+        tableSkill_.generation = generation;
+    }
+    return tableSkill_.row.get();
 }
 
 const std::vector<std::string>& SkillTriggerStaticData::StatusList() const {

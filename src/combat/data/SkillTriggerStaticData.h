@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,11 +57,22 @@ public:
 
     // The owning skill row, or null (cached).
     std::shared_ptr<Game::SkillStaticData> SkillStaticData() const;
+    // The same row without a shared copy.
+    const Game::SkillStaticData* KeptSkillRow() const;
+    // The skill table's row of SKILL_ID as SkillStaticData::GetStaticData answers it, without a shared copy: kept
+    // while the tables and the id are those it was looked up with (main thread).
+    const Game::SkillStaticData* SkillRow() const;
     // STATUS_IDs split at "-" without empty entries, cached.
     const std::vector<std::string>& StatusList() const;
 
 private:
     mutable std::shared_ptr<Game::SkillStaticData> _SkillStaticData;
+    struct TableSkill {
+        std::uint64_t generation = ~std::uint64_t{0};
+        std::string id;
+        std::shared_ptr<Game::SkillStaticData> row;
+    };
+    mutable TableSkill tableSkill_;
     mutable std::optional<std::vector<std::string>> m_StatusList;
 };
 ENG_RECORD_DECLARE(SkillTriggerStaticData)

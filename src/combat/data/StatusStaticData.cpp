@@ -44,7 +44,12 @@ std::optional<int> ReadInt(std::string_view text) {
 } // namespace
 
 void StatusStaticData::InitStaticData(std::string_view text, bool force) {
-    Rows().Fill(text, force);
+    // The derived values that hits read are made here, before the rows are shared.
+    Rows().Fill(text, force, [](const std::shared_ptr<StatusStaticData>& row) {
+        row->TypeSet();
+        row->RESISTANCE_TYPEs();
+        row->FX_STATUS_List();
+    });
 }
 
 std::shared_ptr<StatusStaticData> StatusStaticData::GetStaticData(const std::string& id) {
@@ -66,6 +71,11 @@ const std::vector<std::string>& StatusStaticData::TYPEs() const {
     return *types_;
 }
 
+const TypeNumbers& StatusStaticData::TypeSet() const {
+    if (!typeSet_) typeSet_ = TypeNumbers::Of(TYPEs());
+    return *typeSet_;
+}
+
 int StatusStaticData::Element() const {
     if (!element_) element_ = std::max(0, ReadInt(TYPE).value_or(0));
     return *element_;
@@ -76,8 +86,9 @@ const std::vector<std::string>& StatusStaticData::RESISTANCE_TYPEs() const {
     return *resistanceTypes_;
 }
 
-std::vector<std::string> StatusStaticData::FX_STATUS_List() const {
-    return WithoutEmpty(DataTable::SplitList(FX_STATUS));
+const std::vector<std::string>& StatusStaticData::FX_STATUS_List() const {
+    if (!effects_) effects_ = WithoutEmpty(DataTable::SplitList(FX_STATUS));
+    return *effects_;
 }
 
 const std::vector<std::string>& StatusStaticData::GetAuraWorkStatus() const {

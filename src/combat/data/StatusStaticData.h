@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "character/data/TypeNumbers.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -17,8 +18,7 @@ class AttributeStaticData;
 enum class StatusAnimationLimitType { None = 0, Daze = 1, Freeze = 2, Curse = 3, PowerBody = 4, Slow = 5 };
 
 // A row of the status table ("StaticData/STATUS"): one timed effect that a fighter can carry. A cell that is
-// empty or "0" keeps the field's default. The derived lists are built from their column on first use and kept,
-// except FX_STATUS_List and TagSet, which are made anew on each call.
+// empty or "0" keeps the field's default. The derived lists are built from their column on first use and kept.
 class StatusStaticData {
 public:
     // The special function that pushes the carrier away from the status's source at each tick.
@@ -87,10 +87,12 @@ public:
 
     const std::vector<std::string>& OnEndStatusList() const;
     const std::vector<std::string>& TYPEs() const;
+    // TYPEs() read as numbers, cached (made when the table is filled).
+    const TypeNumbers& TypeSet() const;
     // TYPE read as one integer; 0 when it is not a plain integer or negative.
     int Element() const;
     const std::vector<std::string>& RESISTANCE_TYPEs() const;
-    std::vector<std::string> FX_STATUS_List() const;
+    const std::vector<std::string>& FX_STATUS_List() const;
     const std::vector<std::string>& GetAuraWorkStatus() const;
     // Tags split at "-", in written order, without repeats (the first one decides the attribute immunity);
     // empty when there are no tags.
@@ -111,8 +113,10 @@ public:
 private:
     mutable std::optional<std::vector<std::string>> onEnd_;
     mutable std::optional<std::vector<std::string>> types_;
+    mutable std::optional<TypeNumbers> typeSet_;
     mutable std::optional<int> element_;
     mutable std::optional<std::vector<std::string>> resistanceTypes_;
+    mutable std::optional<std::vector<std::string>> effects_;
     mutable std::optional<std::vector<std::string>> aura_;
     mutable std::optional<std::vector<std::string>> tags_;
     mutable std::optional<std::set<int>> shellElements_;

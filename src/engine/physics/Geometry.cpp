@@ -60,11 +60,29 @@ Contact RoundedRounded(const WorldShape& a, const WorldShape& b) {
     return c;
 }
 
+// Whether the squared distance to the box, (x - clamp(x))^2 summed over the axes at x = p + d * t, never falls as
+// t grows from 0: on each axis the segment stands still, or moves away from the far face starting at or beyond the
+// near one (within the slab or past it on the side it moves to). Every step of that sum rounds monotonically, so
+// the computed values never fall either, whatever the rounding.
+bool DistanceNeverFalls(Vector3 p, Vector3 d, Vector3 half) {
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(p[i]) || !std::isfinite(d[i])) return false;
+        const bool still = d[i] == 0.0f;
+        const bool out = (d[i] > 0.0f && p[i] >= -half[i]) || (d[i] < 0.0f && p[i] <= half[i]);
+        if (!still && !out) return false;
+    }
+    return true;
+}
+
 // The segment p-q (box-local) point closest to the box: the squared distance is convex along the segment, so a
 // golden-section search finds it.
 float ClosestParamToBox(Vector3 p, Vector3 q, Vector3 half) {
     const Vector3 d = q - p;
     if (d.SqrMagnitude() < kTiny) return 0.0f;
+    // A distance that never falls along the segment makes the search end at 0 whatever its path: every point it
+    // tries is at t >= 0, none closer than f(0), and the end at 0 is taken on a tie. An upright body standing on a
+    // floor is the common case (its segment starts at the bottom).
+    if (DistanceNeverFalls(p, d, half)) return 0.0f;
     auto f = [&](float t) {
         const Vector3 x = p + d * t;
         return (x - ClampToHalf(x, half)).SqrMagnitude();

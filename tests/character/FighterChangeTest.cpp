@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FighterFixture.h"
+#include "character/FightCalculator.h"
+#include "combat/DamageInfo.h"
+#include "combat/data/SkillData.h"
+#include "combat/data/StatusData.h"
+
+namespace {
+
+using Game::CharacterData;
+
+// A fighter's hit reads what it resolved from its level, learned skills, attribute row, statuses and the tables
+// once, until one of them changes. Each case changes one of them between two hits of the same attacker on the same
+// target: the second hit must be the hit of a pair of fighters made in the changed state, which never hit before.
+class FighterChangeTest : public gc_test::FighterTest {
+protected:
+    void SetUp() override {
+        FighterTest::SetUp();
+        // No attack spread; the attacker's level counts in the target's reduction.
+        Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\n"
+                                                       "ATK_RANDOM_VALUE,0,\nCRTChange,100,\nCRTDMGChange,100,\n"
+                                                       "CONSTANT_DEFENSE,100,\nLEVEL_POWER,10,\nDAMAGE_REDUCE,0.6,\n"
+                                                       "ConstantReduce,0.5,\nMaxDamageActiveLevel,10,\n",
+                                                       true);
+        Game::AttributeStaticData::InitStaticData("ID,ATTACK,DEFENSE,MAX_HP,CRT_RATE,MASTER_FIRE,RESIST_FIRE\n"
+                                                  "A_SOURCE,1000,0,1000,-1,0.5,0\n"
+                                                  "A_TARGET,0,50,100000,0,0,0.2\n",
+                                                  true);
+        Game::CharacterStaticData::InitStaticData("ID,TYPE,LEVEL,ATTRIBUTE_ID\n"
+                                                  "SOURCE,1,8,A_SOURCE\n"
+                                                  "TARGET,1,8,A_TARGET\n",
+                                                  true);
+        // A fire skill ("11") of level group LG.
+        Game::SkillStaticData::InitStaticData("ID,LevelGroup,TYPE\nSK,LG,11\nOTHER,LG,11\n", true);
+        Game::SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,1\nLG,5,1.5\nLG,10,2\n", true);
+        Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,RESISTANCE_TYPE\nFIREPROOF,PROOF,11\nPLAIN,PLAIN,\n",
+                                               true);
+        trigger_.SKILL_ID = "SK";
+        trigger_.DMG_RATE = 1;
+    }
+
+    // A monster of the row at level 4 (half its row's), knowing OTHER at level 2.
+    static std::shared_ptr<CharacterData> Make(const std::string& id) {
+        auto data = std::make_shared<CharacterData>();
+        data->Init(id);
+        data->ResetHP();
+        auto other = std::make_shared<Game::SkillData>();
+        other->Genre = "OTHER";
+        other->Level = 2;
+        data->UsedSkills = {other};
+        return data;
+    }
+
+    // The damage of one hit of the trigger, from the same draws each time.
+    std::int64_t Hit(CharacterData& target, CharacterData& source) {
+        auto& generator = Game::MathHelper::Generator();
+        generator.Seed(5);
+        Game::FightCalculatorExtraInfo extra;
+        return Game::FightCalculator::CalculatMissileDamageInfo(target, source, trigger_, extra)->Damage;
+    }
+
+    Game::SkillTriggerStaticData trigger_;
+};
+
+std::shared_ptr<Game::SkillData> Learned(const std::string& genre, int level) {
+    auto skill = std::make_shared<Game::SkillData>();
+    skill->Genre = genre;
+    skill->Level = level;
+    return skill;
+}
+
+// The fighter's own attribute row and its equipment's, with the equipment's skill level-ups.
+void WearEquipment(CharacterData& fighter, const std::string& skillUps) {
+    Game::AttributeStaticData equipment;
+    equipment.SKILLUP = skillUps;
+    fighter.RAttr = std::make_shared<Game::AttributeData>();
+    fighter.RAttr->CalculateAttr(Game::AttributeStaticData::GetStaticData("A_SOURCE"), 1.0f);
+    fighter.RAttr->CalculateAttr(&equipment, 1.0f);
+    fighter.ResetAttribute();
+}
+
+void Hold(CharacterData& fighter, const std::string& id) {
+    auto status = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData(id));
+    fighter.AddStatus(status, nullptr);
+}
+
+void HoldFireproof(CharacterData& fighter) {
+    Hold(fighter, "FIREPROOF");
+}
+
+struct ChangeCase {
+    const char* name;
+    // Applied to the pair before the first hit (none: nothing).
+    std::function<void(CharacterData& source, CharacterData& target)> before;
+    std::function<void(CharacterData& source, CharacterData& target)> change;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChangeBetweenHits : public FighterChangeTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeBetweenHits, TheNextHitIsThatOfFightersMadeInTheChangedState) {
+    const ChangeCase& c = GetParam();
+    auto source = Make("SOURCE");
+    auto target = Make("TARGET");
+    if (c.before) c.before(*source, *target);
+    const std::int64_t first = Hit(*target, *source);
+    ASSERT_EQ(Hit(*target, *source), first) << "the same hit twice";
+
+    c.change(*source, *target);
+    const std::int64_t next = Hit(*target, *source);
+
+    auto freshSource = Make("SOURCE");
+    auto freshTarget = Make("TARGET");
+    if (c.before) c.before(*freshSource, *freshTarget);
+    c.change(*freshSource, *freshTarget);
+    EXPECT_EQ(next, Hit(*freshTarget, *freshSource));
+    EXPECT_NE(next, first) << "the change makes a difference to the hit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChangeBetweenHits,
+    ::testing::Values(
+        // The unlearned skill fights at the fighter's level: 4 (rate 1) becomes 12 (rate 2).
+        ChangeCase{"LevelRaised", nullptr, [](CharacterData& source, CharacterData&) { source.LV = 12; }},
+        ChangeCase{"SkillLearned", nullptr,
+                   [](CharacterData& source, CharacterData&) { source.UsedSkills.push_back(Learned("SK", 6)); }},
+        // The list of learned skills replaced by one of the same length, which reuses its storage.
+        ChangeCase{"LearnedSkillsReplaced", nullptr,
+                   [](CharacterData& source, CharacterData&) { source.UsedSkills = {Learned("SK", 7)}; }},
+        ChangeCase{"LearnedLevelRaisedInPlace",
+                   [](CharacterData& source, CharacterData&) { source.UsedSkills = {Learned("SK", 3)}; },
+                   [](CharacterData& source, CharacterData&) { source.UsedSkills.front()->Level = 11; }},
+        ChangeCase{"LearnedSkillRenamedInPlace",
+                   [](CharacterData& source, CharacterData&) { source.UsedSkills = {Learned("SK", 7)}; },
+                   [](CharacterData& source, CharacterData&) { source.UsedSkills.front()->Genre = "OTHER"; }},
+        // Equipment giving two level-ups of the skill, summed into the role's attribute row.
+        ChangeCase{"EquipmentRaisesTheSkill", [](CharacterData& source, CharacterData&) { WearEquipment(source, ""); },
+                   [](CharacterData& source, CharacterData&) { WearEquipment(source, "SK-SK"); }},
+        // The fire part of the hit is resisted while the target holds the status.
+        ChangeCase{"ResistingStatusTaken", nullptr,
+                   [](CharacterData&, CharacterData& target) { HoldFireproof(target); }},
+        ChangeCase{"ResistingStatusEnded", [](CharacterData&, CharacterData& target) { HoldFireproof(target); },
+                   [](CharacterData&, CharacterData& target) {
+                       const auto held = target.StatusMap.at("PROOF");
+                       target.RemoveStatus(held, nullptr);
+                   }},
+        // Another fighter's statuses copied in, after as many changes of its own as the target's.
+        ChangeCase{"StatusesOfAnotherCopiedIn", [](CharacterData&, CharacterData& target) { HoldFireproof(target); },
+                   [](CharacterData&, CharacterData& target) {
+                       auto other = std::make_shared<CharacterData>();
+                       Hold(*other, "PLAIN");
+                       target.StatusMap = other->StatusMap;
+                   }},
+        ChangeCase{"LevelGroupsFilledAgain", nullptr,
+                   [](CharacterData&, CharacterData&) {
+                       Game::SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,3\n", true);
+                   }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
+
+} // namespace
