@@ -91,6 +91,30 @@ struct ColumnPlan {
 // (blanks, '+', an exponent, too many digits, not a number) goes to the full conversion, which gives the same value
 // for the cells the short road takes.
 
+// Eight bytes as a word, the first byte lowest: each digit's byte turned into its value (`nibbles`), and nonzero
+// exactly in the bytes that are not digits (`other`: a high nibble other than 3, or a low one above 9).
+struct DigitBytes {
+    std::uint64_t nibbles;
+    std::uint64_t other;
+};
+
+[[gnu::always_inline]] inline DigitBytes DigitBytesAt(const char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    const std::uint64_t nibbles = word ^ 0x3030303030303030u;
+    return {nibbles, (nibbles & 0xF0F0F0F0F0F0F0F0u) |
+                         (((nibbles & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u) & 0x1010101010101010u)};
+}
+
+// The value of the `count` (1 to 8) digits at the start of the word, combined pairwise in three multiplications: the
+// digits are moved to the top of the word, zeros before them, and the bytes after them shifted out.
+[[gnu::always_inline]] inline std::uint64_t DigitsValue(std::uint64_t nibbles, unsigned count) {
+    std::uint64_t d = (nibbles & 0x0F0F0F0F0F0F0F0Fu) << (8 * (8 - count));
+    d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+    d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+    return (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+}
+
 // Reads the run of decimal digits at p, moving p past it, into `value` (value * 10^count + the digits, wrapping past
 // 19 digits) and returns how many there were. While eight bytes remain they are looked at as one word: the digits
 // in it are found by their bytes' nibbles and combined pairwise in three multiplications, with no branch per digit.
@@ -99,24 +123,14 @@ struct ColumnPlan {
     const char* const from = p;
     if constexpr (std::endian::native == std::endian::little) {
         while (end - p >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p, sizeof word);
-            const std::uint64_t nibbles = word ^ 0x3030303030303030u; // a digit's byte becomes its value
-            // Nonzero exactly in the bytes that are not digits: a high nibble other than 3, or a low one above 9.
-            const std::uint64_t other = (nibbles & 0xF0F0F0F0F0F0F0F0u) |
-                                        (((nibbles & 0x0F0F0F0F0F0F0F0Fu) + 0x0606060606060606u) & 0x1010101010101010u);
+            const DigitBytes bytes = DigitBytesAt(p);
             const std::uint64_t marks =
-                (((other & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | other) & 0x8080808080808080u;
+                (((bytes.other & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | bytes.other) & 0x8080808080808080u;
             const auto count = static_cast<unsigned>(marks == 0 ? 8 : std::countr_zero(marks) / 8);
             if (count == 0) {
                 break;
             }
-            // The digits moved to the top of the word (the first digit is the lowest byte), zeros before them.
-            std::uint64_t d = (nibbles & 0x0F0F0F0F0F0F0F0Fu) << (8 * (8 - count));
-            d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
-            d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
-            d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
-            value = value * kPow10[count] + d;
+            value = value * kPow10[count] + DigitsValue(bytes.nibbles, count);
             p += count;
             if (count != 8) {
                 return static_cast<std::size_t>(p - from);
@@ -148,26 +162,16 @@ template <class N>
     return true;
 }
 
-// Reads a plain decimal prefix ("12.5", "-0.25", "3", "5.", ".5") at p; `stop` is where it ends. True when it has at
-// most 19 digits and at most 2^53 in them, with `value` set to the nearest float: both the digits and the power of
-// ten (at most 10^19) are exact doubles, so their quotient is the exact value rounded once, and rounding that double
-// to float gives the float nearest the exact value unless the double lies exactly halfway between two floats. Every
-// such value lies in the range of normal floats, where a halfway double is one whose 29 bits below a float's
-// precision read 1000...0; those are left to the full conversion, which rounds correctly as well.
-[[gnu::always_inline]] inline bool ReadFloatPrefix(const char* p, const char* end, const char*& stop, float& value) {
+// The float nearest digits / 10^fraction (`count` digits in all), negated when `negative`. True when there are 1 to
+// 19 digits and at most 2^53 in them, with `value` set: both the digits and the power of ten (at most 10^19) are exact
+// doubles, so their quotient is the exact value rounded once, and rounding that double to float gives the float
+// nearest the exact value unless the double lies exactly halfway between two floats. Every such value lies in the
+// range of normal floats, where a halfway double is one whose 29 bits below a float's precision read 1000...0; those
+// are left to the full conversion, which rounds correctly as well.
+[[gnu::always_inline]] inline bool FloatFromDigits(std::uint64_t digits, std::size_t count, std::size_t fraction,
+                                                   bool negative, float& value) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    const bool negative = p != end && *p == '-';
-    p += negative ? 1 : 0;
-    std::uint64_t digits = 0; // wraps past 19 digits, which are then left to the full conversion
-    std::size_t count = ReadDigits(p, end, digits);
-    std::size_t fraction = 0;
-    if (p != end && *p == '.') {
-        ++p;
-        fraction = ReadDigits(p, end, digits);
-        count += fraction;
-    }
-    stop = p;
     if (count == 0 || count > 19 || digits > (std::uint64_t{1} << 53)) {
         return false;
     }
@@ -183,6 +187,23 @@ template <class N>
     const auto magnitude = static_cast<float>(rounded);
     value = negative ? -magnitude : magnitude;
     return true;
+}
+
+// Reads a plain decimal prefix ("12.5", "-0.25", "3", "5.", ".5") at p; `stop` is where it ends. True when
+// FloatFromDigits takes its digits, with `value` set.
+[[gnu::always_inline]] inline bool ReadFloatPrefix(const char* p, const char* end, const char*& stop, float& value) {
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t digits = 0; // wraps past 19 digits, which are then left to the full conversion
+    std::size_t count = ReadDigits(p, end, digits);
+    std::size_t fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = ReadDigits(p, end, digits);
+        count += fraction;
+    }
+    stop = p;
+    return FloatFromDigits(digits, count, fraction, negative, value);
 }
 
 template <class N> void WriteInteger(N& field, const char* text, std::size_t size) {
@@ -422,6 +443,221 @@ template <class N> inline const char* ReadNumberCell(N& field, const char* p, co
         return stop;
     }
     }
+}
+
+// The cells of one record from p, from column `column` on, each read as its end is looked for (ReadCell); returns
+// the record's end (its line end, or the end of the text).
+inline const char* ScanCells(const ColumnPlan* plan, std::size_t planCount, std::size_t column, char* row,
+                             const char* p, const char* end, char sep) {
+    for (;; ++column) {
+        if (column == planCount) {
+            return NextLineEnd(p, end); // the columns after the last bound one
+        }
+        p = ReadCell(plan[column], row, p, end, sep);
+        if (p == end || *p != sep) {
+            return p;
+        }
+        ++p;
+    }
+}
+
+#if defined(__SSE2__)
+// The marks (separators and line ends) and the line ends alone among the 64 bytes from p, as bits (bit i: p[i]).
+struct WindowMarks {
+    std::uint64_t marks;
+    std::uint64_t lineEnds;
+};
+
+[[gnu::always_inline]] inline WindowMarks MarksAt(const char* p, char sep) {
+    const __m128i sepBytes = _mm_set1_epi8(sep);
+    const __m128i lfBytes = _mm_set1_epi8('\n');
+    const __m128i crBytes = _mm_set1_epi8('\r');
+    WindowMarks w{0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(v, lfBytes), _mm_cmpeq_epi8(v, crBytes));
+        const __m128i marks = _mm_or_si128(ends, _mm_cmpeq_epi8(v, sepBytes));
+        w.marks |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(marks))) << (16 * i);
+        w.lineEnds |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(ends))) << (16 * i);
+    }
+    return w;
+}
+#endif
+
+// How many bytes from a number cell's start the word road may read: a cell of up to 17 bytes whose parts are read as
+// words of eight bytes each.
+constexpr std::ptrdiff_t kWordReach = 40;
+
+// The digits of [p, p + n), 1 <= n <= 8, read as one word (eight bytes readable at p): true with their value when all
+// n bytes are digits. The bytes after them are shifted out unread.
+[[gnu::always_inline]] inline bool DigitWord(const char* p, std::size_t n, std::uint64_t& value) {
+    const DigitBytes bytes = DigitBytesAt(p);
+    if ((bytes.other << (8 * (8 - n))) != 0) {
+        return false;
+    }
+    value = DigitsValue(bytes.nibbles, static_cast<unsigned>(n));
+    return true;
+}
+
+// The digits of [p, p + n), n <= 16 (sixteen bytes readable at p), as DigitWord; an empty run is 0.
+[[gnu::always_inline]] inline bool DigitRun(const char* p, std::size_t n, std::uint64_t& value) {
+    if (n <= 8) {
+        value = 0;
+        return n == 0 || DigitWord(p, n, value);
+    }
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    if (!DigitWord(p, n - 8, high) || !DigitWord(p + n - 8, 8, low)) {
+        return false;
+    }
+    value = high * 100000000u + low;
+    return true;
+}
+
+// The short road of a number cell [p, stop) whose length is known, its digits read as whole words (kWordReach bytes
+// readable at p): true with `value` set for exactly the cells the short road's prefix takes whole (ReadIntegerPrefix,
+// ReadFloatPrefix) of at most 16 digits after the sign, with the same value; false for any other cell.
+template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char* p, const char* stop, N& value) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false;
+    }
+    const bool negative = *p == '-';
+    const char* const q = p + (negative ? 1 : 0);
+    const auto n = static_cast<std::size_t>(stop - q);
+    if constexpr (std::is_same_v<N, float>) {
+        if (n == 0 || n > 16) {
+            return false;
+        }
+#if defined(__SSE2__)
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const auto dots =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) & ((1u << n) - 1);
+        const std::size_t whole = dots != 0 ? static_cast<std::size_t>(std::countr_zero(dots)) : n;
+#else
+        const void* const dot = std::memchr(q, '.', n);
+        const std::size_t whole = dot != nullptr ? static_cast<std::size_t>(static_cast<const char*>(dot) - q) : n;
+#endif
+        const std::size_t fraction = whole < n ? n - whole - 1 : 0;
+        std::uint64_t integral = 0;
+        std::uint64_t decimals = 0;
+        if (!DigitRun(q, whole, integral) || !DigitRun(q + whole + 1, fraction, decimals)) {
+            return false;
+        }
+        static constexpr std::uint64_t kPow10[] = {1,
+                                                   10,
+                                                   100,
+                                                   1000,
+                                                   10000,
+                                                   100000,
+                                                   1000000,
+                                                   10000000,
+                                                   100000000,
+                                                   1000000000,
+                                                   10000000000,
+                                                   100000000000,
+                                                   1000000000000,
+                                                   10000000000000,
+                                                   100000000000000,
+                                                   1000000000000000};
+        return FloatFromDigits(integral * kPow10[fraction] + decimals, whole + fraction, fraction, negative, value);
+    } else {
+        if (n == 0 || n > 16 || n > static_cast<std::size_t>(std::numeric_limits<N>::digits10)) {
+            return false;
+        }
+        std::uint64_t magnitude = 0;
+        if (!DigitRun(q, n, magnitude)) {
+            return false;
+        }
+        const auto signedValue = static_cast<std::int64_t>(magnitude);
+        value = static_cast<N>(negative ? -signedValue : signedValue);
+        return true;
+    }
+}
+
+// A number cell whose end is known: empty or exactly "0" keeps the default; else the short road when the cell is
+// one of its numbers (read as words where kWordReach bytes remain, else by its prefix), else the full conversion. The
+// prefix may read words up to `end`: it stops at the cell's end, which is a mark, never a byte of a number.
+template <class N> inline void ReadBoundedNumber(N& field, const char* p, const char* stop, const char* end) {
+    const auto size = static_cast<std::size_t>(stop - p);
+    if (size == 0 || (size == 1 && *p == '0')) {
+        return;
+    }
+    N value{};
+    if (end - p >= kWordReach && ReadWordNumber(p, stop, value)) {
+        field = value;
+        return;
+    }
+    const char* read = p;
+    bool shortRoad = false;
+    if constexpr (std::is_same_v<N, float>) {
+        shortRoad = ReadFloatPrefix(p, end, read, value);
+    } else {
+        shortRoad = ReadIntegerPrefix(p, end, read, value);
+    }
+    if (shortRoad && read == stop) {
+        field = value;
+        return;
+    }
+    ParseNumber(std::string_view(p, size), field);
+}
+
+// One cell [p, stop) written into its field by the column's plan.
+[[gnu::always_inline]] inline void ReadBoundedCell(const ColumnPlan& plan, char* row, const char* p, const char* stop,
+                                                   const char* end) {
+    switch (plan.op) {
+    case CellOp::Int32:
+        ReadBoundedNumber(*reinterpret_cast<std::int32_t*>(row + plan.offset), p, stop, end);
+        return;
+    case CellOp::Int64:
+        ReadBoundedNumber(*reinterpret_cast<std::int64_t*>(row + plan.offset), p, stop, end);
+        return;
+    case CellOp::Float:
+        ReadBoundedNumber(*reinterpret_cast<float*>(row + plan.offset), p, stop, end);
+        return;
+    case CellOp::Text: {
+        const auto size = static_cast<std::size_t>(stop - p);
+        if (size > 1 || (size == 1 && *p != '0')) {
+            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size);
+        }
+        return;
+    }
+    default:
+        WriteCell(plan, row, p, static_cast<std::size_t>(stop - p));
+        return;
+    }
+}
+
+// One record from p, which starts it; returns the record's end (its line end, or the end of the text). Where 64 bytes
+// remain, the marks among them are found at once, so that each cell's bounds come from one bit each and no cell waits
+// on the scan of the one before; the columns of a record that goes on past those bytes, and the records of the last
+// 64 bytes, are read by ScanCells.
+inline const char* ReadRecord(const ColumnPlan* plan, std::size_t planCount, char* row, const char* p, const char* end,
+                              char sep) {
+#if defined(__SSE2__)
+    if (end - p >= 64) {
+        const WindowMarks window = MarksAt(p, sep);
+        std::uint64_t marks = window.marks;
+        const char* cell = p;
+        for (std::size_t column = 0; column < planCount; ++column) {
+            if (marks == 0) {
+                return ScanCells(plan, planCount, column, row, cell, end, sep);
+            }
+            const auto at = static_cast<unsigned>(std::countr_zero(marks));
+            marks &= marks - 1;
+            const char* const stop = p + at;
+            ReadBoundedCell(plan[column], row, cell, stop, end);
+            if (((window.lineEnds >> at) & 1) != 0) {
+                return stop;
+            }
+            cell = stop + 1;
+        }
+        // The columns after the last bound one, to the line end.
+        const auto from = static_cast<unsigned>(cell - p);
+        const std::uint64_t ends = from < 64 ? window.lineEnds & (~std::uint64_t{0} << from) : 0;
+        return ends != 0 ? p + std::countr_zero(ends) : NextLineEnd(cell, end);
+    }
+#endif
+    return ScanCells(plan, planCount, 0, row, p, end, sep);
 }
 
 } // namespace
@@ -729,19 +965,7 @@ void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::F
                 return;
             }
             char* const row = makeRow();
-            const ColumnPlan* const plan = plans.data();
-            const std::size_t planCount = plans.size();
-            for (std::size_t column = 0;; ++column) {
-                if (column == planCount) {
-                    p = NextLineEnd(p, end); // the columns after the last bound one
-                    break;
-                }
-                p = ReadCell(plan[column], row, p, end, sep);
-                if (p == end || *p != sep) {
-                    break;
-                }
-                ++p;
-            }
+            p = ReadRecord(plans.data(), plans.size(), row, p, end, sep);
         }
     }
     char* row = nullptr;

@@ -99,7 +99,8 @@ Probe Expected(std::string_view cell) {
 // ---- the cells ----
 
 // Cells at the edges of the rules: empty and "0", signs, blanks, exponents, digit counts around the integer limits
-// and the word sizes the reader reads at once, decimals beyond 2^53 or halfway between two floats, forms that are no
+// and the word sizes the reader reads at once (digits before and after the point in one word or two, a byte next to
+// the digits' codes in either word), decimals beyond 2^53 or halfway between two floats, forms that are no
 // number, and the bool and enumeration texts.
 const char* const kEdgeCells[] = {"",
                                   "0",
@@ -198,6 +199,18 @@ const char* const kEdgeCells[] = {"",
                                   "nan",
                                   "inf",
                                   "-inf",
+                                  "12345678.9",
+                                  "123456789.25",
+                                  "1.234567890123",
+                                  "-123456789012345",
+                                  "1234567.12345678",
+                                  "-1234567.1234567",
+                                  "12345678901234.5",
+                                  "12345678a",
+                                  "123456789a",
+                                  "1:3",
+                                  "1/3",
+                                  "9/",
                                   "1.5.5",
                                   "1..5",
                                   "5..",
