@@ -17,6 +17,7 @@
 #include "character/data/BonusSkillStaticData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
+#include "combat/BonusSkillDebugLog.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterSkillControl.h"
@@ -151,7 +152,7 @@ void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, B
         if (skills) skills->SetSkillCDTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row.ID);
     };
     const auto lines = FightCalculator::RandomBonusSkill(info, ready, start);
-    DebugInfoSetting::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
+    BonusSkillDebugLog::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
     for (const auto& status : info.ResultStatusList) {
         if (status) (status->IsBuff ? buffs : others).push_back(status->ID);
     }
