@@ -7,6 +7,7 @@
 #include "challenges/AIPVPRecordPanel.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/AbyssResultPanel.h"
+#include "challenges/ChallengeBattleLinks.h"
 #include "challenges/ChallengesTableRegistration.h"
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/ExpeditionManager.h"
@@ -31,8 +32,9 @@ void RegisterChallengesManagers() {
                                   WorldBossManager>();
 }
 
-void InstallChallenges(ClientServices&) {
+void InstallChallenges(ClientServices& services) {
     RegisterChallengesManagers();
+    ChallengeBattleLinks::Install(services);
     ChallengesTableRegistration::RegisterParseEntries();
     // Only the stored-team fight page's template names the record list: registered here, so that a build linking
     // only the objects code refers to still knows it; likewise the rank reward pop-up.

@@ -59,7 +59,6 @@
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
 #include "presentation/XMotionTrail.h"
-#include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
@@ -95,9 +94,8 @@ void RegisterBattleComponents() {
     RegisterAll<BloodObjectControl, TrapControl, TimeTrapControl, SpikeTrapControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
-                TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl,
-                ComboHitControl, JoystickControl>();
+                WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl, AnimationEventUtility,
+                CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl, ComboHitControl, JoystickControl>();
     RegisterAll<BattleSkillPointUI>();
     eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,

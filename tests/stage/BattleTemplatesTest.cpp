@@ -11,6 +11,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "quests/QuestsInstall.h"
 #include "stage/BattleRegistration.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"
@@ -25,6 +26,7 @@ protected:
         eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
+        Game::RegisterQuestsComponents();
         eng::Resources::ClearCache();
     }
     ~BattleTemplatesTest() override { eng::Folders::SetResources(""); }

@@ -16,6 +16,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/TeachingHooks.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeSettings.h"
 
@@ -39,6 +40,8 @@ protected:
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
         gc_test::UseSetting<Game::MiscSetting>();
+        // No client object, so no tutorial.
+        services.Set<Game::TeachingHooks>(std::make_shared<Game::TeachingHooks::Default>());
         stage = eng::GameObject::Create("BattleStage")->AddComponent<Game::BattleStageControl>();
         stage->SetEnabled(false);
     }
