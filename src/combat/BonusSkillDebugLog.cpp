@@ -2,7 +2,7 @@
 
 #include "combat/CharacterControl.h"
 #include "combat/data/StatusStaticData.h"
-#include "devtools/DebugInfoSetting.h"
+#include "core/DebugInfoSetting.h"
 #include "engine/base/Log.h"
 
 namespace Game {

@@ -6,7 +6,7 @@
 
 #include "combat/BonusSkillDebugLog.h"
 #include "combat/data/StatusStaticData.h"
-#include "devtools/DebugInfoSetting.h"
+#include "core/DebugInfoSetting.h"
 #include "engine/base/Log.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeSettings.h"

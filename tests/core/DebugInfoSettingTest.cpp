@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "devtools/DebugInfoSetting.h"
+#include "core/DebugInfoSetting.h"
 #include "support/client/ClientTest.h"
 
 namespace {

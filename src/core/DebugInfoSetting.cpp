@@ -1,4 +1,4 @@
-#include "devtools/DebugInfoSetting.h"
+#include "core/DebugInfoSetting.h"
 
 #include "core/ClientServices.h"
 #include "engine/assets/Resources.h"
