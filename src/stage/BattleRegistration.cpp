@@ -1,10 +1,5 @@
 #include "stage/BattleRegistration.h"
 
-#include "challenges/AIPVPCamera.h"
-#include "challenges/AIPVPControl.h"
-#include "challenges/AIPVPHUD.h"
-#include "challenges/AIPVPResultPanel.h"
-#include "challenges/ExpeditionBattleControl.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
@@ -101,9 +96,7 @@ void RegisterBattleComponents() {
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
                 HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
                 CameraControl>();
-    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
-                ExpeditionBattleControl>();
-    RegisterAll<AIPVPControl, AIPVPCamera, AIPVPHUD, AIPVPResultPanel>();
+    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
     RegisterAll<JoystickControl, DragCameraControl>();
     RegisterAll<GameStartUIControl, PetCutInUIControl, BattleCameraSettingUI>();

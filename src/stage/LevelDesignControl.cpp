@@ -1,6 +1,5 @@
 #include "stage/LevelDesignControl.h"
 
-#include "challenges/AIPVPControl.h"
 #include "content/FileSystem.h"
 #include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -21,6 +20,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ChallengeLinks.h"
 #include "stage/DoorControl.h"
+#include "stage/ILevelDesignPolicy.h"
 #include "stage/NormalLevelDesignPolicy.h"
 #include "stage/StageTimeControl.h"
 #include "stage/StoryLevelDesignPolicy.h"
@@ -182,9 +182,9 @@ void LevelDesignControl::CreatePolicy() {
 
 ILevelDesignPolicy* LevelDesignControl::Policy() const {
     if (ExpeditionBattleControl && ExpeditionPolicy) return ExpeditionPolicy;
-    // The stored-team fight's replay decides its end itself.
+    // The stored-team fight's replay (the challenges' component on the replay object) decides its end itself.
     if (eng::GameObject* replay = AIPVPControl.Get())
-        if (auto* control = replay->GetComponent<Game::AIPVPControl>(); control && IsAIPVP()) return control;
+        if (auto* control = replay->GetComponent<ILevelDesignPolicy>(); control && IsAIPVP()) return control;
     return LevelDesignPolicy.get();
 }
 

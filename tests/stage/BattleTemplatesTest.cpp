@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "challenges/ChallengesInstall.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
@@ -26,6 +27,7 @@ protected:
         eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
+        Game::RegisterChallengesBattleComponents();
         Game::RegisterQuestsComponents();
         eng::Resources::ClearCache();
     }

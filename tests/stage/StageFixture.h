@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/ChallengesInstall.h"
 #include "combat/CharacterControl.h"
 #include "core/MiscSetting.h"
 #include "engine/assets/EngineComponents.h"
@@ -39,6 +40,7 @@ protected:
     StageTest() {
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
+        Game::RegisterChallengesBattleComponents();
         gc_test::UseSetting<Game::MiscSetting>();
         // No client object, so no tutorial.
         services.Set<Game::TeachingHooks>(std::make_shared<Game::TeachingHooks::Default>());

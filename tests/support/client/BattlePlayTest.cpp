@@ -9,6 +9,7 @@
 #include "account/AccountModelView.h"
 #include "account/AccountTableRegistration.h"
 #include "challenges/ChallengeBattleLinks.h"
+#include "challenges/ChallengesInstall.h"
 #include "character/CharacterTableRegistration.h"
 #include "character/FightTableRegistration.h"
 #include "combat/CharacterControl.h"
@@ -74,6 +75,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::InstallCore(services);
     Game::InstallContent(services);
     Game::InstallStage(services);
+    Game::RegisterChallengesBattleComponents();
     Game::InstallProgression(services);
     Game::InstallLobby(services);
     Game::RegisterQuestsComponents();
