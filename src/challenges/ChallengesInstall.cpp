@@ -20,7 +20,6 @@
 #include "challenges/ExpeditionRoleUI.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/KingPlayerInfoUI.h"
-#include "challenges/KingPlayerScoreBar.h"
 #include "challenges/KingResultPanel.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/PVP1V1Manager.h"
@@ -30,6 +29,7 @@
 #include "challenges/WorldBossManager.h"
 #include "challenges/WorldBossPanel.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "rooms/KingPlayerScoreBar.h"
 
 namespace Game {
 

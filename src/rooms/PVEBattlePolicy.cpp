@@ -12,7 +12,6 @@
 
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "challenges/KingBattlePanel.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
@@ -32,6 +31,7 @@
 #include "progression/data/StageResultRecords.h"
 #include "rooms/BossResultScreen.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/NetAISetting.h"
 #include "rooms/NetFighterComponents.h"
 #include "rooms/NetworkControl.h"

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "account/model/AccountManager.h"
-#include "challenges/KingBattlePanel.h"
 #include "challenges/PVP1V1StartPanel.h"
 #include "challenges/data/PVP1V1Result.h"
 #include "character/data/CharacterData.h"
@@ -28,6 +27,7 @@
 #include "progression/StageControl.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/NetAISetting.h"
 #include "rooms/PVPBattlePolicy.h"
 #include "rooms/RoomControl.h"

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "account/model/AccountManager.h"
-#include "challenges/KingBattlePanel.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/data/StatusStaticData.h"
@@ -27,6 +26,7 @@
 #include "presentation/GameCameraControl.h"
 #include "progression/StageControl.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/KingResult.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/NetAISetting.h"
