@@ -3,18 +3,23 @@
 #include <memory>
 
 #include "account/model/ManagerRegistry.h"
+#include "challenges/AIPVPCamera.h"
+#include "challenges/AIPVPControl.h"
+#include "challenges/AIPVPHUD.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPRecordPanel.h"
+#include "challenges/AIPVPResultPanel.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/AbyssResultPanel.h"
+#include "challenges/ChallengeBattleLinks.h"
 #include "challenges/ChallengesTableRegistration.h"
 #include "challenges/CoGameResultPanel.h"
+#include "challenges/ExpeditionBattleControl.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionResultPanel.h"
 #include "challenges/ExpeditionRoleUI.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/KingPlayerInfoUI.h"
-#include "challenges/KingPlayerScoreBar.h"
 #include "challenges/KingResultPanel.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/PVP1V1Manager.h"
@@ -23,6 +28,8 @@
 #include "challenges/PVPWaitPanel.h"
 #include "challenges/WorldBossManager.h"
 #include "challenges/WorldBossPanel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "rooms/KingPlayerScoreBar.h"
 
 namespace Game {
 
@@ -31,8 +38,19 @@ void RegisterChallengesManagers() {
                                   WorldBossManager>();
 }
 
-void InstallChallenges(ClientServices&) {
+void RegisterChallengesBattleComponents() {
+    auto& components = eng::ComponentRegistry::Instance();
+    components.Register<AIPVPControl>();
+    components.Register<AIPVPCamera>();
+    components.Register<AIPVPHUD>();
+    components.Register<AIPVPResultPanel>();
+    components.Register<ExpeditionBattleControl>();
+}
+
+void InstallChallenges(ClientServices& services) {
     RegisterChallengesManagers();
+    RegisterChallengesBattleComponents();
+    ChallengeBattleLinks::Install(services);
     ChallengesTableRegistration::RegisterParseEntries();
     // Only the stored-team fight page's template names the record list: registered here, so that a build linking
     // only the objects code refers to still knows it; likewise the rank reward pop-up.

@@ -4,11 +4,14 @@ namespace Game {
 
 class ClientServices;
 
-// The challenges folder's part of the composition root: its account-model managers. Called once by the composition
-// root; main thread only.
+// The challenges folder's part of the composition root: its account-model managers, its screens' components and its
+// answer to the challenge modes' battles (ChallengeLinks). Called once by the composition root; main thread only.
 void InstallChallenges(ClientServices& services);
 // Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallChallenges
 // calls it, and so may anything that builds an account model without the whole composition root).
 void RegisterChallengesManagers();
+// Registers the component types of this folder that battle templates name (the stored-team fight's replay, camera,
+// HUD and result panel; the expedition's rules). Idempotent; InstallChallenges calls it.
+void RegisterChallengesBattleComponents();
 
 } // namespace Game

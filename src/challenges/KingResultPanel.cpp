@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "account/model/AccountManager.h"
-#include "challenges/KingBattlePanel.h"
 #include "challenges/KingPlayerInfoUI.h"
 #include "challenges/PVPKingPanel.h"
 #include "content/LocalizationText.h"
@@ -18,6 +17,7 @@
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/StageResultRecords.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/KingResult.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/PVPBattlePolicy.h"

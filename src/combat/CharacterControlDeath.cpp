@@ -10,6 +10,7 @@
 #include "combat/FlashControl.h"
 #include "content/FileSystem.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
@@ -32,13 +33,13 @@
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
 #include "progression/LoadLevelInfo.h"
-#include "progression/ReviveUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/GNetCharacter.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
+#include "stage/StageOutcomes.h"
 #include "stage/StageTimeControl.h"
 #include "stage/WaveControl.h"
 
@@ -128,7 +129,7 @@ bool CharacterControl::CheckReviveProcess() {
     const auto scene = CurrentSceneRow();
     if (!scene || !scene->CanRevive() || !stage->StageMissionControl) return false;
     if (stage->StageMissionControl->Revive >= scene->ReviveCount) return false;
-    ReviveUIControl::ShowPanel();
+    ClientServices::Current().Get<StageOutcomes>().ShowRevive();
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "character/data/BonusSkillStaticData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
+#include "combat/BonusSkillDebugLog.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterSkillControl.h"
@@ -32,9 +33,9 @@
 #include "combat/data/StatusStaticData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/CustomSetting.h"
+#include "core/DebugInfoSetting.h"
 #include "core/MathHelper.h"
 #include "core/ui/UiAssetLoader.h"
-#include "devtools/DebugInfoSetting.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -200,7 +201,7 @@ void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, B
         if (skills) skills->SetSkillCDTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row.ID);
     };
     const auto lines = FightCalculator::RandomBonusSkill(info, ready, start);
-    DebugInfoSetting::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
+    BonusSkillDebugLog::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
     for (const auto& status : info.ResultStatusList) {
         if (status) (status->IsBuff ? buffs : others).push_back(status->ID);
     }

@@ -10,6 +10,7 @@
 #include "character/data/BonusSkillStaticData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
+#include "combat/BonusSkillDebugLog.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/UseSkillInfo.h"
@@ -17,7 +18,6 @@
 #include "combat/data/SkillTriggerStaticData.h"
 #include "combat/data/StatusStaticData.h"
 #include "content/RowKey.h"
-#include "devtools/DebugInfoSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -175,7 +175,7 @@ void CharacterSkillControl::ProcessBonusSkill() {
     const auto lines = FightCalculator::RandomBonusSkill(
         bonus, [this](const std::string& id) { return GetCooldownTime(CooldownTimeType::BonusSkill, id) <= 0; },
         [this](const BonusSkillStaticData& row) { SetSkillCDTime(CooldownTimeType::BonusSkill, row.ID); });
-    DebugInfoSetting::ProcessShowBonusSkillInfo(fighter, fighter, bonus.ResultStatusList, lines);
+    BonusSkillDebugLog::ProcessShowBonusSkillInfo(fighter, fighter, bonus.ResultStatusList, lines);
     if (!fighter->CharacterStatusControl) return;
     for (const auto& status : bonus.ResultStatusList)
         fighter->CharacterStatusControl->AddStatusNoNetSync(status, fighter, NowSkillStaticData.get());

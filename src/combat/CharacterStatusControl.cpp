@@ -11,6 +11,7 @@
 #include "character/data/BonusSkillStaticData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
+#include "combat/BonusSkillDebugLog.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
@@ -21,7 +22,6 @@
 #include "combat/data/StatusStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "devtools/DebugInfoSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -298,7 +298,7 @@ void CharacterStatusControl::ProcessBonusSkill(const StatusData& status) {
             if (skills) skills->SetSkillCDTime(CD::BonusSkill, bonus.ID);
         });
     Game::CharacterControl* source = status.SourceCharacter.Get();
-    DebugInfoSetting::ProcessShowBonusSkillInfo(fighter, source, info.ResultStatusList, lines);
+    BonusSkillDebugLog::ProcessShowBonusSkillInfo(fighter, source, info.ResultStatusList, lines);
     eng::Ref<Game::CharacterControl> receiver(fighter);
     eng::Ref<Game::CharacterControl> giver(source);
     for (const auto& result : info.ResultStatusList) {

@@ -25,7 +25,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devtools/AnalysisManager.h"
-#include "devtools/DebugInfoSetting.h"
+#include "devtools/DeviceReset.h"
 #include "devtools/GmManager.h"
 #include "devtools/data/AnalysisRecords.h"
 #include "engine/base/Log.h"
@@ -603,7 +603,7 @@ void GmCmdUIControl::SetReturnSignIn() {
 }
 
 void GmCmdUIControl::ResetAccount() {
-    DebugInfoSetting::ResetAccount();
+    DeviceReset::ResetAccount();
     MessageBoxControl::ShowMessage(MessageTitle, "請重新啟動遊戲",
                                    [](auto) { eng::device::Services::Get().application().Quit(0); });
 }

@@ -15,6 +15,7 @@
 #include "guilds/GuildBossManager.h"
 #include "guilds/GuildBossPanel.h"
 #include "guilds/GuildBossResultPanel.h"
+#include "guilds/GuildBossResultScreen.h"
 #include "guilds/GuildChatPanel.h"
 #include "guilds/GuildCheckinRewardPanel.h"
 #include "guilds/GuildCheckinRewardUI.h"
@@ -47,8 +48,9 @@ void RegisterGuildsManagers() {
                                   GuildQuestManager, GuildWarManager>();
 }
 
-void InstallGuilds(ClientServices&) {
+void InstallGuilds(ClientServices& services) {
     RegisterGuildsManagers();
+    GuildBossResultScreen::Install(services);
     GuildsTableRegistration::RegisterParseEntries();
     // The guild screens' components, so that a statically linked client builds the guild panel's template.
     auto& components = eng::ComponentRegistry::Instance();

@@ -4,7 +4,8 @@ namespace Game {
 
 class ClientServices;
 
-// The guilds folder's part of the composition root: its account-model managers. Called once by the composition root;
+// The guilds folder's part of the composition root: its account-model managers and the world boss's result screen
+// for the co-operative room's end (BossResultScreen). Called once by the composition root;
 // main thread only.
 void InstallGuilds(ClientServices& services);
 // Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallGuilds calls

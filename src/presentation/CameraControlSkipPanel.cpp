@@ -1,7 +1,8 @@
 #include "presentation/CameraControlSkipPanel.h"
 
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
-#include "quests/TeachingUIControl.h"
+#include "stage/TeachingHooks.h"
 
 namespace Game {
 
@@ -20,12 +21,12 @@ void CameraControlSkipPanel::ShowBossName(const std::string& inName) {
 }
 
 void CameraControlSkipPanel::OnEnable() {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(false);
+    ClientServices::Current().Get<TeachingHooks>().SetOverlayShown(false);
     if (BossRoot) BossRoot->SetActive(false);
 }
 
 void CameraControlSkipPanel::OnDisable() {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(true);
+    ClientServices::Current().Get<TeachingHooks>().SetOverlayShown(true);
     if (BossRoot) BossRoot->SetActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "combat/FlashControl.h"
 #include "combat/UseSkillInfo.h"
 #include "combat/data/SkillStaticData.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -28,9 +29,9 @@
 #include "presentation/JoystickControl.h"
 #include "presentation/SoundControl.h"
 #include "presentation/WarriorsStyleControl.h"
-#include "quests/TeachingUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
+#include "stage/TeachingHooks.h"
 #include "stage/WaveControl.h"
 
 namespace Game {
@@ -382,7 +383,7 @@ void UserControl::UseCharge(const std::string& inSkillIndex, eng::Vector3 inDire
         return;
     fighter->FaceToImmediately(inDirection);
     skills->UseSkill(std::make_shared<UseSkillInfo>(inSkillIndex, inDirection), false, false);
-    if (TeachingUIControl* teaching = TeachingUIControl::Instance()) teaching->OnSkillUse(inSkillIndex);
+    ClientServices::Current().Get<TeachingHooks>().OnSkillUse(inSkillIndex);
 }
 
 void UserControl::ProcessCharge() {
@@ -401,7 +402,7 @@ void UserControl::OnSkillButtonPress(const std::string& inSkillIndex, bool inIsP
 
 void UserControl::OnUseSkill(const UseSkillInfo& info) {
     ++UsedSkillCount;
-    if (TeachingUIControl* teaching = TeachingUIControl::Instance()) teaching->OnSkillUse(info.SkillID);
+    ClientServices::Current().Get<TeachingHooks>().OnSkillUse(info.SkillID);
     BattleStageControl* stage = BattleStageControl::Instance();
     if (stage && stage->StageMissionControl) stage->StageMissionControl->OnUseSkill(info.SkillID);
 }

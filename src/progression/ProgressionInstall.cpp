@@ -31,6 +31,7 @@
 #include "progression/EndGameStarUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
+#include "progression/ProgressionStageOutcomes.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
@@ -131,6 +132,8 @@ void RegisterProgressionManagers() {
 void InstallProgression(ClientServices& services) {
     RegisterProgressionManagers();
     AdventureListUIControl::InstallItemLinks(services);
+    // A stage's end: its records and result screens (StageOutcomes).
+    ProgressionStageOutcomes::Install(services);
     // The result screens under "UI/Stage/".
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<EndGameFailUIControl>();

@@ -2,9 +2,12 @@
 
 #include "account/model/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestsTableRegistration.h"
+#include "quests/TeachingBattleHooks.h"
 #include "quests/TeachingManager.h"
+#include "quests/TeachingUIControl.h"
 #include "quests/data/TeachingStaticData.h"
 
 namespace Game {
@@ -13,8 +16,14 @@ void RegisterQuestsManagers() {
     ManagerRegistry::RegisterEach<QuestManager, TeachingManager>();
 }
 
-void InstallQuests(ClientServices& /*services*/) {
+void RegisterQuestsComponents() {
+    eng::ComponentRegistry::Instance().Register<TeachingUIControl>();
+}
+
+void InstallQuests(ClientServices& services) {
     RegisterQuestsManagers();
+    RegisterQuestsComponents();
+    TeachingBattleHooks::Install(services);
     QuestsTableRegistration::RegisterParseEntries();
     StaticDataControl::RegisterParseEntry("StaticData/Teaching", &TeachingStaticData::InitStaticData);
 }

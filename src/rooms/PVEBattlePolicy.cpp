@@ -12,35 +12,26 @@
 
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "challenges/AbyssManager.h"
-#include "challenges/AbyssResultPanel.h"
-#include "challenges/AutoMatchControl.h"
-#include "challenges/CoGameResultPanel.h"
-#include "challenges/KingBattlePanel.h"
-#include "challenges/WorldBossLevelDesignPolicy.h"
-#include "challenges/WorldBossManager.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
-#include "guilds/GuildBossManager.h"
-#include "guilds/GuildBossResultPanel.h"
-#include "guilds/data/GuildBossContainer.h"
 #include "net/http/GameNetworkHelper.h"
 #include "net/json/JsonSerializer.h"
 #include "presentation/HelpersControl.h"
-#include "progression/EndGameFailUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
-#include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
+#include "rooms/BossResultScreen.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/NetAISetting.h"
 #include "rooms/NetFighterComponents.h"
 #include "rooms/NetworkControl.h"
@@ -54,7 +45,9 @@
 #include "rooms/data/RoomInfo.h"
 #include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageOutcomes.h"
 #include "stage/StageTimeControl.h"
 
 namespace Game {
@@ -101,7 +94,8 @@ void PVEBattlePolicy::Start() {
             ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     const auto own = std::find(ids.begin(), ids.end(), ownId);
-    AutoMatchControl::LastNetPlayerIndex = own == ids.end() ? -1 : static_cast<int>(own - ids.begin());
+    ClientServices::Current().Get<ChallengeLinks>().SetCoopMemberIndex(
+        own == ids.end() ? -1 : static_cast<int>(own - ids.begin()));
 }
 
 void PVEBattlePolicy::ShowOverlay(const KingFightScoresData& inRows) const {
@@ -250,8 +244,8 @@ void PVEBattlePolicy::ApplyResult(const PVEResult& inResult) {
     ResultApplied = true;
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
     AccountManager* account = link ? link->Account : nullptr;
-    if (!inResult.Result || !account || !account->StageManager) return;
-    account->StageManager->ProcessEndSceneResult(inResult.Result, {}, true);
+    if (!inResult.Result || !account) return;
+    ClientServices::Current().Get<StageOutcomes>().ApplyRoomResult(*account, inResult.Result);
 }
 
 eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResult) {
@@ -276,8 +270,7 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
     }
     if (scene && scene->IsAbyss()) {
         ApplyResult(*inResult);
-        if (account && account->AbyssManager && inResult->Abyss) account->AbyssManager->MyPlayerData = inResult->Abyss;
-        AbyssResultPanel::ShowPanel(inResult->Abyss, inResult, BackToLobby);
+        ClientServices::Current().Get<ChallengeLinks>().ShowAbyssResult(account, inResult, BackToLobby);
         endRoom();
         co_return;
     }
@@ -289,25 +282,21 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
             co_yield showing;
         }
         if (scene && scene->IsGuildBoss()) {
-            // A guild boss room shows the race's own result: the share of the boss dealt, the drops, and in
-            // continuous fighting the next match while the same boss is up. Its close ends the room's game on the
-            // link (which the lobby load closes), then goes back to the lobby, as the co-operative result's does.
-            const GuildBossManager* bosses = account ? account->GuildBossManager.get() : nullptr;
-            const auto race = bosses ? bosses->GuildBossContainer() : nullptr;
-            GuildBossResultPanel::ShowPanel(race ? race->Data : nullptr, inResult, GuildBossResultPanel::GuildBossType,
-                                            [endRoom] {
-                                                endRoom();
-                                                BackToLobby();
-                                            });
+            // A guild boss room shows the race's own result; its close ends the room's game on the link (which the
+            // lobby load closes), then goes back to the lobby, as the co-operative result's does.
+            ClientServices::Current().Get<BossResultScreen>().ShowGuildBossResult(account, inResult, [endRoom] {
+                endRoom();
+                BackToLobby();
+            });
         } else {
-            CoGameResultPanel::ShowPanel(*this, endRoom);
+            ClientServices::Current().Get<ChallengeLinks>().ShowCoopResult(*this, endRoom);
         }
     } else if (inResult->BossAlreadyDead) {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                        LocalizationText::Get("UI_Activity_CO_Over"),
                                        [](MessageBoxControl::eMessageBoxResult) { BackToLobby(); });
     } else {
-        EndGameFailUIControl::ShowPanel(endRoom);
+        ClientServices::Current().Get<StageOutcomes>().ShowDefeat(endRoom);
     }
     ApplyResult(*inResult);
 }
@@ -316,10 +305,10 @@ void PVEBattlePolicy::ShowWorldBossResult(const PVEResult& inResult, AccountMana
     // Only for the loaded level of the boss the account's world-boss reply names.
     const StageControl* loader = StageControl::Instance();
     const auto playing = loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->StaticData() : nullptr;
-    const WorldBossManager* bosses = inAccount ? inAccount->WorldBossManager.get() : nullptr;
-    if (!WorldBossLevelDesignPolicy::IsWorldBossLevel(playing.get(), bosses)) return;
-    GuildBossResultPanel::ShowPanel(std::make_shared<PVEResult>(inResult), bosses->WorldBossData, inResult.BossDamage,
-                                    GuildBossResultPanel::WorldBossType, BackToLobby);
+    auto boss = ClientServices::Current().Get<ChallengeLinks>().WorldBossOf(playing.get(), inAccount);
+    if (!boss) return;
+    ClientServices::Current().Get<BossResultScreen>().ShowWorldBossResult(
+        std::make_shared<PVEResult>(inResult), std::move(boss), inResult.BossDamage, BackToLobby);
 }
 
 eng::Routine PVEBattlePolicy::ScoreSyncLoop() {

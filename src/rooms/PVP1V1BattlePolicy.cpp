@@ -6,16 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "account/model/AccountManager.h"
-#include "challenges/AIPVPManager.h"
-#include "challenges/KingBattlePanel.h"
-#include "challenges/KingResultPanel.h"
-#include "challenges/PVP1V1ResultPanel.h"
 #include "challenges/PVP1V1StartPanel.h"
 #include "challenges/data/PVP1V1Result.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/base/Log.h"
@@ -28,9 +25,9 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "progression/StageControl.h"
-#include "progression/StageManager.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/NetAISetting.h"
 #include "rooms/PVPBattlePolicy.h"
 #include "rooms/RoomControl.h"
@@ -39,7 +36,9 @@
 #include "rooms/data/KingScoreSyncData.h"
 #include "rooms/data/NetCharacterInfo.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageOutcomes.h"
 #include "stage/StageTimeControl.h"
 
 namespace Game {
@@ -105,7 +104,7 @@ void PVP1V1BattlePolicy::OnCommand(const ordered_json& inData) {
 }
 
 eng::Routine PVP1V1BattlePolicy::ProcessGameStart() {
-    PVPBattlePolicy::LowerEntryItem(AIPVPManager::EnterItemID);
+    PVPBattlePolicy::LowerEntryItem(EntryItemID);
     if (RoomControl) RoomControl->PrcoessAIPlayers([] { NewLoadingPanel::Hide({}); });
     BattleStageControl* stage = BattleStageControl::Instance();
     while (stage && stage->HelpersControl && !stage->HelpersControl->IsInit()) {
@@ -228,7 +227,7 @@ void PVP1V1BattlePolicy::OnDamaged(GNetCharacter& inCharacter, const DamageInfo&
 void PVP1V1BattlePolicy::RpcSyncScores(const KingScoreSyncData& inData) {
     KingFightScoreData.SetKingScoreSyncData(inData);
     DisplayScore();
-    KingResultPanel::OnScoreUpdate();
+    ClientServices::Current().Get<ChallengeLinks>().OnScoresChanged();
 }
 
 eng::Routine PVP1V1BattlePolicy::ProcessLevelOver(std::shared_ptr<PVP1V1Result> inResult) {
@@ -236,14 +235,15 @@ eng::Routine PVP1V1BattlePolicy::ProcessLevelOver(std::shared_ptr<PVP1V1Result> 
     if (RoomControl) RoomControl->StopAllAI();
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
     AccountManager* account = link ? link->Account : nullptr;
-    if (inResult->ResultData && account && account->StageManager)
-        account->StageManager->ProcessEndSceneResult(inResult->ResultData, {}, true);
+    if (inResult->ResultData && account)
+        ClientServices::Current().Get<StageOutcomes>().ApplyRoomResult(*account, inResult->ResultData);
     if (LevelDesignControl* level = Level()) level->SetEndGame();
     co_yield eng::WaitSeconds{ResultDelay};
-    PVP1V1ResultPanel::ShowPanel(inResult, [control = eng::Ref<Game::RoomControl>(RoomControl)] {
-        if (Game::RoomControl* room = control.Get()) room->OnGameOver();
-        StageControl::BackLobbySceneOnly();
-    });
+    ClientServices::Current().Get<ChallengeLinks>().ShowOneOnOneResult(
+        inResult, [control = eng::Ref<Game::RoomControl>(RoomControl)] {
+            if (Game::RoomControl* room = control.Get()) room->OnGameOver();
+            StageControl::BackLobbySceneOnly();
+        });
 }
 
 void PVP1V1BattlePolicy::OnRevive(GNetCharacter& inCharacter, const ordered_json&) {

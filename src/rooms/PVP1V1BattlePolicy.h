@@ -21,6 +21,8 @@ class RoomControl;
 class PVP1V1BattlePolicy : public RoomBattlePolicy {
 public:
     static constexpr const char* PVPStartKey = "PVPStart";
+    // The entry item spent per fight: the stored-team fights' ticket (AIPVPManager::EnterItemID).
+    static constexpr const char* EntryItemID = "70";
     // Seconds between the result's arrival and the result panel.
     static constexpr float ResultDelay = 3.0f;
 

@@ -7,12 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "account/model/AccountManager.h"
-#include "challenges/KingBattlePanel.h"
-#include "challenges/KingResultPanel.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/data/StatusStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
@@ -27,6 +26,7 @@
 #include "presentation/GameCameraControl.h"
 #include "progression/StageControl.h"
 #include "rooms/GNetCharacter.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/KingResult.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/NetAISetting.h"
@@ -37,6 +37,7 @@
 #include "rooms/data/NetCharacterInfo.h"
 #include "rooms/data/NetPlayerInfo.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageTimeControl.h"
 
@@ -119,7 +120,7 @@ void PVPBattlePolicy::OnCommand(const ordered_json& inData) {
     } else if (inData.contains(KingResult::RealScoreKey)) {
         Result = JsonSerializer::Deserialize<KingResult>(inData);
         if (Result)
-            KingResultPanel::ProcessKingResult(Result);
+            ClientServices::Current().Get<ChallengeLinks>().OnKingResult(Result);
         else
             eng::log::Error("room: a king result that cannot be read");
     } else if (auto sync = inData.find(ScoreSyncDataKey); sync != inData.end()) {
@@ -292,7 +293,7 @@ void PVPBattlePolicy::OnDestroyNetCharacter(GNetCharacter& inCharacter) {
 void PVPBattlePolicy::RpcSyncScores(const KingScoreSyncData& inData) {
     KingFightScoreData.SetKingScoreSyncData(inData);
     DisplayScore();
-    KingResultPanel::OnScoreUpdate();
+    ClientServices::Current().Get<ChallengeLinks>().OnScoresChanged();
 }
 
 void PVPBattlePolicy::ProcessLevelOver() {
@@ -302,10 +303,11 @@ void PVPBattlePolicy::ProcessLevelOver() {
     KingBattlePanel::GetKingBattlePanel([](KingBattlePanel* overlay) {
         if (overlay) overlay->Hide();
     });
-    KingResultPanel::ShowPanel(*this, [control = eng::Ref<Game::RoomControl>(RoomControl)] {
-        if (Game::RoomControl* room = control.Get()) room->OnGameOver();
-        StageControl::BackLobbySceneOnly();
-    });
+    ClientServices::Current().Get<ChallengeLinks>().ShowKingResult(
+        *this, [control = eng::Ref<Game::RoomControl>(RoomControl)] {
+            if (Game::RoomControl* room = control.Get()) room->OnGameOver();
+            StageControl::BackLobbySceneOnly();
+        });
 }
 
 void PVPBattlePolicy::OnConnectionClosed() {

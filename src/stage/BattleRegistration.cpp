@@ -1,10 +1,5 @@
 #include "stage/BattleRegistration.h"
 
-#include "challenges/AIPVPCamera.h"
-#include "challenges/AIPVPControl.h"
-#include "challenges/AIPVPHUD.h"
-#include "challenges/AIPVPResultPanel.h"
-#include "challenges/ExpeditionBattleControl.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
@@ -59,7 +54,6 @@
 #include "presentation/UserControl.h"
 #include "presentation/WarriorsStyleControl.h"
 #include "presentation/XMotionTrail.h"
-#include "quests/TeachingUIControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetMoveCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
@@ -95,17 +89,14 @@ void RegisterBattleComponents() {
     RegisterAll<BloodObjectControl, TrapControl, TimeTrapControl, SpikeTrapControl>();
     RegisterAll<BattleHUDControl, CharacterAnimatorControl, UserControl, GameCameraControl, ArrowDirection,
                 HelpersControl, AutoFightControl, BloodControl, CharacterTransparentControl, CameraAnimatorControl,
-                TeachingUIControl, WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl,
-                AnimationEventUtility, CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl,
-                ComboHitControl, JoystickControl>();
+                WarriorsStyleControl, CDTimeControl, CharacterSkillButton, UVOffsetControl, AnimationEventUtility,
+                CharacterSkillDuplicateControl, ShakeObject, BossWarningUIControl, ComboHitControl, JoystickControl>();
     RegisterAll<BattleSkillPointUI>();
     eng::ComponentRegistry::Instance().Register<Battle::DamageControl>("Battle.DamageControl");
     RegisterAll<BattleHPBarCanvas, ObjectBloodControl, HPBarControl, HPBarLightControl, HitValueControl,
                 HitValueFloatUp, CameraControlSkipPanel, CameraShakeControl, TimeFunctionControl, FollowCameraControl,
                 CameraControl>();
-    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter,
-                ExpeditionBattleControl>();
-    RegisterAll<AIPVPControl, AIPVPCamera, AIPVPHUD, AIPVPResultPanel>();
+    RegisterAll<RoomNetworkManager, RoomControl, GNetCharacter, GNetMoveCharacter, GNetSkillCharacter, NetCharacter>();
     RegisterAll<PetFollowControl, AvatarPartControl, PaperDollControl, ChangeColorAndScale>();
     RegisterAll<JoystickControl, DragCameraControl>();
     RegisterAll<GameStartUIControl, PetCutInUIControl, BattleCameraSettingUI>();

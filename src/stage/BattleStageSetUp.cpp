@@ -18,6 +18,7 @@
 #include "combat/data/SkillTriggerStaticData.h"
 #include "content/AssetBundleControl.h"
 #include "content/PrefabCacheControl.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/NumberText.h"
 #include "core/model/GameControl.h"
@@ -40,13 +41,13 @@
 #include "presentation/PetCutInUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
-#include "progression/UnlimitedTowerManager.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
-#include "quests/TeachingUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
+#include "stage/StageOutcomes.h"
+#include "stage/TeachingHooks.h"
 #include "stage/data/StarConditionStaticData.h"
 
 namespace Game {
@@ -100,20 +101,14 @@ void BattleStageControl::InitLevelInfoSetting() {
     if (scene->Type() == SceneStaticData::eType::UnlimitedTower) {
         const auto account = Account();
         const auto record = account ? account->GetSceneData(scene->ID) : nullptr;
-        UnlimitedTowerManager::SelectTowerLayer = record && record->Star() >= 1 ? scene->Layer() : 0;
+        ClientServices::Current().Get<StageOutcomes>().SetTowerLayer(record && record->Star() >= 1 ? scene->Layer()
+                                                                                                   : 0);
     }
 
     // 6. The tutorial's skill panel, beneath the other panels.
     const bool teaching = level->IsTeachingStage();
     if (scene->ShowSkillList || teaching) {
-        if (CanvasControl* canvas = CanvasControl::Instance()) {
-            const bool first = scene->IsFristScene();
-            canvas->ShowPanelAsync<TeachingUIControl>(TeachingUIControl::Name, [first](TeachingUIControl* panel) {
-                if (!panel) return;
-                if (first && panel->SkillTipObject) panel->SkillTipObject->SetActive(false);
-                panel->gameObject().SetAsFirstSibling();
-            });
-        }
+        ClientServices::Current().Get<TeachingHooks>().ShowSkillPanel(scene->IsFristScene());
     }
 
     // 7. The boss warning, except in the tutorial stage.

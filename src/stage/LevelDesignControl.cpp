@@ -1,8 +1,7 @@
 #include "stage/LevelDesignControl.h"
 
-#include "challenges/AIPVPControl.h"
-#include "challenges/ExpeditionBattleControl.h"
 #include "content/FileSystem.h"
+#include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/assets/RefFields.h"
@@ -19,7 +18,9 @@
 #include "rooms/RoomNetLevelDesignPolicy.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ChallengeLinks.h"
 #include "stage/DoorControl.h"
+#include "stage/ILevelDesignPolicy.h"
 #include "stage/NormalLevelDesignPolicy.h"
 #include "stage/StageTimeControl.h"
 #include "stage/StoryLevelDesignPolicy.h"
@@ -169,7 +170,10 @@ void LevelDesignControl::CreatePolicy() {
             return;
         }
         if (IsExpedition()) {
-            ExpeditionBattleControl.Reset(gameObject().AddComponent<Game::ExpeditionBattleControl>());
+            const ChallengeLinks::Attached rules =
+                ClientServices::Current().Get<ChallengeLinks>().AttachExpedition(*this);
+            ExpeditionBattleControl.Reset(rules.Owner);
+            ExpeditionPolicy = rules.Policy;
             return;
         }
     }
@@ -177,10 +181,10 @@ void LevelDesignControl::CreatePolicy() {
 }
 
 ILevelDesignPolicy* LevelDesignControl::Policy() const {
-    if (Game::ExpeditionBattleControl* expedition = ExpeditionBattleControl.Get()) return expedition;
-    // The stored-team fight's replay decides its end itself.
+    if (ExpeditionBattleControl && ExpeditionPolicy) return ExpeditionPolicy;
+    // The stored-team fight's replay (the challenges' component on the replay object) decides its end itself.
     if (eng::GameObject* replay = AIPVPControl.Get())
-        if (auto* control = replay->GetComponent<Game::AIPVPControl>(); control && IsAIPVP()) return control;
+        if (auto* control = replay->GetComponent<ILevelDesignPolicy>(); control && IsAIPVP()) return control;
     return LevelDesignPolicy.get();
 }
 

@@ -26,7 +26,6 @@ class Template;
 namespace Game {
 
 class CharacterControl;
-class ExpeditionBattleControl;
 class ILevelDesignPolicy;
 class StageTimeControl;
 class TransferPointControl;
@@ -69,8 +68,10 @@ public:
     std::vector<eng::Ref<Game::TransferPointControl>> TransferPointControls;
     eng::Ref<Game::StageTimeControl> StageTimeControl;
     std::shared_ptr<ILevelDesignPolicy> LevelDesignPolicy;
-    // The expedition component, which is its own policy (LevelDesignPolicy stays empty then).
-    eng::Ref<Game::ExpeditionBattleControl> ExpeditionBattleControl;
+    // The expedition's rules, a component that is its own policy (LevelDesignPolicy stays empty then), and the
+    // policy it is: used only while the component lives.
+    eng::Ref<eng::Component> ExpeditionBattleControl;
+    ILevelDesignPolicy* ExpeditionPolicy = nullptr;
     eng::Ref<Game::CharacterControl> Boss;
     bool IsFinalWaveOver = false;
     // Monster templates by name; a name that could not be loaded is kept as none.

@@ -3,19 +3,17 @@
 #include "account/data/AccountData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/HelpersControl.h"
-#include "progression/EndGameFailUIControl.h"
-#include "progression/EndGameRewardUIControl.h"
-#include "progression/EndGameStarUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
-#include "progression/StageManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageOutcomes.h"
 #include "stage/data/StarConditionStaticData.h"
 
 namespace Game {
@@ -29,7 +27,7 @@ std::string CurrentSceneID() {
 
 eng::Routine OpenDefeatScreenAtFrameEnd() {
     co_yield eng::WaitEndOfFrame{};
-    EndGameFailUIControl::ShowPanel(nullptr);
+    ClientServices::Current().Get<StageOutcomes>().ShowDefeat(nullptr);
 }
 
 eng::Routine CompleteStage(eng::Ref<LevelDesignControl> design) {
@@ -40,10 +38,8 @@ eng::Routine CompleteStage(eng::Ref<LevelDesignControl> design) {
     co_yield design->PlayVictorAnimation();
     if (CanvasControl* canvas = CanvasControl::Instance())
         if (eng::ui::Canvas* main = canvas->gameObject().GetComponent<eng::ui::Canvas>()) main->planeDistance = 0.2f;
-    if (!StarConditionStaticData::GetConditionString(CurrentSceneID(), 1).empty())
-        EndGameStarUIControl::ShowPanel();
-    else
-        EndGameRewardUIControl::ShowPanel();
+    ClientServices::Current().Get<StageOutcomes>().ShowVictory(
+        !StarConditionStaticData::GetConditionString(CurrentSceneID(), 1).empty());
 }
 
 } // namespace
@@ -64,9 +60,7 @@ void NormalLevelDesignPolicy::OnWaveFail(MissionComplateType inFailType) {
     if (!design) return;
     design->SetEndGame();
     // The record is sent without waiting for or reading the reply; the defeat screen opens regardless.
-    GameControl* client = GameControl::Existing();
-    if (Game::StageManager* stages = client ? client->StageManager() : nullptr)
-        stages->FailGameLog(CurrentSceneID(), inFailType, {});
+    ClientServices::Current().Get<StageOutcomes>().RecordFail(CurrentSceneID(), inFailType);
     design->StartCoroutine(OpenDefeatScreenAtFrameEnd());
 }
 

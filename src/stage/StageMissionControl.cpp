@@ -5,7 +5,7 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
-#include "devtools/DebugInfoSetting.h"
+#include "core/DebugInfoSetting.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"

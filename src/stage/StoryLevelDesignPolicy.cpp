@@ -2,21 +2,19 @@
 
 #include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "items/ExtraRewardUIControl.h"
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
-#include "progression/StageManager.h"
-#include "progression/StoryEndGameUIControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
-#include "quests/TeachingControl.h"
-#include "quests/data/TeachingStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageOutcomes.h"
+#include "stage/TeachingHooks.h"
 
 namespace Game {
 
@@ -69,8 +67,8 @@ void StoryLevelDesignPolicy::EndStory() {
     const auto info = loader ? loader->CurrentLevelInfo : nullptr;
     const auto row = info ? info->StaticData() : nullptr;
     if (!row) {
-        ExtraRewardUIControl::ShowPanel(
-            LocalizationText::Get(FirstStoryTitleKey), {}, [] { BackLobby(""); }, true);
+        ClientServices::Current().Get<StageOutcomes>().ShowStoryReward(LocalizationText::Get(FirstStoryTitleKey), {},
+                                                                       [] { BackLobby(""); });
         return;
     }
     if (!row->IsStory()) return;
@@ -82,15 +80,8 @@ void StoryLevelDesignPolicy::EndStory() {
             ShowStoryEndScreen(end);
         return;
     }
-    GameControl* client = GameControl::Existing();
-    Game::StageManager* stages = client ? client->StageManager() : nullptr;
-    if (!stages) {
-        eng::log::Error("story end: no stage manager to send the end of story {}", row->ID);
-        BackLobby(end.UIFunction);
-        return;
-    }
     BattleStageControl* stage = BattleStageControl::Instance();
-    stages->EndStory(
+    const bool sent = ClientServices::Current().Get<StageOutcomes>().EndStory(
         row->ID, stage && stage->IsSkipDrama,
         [end](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
             if (error || !result) {
@@ -99,26 +90,25 @@ void StoryLevelDesignPolicy::EndStory() {
                     [end](MessageBoxControl::eMessageBoxResult) { BackLobby(end.UIFunction); }, true, false);
                 return;
             }
-            ExtraRewardUIControl::ShowPanel(
-                LocalizationText::Get(FirstStoryTitleKey), result->FirstPassItemList,
-                [end] {
+            ClientServices::Current().Get<StageOutcomes>().ShowStoryReward(
+                LocalizationText::Get(FirstStoryTitleKey), result->FirstPassItemList, [end] {
                     if (IsPetStory(*end.Row)) {
                         BackLobby(end.UIFunction);
                         return;
                     }
-                    GameControl* owner = GameControl::Existing();
-                    if (Game::TeachingControl* teaching = owner ? owner->TeachingControl() : nullptr)
-                        for (int id : TeachingStaticData::GetStaticDataList_IsBattle())
-                            teaching->StartTeach(id);
+                    ClientServices::Current().Get<TeachingHooks>().StartBattleTeachings();
                     ShowStoryEndScreen(end);
-                },
-                true);
+                });
         });
+    if (!sent) {
+        eng::log::Error("story end: no stage manager to send the end of story {}", row->ID);
+        BackLobby(end.UIFunction);
+    }
 }
 
 void StoryLevelDesignPolicy::ShowStoryEndScreen(const StoryEnd& inEnd) {
     const std::string function = inEnd.UIFunction;
-    StoryEndGameUIControl::ShowPanel(true, inEnd.IsNoNextScene, [function](bool goOn) {
+    ClientServices::Current().Get<StageOutcomes>().ShowStoryEnd(true, inEnd.IsNoNextScene, [function](bool goOn) {
         StageControl* loader = StageControl::Instance();
         if (!loader) return;
         if (goOn)

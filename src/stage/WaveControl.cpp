@@ -12,6 +12,7 @@
 #include "combat/DamageInfo.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -31,13 +32,12 @@
 #include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
-#include "quests/TeachingControl.h"
-#include "quests/TeachingUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/MissionComplateType.h"
 #include "stage/ShowPanel.h"
+#include "stage/TeachingHooks.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TriggerEventControl.h"
 #include "stage/data/DialogStaticData.h"
@@ -65,7 +65,7 @@ bool ParseDecimal(const std::string& text, int& out) {
 }
 
 void SetTeachingOverlayShown(bool shown) {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(shown);
+    ClientServices::Current().Get<TeachingHooks>().SetOverlayShown(shown);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void WaveControl::StopWave() {
         WaveEnable = false;
     }
     WaveFinish = true;
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(WaveName);
+    ClientServices::Current().Get<TeachingHooks>().OnWaveEnd(WaveName);
     ApplyObjectLists(ShowObjectList_OnEnd, HideObjectList_OnEnd);
     if (!FloatUpMessage_OnEnd.empty()) FloatingUpMessage::ShowMessage(LocalizationText::Get(FloatUpMessage_OnEnd));
 }
@@ -160,7 +160,7 @@ eng::Routine WaveControl::RunWave() {
     co_yield eng::WaitSeconds{BeginWaitTime};
     eng::Routine opening = ProcessDialog(BeginShowID);
     co_yield std::move(opening);
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveStart(WaveName);
+    ClientServices::Current().Get<TeachingHooks>().OnWaveStart(WaveName);
     ApplyObjectLists(ShowObjectList_OnStart, HideObjectList_OnStart);
     PlayWaveBG();
     if (BattleStageControl* stage = BattleStageControl::Instance()) stage->SetWaveInitCameraSetting(CameraSetting);
@@ -168,11 +168,8 @@ eng::Routine WaveControl::RunWave() {
         co_yield eng::WaitSeconds{1.5f};
     if (BattleStageControl* stage = BattleStageControl::Instance(); DirectAutoFight && stage)
         stage->DirectStartAutoFight();
-    if (int teachId = 0; ParseDecimal(BeginTeachID, teachId)) {
-        GameControl* client = GameControl::Existing();
-        if (Game::TeachingControl* teaching = client ? client->TeachingControl() : nullptr)
-            teaching->StartTeach(teachId);
-    }
+    if (int teachId = 0; ParseDecimal(BeginTeachID, teachId))
+        ClientServices::Current().Get<TeachingHooks>().StartTeach(teachId);
 
     if (!MonsterList.empty()) {
         // 8. to 13. the fight
@@ -207,7 +204,7 @@ eng::Routine WaveControl::RunWave() {
 
     // 14. and 15. cleared
     WaveFinish = true;
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(WaveName);
+    ClientServices::Current().Get<TeachingHooks>().OnWaveEnd(WaveName);
     co_yield eng::WaitSeconds{EndWaveTriggerTime};
     eng::Routine closing = ProcessDialog(EndShowID);
     co_yield std::move(closing);

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/BonusSkillDebugLog.h"
 #include "combat/data/StatusStaticData.h"
-#include "devtools/DebugInfoSetting.h"
+#include "core/DebugInfoSetting.h"
 #include "engine/base/Log.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeSettings.h"
@@ -35,7 +36,7 @@ TEST(BonusSkillDebugLog, OneLinePerWonStatusOnlyWithTheSwitchOn) {
         setting->ShowBonusSkill = c.on;
         gc_test::UseSetting<Game::DebugInfoSetting>(setting);
         eng::log::Capture capture;
-        DebugInfoSetting::ProcessShowBonusSkillInfo(nullptr, nullptr, statuses, {"roll 0.2 < 0.5", "fired"});
+        Game::BonusSkillDebugLog::ProcessShowBonusSkillInfo(nullptr, nullptr, statuses, {"roll 0.2 < 0.5", "fired"});
         std::vector<std::string> lines;
         for (const auto& entry : capture.Entries()) {
             if (entry.message.find("bonus skill:") != std::string::npos) lines.push_back(entry.message);

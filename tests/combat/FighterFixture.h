@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "challenges/ChallengesInstall.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterData.h"
@@ -40,6 +41,7 @@ protected:
     FighterTest() {
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
+        Game::RegisterChallengesBattleComponents();
         gc_test::UseSetting<Game::MiscSetting>();
         Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\nRecoverStandBy,0.1,\n", true);
         Game::AttributeStaticData::InitStaticData("ID,MAX_HP,HP_RECOVER,SPEED,Walk_Speed,Scale\n"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/AccountModelView.h"
+#include "challenges/ChallengesInstall.h"
 #include "core/AccountProgress.h"
 #include "core/AccountView.h"
 #include "core/LoginDriver.h"
@@ -42,6 +43,7 @@ protected:
         eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
         eng::Resources::ClearCache();
         Game::RegisterBattleComponents();
+        Game::RegisterChallengesBattleComponents();
         // The client object's start-up runs to its end first, at the services' defaults, so that nothing of it
         // lands in a test.
         UseDefault<Game::PlatformBridge>();

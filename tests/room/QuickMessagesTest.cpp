@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "challenges/KingBattlePanel.h"
 #include "content/LocalizationText.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/KingFightScoresData.h"
 #include "rooms/NetBattleMessagePanel.h"
 

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "account/data/AccountInfo.h"
-#include "challenges/KingBattlePanel.h"
 #include "challenges/KingPlayerInfoUI.h"
-#include "challenges/KingPlayerScoreBar.h"
 #include "challenges/KingResultPanel.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
@@ -20,7 +18,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rooms/KingBattlePanel.h"
 #include "rooms/KingFightScoresData.h"
+#include "rooms/KingPlayerScoreBar.h"
 #include "social/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 

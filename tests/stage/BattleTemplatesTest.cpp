@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "challenges/ChallengesInstall.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "quests/QuestsInstall.h"
 #include "stage/BattleRegistration.h"
 #include "support/SourceDir.h"
 #include "support/client/ClientTest.h"
@@ -25,6 +27,8 @@ protected:
         eng::Folders::SetResources((gc_test::SourceDir() / "resources").string());
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
+        Game::RegisterChallengesBattleComponents();
+        Game::RegisterQuestsComponents();
         eng::Resources::ClearCache();
     }
     ~BattleTemplatesTest() override { eng::Folders::SetResources(""); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/ChallengesInstall.h"
 #include "combat/CharacterControl.h"
 #include "core/MiscSetting.h"
 #include "engine/assets/EngineComponents.h"
@@ -16,6 +17,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/TeachingHooks.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeSettings.h"
 
@@ -38,7 +40,10 @@ protected:
     StageTest() {
         eng::RegisterEngineComponents();
         Game::RegisterBattleComponents();
+        Game::RegisterChallengesBattleComponents();
         gc_test::UseSetting<Game::MiscSetting>();
+        // No client object, so no tutorial.
+        services.Set<Game::TeachingHooks>(std::make_shared<Game::TeachingHooks::Default>());
         stage = eng::GameObject::Create("BattleStage")->AddComponent<Game::BattleStageControl>();
         stage->SetEnabled(false);
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/DebugInfoSetting.h"
+#include "core/DebugInfoSetting.h"
 #include "engine/base/Log.h"
 #include "engine/device/FakeDevice.h"
 #include "engine/device/ServicesOverride.h"

@@ -40,6 +40,18 @@ TREE = {
     "src/equipment/EquipmentInfo.h": ["#pragma once", '#include "roles/RoleManager.h"'],
     "src/content/LocalizationText.h": ["#pragma once", '#include "core/TimeHelper.h"', '#include "net/http/HttpManager.h"'],
     "src/content/RunState.h": ["#pragma once"],
+    # the battle (stage, combat) includes a feature's header once; a feature calls the battle's global once
+    "src/stage/WaveControl.h": ["#pragma once"],
+    "src/combat/Hit.h": ["#pragma once", '#include "stage/WaveControl.h"'],
+    "src/stage/WaveControl.cpp": [
+        '#include "stage/WaveControl.h"', '#include "combat/Hit.h"', '#include "progression/StageControl.h"',
+        "void Wave() { BattleStageControl::Instance(); }"],
+    "src/progression/StageControl.h": ["#pragma once", '#include "stage/WaveControl.h"'],
+    "src/progression/EndPanel.cpp": [
+        '#include "progression/StageControl.h"', "bool Ended() { return BattleStageControl::Instance(); }"],
+    "src/lobby/LobbyToolBar.h": ["#pragma once"],
+    "src/lobby/LobbyHome.cpp": ['#include "lobby/LobbyToolBar.h"'],
+    "src/equipment/EquipPanel.cpp": ['#include "lobby/LobbyToolBar.h"', '#include "equipment/EquipmentInfo.h"'],
 }
 
 EXPECTED = [
@@ -103,12 +115,36 @@ def main():
         result = run(script, root, "--folders")
         lines = [line.strip() for line in result.stdout.splitlines()]
         for wanted in ("items <-> roles: 1 / 1", "guilds <-> guilds/data: 1 / 1",
-                       "pairs that include each other both ways: 7",
+                       "pairs that include each other both ways: 9",
                        f"includes against the layer table's order: {len(EXPECTED)}"):
             if wanted not in lines:
                 failures.append(f"--folders does not print {wanted!r}: {result.stdout!r}")
         if not any(line == "5 folders: account/model, core/model, items, items/data, roles" for line in lines):
             failures.append(f"--folders misses the strongly connected set of items: {result.stdout!r}")
+
+    # The battle's figures: restricted to the features' layer, the group's include into progression is counted, the
+    # includes inside the group and into it are not; the one pair both ways outside the group is items and roles.
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, doc, TREE)
+        result = run(script, root, "--folders", "--layer", "7", "--group", "battle=stage,combat", "--header",
+                     "lobby/LobbyToolBar.h", "progression/StageControl.h", "lobby/Gone.h", "--text",
+                     "BattleStageControl::Instance()")
+        lines = [line.strip() for line in result.stdout.splitlines()]
+        for wanted in ("includes from battle into the other folders: 1 (progression 1)",
+                       "includes into battle from the other folders: 1",
+                       "pairs that include each other both ways outside battle: 1", "items <-> roles: 1 / 1",
+                       "pairs that include each other both ways: 3",
+                       "includes of lobby/LobbyToolBar.h from outside lobby/: 1 (equipment 1)",
+                       "includes of progression/StageControl.h from outside progression/: 1 (stage 1)",
+                       "includes of lobby/Gone.h from outside lobby/: 0 (no such file)",
+                       "BattleStageControl::Instance() outside the group: 1 (progression 1)"):
+            if wanted not in lines:
+                failures.append(f"--folders --group does not print {wanted!r}: {result.stdout!r}")
+        if any("guilds" in line for line in lines if "<->" in line):
+            failures.append(f"--layer 7 keeps the records' folders: {result.stdout!r}")
+        misuse = run(script, root, "--group", "battle=stage")
+        if misuse.returncode != 1:
+            failures.append(f"--group without --folders exits {misuse.returncode}, not 1 (usage)")
 
     with tempfile.TemporaryDirectory() as root:
         write_tree(root, doc, {"src/core/A.h": ["#pragma once"]})

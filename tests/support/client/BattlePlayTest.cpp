@@ -8,6 +8,8 @@
 #include "account/AccountGameState.h"
 #include "account/AccountModelView.h"
 #include "account/AccountTableRegistration.h"
+#include "challenges/ChallengeBattleLinks.h"
+#include "challenges/ChallengesInstall.h"
 #include "character/CharacterTableRegistration.h"
 #include "character/FightTableRegistration.h"
 #include "combat/CharacterControl.h"
@@ -37,6 +39,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
+#include "guilds/GuildBossResultScreen.h"
 #include "items/ItemTableRegistration.h"
 #include "lobby/LobbyInstall.h"
 #include "net/http/NetworkSetting.h"
@@ -49,6 +52,8 @@
 #include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
+#include "quests/QuestsInstall.h"
+#include "quests/TeachingBattleHooks.h"
 #include "runes/RunesTableRegistration.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageInstall.h"
@@ -70,8 +75,13 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::InstallCore(services);
     Game::InstallContent(services);
     Game::InstallStage(services);
+    Game::RegisterChallengesBattleComponents();
     Game::InstallProgression(services);
     Game::InstallLobby(services);
+    Game::RegisterQuestsComponents();
+    Game::TeachingBattleHooks::Install(services);
+    Game::ChallengeBattleLinks::Install(services);
+    Game::GuildBossResultScreen::Install(services);
     services.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
     Game::ItemTableRegistration::RegisterParseEntries();
     Game::AccountTableRegistration::RegisterParseEntries();

@@ -1,4 +1,4 @@
-#include "challenges/KingPlayerScoreBar.h"
+#include "rooms/KingPlayerScoreBar.h"
 
 #include "engine/assets/BindByPath.h"
 

@@ -1,4 +1,4 @@
-#include "challenges/KingBattlePanel.h"
+#include "rooms/KingBattlePanel.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,6 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "challenges/KingPlayerScoreBar.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
@@ -19,6 +18,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "rooms/KingFightScoresData.h"
+#include "rooms/KingPlayerScoreBar.h"
 #include "rooms/NetBattleMessagePanel.h"
 #include "rooms/RoomNetworkManager.h"
 #include "social/PVERankDataList.h"

@@ -1,0 +1,75 @@
+#include "challenges/ChallengeBattleLinks.h"
+
+#include <string_view>
+#include <utility>
+
+#include "account/model/AccountManager.h"
+#include "challenges/AIPVPManager.h"
+#include "challenges/AbyssManager.h"
+#include "challenges/AbyssResultPanel.h"
+#include "challenges/AutoMatchControl.h"
+#include "challenges/CoGameResultPanel.h"
+#include "challenges/ExpeditionBattleControl.h"
+#include "challenges/KingResultPanel.h"
+#include "challenges/PVP1V1ResultPanel.h"
+#include "challenges/WorldBossLevelDesignPolicy.h"
+#include "challenges/WorldBossManager.h"
+#include "core/ClientServices.h"
+#include "engine/core/GameObject.h"
+#include "rooms/PVEResult.h"
+#include "rooms/PVP1V1BattlePolicy.h"
+#include "stage/LevelDesignControl.h"
+
+namespace Game {
+
+static_assert(std::string_view(AIPVPManager::EnterItemID) == PVP1V1BattlePolicy::EntryItemID,
+              "the one-against-one fight spends the stored-team fights' ticket");
+
+void ChallengeBattleLinks::Install(ClientServices& services) {
+    services.Set<ChallengeLinks>(std::make_shared<ChallengeBattleLinks>());
+}
+
+std::shared_ptr<WorldBossData> ChallengeBattleLinks::WorldBossOf(const SceneStaticData* playing,
+                                                                 AccountManager* account) {
+    const WorldBossManager* bosses = account ? account->WorldBossManager.get() : nullptr;
+    if (!WorldBossLevelDesignPolicy::IsWorldBossLevel(playing, bosses)) return nullptr;
+    return bosses->WorldBossData;
+}
+
+ChallengeLinks::Attached ChallengeBattleLinks::AttachExpedition(LevelDesignControl& design) {
+    auto* rules = design.gameObject().AddComponent<ExpeditionBattleControl>();
+    return {rules, rules};
+}
+
+void ChallengeBattleLinks::SetCoopMemberIndex(int index) {
+    AutoMatchControl::LastNetPlayerIndex = index;
+}
+
+void ChallengeBattleLinks::ShowCoopResult(const PVEBattlePolicy& policy, std::function<void()> onClose) {
+    CoGameResultPanel::ShowPanel(policy, std::move(onClose));
+}
+
+void ChallengeBattleLinks::ShowAbyssResult(AccountManager* account, const std::shared_ptr<PVEResult>& result,
+                                           std::function<void()> back) {
+    if (account && account->AbyssManager && result->Abyss) account->AbyssManager->MyPlayerData = result->Abyss;
+    AbyssResultPanel::ShowPanel(result->Abyss, result, std::move(back));
+}
+
+void ChallengeBattleLinks::OnKingResult(const std::shared_ptr<KingResult>& result) {
+    KingResultPanel::ProcessKingResult(result);
+}
+
+void ChallengeBattleLinks::OnScoresChanged() {
+    KingResultPanel::OnScoreUpdate();
+}
+
+void ChallengeBattleLinks::ShowKingResult(const PVPBattlePolicy& policy, std::function<void()> onClose) {
+    KingResultPanel::ShowPanel(policy, std::move(onClose));
+}
+
+void ChallengeBattleLinks::ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>& result,
+                                              std::function<void()> onClose) {
+    PVP1V1ResultPanel::ShowPanel(result, std::move(onClose));
+}
+
+} // namespace Game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "stage/ChallengeLinks.h"
+
+namespace Game {
+
+class ClientServices;
+
+// The challenges' answer to their modes' battles: the world-boss and abyss managers, the auto-match record, the
+// expedition's rules and the co-operative, abyss, king and one-against-one result screens. Installed by
+// InstallChallenges.
+class ChallengeBattleLinks final : public ChallengeLinks {
+public:
+    static void Install(ClientServices& services);
+
+    std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData* playing, AccountManager* account) override;
+    Attached AttachExpedition(LevelDesignControl& design) override;
+    void SetCoopMemberIndex(int index) override;
+    void ShowCoopResult(const PVEBattlePolicy& policy, std::function<void()> onClose) override;
+    void ShowAbyssResult(AccountManager* account, const std::shared_ptr<PVEResult>& result,
+                         std::function<void()> back) override;
+    void OnKingResult(const std::shared_ptr<KingResult>& result) override;
+    void OnScoresChanged() override;
+    void ShowKingResult(const PVPBattlePolicy& policy, std::function<void()> onClose) override;
+    void ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>& result, std::function<void()> onClose) override;
+};
+
+} // namespace Game

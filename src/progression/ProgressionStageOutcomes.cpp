@@ -1,0 +1,74 @@
+#include "progression/ProgressionStageOutcomes.h"
+
+#include <utility>
+
+#include "account/model/AccountManager.h"
+#include "core/ClientServices.h"
+#include "core/model/GameControl.h"
+#include "items/ExtraRewardUIControl.h"
+#include "progression/EndGameFailUIControl.h"
+#include "progression/EndGameRewardUIControl.h"
+#include "progression/EndGameStarUIControl.h"
+#include "progression/ReviveUIControl.h"
+#include "progression/StageManager.h"
+#include "progression/StoryEndGameUIControl.h"
+#include "progression/UnlimitedTowerManager.h"
+
+namespace Game {
+
+namespace {
+Game::StageManager* Stages() {
+    GameControl* client = GameControl::Existing();
+    return client ? client->StageManager() : nullptr;
+}
+} // namespace
+
+void ProgressionStageOutcomes::Install(ClientServices& services) {
+    services.Set<StageOutcomes>(std::make_shared<ProgressionStageOutcomes>());
+}
+
+void ProgressionStageOutcomes::RecordFail(const std::string& sceneId, MissionComplateType failType) {
+    if (Game::StageManager* stages = Stages()) stages->FailGameLog(sceneId, failType, {});
+}
+
+bool ProgressionStageOutcomes::EndStory(const std::string& sceneId, bool skipped, ResultCallback callback) {
+    Game::StageManager* stages = Stages();
+    if (!stages) return false;
+    stages->EndStory(sceneId, skipped, std::move(callback));
+    return true;
+}
+
+void ProgressionStageOutcomes::ApplyRoomResult(AccountManager& account,
+                                               const std::shared_ptr<SceneResultData>& result) {
+    if (account.StageManager) account.StageManager->ProcessEndSceneResult(result, {}, true);
+}
+
+void ProgressionStageOutcomes::SetTowerLayer(int layer) {
+    UnlimitedTowerManager::SelectTowerLayer = layer;
+}
+
+void ProgressionStageOutcomes::ShowDefeat(std::function<void()> onClose) {
+    EndGameFailUIControl::ShowPanel(std::move(onClose));
+}
+
+void ProgressionStageOutcomes::ShowVictory(bool withStars) {
+    if (withStars)
+        EndGameStarUIControl::ShowPanel();
+    else
+        EndGameRewardUIControl::ShowPanel();
+}
+
+void ProgressionStageOutcomes::ShowRevive() {
+    ReviveUIControl::ShowPanel();
+}
+
+void ProgressionStageOutcomes::ShowStoryEnd(bool isBattleStory, bool singleButton, std::function<void(bool)> goOn) {
+    StoryEndGameUIControl::ShowPanel(isBattleStory, singleButton, std::move(goOn));
+}
+
+void ProgressionStageOutcomes::ShowStoryReward(const std::string& title, const ItemRecords& items,
+                                               std::function<void()> onClose) {
+    ExtraRewardUIControl::ShowPanel(title, items, std::move(onClose), true);
+}
+
+} // namespace Game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "stage/StageOutcomes.h"
+
+namespace Game {
+
+class ClientServices;
+
+// The stages' answer to a stage's end: the client object's stage manager sends the records, progression's result
+// screens (and the items' reward screen for a story) open. Installed by InstallProgression.
+class ProgressionStageOutcomes final : public StageOutcomes {
+public:
+    static void Install(ClientServices& services);
+
+    void RecordFail(const std::string& sceneId, MissionComplateType failType) override;
+    bool EndStory(const std::string& sceneId, bool skipped, ResultCallback callback) override;
+    void ApplyRoomResult(AccountManager& account, const std::shared_ptr<SceneResultData>& result) override;
+    void SetTowerLayer(int layer) override;
+    void ShowDefeat(std::function<void()> onClose) override;
+    void ShowVictory(bool withStars) override;
+    void ShowRevive() override;
+    void ShowStoryEnd(bool isBattleStory, bool singleButton, std::function<void(bool goOn)> goOn) override;
+    void ShowStoryReward(const std::string& title, const ItemRecords& items, std::function<void()> onClose) override;
+};
+
+} // namespace Game

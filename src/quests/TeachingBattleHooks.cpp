@@ -1,0 +1,62 @@
+#include "quests/TeachingBattleHooks.h"
+
+#include <memory>
+
+#include "core/ClientServices.h"
+#include "core/model/GameControl.h"
+#include "core/ui/CanvasControl.h"
+#include "engine/core/GameObject.h"
+#include "quests/TeachingControl.h"
+#include "quests/TeachingUIControl.h"
+#include "quests/data/TeachingStaticData.h"
+
+namespace Game {
+
+namespace {
+Game::TeachingControl* Teaching() {
+    GameControl* client = GameControl::Existing();
+    return client ? client->TeachingControl() : nullptr;
+}
+} // namespace
+
+void TeachingBattleHooks::Install(ClientServices& services) {
+    services.Set<TeachingHooks>(std::make_shared<TeachingBattleHooks>());
+}
+
+void TeachingBattleHooks::StartTeach(int teachId) {
+    if (Game::TeachingControl* teaching = Teaching()) teaching->StartTeach(teachId);
+}
+
+void TeachingBattleHooks::StartBattleTeachings() {
+    if (Game::TeachingControl* teaching = Teaching())
+        for (int id : TeachingStaticData::GetStaticDataList_IsBattle())
+            teaching->StartTeach(id);
+}
+
+void TeachingBattleHooks::ShowSkillPanel(bool newcomerScene) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) return;
+    canvas->ShowPanelAsync<TeachingUIControl>(TeachingUIControl::Name, [newcomerScene](TeachingUIControl* panel) {
+        if (!panel) return;
+        if (newcomerScene && panel->SkillTipObject) panel->SkillTipObject->SetActive(false);
+        panel->gameObject().SetAsFirstSibling();
+    });
+}
+
+void TeachingBattleHooks::SetOverlayShown(bool shown) {
+    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(shown);
+}
+
+void TeachingBattleHooks::OnWaveStart(const std::string& waveName) {
+    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveStart(waveName);
+}
+
+void TeachingBattleHooks::OnWaveEnd(const std::string& waveName) {
+    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(waveName);
+}
+
+void TeachingBattleHooks::OnSkillUse(const std::string& skillId) {
+    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnSkillUse(skillId);
+}
+
+} // namespace Game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace eng {
+class Component;
+}
+
+namespace Game {
+
+class AccountManager;
+class ILevelDesignPolicy;
+class KingResult;
+class LevelDesignControl;
+class PVEBattlePolicy;
+class PVEResult;
+class PVP1V1Result;
+class PVPBattlePolicy;
+class SceneStaticData;
+class WorldBossData;
+
+// What a battle of the challenge modes tells and asks the challenges folder: the co-operative, abyss, king and
+// one-against-one ends with their result screens, the member's place in a co-operative room, the world boss of the
+// level being played and the expedition's rules. The battle declares it; challenges installs its managers' and
+// screens' answer. A client service (ClientServices). Main thread only.
+class ChallengeLinks {
+public:
+    static constexpr std::string_view ServiceName = "ChallengeLinks";
+    class Default;
+
+    virtual ~ChallengeLinks() = default;
+
+    // ---- asked ----
+    // The world boss held for the level being played; none when no boss reply is held or the scene is not its.
+    virtual std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData* playing, AccountManager* account) = 0;
+    // A component that is the outcome policy of its level design.
+    struct Attached {
+        eng::Component* Owner = nullptr;
+        ILevelDesignPolicy* Policy = nullptr;
+    };
+    // Adds the expedition's rules to the level design's object and answers them; none when there are none.
+    virtual Attached AttachExpedition(LevelDesignControl& design) = 0;
+
+    // ---- told ----
+    // The local member's place among the co-operative room's sorted member ids (-1: not among them).
+    virtual void SetCoopMemberIndex(int index) = 0;
+    // A won co-operative fight: its result screen; onClose runs when it is closed.
+    virtual void ShowCoopResult(const PVEBattlePolicy& policy, std::function<void()> onClose) = 0;
+    // An abyss fight's end: its record is kept and its result screen opens; back runs when it is closed.
+    virtual void ShowAbyssResult(AccountManager* account, const std::shared_ptr<PVEResult>& result,
+                                 std::function<void()> back) = 0;
+    // The king fight's result arrived, its scores changed, and it ended (the result screen; onClose when closed).
+    virtual void OnKingResult(const std::shared_ptr<KingResult>& result) = 0;
+    virtual void OnScoresChanged() = 0;
+    virtual void ShowKingResult(const PVPBattlePolicy& policy, std::function<void()> onClose) = 0;
+    // A one-against-one fight's result screen; onClose runs when it is closed.
+    virtual void ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>& result, std::function<void()> onClose) = 0;
+};
+
+// No challenges: no world boss, no expedition rules, no screens.
+class ChallengeLinks::Default final : public ChallengeLinks {
+public:
+    std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData*, AccountManager*) override { return nullptr; }
+    Attached AttachExpedition(LevelDesignControl&) override { return {}; }
+    void SetCoopMemberIndex(int) override {}
+    void ShowCoopResult(const PVEBattlePolicy&, std::function<void()>) override {}
+    void ShowAbyssResult(AccountManager*, const std::shared_ptr<PVEResult>&, std::function<void()>) override {}
+    void OnKingResult(const std::shared_ptr<KingResult>&) override {}
+    void OnScoresChanged() override {}
+    void ShowKingResult(const PVPBattlePolicy&, std::function<void()>) override {}
+    void ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>&, std::function<void()>) override {}
+};
+
+} // namespace Game

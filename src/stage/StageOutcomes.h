@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stage/MissionComplateType.h"
+
+namespace Game {
+
+class AccountManager;
+class ItemData;
+class SceneResultData;
+class WWWError;
+
+// What a stage's end hands to the folder that keeps the stages: the records it sends (a failure, the end of a story,
+// a room's result merged into the account), the result screens it opens (defeat, victory with or without stars, the
+// story's end and its first reward, the paid revive) and the tower layer a tower stage counts as. The battle declares
+// it and calls it where the stage ends; progression installs the stage manager's and its screens'. A client service
+// (ClientServices). Main thread only.
+class StageOutcomes {
+public:
+    static constexpr std::string_view ServiceName = "StageOutcomes";
+    class Default;
+
+    using ResultCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<SceneResultData>)>;
+    using ItemRecords = std::vector<std::shared_ptr<ItemData>>;
+
+    virtual ~StageOutcomes() = default;
+
+    // ---- records ----
+    // Sends the failure record of the scene (the reply is not read).
+    virtual void RecordFail(const std::string& sceneId, MissionComplateType failType) = 0;
+    // Sends the end of a story; false (nothing sent, no answer) when there is no stage manager to send it.
+    virtual bool EndStory(const std::string& sceneId, bool skipped, ResultCallback callback) = 0;
+    // Merges a room battle's end-of-stage result into the account, with its reward.
+    virtual void ApplyRoomResult(AccountManager& account, const std::shared_ptr<SceneResultData>& result) = 0;
+    // The tower layer that the tower stage being played counts as (0: none).
+    virtual void SetTowerLayer(int layer) = 0;
+
+    // ---- screens ----
+    // The defeat screen; onClose runs when it is closed (none: its own way back).
+    virtual void ShowDefeat(std::function<void()> onClose) = 0;
+    // The victory screen: the star screen for a stage with a first star condition, else the reward screen.
+    virtual void ShowVictory(bool withStars) = 0;
+    // The paid-revive offer for the dead main fighter.
+    virtual void ShowRevive() = 0;
+    // A story's end screen: goOn gets true to play the next stage, false to return to the lobby.
+    virtual void ShowStoryEnd(bool isBattleStory, bool singleButton, std::function<void(bool goOn)> goOn) = 0;
+    // The reward of a story seen for the first time, titled; onClose runs when it is closed.
+    virtual void ShowStoryReward(const std::string& title, const ItemRecords& items, std::function<void()> onClose) = 0;
+};
+
+// No stage keeper: nothing is sent, no screen opens and no answer comes; the story's end is refused.
+class StageOutcomes::Default final : public StageOutcomes {
+public:
+    void RecordFail(const std::string&, MissionComplateType) override {}
+    bool EndStory(const std::string&, bool, ResultCallback) override { return false; }
+    void ApplyRoomResult(AccountManager&, const std::shared_ptr<SceneResultData>&) override {}
+    void SetTowerLayer(int) override {}
+    void ShowDefeat(std::function<void()>) override {}
+    void ShowVictory(bool) override {}
+    void ShowRevive() override {}
+    void ShowStoryEnd(bool, bool, std::function<void(bool)>) override {}
+    void ShowStoryReward(const std::string&, const ItemRecords&, std::function<void()>) override {}
+};
+
+} // namespace Game
