@@ -33,7 +33,7 @@ ENG_RECORD_DEFINE(ExpeditionPanel, ENG_FIELD(StageImage), ENG_FIELD(StageList),
 
 namespace {
 
-ExpeditionManager* Manager() {
+ExpeditionManager* Expeditions() {
     AccountManager* accounts = GameControl::HeldAccountManager();
     return accounts ? accounts->ExpeditionManager.get() : nullptr;
 }
@@ -59,7 +59,7 @@ void ExpeditionPanel::OnAwake() {
     Listen(MopButton, &ExpeditionPanel::OnMoppingUp);
     if (NowSceneUI) Listen(NowSceneUI->EnterButton, &ExpeditionPanel::OnEnterScene);
     if (SceneList) ListCells(SceneList.Get(), SceneCell.Get(), &ExpeditionPanel::OnShowScene);
-    if (ExpeditionManager* manager = Manager())
+    if (ExpeditionManager* manager = Expeditions())
         manager->QueryData([self = Self()](auto, auto) {
             if (ExpeditionPanel* page = self.Get()) page->DisplayScenes();
         });
@@ -93,7 +93,7 @@ void ExpeditionPanel::DisplayScenes() {
     const auto activity = ActivityStaticData::ExpeditionActivityStaticData();
     Scenes = activity && accounts && accounts->AccountData ? activity->GetActivityScenes(*accounts->AccountData)
                                                            : std::vector<std::shared_ptr<SceneStaticData>>{};
-    const ExpeditionManager* manager = Manager();
+    const ExpeditionManager* manager = Expeditions();
     theExpeditionData = manager ? manager->ExpeditionData : nullptr;
     if (!theExpeditionData) {
         eng::log::Warning("ExpeditionPanel: no expedition run is held; nothing is drawn");
@@ -170,7 +170,7 @@ void ExpeditionPanel::OnEnterScene() {
 }
 
 void ExpeditionPanel::OnMoppingUp() {
-    const ExpeditionManager* manager = Manager();
+    const ExpeditionManager* manager = Expeditions();
     const int won = manager && manager->ExpeditionData ? manager->ExpeditionData->Info->Level : 0;
     if (won < 1) {
         ShowNotice("UI_Subscription_MoppingTimesZero");

@@ -25,7 +25,7 @@ template <class Control> void Show(const eng::Ref<Control>& control, bool shown)
     if (control) control->gameObject().SetActive(shown);
 }
 
-MonthCardManager* Manager() {
+MonthCardManager* MonthCards() {
     AccountManager* account = GameControl::HeldAccountManager();
     return account ? account->MonthCardManager.get() : nullptr;
 }
@@ -56,7 +56,7 @@ void MonthCardPanel::OnAwake() {
 }
 
 void MonthCardPanel::OnEnable() {
-    MonthCardManager* manager = Manager();
+    MonthCardManager* manager = MonthCards();
     if (!manager) return;
     if (manager->MonthCardData) {
         Refresh(*manager->MonthCardData);
@@ -92,7 +92,7 @@ void MonthCardPanel::Refresh(const MonthCardData& inData) {
     if (NormalInfo2)
         NormalInfo2->text =
             UiText::GetFormat("UI_MonthCard_EverydayGift", PublicVariableStaticData::MonthCard_Normal_GoldEveryDay());
-    MonthCardManager* manager = Manager();
+    MonthCardManager* manager = MonthCards();
     if (NormalInfo3)
         NormalInfo3->text = UiText::GetFormat("UI_MonthCard_Days", manager ? manager->MonthCardNormalSurplusDays() : 0);
 

@@ -35,7 +35,7 @@ void Show(const eng::Ref<eng::GameObject>& inObject, bool inShown) {
     if (inObject) inObject->SetActive(inShown);
 }
 
-bool Shown(const eng::Ref<eng::GameObject>& inObject) {
+bool PartShown(const eng::Ref<eng::GameObject>& inObject) {
     return inObject && inObject->activeSelf();
 }
 
@@ -61,7 +61,7 @@ bool NetLobbyPanel::IsInLobby() {
 }
 
 void NetLobbyPanel::OnEnable() {
-    if (IsInLobby() && !Shown(WaittingPanel))
+    if (IsInLobby() && !PartShown(WaittingPanel))
         ShowWaiting();
     else
         ShowBase();
@@ -73,9 +73,9 @@ void NetLobbyPanel::OnDisable() {
 
 void NetLobbyPanel::Update() {
     const bool inLobby = IsInLobby();
-    if (inLobby && !Shown(WaittingPanel))
+    if (inLobby && !PartShown(WaittingPanel))
         ShowWaiting();
-    else if (!inLobby && Shown(WaittingPanel))
+    else if (!inLobby && PartShown(WaittingPanel))
         ShowBase();
 }
 
