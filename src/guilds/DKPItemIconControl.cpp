@@ -1,8 +1,6 @@
 #include "guilds/DKPItemIconControl.h"
 
-#include "account/model/AccountManager.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/BindByPath.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
@@ -17,8 +15,8 @@ void DKPItemIconControl::SetData(const std::string& inItemID) {
     // A pooled copy may be filled before its Awake (its container still hidden): bind the parts here too.
     eng::BindByPath(*this);
     if (const auto row = ItemStaticData::GetStaticData(inItemID)) ItemIconControl::GetItemIcon(row, DKPItemIcon.Get());
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto owned = account && account->ItemManager ? account->ItemManager->GetItemByID(inItemID) : nullptr;
+    const ItemManager* items = Manager<ItemManager>();
+    const auto owned = items ? items->GetItemByID(inItemID) : nullptr;
     EngineHelper::SetTextValue(DKPCount.Get(), "X" + std::to_string(owned ? owned->Count : 0));
 }
 

@@ -15,6 +15,7 @@
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
@@ -369,6 +370,43 @@ TEST_F(GuildActivityQuestPageTest, ThePageClosesWhenTheActivityIsNotCurrent) {
     EXPECT_FALSE(page->gameObject().activeSelf());
     page->gameObject().SetActive(true);
     EXPECT_FALSE(page->gameObject().activeSelf()) << "showing it again closes it at once";
+}
+
+TEST_F(GuildActivityQuestPageTest, AfterALogoutThePageClosesSendsNothingAndLogsEachMissingManagerOnce) {
+    GuildActivityQuestUIPanel* page = Open(false);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->gameObject().activeSelf());
+    missingManagers.Expect();
+    // The logout drops the account model and its managers; the test hands it back at the end.
+    struct HeldAside {
+        std::unique_ptr<Game::AccountManager> model;
+        HeldAside() { model.swap(Game::GameControl::Existing()->AccountManager); }
+        ~HeldAside() { model.swap(Game::GameControl::Existing()->AccountManager); }
+    } aside;
+    session.server.ClearJournal();
+    log.Clear();
+    engine->manualClock()->Advance(30.0); // every forced query is due
+    for (int round = 0; round < 2; ++round) {
+        page->SetData();
+        page->RefreshRankData();
+        Step(2);
+    }
+    page->gameObject().SetActive(false);
+    page->gameObject().SetActive(true);
+    StepFor(0.3);
+    EXPECT_FALSE(page->gameObject().activeSelf()) << "without the activity manager the activity is not current";
+    EXPECT_TRUE(session.server.Journal().empty());
+    auto reports = [&](const char* type) {
+        int count = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.level == eng::log::Level::Error &&
+                entry.message.find(Game::panel_detail::MissingManagerText) != std::string::npos &&
+                entry.message.find(type) != std::string::npos)
+                ++count;
+        return count;
+    };
+    EXPECT_EQ(reports("Game::GuildActivityQuestManager"), 1);
+    EXPECT_EQ(reports("Game::ActivityManager"), 1);
 }
 
 TEST_F(GuildActivityQuestPageTest, RankRowsShareRanksAndTheWorldSelfRowShowsTheServersRank) {
