@@ -306,8 +306,7 @@ void LobbyToolBar::ProcessOnBackEvent() {
         WaitingBox::HidePanel();
     } else if (WebViewControl::IsShow()) {
         WebViewControl::HidePanel();
-    } else if (ChatPanel* chat = ChatPanel::Instance();
-               chat && chat->gameObject().activeInHierarchy() && chat->enabled()) {
+    } else if (ChatPanel* chat = ChatPanel::Live(); chat && chat->gameObject().activeInHierarchy() && chat->enabled()) {
         chat->gameObject().SetActive(false);
     } else if (!ProcessGeneralBack()) {
         if (GameControl* control = GameControl::Existing()) control->ProcessBackQuitGame();

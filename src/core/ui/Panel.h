@@ -89,6 +89,23 @@ private:
 };
 } // namespace panel_detail
 
+// What a screen asks of the account model, named in the logs by its own type T (an ENG_RECORD): Panel<T> has it,
+// and a screen component that is no panel (a widget of the lobby scene) derives it beside eng::Component.
+template <class T> class ModelAccess {
+public:
+    // The held account model's manager M; null (logged once) without a model, after a logout or when it has none.
+    template <class M> static M* Manager() {
+        return static_cast<M*>(panel_detail::FindManager(TypeKey<M>(), typeid(M), ScreenName()));
+    }
+    // The held account model, for its own requests; null (logged once) while none is held.
+    static AccountManager* AccountModel() { return panel_detail::FindModel(ScreenName()); }
+    // The held model's account record; null while there is none (no model, or before its first login reply).
+    static AccountData* AccountRecord() { return panel_detail::FindAccount(); }
+
+private:
+    static std::string_view ScreenName() { return eng::reflect::RecordOf<T>().Name(); }
+};
+
 // The base of a screen: a component whose template lies at T::Name (a path under "UI/"), described by an
 // ENG_RECORD of T. It supplies what every screen repeats:
 //  - TypeName() from T's field description;
@@ -121,7 +138,7 @@ private:
 //     protected:
 //         void OnAwake() override { Listen(Close, &BagPanel::Hide); }
 //     };
-template <class T> class Panel : public eng::Component {
+template <class T> class Panel : public eng::Component, public ModelAccess<T> {
 public:
     // Awake binds the unset reference fields by name, which the template tools take into account.
     static constexpr bool BindsByPath = true;
@@ -169,15 +186,6 @@ public:
     // The service S of the current client services; a missing one is logged once and its default answers.
     template <class S> static S& Need() { return ClientServices::Current().Get<S>(); }
 
-    // The held account model's manager M; null (logged once) without a model, after a logout or when it has none.
-    template <class M> static M* Manager() {
-        return static_cast<M*>(panel_detail::FindManager(TypeKey<M>(), typeid(M), ScreenName()));
-    }
-    // The held account model, for its own requests; null (logged once) while none is held.
-    static AccountManager* AccountModel() { return panel_detail::FindModel(ScreenName()); }
-    // The held model's account record; null while there is none (no model, or before its first login reply).
-    static AccountData* AccountRecord() { return panel_detail::FindAccount(); }
-
     // The live panel of type T, shown or hidden: the one registered on a canvas under T::Name, else the last one
     // that woke, however it was made (a page inside another screen's template); null when none lives.
     static T* Live() {
@@ -205,10 +213,6 @@ protected:
 
     eng::Ref<T> Self() { return eng::Ref<T>(static_cast<T*>(this)); }
 
-private:
-    static std::string_view ScreenName() { return eng::reflect::RecordOf<T>().Name(); }
-
-protected:
     using CellFill = void (T::*)(eng::GameObject& cell, int index);
     void ListCells(eng::ui::RecyclingList* list, eng::GameObject* cellTemplate, CellFill fill = nullptr) {
         std::function<void(eng::GameObject&, int)> call;
