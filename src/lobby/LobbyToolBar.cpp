@@ -354,7 +354,7 @@ bool LobbyToolBar::ProcessGeneralBack() {
         bar->OnBack();
         return true;
     }
-    TeachingUIPanel* teaching = TeachingUIPanel::Instance();
+    TeachingUIPanel* teaching = TeachingUIPanel::Live();
     if (teaching && &teaching->gameObject() == candidate) return true; // swallowed while a tutorial shows
     if (auto* box = candidate->GetComponent<OpenBoxUIControl>())
         box->HidePanel();

@@ -20,12 +20,12 @@ void CameraControlSkipPanel::ShowBossName(const std::string& inName) {
 }
 
 void CameraControlSkipPanel::OnEnable() {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(false);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->gameObject().SetActive(false);
     if (BossRoot) BossRoot->SetActive(false);
 }
 
 void CameraControlSkipPanel::OnDisable() {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(true);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->gameObject().SetActive(true);
     if (BossRoot) BossRoot->SetActive(false);
 }
 

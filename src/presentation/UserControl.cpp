@@ -382,7 +382,7 @@ void UserControl::UseCharge(const std::string& inSkillIndex, eng::Vector3 inDire
         return;
     fighter->FaceToImmediately(inDirection);
     skills->UseSkill(std::make_shared<UseSkillInfo>(inSkillIndex, inDirection), false, false);
-    if (TeachingUIControl* teaching = TeachingUIControl::Instance()) teaching->OnSkillUse(inSkillIndex);
+    if (TeachingUIControl* teaching = TeachingUIControl::Live()) teaching->OnSkillUse(inSkillIndex);
 }
 
 void UserControl::ProcessCharge() {
@@ -401,7 +401,7 @@ void UserControl::OnSkillButtonPress(const std::string& inSkillIndex, bool inIsP
 
 void UserControl::OnUseSkill(const UseSkillInfo& info) {
     ++UsedSkillCount;
-    if (TeachingUIControl* teaching = TeachingUIControl::Instance()) teaching->OnSkillUse(info.SkillID);
+    if (TeachingUIControl* teaching = TeachingUIControl::Live()) teaching->OnSkillUse(info.SkillID);
     BattleStageControl* stage = BattleStageControl::Instance();
     if (stage && stage->StageMissionControl) stage->StageMissionControl->OnUseSkill(info.SkillID);
 }

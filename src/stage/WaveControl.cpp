@@ -65,7 +65,7 @@ bool ParseDecimal(const std::string& text, int& out) {
 }
 
 void SetTeachingOverlayShown(bool shown) {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(shown);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->gameObject().SetActive(shown);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void WaveControl::StopWave() {
         WaveEnable = false;
     }
     WaveFinish = true;
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(WaveName);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->OnWaveEnd(WaveName);
     ApplyObjectLists(ShowObjectList_OnEnd, HideObjectList_OnEnd);
     if (!FloatUpMessage_OnEnd.empty()) FloatingUpMessage::ShowMessage(LocalizationText::Get(FloatUpMessage_OnEnd));
 }
@@ -160,7 +160,7 @@ eng::Routine WaveControl::RunWave() {
     co_yield eng::WaitSeconds{BeginWaitTime};
     eng::Routine opening = ProcessDialog(BeginShowID);
     co_yield std::move(opening);
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveStart(WaveName);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->OnWaveStart(WaveName);
     ApplyObjectLists(ShowObjectList_OnStart, HideObjectList_OnStart);
     PlayWaveBG();
     if (BattleStageControl* stage = BattleStageControl::Instance()) stage->SetWaveInitCameraSetting(CameraSetting);
@@ -207,7 +207,7 @@ eng::Routine WaveControl::RunWave() {
 
     // 14. and 15. cleared
     WaveFinish = true;
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(WaveName);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->OnWaveEnd(WaveName);
     co_yield eng::WaitSeconds{EndWaveTriggerTime};
     eng::Routine closing = ProcessDialog(EndShowID);
     co_yield std::move(closing);
