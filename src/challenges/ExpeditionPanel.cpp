@@ -34,8 +34,7 @@ ENG_RECORD_DEFINE(ExpeditionPanel, ENG_FIELD(StageImage), ENG_FIELD(StageList),
 namespace {
 
 ExpeditionManager* Expeditions() {
-    AccountManager* accounts = GameControl::HeldAccountManager();
-    return accounts ? accounts->ExpeditionManager.get() : nullptr;
+    return ExpeditionPanel::Manager<ExpeditionManager>();
 }
 
 // The record of a scene has no entry left today.
@@ -72,10 +71,8 @@ void ExpeditionPanel::OnEnable() {
 void ExpeditionPanel::RefreshMopButton() {
     if (MopButton) MopButton->gameObject().SetActive(true);
     if (!MopButton_used) return;
-    const AccountManager* accounts = GameControl::HeldAccountManager();
-    const auto record = accounts && accounts->AccountData
-                            ? accounts->AccountData->GetSceneData(ExpeditionInfo::StageSceneIDs.front())
-                            : nullptr;
+    const AccountData* data = AccountRecord();
+    const auto record = data ? data->GetSceneData(ExpeditionInfo::StageSceneIDs.front()) : nullptr;
     const auto scene = SceneStaticData::GetStaticData(ExpeditionInfo::StageSceneIDs.front());
     MopButton_used->SetActive(record && scene && AtPassLimit(*scene, *record));
 }
@@ -89,10 +86,9 @@ int ExpeditionPanel::StagePicture(int inIndex, int inLevel) {
 
 void ExpeditionPanel::DisplayScenes() {
     RefreshMopButton();
-    const AccountManager* accounts = GameControl::HeldAccountManager();
+    const AccountData* data = AccountRecord();
     const auto activity = ActivityStaticData::ExpeditionActivityStaticData();
-    Scenes = activity && accounts && accounts->AccountData ? activity->GetActivityScenes(*accounts->AccountData)
-                                                           : std::vector<std::shared_ptr<SceneStaticData>>{};
+    Scenes = activity && data ? activity->GetActivityScenes(*data) : std::vector<std::shared_ptr<SceneStaticData>>{};
     const ExpeditionManager* manager = Expeditions();
     theExpeditionData = manager ? manager->ExpeditionData : nullptr;
     if (!theExpeditionData) {
@@ -177,12 +173,12 @@ void ExpeditionPanel::OnMoppingUp() {
         return;
     }
     const int count = std::min(won, StageCount);
-    const AccountManager* accounts = GameControl::HeldAccountManager();
+    const AccountData* data = AccountRecord();
     StageControl* loader = StageControl::Instance();
     for (int i = 0; i < count; ++i) {
         const std::string id = ExpeditionInfo::StageSceneIDs[static_cast<std::size_t>(i)];
         const auto scene = SceneStaticData::GetStaticData(id);
-        const auto record = accounts && accounts->AccountData ? accounts->AccountData->GetSceneData(id) : nullptr;
+        const auto record = data ? data->GetSceneData(id) : nullptr;
         if (!record) eng::log::Info("Expedition NULL >>> {}", id);
         if (scene && record && AtPassLimit(*scene, *record)) {
             ShowNotice("UI_Subscription_Expedition");

@@ -6,7 +6,6 @@
 #include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TextFormat.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
@@ -26,8 +25,7 @@ template <class Control> void Show(const eng::Ref<Control>& control, bool shown)
 }
 
 MonthCardManager* MonthCards() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->MonthCardManager.get() : nullptr;
+    return MonthCardPanel::Manager<MonthCardManager>();
 }
 
 void RecheckLobby() {

@@ -358,6 +358,18 @@ TEST_F(GuildActivityQuestPageTest, ForcedQueriesAreTwentySecondsApartOnTheDevice
     EXPECT_TRUE(Sent(route, 2));
 }
 
+TEST_F(GuildActivityQuestPageTest, APageClosedBeforeTheGuildRecordCameSendsNoMemberQuery) {
+    GuildActivityQuestUIPanel* page = Open(false);
+    ASSERT_NE(page, nullptr);
+    engine->manualClock()->Advance(1.0);
+    page->SetData(); // the guild record, then (chained on its reply) the member record
+    eng::Destroy(&page->gameObject());
+    ASSERT_TRUE(Sent(GuildActivityQuestManager::QueryGuildActivityQuestRoute));
+    StepFor(0.5);
+    EXPECT_EQ(Count(GuildActivityQuestManager::QueryMemberActivityQuestRoute), 0)
+        << "the chain stops with the page: nothing is sent after the first reply";
+}
+
 TEST_F(GuildActivityQuestPageTest, ThePageClosesWhenTheActivityIsNotCurrent) {
     GuildActivityQuestUIPanel* page = Open();
     ASSERT_NE(page, nullptr);
@@ -376,6 +388,8 @@ TEST_F(GuildActivityQuestPageTest, AfterALogoutThePageClosesSendsNothingAndLogsE
     GuildActivityQuestUIPanel* page = Open(false);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->gameObject().activeSelf());
+    // What the opening and the start-up sent arrives first (the journal holds what reached the server).
+    ASSERT_TRUE(Sent(GuildActivityQuestManager::QueryMemberGuildRankRoute));
     missingManagers.Expect();
     // The logout drops the account model and its managers; the test hands it back at the end.
     struct HeldAside {
