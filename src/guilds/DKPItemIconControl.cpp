@@ -15,7 +15,8 @@ void DKPItemIconControl::SetData(const std::string& inItemID) {
     // A pooled copy may be filled before its Awake (its container still hidden): bind the parts here too.
     eng::BindByPath(*this);
     if (const auto row = ItemStaticData::GetStaticData(inItemID)) ItemIconControl::GetItemIcon(row, DKPItemIcon.Get());
-    const ItemManager* items = Manager<ItemManager>();
+    // A widget of several screens, some shown without an account (a store's look): none, and no log, then.
+    const ItemManager* items = AccountRecord() ? Manager<ItemManager>() : nullptr;
     const auto owned = items ? items->GetItemByID(inItemID) : nullptr;
     EngineHelper::SetTextValue(DKPCount.Get(), "X" + std::to_string(owned ? owned->Count : 0));
 }
