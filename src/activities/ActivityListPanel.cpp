@@ -15,7 +15,6 @@
 #include "activities/data/BusinessActivityImageDatas.h"
 #include "content/FileSystem.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -47,13 +46,9 @@ namespace {
 
 using VC = VersionControlManager;
 
-AccountManager* Model() {
-    return GameControl::HeldAccountManager();
-}
-
 bool SwitchOn(std::string_view id) {
-    AccountManager* account = Model();
-    return account && account->VersionControlManager && account->VersionControlManager->IsVersionActive(id);
+    const VersionControlManager* switches = ActivityListPanel::Manager<VersionControlManager>();
+    return switches && switches->IsVersionActive(id);
 }
 
 // Each row's button picture id, in the order of ActivityListPanel::Row.
@@ -152,9 +147,9 @@ void ActivityListPanel::OnEnable() {
         Select(Row::SignIn_Month);
     }
     if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_BusinessActivity();
-    AccountManager* account = Model();
-    if (!account || !account->BusinessActivityManager) return;
-    account->BusinessActivityManager->QueryActivityImageData(
+    BusinessActivityManager* events = Manager<BusinessActivityManager>();
+    if (!events) return;
+    events->QueryActivityImageData(
         Bind([](ActivityListPanel& hub, std::shared_ptr<BusinessActivityImageDatas> pictures) {
             if (!pictures) return;
             for (std::size_t k = 0; k < RowCount; ++k) {
@@ -226,7 +221,7 @@ template <class T> void ActivityListPanel::OpenPage(unsigned ticket, std::functi
 
 template <class T, class Slot>
 void ActivityListPanel::OpenAfterTable(unsigned ticket, std::string_view switchId, Slot AccountManager::*manager) {
-    AccountManager* account = Model();
+    AccountManager* account = AccountModel();
     if (!account || !SwitchOn(switchId) || !(account->*manager)) return;
     // Any answer of the table query opens the page, which shows what the manager holds.
     (account->*manager)->QueryTable(false, [self = Self(), ticket](auto) {
@@ -238,7 +233,7 @@ void ActivityListPanel::Select(Row row) {
     if (eng::GameObject* page = nowPanel_.Get()) page->SetActive(false);
     nowPanel_.Reset(nullptr);
     const unsigned ticket = ++selection_;
-    AccountManager* account = Model();
+    AccountManager* account = AccountModel();
     const auto filled = [](auto& page) { page.SetData(); };
     switch (row) {
     case Row::SignIn_Month:
@@ -295,14 +290,18 @@ void ActivityListPanel::Select(Row row) {
         const auto kind = row == Row::OnlineReward ? OnlineRewardManager::eLoginRewardType::OnlineReward
                                                    : OnlineRewardManager::eLoginRewardType::OnlineReward_NewAccount;
         OnlineRewardManager* online = account->OnlineRewardManager.get();
-        online->QueryTable(kind, [self = Self(), ticket, kind, online](std::shared_ptr<OnlineRewardTable> table) {
-            if (!table || !table->CheckTime() || !self.Get()) return;
-            online->QueryRecord(kind, table->_id, [self, ticket, kind, table](auto record) {
-                if (ActivityListPanel* hub = self.Get(); hub && record)
-                    hub->OpenPage<OnlineRewardUI>(ticket,
-                                                  [table, kind](OnlineRewardUI& page) { page.SetData(table, kind); });
-            });
-        });
+        online->QueryTable(kind, Bind([ticket, kind](ActivityListPanel& hub, std::shared_ptr<OnlineRewardTable> table) {
+                               OnlineRewardManager* later = Manager<OnlineRewardManager>();
+                               if (!table || !table->CheckTime() || !later) return;
+                               later->QueryRecord(
+                                   kind, table->_id,
+                                   hub.Bind([ticket, kind, table](ActivityListPanel& shown, auto record) {
+                                       if (record)
+                                           shown.OpenPage<OnlineRewardUI>(ticket, [table, kind](OnlineRewardUI& page) {
+                                               page.SetData(table, kind);
+                                           });
+                                   }));
+                           }));
         return;
     }
     case Row::AddGoldRank:

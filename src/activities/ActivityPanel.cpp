@@ -7,7 +7,6 @@
 #include "activities/ActivityUIControl.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/CenterScrollRect.h"
 #include "lobby/LobbyPanelOpener.h"
@@ -64,10 +63,8 @@ void ActivityPanel::OnAwake() {
 
 void ActivityPanel::RefreshList() {
     if (!bound_ || !CenterScrollRect) return;
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (account && account->ActivityManager) {
-        EveryDayActivitys =
-            account->ActivityManager->ActivityGroupSettingContainer.GetAllEverydayActivitys(IsNetActivity);
+    if (ActivityManager* activities = Manager<ActivityManager>()) {
+        EveryDayActivitys = activities->ActivityGroupSettingContainer.GetAllEverydayActivitys(IsNetActivity);
         CenterScrollRect->totalCount = static_cast<int>(EveryDayActivitys.size());
         CenterScrollRect->RefillCells(EveryDayActivitys.size() < 5 ? 1 : 2);
         // Reused cells keep the marks of their last row: mark them for the centred one again.

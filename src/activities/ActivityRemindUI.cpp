@@ -6,7 +6,6 @@
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/WorldBossManager.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
@@ -16,12 +15,6 @@ namespace Game {
 ENG_RECORD_DEFINE(ActivityRemindUI, ENG_FIELD(RemindActivityType), ENG_FIELD(CheckActivitys),
                   ENG_LISTED_FIELDS(GC_ACTIVITY_REMIND_UI_FIELDS))
 
-namespace {
-AccountManager* HeldAccount() {
-    return GameControl::HeldAccountManager();
-}
-} // namespace
-
 void ActivityRemindUI::OnAwake() {
     LastUpdateTime = eng::Time::time();
     waitingForSchedule_ = RemindActivityType != ERemindActivityType::None;
@@ -29,9 +22,10 @@ void ActivityRemindUI::OnAwake() {
 
 void ActivityRemindUI::Update() {
     if (waitingForSchedule_) {
-        AccountManager* account = HeldAccount();
-        if (!account || !account->ActivityManager) return;
-        for (const auto& row : account->ActivityManager->ActivityGroupSettingContainer.GetAllEverydayActivitys(
+        // Every frame until the schedule is there: nothing (and no log) while no account is held.
+        ActivityManager* activities = AccountRecord() ? Manager<ActivityManager>() : nullptr;
+        if (!activities) return;
+        for (const auto& row : activities->ActivityGroupSettingContainer.GetAllEverydayActivitys(
                  RemindActivityType == ERemindActivityType::NetActivity))
             if (row) CheckActivitys.push_back(row->ID);
         waitingForSchedule_ = false;
@@ -56,19 +50,21 @@ bool ActivityRemindUI::CheckNeedRemind() const {
 }
 
 bool ActivityRemindUI::CheckNeedRemind(const ActivityStaticData& inRow) {
-    AccountManager* account = HeldAccount();
-    if (!inRow.PreScene.empty() &&
-        !(account && account->AccountData && account->AccountData->CheckScenePass(inRow.PreScene)))
-        return false;
+    // Checked every few seconds: without an account (after a logout) the managers are not asked.
+    const AccountData* data = AccountRecord();
+    if (!inRow.PreScene.empty() && !(data && data->CheckScenePass(inRow.PreScene))) return false;
     if (inRow.Type != ActivityStaticData::ExpeditionType) {
         if (inRow.Type == ActivityStaticData::WorldBossType) {
             if (!WorldBossManager::HasWorldBossNow) return false;
-            const auto boss = account && account->WorldBossManager ? account->WorldBossManager->WorldBossData : nullptr;
+            const WorldBossManager* bosses = data ? Manager<WorldBossManager>() : nullptr;
+            const auto boss = bosses ? bosses->WorldBossData : nullptr;
             const auto scene = boss && boss->Info ? SceneStaticData::GetStaticData(boss->Info->Scene) : nullptr;
             return !(scene && StageControl::IsEnterActivityToday(scene->Activity));
         }
-        if (inRow.Count > 0)
-            return account && account->ActivityManager && account->ActivityManager->GetNowCanJoinCount(inRow.ID) > 0;
+        if (inRow.Count > 0) {
+            ActivityManager* activities = data ? Manager<ActivityManager>() : nullptr;
+            return activities && activities->GetNowCanJoinCount(inRow.ID) > 0;
+        }
         if (!inRow.OpenTime.empty() && !inRow.CheckOpenTime(TimeHelper::NowTime())) return false;
     }
     return !StageControl::IsEnterActivityToday(inRow.ID);

@@ -34,7 +34,7 @@ namespace {
 
 using Callback = std::function<void(ActivitySevenDayRewardPanel*)>;
 
-bool Shown(const char* name) {
+bool RegisteredShown(const char* name) {
     const CanvasControl* canvas = CanvasControl::Instance();
     return canvas && canvas->IsPanelShow(name);
 }
@@ -68,11 +68,11 @@ void ActivitySevenDayRewardPanel::ShowReturnPanel(Callback inCallback, std::func
 }
 
 bool ActivitySevenDayRewardPanel::IsActivityShow() {
-    return Shown(Name);
+    return RegisteredShown(Name);
 }
 
 bool ActivitySevenDayRewardPanel::IsReturnShow() {
-    return Shown(ReturnName);
+    return RegisteredShown(ReturnName);
 }
 
 std::string_view ActivitySevenDayRewardPanel::TypeName() const {

@@ -12,7 +12,6 @@
 #include "activities/data/CarnivalRewardStaticData.h"
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/PanelForm.h"
@@ -48,8 +47,8 @@ std::shared_ptr<CarnivalQuestStaticData> RowOf(const QuestData& quest) {
 }
 
 std::string AccountSwitches() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->AccountData ? account->AccountData->VersionControlInfo : std::string();
+    const AccountData* data = CarnivalPanel::AccountRecord();
+    return data ? data->VersionControlInfo : std::string();
 }
 
 } // namespace
@@ -83,13 +82,8 @@ void CarnivalPanel::OnAwake() {
     Listen(ReceiveButton, &CarnivalPanel::OnRecieveFianlReward);
 }
 
-CarnivalManager* CarnivalPanel::Manager() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->CarnivalManager.get() : nullptr;
-}
-
 void CarnivalPanel::AskTable(std::function<void()> then) {
-    CarnivalManager* carnival = Manager();
+    CarnivalManager* carnival = Manager<CarnivalManager>();
     if (!carnival) return;
     auto done = [self = Self(), then = std::move(then)](std::shared_ptr<CarnivalTable>) {
         if (self && then) then();
@@ -102,14 +96,13 @@ void CarnivalPanel::AskTable(std::function<void()> then) {
 
 void CarnivalPanel::SetData(bool inIsNewAccount) {
     _IsNewAccount = inIsNewAccount;
-    AskTable([self = Self()] {
-        CarnivalManager* carnival = Manager();
-        CarnivalPanel* panel = self.Get();
-        if (!carnival || !panel) return;
-        carnival->QueryRecord(panel->_IsNewAccount, [self](std::shared_ptr<CarnivalRecord>) {
-            if (CarnivalPanel* now = self.Get()) now->RefreshUI();
-        });
-    });
+    AskTable(Bind(&CarnivalPanel::AskRecord));
+}
+
+void CarnivalPanel::AskRecord() {
+    if (CarnivalManager* carnival = Manager<CarnivalManager>())
+        carnival->QueryRecord(_IsNewAccount,
+                              Bind([](CarnivalPanel& panel, std::shared_ptr<CarnivalRecord>) { panel.RefreshUI(); }));
 }
 
 bool CarnivalPanel::IsDayOpen(const CarnivalTable& inTable, int inDay) {
@@ -126,7 +119,7 @@ int CarnivalPanel::ComplateCount(std::string_view inVersionID, const std::string
 }
 
 void CarnivalPanel::RefreshUI() {
-    CarnivalManager* carnival = Manager();
+    CarnivalManager* carnival = Manager<CarnivalManager>();
     if (!carnival) return;
     const std::shared_ptr<CarnivalTable> table = carnival->TableOf(_IsNewAccount);
     if (!table) return;
@@ -164,10 +157,8 @@ void CarnivalPanel::ProcessRewardShow(const CarnivalTable& inTable) {
         list->SetTotalCount(static_cast<int>(_ShowQuestDataList.size()));
         list->RefillCells();
     }
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const std::string progress = account && account->AccountData && account->AccountData->QuestProgress
-                                     ? account->AccountData->QuestProgress->Progress
-                                     : std::string();
+    const AccountData* data = AccountRecord();
+    const std::string progress = data && data->QuestProgress ? data->QuestProgress->Progress : std::string();
     const int count = ComplateCount(inTable.QuestVersionID, progress);
     const std::size_t total = CarnivalQuestStaticData::GetAllQuestStaticData(inTable.QuestVersionID).size();
     if (MainPanelComplateText) MainPanelComplateText->text = MainPanelComplateLabel;
@@ -212,7 +203,7 @@ void CarnivalPanel::RefreshRemind(const CarnivalTable& inTable) {
         Show(remind, false);
     for (const auto& remind : TabRemindObjects)
         Show(remind, false);
-    CarnivalManager* carnival = Manager();
+    CarnivalManager* carnival = Manager<CarnivalManager>();
     if (!carnival) return;
     for (const auto& quest : carnival->QuestsOf(_IsNewAccount)) {
         if (!quest || !quest->IsCanReceieve()) continue;
@@ -243,17 +234,16 @@ void CarnivalPanel::OnReceiveSingle(std::shared_ptr<QuestData>) {
 void CarnivalPanel::OnRecieveFianlReward() {
     MessageBoxControl::CheckMessage(
         UiText::Get("UI_MsgBox_Confirm"), UiText::Get("UI_Carnival_FinalRewardCheck"),
-        [self = Self()](MessageBoxControl::eMessageBoxResult answer) {
-            CarnivalPanel* panel = self.Get();
-            CarnivalManager* carnival = Manager();
-            if (answer != MessageBoxControl::eMessageBoxResult::Yes || !panel || !carnival) return;
-            carnival->Receive(
-                panel->_IsNewAccount, [self](std::shared_ptr<std::vector<std::shared_ptr<ItemData>>> items) {
-                    if (!items) return;
-                    ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), *items, nullptr, true);
-                    if (CarnivalPanel* now = self.Get()) now->RefreshUI();
-                });
-        });
+        Bind([](CarnivalPanel& panel, MessageBoxControl::eMessageBoxResult answer) {
+            CarnivalManager* carnival = Manager<CarnivalManager>();
+            if (answer != MessageBoxControl::eMessageBoxResult::Yes || !carnival) return;
+            carnival->Receive(panel._IsNewAccount, [refresh = panel.Bind(&CarnivalPanel::RefreshUI)](
+                                                       std::shared_ptr<std::vector<std::shared_ptr<ItemData>>> items) {
+                if (!items) return;
+                ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), *items, nullptr, true);
+                refresh();
+            });
+        }));
 }
 
 void CarnivalPanel::OnDay(int inDay) {
@@ -267,7 +257,7 @@ void CarnivalPanel::OnTab(int inTab) {
 }
 
 void CarnivalPanel::Update() {
-    CarnivalManager* carnival = Manager();
+    CarnivalManager* carnival = Manager<CarnivalManager>();
     const std::shared_ptr<CarnivalTable> table = carnival ? carnival->TableOf(_IsNewAccount) : nullptr;
     if (table) EventCountdown::Write(table->EndTime, DayText.Get(), HourText.Get(), MinText.Get(), SecText.Get());
 }

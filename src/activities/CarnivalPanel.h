@@ -85,7 +85,8 @@ protected:
     void OnAwake() override;
 
 private:
-    static CarnivalManager* Manager();
+    // The record once the table came; the screen redraws when it arrives.
+    void AskRecord();
     void AskTable(std::function<void()> then);
     void ProcessRewardShow(const CarnivalTable& inTable);
     void ProcessRewardIcon(ItemIconControl* inIcon, const std::string& inDrop, bool inCountZero);

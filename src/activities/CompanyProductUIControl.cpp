@@ -7,7 +7,6 @@
 #include "activities/data/CompanyProductData.h"
 #include "core/EngineHelper.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/device/Application.h"
 #include "engine/device/Services.h"
@@ -40,9 +39,9 @@ void CompanyProductUIControl::OnAwake() {
 
 void CompanyProductUIControl::SetData() {
     if (CompanyProductData) return SetInfo();
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->ActivityManager) return Hide();
-    account->ActivityManager->QueryCompany(
+    ActivityManager* activities = Manager<ActivityManager>();
+    if (!activities) return Hide();
+    activities->QueryCompany(
         Bind([](CompanyProductUIControl& popup, auto, std::shared_ptr<Game::CompanyProductData> product) {
             if (!product) return popup.Hide();
             CompanyProductData = std::move(product);

@@ -9,7 +9,6 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "events/EventCountdown.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "lobby/LobbyMainUIControl.h"
@@ -29,7 +28,7 @@ bool CostGoldRewardPanel::IsNewAccount(eng::DateTime createTime, eng::DateTime n
 }
 
 CostGoldRewardEvent* CostGoldRewardPanel::ChosenEvent(std::string_view* switchId) {
-    AccountManager* account = GameControl::HeldAccountManager();
+    AccountManager* account = AccountModel();
     if (!account) return nullptr;
     const bool young = account->AccountData && account->AccountData->Info &&
                        IsNewAccount(account->AccountData->Info->CreateTime, TimeHelper::NowTime());

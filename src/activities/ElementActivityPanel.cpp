@@ -10,7 +10,6 @@
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -56,9 +55,8 @@ void ElementActivityPanel::OnDayOfWeekSelect(int inDay) {
     ElementActivitySceneUIList.clear();
     NowElementActivitySceneUI.Reset(nullptr);
 
-    AccountManager* account = GameControl::HeldAccountManager();
-    const std::string versions =
-        account && account->AccountData ? account->AccountData->VersionControlInfo : std::string();
+    const AccountData* data = AccountRecord();
+    const std::string versions = data ? data->VersionControlInfo : std::string();
     std::shared_ptr<ActivityStaticData> activity;
     for (const auto& row : ActivityStaticData::GetStaticDatasByType(ActivityStaticData::ElementType, versions)) {
         const auto days = row->GetDayOfWeeks();
@@ -111,9 +109,8 @@ eng::Routine ElementActivityPanel::ScrollAtFrameEnd(float inPosition) {
 void ElementActivityPanel::OnSceneSelect(ElementActivitySceneUI& inCard) {
     const int minFight = inCard.Scene ? inCard.Scene->MinFightValue : 0;
     if (FightValueText) FightValueText->text = LocalizationText::GetFormat("UI_Activity_MinFightValueLabel", minFight);
-    AccountManager* account = GameControl::HeldAccountManager();
-    const int plays =
-        account && account->ActivityManager ? account->ActivityManager->GetNowCanJoinCount(inCard.Activity) : 0;
+    ActivityManager* activities = Manager<ActivityManager>();
+    const int plays = activities ? activities->GetNowCanJoinCount(inCard.Activity) : 0;
     if (CountText) CountText->text = LocalizationText::GetFormat("UI_Activity_CountLabel", plays);
     NowElementActivitySceneUI.Reset(&inCard);
     if (StartButton) StartButton->gameObject().SetActive(inCard.CanPlay());
@@ -122,8 +119,7 @@ void ElementActivityPanel::OnSceneSelect(ElementActivitySceneUI& inCard) {
 void ElementActivityPanel::OnStart() {
     ElementActivitySceneUI* card = NowElementActivitySceneUI.Get();
     if (!card || !card->Scene) return;
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (account && account->ActivityManager && account->ActivityManager->CanPlay(*card->Scene)) {
+    if (ActivityManager* activities = Manager<ActivityManager>(); activities && activities->CanPlay(*card->Scene)) {
         EnterSceneUIControl::ShowForScene(card->Scene, false);
         return;
     }

@@ -6,7 +6,6 @@
 #include "activities/FirstAddGoldManager.h"
 #include "activities/RewardTableCell.h"
 #include "activities/data/RewardItems.h"
-#include "core/model/GameControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/TopUpEventPanel.h"
 #include "lobby/LobbyMainUIControl.h"
@@ -34,23 +33,19 @@ void FirstAddGoldPanel::OnAwake() {
 void FirstAddGoldPanel::SetData() {
     eng::StoredSettings::Instance().SetInt(CheckKey, 1);
     if (ReceiveButton) ReceiveButton->gameObject().SetActive(false);
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account) return;
-    if (account->FirstAddGoldManager)
-        account->FirstAddGoldManager->QueryFirstAddGoldRecord(
-            [self = Self()](std::shared_ptr<FirstAddGoldRecord> record) {
-                FirstAddGoldPanel* panel = self.Get();
-                if (panel && record && panel->ReceiveButton)
-                    panel->ReceiveButton->gameObject().SetActive(!record->Rewarded);
-            });
-    if (account->BusinessActivityManager)
-        account->BusinessActivityManager->QueryRewardTable(
-            RewardTableID, [self = Self()](std::shared_ptr<RewardItems> table) {
-                FirstAddGoldPanel* panel = self.Get();
-                if (!panel || !table || !panel->List) return;
-                panel->List->SetTotalCount(static_cast<int>(table->AllRewardItems.size()));
-                panel->List->RefillCells(0);
-            });
+    if (FirstAddGoldManager* firstTopUp = Manager<FirstAddGoldManager>())
+        firstTopUp->QueryFirstAddGoldRecord([self = Self()](std::shared_ptr<FirstAddGoldRecord> record) {
+            FirstAddGoldPanel* panel = self.Get();
+            if (panel && record && panel->ReceiveButton)
+                panel->ReceiveButton->gameObject().SetActive(!record->Rewarded);
+        });
+    if (BusinessActivityManager* events = Manager<BusinessActivityManager>())
+        events->QueryRewardTable(RewardTableID, [self = Self()](std::shared_ptr<RewardItems> table) {
+            FirstAddGoldPanel* panel = self.Get();
+            if (!panel || !table || !panel->List) return;
+            panel->List->SetTotalCount(static_cast<int>(table->AllRewardItems.size()));
+            panel->List->RefillCells(0);
+        });
 }
 
 void FirstAddGoldPanel::DisplayItem(eng::GameObject& inTransform, int inIndex) {
@@ -58,9 +53,9 @@ void FirstAddGoldPanel::DisplayItem(eng::GameObject& inTransform, int inIndex) {
 }
 
 void FirstAddGoldPanel::OnReceive() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->FirstAddGoldManager) return;
-    account->FirstAddGoldManager->ReceiveReward([self = Self()](std::shared_ptr<CreateItemResult> items) {
+    FirstAddGoldManager* firstTopUp = Manager<FirstAddGoldManager>();
+    if (!firstTopUp) return;
+    firstTopUp->ReceiveReward([self = Self()](std::shared_ptr<CreateItemResult> items) {
         if (!ShowEventRewardPopup(items)) return;
         if (FirstAddGoldPanel* panel = self.Get()) panel->SetData();
         if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_FirstAddGold();

@@ -25,14 +25,13 @@ namespace Game {
 void FirstFailGameControl::OnAwake() {
     Listen(OKButton, &FirstFailGameControl::OnOK);
     ListCells(List.Get(), CellTemplate.Get(), &FirstFailGameControl::DisplayItem);
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->BusinessActivityManager) return;
-    account->BusinessActivityManager->QueryFirstFailGameRewardTable(
-        Bind([](FirstFailGameControl& popup, std::shared_ptr<RewardItems> table) {
-            if (!table || !popup.List) return;
-            popup.List->SetTotalCount(static_cast<int>(table->AllRewardItems.size()));
-            popup.List->RefillCells(0);
-        }));
+    BusinessActivityManager* events = Manager<BusinessActivityManager>();
+    if (!events) return;
+    events->QueryFirstFailGameRewardTable(Bind([](FirstFailGameControl& popup, std::shared_ptr<RewardItems> table) {
+        if (!table || !popup.List) return;
+        popup.List->SetTotalCount(static_cast<int>(table->AllRewardItems.size()));
+        popup.List->RefillCells(0);
+    }));
 }
 
 void FirstFailGameControl::DisplayItem(eng::GameObject& inTransform, int inIndex) {
@@ -59,14 +58,14 @@ void FirstFailGameControl::ShowPanel(std::function<void()>) {
 }
 
 void FirstFailGameControl::OnOK() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->BusinessActivityManager) {
+    BusinessActivityManager* events = Manager<BusinessActivityManager>();
+    if (!events) {
         eng::Destroy(&gameObject());
         return;
     }
     if (claiming_) return;
     claiming_ = true;
-    account->BusinessActivityManager->FirstFailGameReward([self = Self()](std::shared_ptr<CreateItemResult> items) {
+    events->FirstFailGameReward([self = Self()](std::shared_ptr<CreateItemResult> items) {
         ShowEventRewardPopup(items);
         if (FirstFailGameControl* popup = self.Get()) {
             popup->gameObject().SetActive(false);

@@ -3,7 +3,6 @@
 #include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
@@ -29,9 +28,8 @@ void HolidayTimeItemInfoUI::RefreshData() {
                              ? LocalizationText::Get("UI_Activity_LeftTimeTitle") + row.LeftTime()
                              : LocalizationText::Get("UI_Activity_StoreLeftTimeTitle") + row.StoreLeftTime();
     if (!ItemUI) return;
-    AccountManager* account = GameControl::HeldAccountManager();
-    std::shared_ptr<ItemData> item =
-        account && account->ItemManager ? account->ItemManager->GetItemByID(row.DKPItemID) : nullptr;
+    ItemManager* items = Manager<ItemManager>();
+    std::shared_ptr<ItemData> item = items ? items->GetItemByID(row.DKPItemID) : nullptr;
     if (!item) {
         const auto known = ItemStaticData::GetStaticData(row.DKPItemID);
         if (!known) return;

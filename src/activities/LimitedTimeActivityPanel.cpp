@@ -13,7 +13,6 @@
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -37,13 +36,10 @@ namespace Game {
 ENG_RECORD_DEFINE(LimitedTimeActivityPanel, ENG_LISTED_FIELDS(GC_LIMITED_TIME_ACTIVITY_PANEL_FIELDS))
 
 namespace {
-AccountManager* Held() {
-    return GameControl::HeldAccountManager();
-}
 // The first owned item of the id with a count above 0, or none.
 std::shared_ptr<ItemData> Owned(const std::string& id) {
-    AccountManager* account = Held();
-    auto item = account && account->ItemManager && !id.empty() ? account->ItemManager->GetItemByID(id) : nullptr;
+    ItemManager* items = id.empty() ? nullptr : LimitedTimeActivityPanel::Manager<ItemManager>();
+    auto item = items ? items->GetItemByID(id) : nullptr;
     return item && item->Count > 0 ? item : nullptr;
 }
 } // namespace
@@ -104,9 +100,8 @@ void LimitedTimeActivityPanel::SetData() {
         PointItemData = Owned(ids.empty() ? std::string() : ids.front());
         ShowPointView(PointItemData != nullptr, PointItemData ? PointItemData->Count : 0);
     } else if (row.Type == ActivityStaticData::GuildBossType) {
-        AccountManager* account = Held();
-        const auto record =
-            account && account->ActivityManager ? account->ActivityManager->PlayerPVETotalPoint : nullptr;
+        const ActivityManager* activities = Manager<ActivityManager>();
+        const auto record = activities ? activities->PlayerPVETotalPoint : nullptr;
         ShowPointView(record != nullptr, record ? record->Score : 0);
     }
     eng::StoredSettings& stored = eng::StoredSettings::Instance();
@@ -206,10 +201,9 @@ void LimitedTimeActivityPanel::Update() {
     const double now = eng::Time::time();
     if (now < NextUpdateTime) return;
     NextUpdateTime = now + 1;
-    AccountManager* account = Held();
-    const auto group = account && account->ActivityManager
-                           ? account->ActivityManager->ActivityGroupSettingContainer.GetGroupSetting(*NowActivity)
-                           : nullptr;
+    // Every second: without an account (after a logout) the manager is not asked.
+    ActivityManager* activities = AccountRecord() ? Manager<ActivityManager>() : nullptr;
+    const auto group = activities ? activities->ActivityGroupSettingContainer.GetGroupSetting(*NowActivity) : nullptr;
     ResetCountDownTime->gameObject().SetActive(group != nullptr);
     if (group) ResetCountDownTime->text = TimeHelper::ToHourMinSecString(group->EndTime - TimeHelper::NowTime());
 }

@@ -7,7 +7,6 @@
 #include "activities/SerialNumberManager.h"
 #include "activities/data/SerialNumberEventInfo.h"
 #include "activities/data/SerialNumberRecords.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
@@ -48,10 +47,9 @@ void SerialNumberUIControl::OnExchange(const std::string& inEventID, const std::
         ShowError(refused->second);
         return;
     }
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->SerialNumberManager) return;
-    account->SerialNumberManager->ExchangeSerialNumber(inEventID, inSerialNumber,
-                                                       Bind(&SerialNumberUIControl::OnExchanged, inSerialNumber));
+    SerialNumberManager* codes = Manager<SerialNumberManager>();
+    if (!codes) return;
+    codes->ExchangeSerialNumber(inEventID, inSerialNumber, Bind(&SerialNumberUIControl::OnExchanged, inSerialNumber));
 }
 
 void SerialNumberUIControl::OnExchanged(std::string inSerialNumber, bool inSuccess, const std::string& inError) {

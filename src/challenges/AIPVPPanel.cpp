@@ -37,8 +37,7 @@ ENG_RECORD_DEFINE(AIPVPPanel, ENG_FIELD(PassRewardSprite), ENG_FIELD(NormalRewar
 namespace {
 
 AIPVPManager* Ladder() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->AIPVPManager.get() : nullptr;
+    return AIPVPPanel::Manager<AIPVPManager>();
 }
 
 void Box(const char* content) {
@@ -47,8 +46,8 @@ void Box(const char* content) {
 }
 
 int OwnedEntryItems() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->ItemManager ? account->ItemManager->GetItemCount(AIPVPManager::EnterItemID) : 0;
+    const ItemManager* items = AIPVPPanel::Manager<ItemManager>();
+    return items ? items->GetItemCount(AIPVPManager::EnterItemID) : 0;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "account/model/AccountManager.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AIPVPRecordContainer.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "net/http/WWWError.h"
 #include "social/RankItemUI.h"
@@ -20,10 +19,10 @@ void AIPVPRecordPanel::OnAwake() {
 }
 
 void AIPVPRecordPanel::OnEnable() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AIPVPManager) return;
+    AIPVPManager* fights = Manager<AIPVPManager>();
+    if (!fights) return;
     ConnectionUI::Show("");
-    account->AIPVPManager->QueryAIPVPRecord(Bind(&AIPVPRecordPanel::OnRecords));
+    fights->QueryAIPVPRecord(Bind(&AIPVPRecordPanel::OnRecords));
 }
 
 void AIPVPRecordPanel::OnRecords(std::shared_ptr<WWWError>, std::shared_ptr<Game::AIPVPRecordContainer> records) {

@@ -12,7 +12,6 @@
 #include "challenges/data/AbyssPlayerData.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"
@@ -27,8 +26,7 @@ ENG_RECORD_DEFINE(AbyssPanel, ENG_LISTED_FIELDS(GC_ABYSS_PANEL_FIELDS))
 namespace {
 
 AbyssManager* HeldAbyssManager() {
-    AccountManager* accounts = GameControl::HeldAccountManager();
-    return accounts ? accounts->AbyssManager.get() : nullptr;
+    return AbyssPanel::Manager<AbyssManager>();
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "combat/CharacterControl.h"
 #include "content/AssetBundleControl.h"
 #include "content/PublicVariableStaticData.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"
@@ -88,7 +87,7 @@ void CoGameResultPanel::ProcessKingResult(const std::shared_ptr<KingResult>& inR
         return;
     }
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
-    AccountManager* account = link ? link->Account : GameControl::HeldAccountManager();
+    AccountManager* account = link ? link->Account : AccountModel();
     if (inResult->ResultData && account && account->StageManager)
         account->StageManager->ProcessEndSceneResult(inResult->ResultData, {}, true);
 }
@@ -105,10 +104,8 @@ void CoGameResultPanel::RefreshData() {
     const bool capped = BossMaxHP(cap);
     const bool guildBoss = RoomInfo && RoomInfo->IsGuildBoss();
     const std::int64_t translation = PublicVariableStaticData::PVEScoreTranslation();
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const std::string ownId = account && account->AccountData && account->AccountData->Info
-                                  ? account->AccountData->Info->_id.value_or("")
-                                  : RoomControl::NetID();
+    const AccountData* data = AccountRecord();
+    const std::string ownId = data && data->Info ? data->Info->_id.value_or("") : RoomControl::NetID();
     eng::GameObject& source = PlayerInfoTemplate->gameObject();
     int place = 0;
     for (const auto& rank : ranks) {
@@ -174,9 +171,8 @@ eng::Routine CoGameResultPanel::StartShowExit() {
 void CoGameResultPanel::PrcoessContinueFight() {
     const StageControl* loader = StageControl::Instance();
     const auto level = loader ? loader->CurrentLevelInfo : nullptr;
-    const AccountManager* account = GameControl::HeldAccountManager();
-    if (!level || !level->IsContinuousFight || !account || !account->ItemManager) return;
-    if (account->ItemManager->GetItemCount(MatchRoomManager::KingEnterItemID) < 1) return;
+    const ItemManager* items = level && level->IsContinuousFight ? Manager<ItemManager>() : nullptr;
+    if (!items || items->GetItemCount(MatchRoomManager::KingEnterItemID) < 1) return;
     // The flag outlives this panel: the king page reopened after the lobby load starts matching by it.
     ContinueFightPanel::ShowPanel([self = Self()](bool fightOn) {
         if (!fightOn) return;

@@ -16,7 +16,6 @@
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -95,14 +94,15 @@ eng::Routine MatchTask(std::shared_ptr<PVEBossInfo> inRoom, std::shared_ptr<Scen
     auto run = std::make_shared<MatchRun>();
     RoomNetworkManager::DestoryInstance();
     co_yield eng::WaitEndOfFrame{};
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->MatchRoomManager || !inRoom || !inScene) {
+    AccountManager* account = CoGameRoomListPanel::AccountModel();
+    MatchRoomManager* rooms = CoGameRoomListPanel::Manager<MatchRoomManager>();
+    if (!account || !rooms || !inRoom || !inScene) {
         eng::log::Error("co-op rooms: no account model, boss room or scene for the room server");
         co_return;
     }
     ConnectionUI::Show("");
     auto fail = [run, inRoom, inScene, isRetry] { FailMatch(run, inRoom, inScene, isRetry); };
-    account->MatchRoomManager->GetServerIP(
+    rooms->GetServerIP(
         [account, run, inRoom, inScene, fail](std::shared_ptr<WWWError> error, std::shared_ptr<EndPointData> point) {
             if (run->failed) return;
             if (error || !point) return fail();
@@ -136,9 +136,8 @@ void CoGameRoomListPanel::ShowPanel(std::function<void(CoGameRoomListPanel*)> in
 }
 
 std::string CoGameRoomListPanel::OwnAccountID() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->_id.value_or("")
-                                                                         : std::string();
+    const AccountData* data = AccountRecord();
+    return data && data->Info ? data->Info->_id.value_or("") : std::string();
 }
 
 void CoGameRoomListPanel::OnAwake() {
@@ -172,10 +171,10 @@ void CoGameRoomListPanel::OnLeave() {
 void CoGameRoomListPanel::InitAllData() {
     if (!started_ || !ActivityLoopScrollRect) return;
     AllPVEActivitys = {EmptyActivity};
-    const AccountManager* account = GameControl::HeldAccountManager();
-    if (account && account->AccountData && account->ActivityManager)
-        for (const auto& row : account->ActivityManager->ActivityGroupSettingContainer.GetAllNetPVEActivitys(
-                 *account->AccountData, false))
+    const AccountData* data = AccountRecord();
+    ActivityManager* activities = data ? Manager<ActivityManager>() : nullptr;
+    if (activities)
+        for (const auto& row : activities->ActivityGroupSettingContainer.GetAllNetPVEActivitys(*data, false))
             AllPVEActivitys.push_back(row);
     ActivityLoopScrollRect->SetTotalCount(static_cast<int>(AllPVEActivitys.size()));
     ActivityLoopScrollRect->RefillCells(IndexOf(AllPVEActivitys, NowActivity));
@@ -222,11 +221,11 @@ void CoGameRoomListPanel::OnRefreshRooms() {
 }
 
 void CoGameRoomListPanel::QueryRooms(const std::string& theGroupID) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->StageManager) return;
+    StageManager* stages = Manager<StageManager>();
+    if (!stages) return;
     ConnectionUI::Show("");
-    if (account->ItemManager) account->ItemManager->QueryRecoverItem(PublicVariableStaticData::BPStaticID());
-    account->StageManager->QueryPVERoomList(Bind(&CoGameRoomListPanel::OnRoomList, theGroupID));
+    if (ItemManager* items = Manager<ItemManager>()) items->QueryRecoverItem(PublicVariableStaticData::BPStaticID());
+    stages->QueryPVERoomList(Bind(&CoGameRoomListPanel::OnRoomList, theGroupID));
 }
 
 void CoGameRoomListPanel::OnRoomList(std::string inGroup, std::shared_ptr<WWWError>,
@@ -264,10 +263,8 @@ void CoGameRoomListPanel::OnRoomList(std::string inGroup, std::shared_ptr<WWWErr
 void CoGameRoomListPanel::ChooseRolesThen(std::shared_ptr<SceneStaticData> inScene, std::function<void()> go) {
     EnterSceneUIControl::ShowSelectUIByPreFight(inScene, [go = std::move(go)](bool confirmed) {
         if (!confirmed) return;
-        const AccountManager* account = GameControl::HeldAccountManager();
-        const auto points = account && account->ItemManager
-                                ? account->ItemManager->GetRecoverItemMap_byID(PublicVariableStaticData::BPStaticID())
-                                : nullptr;
+        const ItemManager* items = Manager<ItemManager>();
+        const auto points = items ? items->GetRecoverItemMap_byID(PublicVariableStaticData::BPStaticID()) : nullptr;
         if (points && points->Count >= 1) return go();
         LeaveEntryScreen();
         BuyEnergyPopupUIControl::ShowBPPanel();
@@ -275,9 +272,8 @@ void CoGameRoomListPanel::ChooseRolesThen(std::shared_ptr<SceneStaticData> inSce
 }
 
 void CoGameRoomListPanel::OnJoinRoom(const std::string& inRoomID) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->StageManager) return;
-    account->StageManager->QueryPVERoom(inRoomID, Bind(&CoGameRoomListPanel::OnRoom));
+    if (StageManager* stages = Manager<StageManager>())
+        stages->QueryPVERoom(inRoomID, Bind(&CoGameRoomListPanel::OnRoom));
 }
 
 void CoGameRoomListPanel::OnRoom(std::shared_ptr<WWWError> inError, std::shared_ptr<PVEBossInfo> inRoom) {
@@ -302,25 +298,26 @@ void CoGameRoomListPanel::OnRoom(std::shared_ptr<WWWError> inError, std::shared_
 }
 
 void CoGameRoomListPanel::OnCreateRoom() {
-    eng::Ref<CoGameRoomListPanel> self = Self();
-    CreateCoGamePanel::ShowPanel(NowActivity, nullptr, [self](std::shared_ptr<SceneStaticData> scene, bool) {
-        CoGameRoomListPanel* page = self.Get();
-        if (!scene || !page) return;
-        page->NowScene = scene;
-        ChooseRolesThen(scene, [self, scene] {
-            AccountManager* account = GameControl::HeldAccountManager();
-            if (!account || !account->StageManager) return;
-            account->StageManager->CreatePVERoom(
-                scene->ID, [self, scene](std::shared_ptr<WWWError> error, std::shared_ptr<PVEBossInfo> room) {
-                    if (error || !room) {
-                        LeaveEntryScreen();
-                        ShowBox("UI_Activity_CO_CantRoom");
-                        return;
-                    }
-                    if (CoGameRoomListPanel* created = self.Get()) created->NowPVEBossInfo = room;
-                    ProcessMatch(room, scene, false);
-                });
-        });
+    CreateCoGamePanel::ShowPanel(NowActivity, nullptr, Bind(&CoGameRoomListPanel::CreateRoomOf));
+}
+
+void CoGameRoomListPanel::CreateRoomOf(std::shared_ptr<SceneStaticData> scene, bool) {
+    if (!scene) return;
+    NowScene = scene;
+    // The room is made and matched whether or not the list still shows; the list only notes it.
+    ChooseRolesThen(scene, [noted = Bind(&CoGameRoomListPanel::NoteCreatedRoom), scene] {
+        StageManager* stages = Manager<StageManager>();
+        if (!stages) return;
+        stages->CreatePVERoom(scene->ID,
+                              [noted, scene](std::shared_ptr<WWWError> error, std::shared_ptr<PVEBossInfo> room) {
+                                  if (error || !room) {
+                                      LeaveEntryScreen();
+                                      ShowBox("UI_Activity_CO_CantRoom");
+                                      return;
+                                  }
+                                  noted(room);
+                                  ProcessMatch(room, scene, false);
+                              });
     });
 }
 

@@ -52,6 +52,11 @@ public:
     void QueryRooms(const std::string& theGroupID);
     void OnRefreshRooms();
     void OnCreateRoom();
+    // The create panel's scene: the roles chosen, a room of it is made and matched.
+    void CreateRoomOf(std::shared_ptr<SceneStaticData> scene, bool);
+    void NoteCreatedRoom(std::shared_ptr<PVEBossInfo> room) {
+        NowPVEBossInfo = std::move(room);
+    }
     void OnJoinRoom(const std::string& inRoomID);
     void OnInputRoomID();
     // The room-server task of a boss fight on the lobby bar's object: a new link, the boss room created, then

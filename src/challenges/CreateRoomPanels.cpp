@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
@@ -12,7 +13,6 @@
 #include "challenges/ChallengeScreenParts.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
@@ -23,11 +23,6 @@ ENG_RECORD_DEFINE(CreateNetScenePanel, ENG_LISTED_FIELDS(GC_CREATE_NET_SCENE_PAN
 ENG_RECORD_DEFINE(CreateCoGamePanel, ENG_LISTED_FIELDS(GC_CREATE_CO_GAME_PANEL_FIELDS))
 
 namespace {
-
-const AccountManager* SignedInAccount() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->AccountData ? account : nullptr;
-}
 
 // The cell's toggle with its old listeners dropped (cells are reused).
 eng::ui::Toggle* CellToggle(eng::GameObject& inCell) {
@@ -140,9 +135,10 @@ template class CreateRoomPanelBase<CreateCoGamePanel>;
 // ---- CreateCoGamePanel
 
 std::vector<std::shared_ptr<ActivityStaticData>> CreateCoGamePanel::Activities() const {
-    const AccountManager* account = SignedInAccount();
-    if (!account || !account->ActivityManager) return {};
-    return account->ActivityManager->ActivityGroupSettingContainer.GetAllNetPVEActivitys(*account->AccountData, false);
+    const AccountData* data = AccountRecord();
+    ActivityManager* activities = data ? Manager<ActivityManager>() : nullptr;
+    if (!activities) return {};
+    return activities->ActivityGroupSettingContainer.GetAllNetPVEActivitys(*data, false);
 }
 
 void CreateCoGamePanel::ChooseActivity(std::shared_ptr<ActivityStaticData> inActivity) {
@@ -184,9 +180,10 @@ void CreateCoGamePanel::OnCreate() {
 // ---- CreateNetScenePanel
 
 std::vector<std::shared_ptr<ActivityStaticData>> CreateNetScenePanel::Activities() const {
-    const AccountManager* account = SignedInAccount();
-    if (!account || !account->ActivityManager) return {};
-    return account->ActivityManager->ActivityGroupSettingContainer.GetAllMutiPVEActivitys(*account->AccountData);
+    const AccountData* data = AccountRecord();
+    ActivityManager* activities = data ? Manager<ActivityManager>() : nullptr;
+    if (!activities) return {};
+    return activities->ActivityGroupSettingContainer.GetAllMutiPVEActivitys(*data);
 }
 
 void CreateNetScenePanel::ChooseActivity(std::shared_ptr<ActivityStaticData> inActivity) {
@@ -203,9 +200,8 @@ void CreateNetScenePanel::OnPanelAwake() {
 void CreateNetScenePanel::DisplayScenes() {
     AllScenes.clear();
     if (NowActivity) {
-        const AccountManager* account = SignedInAccount();
-        AllScenes = account ? NowActivity->GetActivityScenes(*account->AccountData)
-                            : NowActivity->GetActivityScenes(std::string_view());
+        const AccountData* data = AccountRecord();
+        AllScenes = data ? NowActivity->GetActivityScenes(*data) : NowActivity->GetActivityScenes(std::string_view());
         if (!AllScenes.empty() && !NowScene) NowScene = AllScenes.front();
     }
     ShowSceneName();

@@ -33,9 +33,8 @@ ENG_RECORD_DEFINE(ExpeditionPanel, ENG_FIELD(StageImage), ENG_FIELD(StageList),
 
 namespace {
 
-ExpeditionManager* Manager() {
-    AccountManager* accounts = GameControl::HeldAccountManager();
-    return accounts ? accounts->ExpeditionManager.get() : nullptr;
+ExpeditionManager* Expeditions() {
+    return ExpeditionPanel::Manager<ExpeditionManager>();
 }
 
 // The record of a scene has no entry left today.
@@ -59,7 +58,7 @@ void ExpeditionPanel::OnAwake() {
     Listen(MopButton, &ExpeditionPanel::OnMoppingUp);
     if (NowSceneUI) Listen(NowSceneUI->EnterButton, &ExpeditionPanel::OnEnterScene);
     if (SceneList) ListCells(SceneList.Get(), SceneCell.Get(), &ExpeditionPanel::OnShowScene);
-    if (ExpeditionManager* manager = Manager())
+    if (ExpeditionManager* manager = Expeditions())
         manager->QueryData([self = Self()](auto, auto) {
             if (ExpeditionPanel* page = self.Get()) page->DisplayScenes();
         });
@@ -72,10 +71,8 @@ void ExpeditionPanel::OnEnable() {
 void ExpeditionPanel::RefreshMopButton() {
     if (MopButton) MopButton->gameObject().SetActive(true);
     if (!MopButton_used) return;
-    const AccountManager* accounts = GameControl::HeldAccountManager();
-    const auto record = accounts && accounts->AccountData
-                            ? accounts->AccountData->GetSceneData(ExpeditionInfo::StageSceneIDs.front())
-                            : nullptr;
+    const AccountData* data = AccountRecord();
+    const auto record = data ? data->GetSceneData(ExpeditionInfo::StageSceneIDs.front()) : nullptr;
     const auto scene = SceneStaticData::GetStaticData(ExpeditionInfo::StageSceneIDs.front());
     MopButton_used->SetActive(record && scene && AtPassLimit(*scene, *record));
 }
@@ -89,11 +86,10 @@ int ExpeditionPanel::StagePicture(int inIndex, int inLevel) {
 
 void ExpeditionPanel::DisplayScenes() {
     RefreshMopButton();
-    const AccountManager* accounts = GameControl::HeldAccountManager();
+    const AccountData* data = AccountRecord();
     const auto activity = ActivityStaticData::ExpeditionActivityStaticData();
-    Scenes = activity && accounts && accounts->AccountData ? activity->GetActivityScenes(*accounts->AccountData)
-                                                           : std::vector<std::shared_ptr<SceneStaticData>>{};
-    const ExpeditionManager* manager = Manager();
+    Scenes = activity && data ? activity->GetActivityScenes(*data) : std::vector<std::shared_ptr<SceneStaticData>>{};
+    const ExpeditionManager* manager = Expeditions();
     theExpeditionData = manager ? manager->ExpeditionData : nullptr;
     if (!theExpeditionData) {
         eng::log::Warning("ExpeditionPanel: no expedition run is held; nothing is drawn");
@@ -170,19 +166,19 @@ void ExpeditionPanel::OnEnterScene() {
 }
 
 void ExpeditionPanel::OnMoppingUp() {
-    const ExpeditionManager* manager = Manager();
+    const ExpeditionManager* manager = Expeditions();
     const int won = manager && manager->ExpeditionData ? manager->ExpeditionData->Info->Level : 0;
     if (won < 1) {
         ShowNotice("UI_Subscription_MoppingTimesZero");
         return;
     }
     const int count = std::min(won, StageCount);
-    const AccountManager* accounts = GameControl::HeldAccountManager();
+    const AccountData* data = AccountRecord();
     StageControl* loader = StageControl::Instance();
     for (int i = 0; i < count; ++i) {
         const std::string id = ExpeditionInfo::StageSceneIDs[static_cast<std::size_t>(i)];
         const auto scene = SceneStaticData::GetStaticData(id);
-        const auto record = accounts && accounts->AccountData ? accounts->AccountData->GetSceneData(id) : nullptr;
+        const auto record = data ? data->GetSceneData(id) : nullptr;
         if (!record) eng::log::Info("Expedition NULL >>> {}", id);
         if (scene && record && AtPassLimit(*scene, *record)) {
             ShowNotice("UI_Subscription_Expedition");

@@ -7,7 +7,6 @@
 #include "challenges/KingPlayerInfoUI.h"
 #include "challenges/PVPKingPanel.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"
@@ -64,9 +63,8 @@ void KingResultPanel::ProcessKingResult(const std::shared_ptr<KingResult>& inRes
         GameNetworkHelper::OnSessionError();
         return;
     }
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (inResult->ResultData && account && account->StageManager)
-        account->StageManager->ProcessEndSceneResult(inResult->ResultData, {}, true);
+    StageManager* stages = inResult->ResultData ? Manager<StageManager>() : nullptr;
+    if (stages) stages->ProcessEndSceneResult(inResult->ResultData, {}, true);
     if (KingResultPanel* panel = LoadedPanel().Get()) panel->ShowResult(*inResult);
 }
 
@@ -148,9 +146,8 @@ eng::Routine KingResultPanel::CoExit() {
 void KingResultPanel::PrcoessContinueFight() {
     const StageControl* loader = StageControl::Instance();
     const auto& level = loader ? loader->CurrentLevelInfo : nullptr;
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const int tickets =
-        account && account->ItemManager ? account->ItemManager->GetItemCount(MatchRoomManager::KingEnterItemID) : 0;
+    const ItemManager* items = Manager<ItemManager>();
+    const int tickets = items ? items->GetItemCount(MatchRoomManager::KingEnterItemID) : 0;
     if (!level || !level->IsContinuousFight || tickets < 1) return;
     ContinueFightPanel::ShowPanel([self = Self()](bool goOn) {
         if (!goOn) return;

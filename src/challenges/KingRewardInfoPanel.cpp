@@ -14,7 +14,6 @@
 #include "challenges/data/PVP1V1Score.h"
 #include "challenges/data/WorldBossData.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -38,8 +37,7 @@ ENG_RECORD_DEFINE(KingRewardInfoPanel, ENG_LISTED_FIELDS(GC_KING_REWARD_INFO_PAN
 namespace {
 
 const AccountData* Data() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->AccountData.get() : nullptr;
+    return KingRewardInfoPanel::AccountRecord();
 }
 
 std::string VersionInfo() {
@@ -79,8 +77,7 @@ std::map<std::string, int> LastBandDrops(const std::string& scene, bool onTime) 
 }
 
 GuildActivityQuestManager* GuildQuests() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->GuildActivityQuestManager.get() : nullptr;
+    return KingRewardInfoPanel::Manager<GuildActivityQuestManager>();
 }
 
 } // namespace
@@ -178,8 +175,8 @@ void KingRewardInfoPanel::RefillList() {
 }
 
 void KingRewardInfoPanel::OnWeekReward() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto ranking = account && account->MatchRoomManager ? account->MatchRoomManager->WorldKingRankDatas : nullptr;
+    const MatchRoomManager* rooms = Manager<MatchRoomManager>();
+    const auto ranking = rooms ? rooms->WorldKingRankDatas : nullptr;
     const int score = ranking && ranking->MyData ? ranking->MyData->Score : 0;
     const int rank = score >= 1 ? ranking->MyData->ScoreLevel() : -1;
     for (const auto& row : KingPVPRewardStaticData::WeekStaticDataList())
@@ -187,8 +184,8 @@ void KingRewardInfoPanel::OnWeekReward() {
 }
 
 void KingRewardInfoPanel::OnAIPVPReward() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto ladder = account && account->AIPVPManager ? account->AIPVPManager->AIPVPEnemyInfo : nullptr;
+    const AIPVPManager* fights = Manager<AIPVPManager>();
+    const auto ladder = fights ? fights->AIPVPEnemyInfo : nullptr;
     const int rank = ladder ? ladder->Rank : -1;
     const bool scored = ladder && ladder->Score != 0;
     for (const auto& row : KingPVPRewardStaticData::AIPVPStaticDataList())
@@ -196,8 +193,8 @@ void KingRewardInfoPanel::OnAIPVPReward() {
 }
 
 void KingRewardInfoPanel::OnPVP1V1Reward() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto list = account && account->PVP1V1Manager ? account->PVP1V1Manager->RankDataList : nullptr;
+    const PVP1V1Manager* duels = Manager<PVP1V1Manager>();
+    const auto list = duels ? duels->RankDataList : nullptr;
     int rank = -1;
     if (list && list->PlayerData && list->PlayerData->Value >= 1) {
         PVP1V1Score score;
@@ -209,8 +206,7 @@ void KingRewardInfoPanel::OnPVP1V1Reward() {
 }
 
 void KingRewardInfoPanel::OnAbyss() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const AbyssManager* abyss = account ? account->AbyssManager.get() : nullptr;
+    const AbyssManager* abyss = Manager<AbyssManager>();
     const int rank = abyss && abyss->AbyssPlayerContainer && abyss->MyPlayerData ? abyss->MyPlayerData->Layer + 1 : -1;
     for (const auto& row : KingPVPRewardStaticData::AbyssStaticDataList())
         if (row) CreateRewardItemInfo(*row, row->IsInRank(rank), true);

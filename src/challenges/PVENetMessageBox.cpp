@@ -326,7 +326,7 @@ void PVENetMessageBox::OnSendMsg() {
         auto owner = weak.lock();
         if (!owner) return;
         owner->ProcessSentChat([guildBoss] {
-            ChatPanel* chat = ChatPanel::Instance();
+            ChatPanel* chat = ChatPanel::Live();
             if (!chat) return;
             chat->_NowChannel = guildBoss ? ChatManager::Channel::Guild : ChatManager::Channel::Room;
             chat->HighLightButtonByChannel();

@@ -11,7 +11,6 @@
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "guilds/data/GuildBossInfo.h"
@@ -29,9 +28,8 @@ namespace {
 
 // True (with the box shown) when the bag is full.
 bool BagFull() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AccountData || !account->AccountData->Info || !account->AccountData->Info->BagIsFull())
-        return false;
+    const AccountData* data = PVERoomDBInfoUI::AccountRecord();
+    if (!data || !data->Info || !data->Info->BagIsFull()) return false;
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                    LocalizationText::Get("UI_MsgBox_BagFull"));
     return true;
@@ -114,18 +112,17 @@ void PVERoomDBInfoUI::OnJoinRoom() {
 
 void PVERoomDBInfoUI::OnSetRoomCanJoin() {
     if (!_PVERoomDBInfo || BagFull()) return;
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->StageManager) return;
+    StageManager* stages = Manager<StageManager>();
+    if (!stages) return;
     std::weak_ptr<PVEBossInfo> weakRoom = _PVERoomDBInfo;
     eng::Ref<PVERoomDBInfoUI> self(this);
-    account->StageManager->SetRoomCanJoin(
-        _PVERoomDBInfo->_id, [weakRoom, self](std::shared_ptr<WWWError> error, bool agreed) {
-            auto room = weakRoom.lock();
-            if (error || !agreed || !room) return;
-            room->CanJoin = true;
-            if (PVERoomDBInfoUI* row = self.Get(); row && row->_PVERoomDBInfo == room && row->CanJoinBtn)
-                row->CanJoinBtn->SetActive(false);
-        });
+    stages->SetRoomCanJoin(_PVERoomDBInfo->_id, [weakRoom, self](std::shared_ptr<WWWError> error, bool agreed) {
+        auto room = weakRoom.lock();
+        if (error || !agreed || !room) return;
+        room->CanJoin = true;
+        if (PVERoomDBInfoUI* row = self.Get(); row && row->_PVERoomDBInfo == room && row->CanJoinBtn)
+            row->CanJoinBtn->SetActive(false);
+    });
 }
 
 } // namespace Game

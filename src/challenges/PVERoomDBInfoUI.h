@@ -13,7 +13,7 @@ class PVEBossInfo;
 // One boss room of the co-operative room list: the boss picture, the scene, players taken part against the limit,
 // the time left, the master, the boss HP share, and join (or join again for a room owned or fought in) and the
 // owner's button that opens the room to others. A room whose end has passed hides itself.
-class PVERoomDBInfoUI : public eng::Component {
+class PVERoomDBInfoUI : public eng::Component, public ModelAccess<PVERoomDBInfoUI> {
 public:
 #define GC_PVE_ROOM_DB_INFO_UI_FIELDS(F)                                                                               \
     F(eng::Ref<eng::ui::Image>, BossImage, BossHPBar)                                                                  \

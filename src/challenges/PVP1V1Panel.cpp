@@ -13,7 +13,6 @@
 #include "challenges/data/PVP1V1Score.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"
@@ -36,14 +35,9 @@ ENG_RECORD_DEFINE(PVP1V1Panel, ENG_LISTED_FIELDS(GC_PVP1V1_PANEL_FIELDS))
 
 namespace {
 
-PVP1V1Manager* PVP1V1Ladder() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->PVP1V1Manager.get() : nullptr;
-}
-
 int HeldTickets() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->ItemManager ? account->ItemManager->GetItemCount(PVP1V1Manager::EnterItemID) : 0;
+    const ItemManager* items = PVP1V1Panel::Manager<ItemManager>();
+    return items ? items->GetItemCount(PVP1V1Manager::EnterItemID) : 0;
 }
 
 } // namespace
@@ -52,7 +46,7 @@ PVP1V1Panel::PVP1V1Panel() {
     PvpRoomMatch::Mode mode;
     mode.Scene = [] { return SceneStaticData::PVP1V1SceneStaticData; };
     mode.RequestRoom = [](PvpRoomMatch::EndPointDone done) {
-        PVP1V1Manager* ladder = PVP1V1Ladder();
+        PVP1V1Manager* ladder = Manager<PVP1V1Manager>();
         if (!ladder) return done(std::make_shared<WWWError>(), nullptr);
         ladder->MatchPVP1V1Room(std::move(done));
     };
@@ -79,13 +73,12 @@ void PVP1V1Panel::OnAwake() {
     Listen(StartButton, &PVP1V1Panel::OnMatch);
     Listen(StoreButton, &PVP1V1Panel::OnStore);
     Listen(RewardButton, &PVP1V1Panel::OnShowReward);
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const int fightValue =
-        account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->FightValue : 0;
+    const AccountData* data = AccountRecord();
+    const int fightValue = data && data->Info ? data->Info->FightValue : 0;
     if (const auto reward = KingPVPRewardStaticData::GetSingle1V1StaticData(fightValue);
         reward && !reward->DropID.empty() && Reward)
         Reward->SetData(reward->DropID);
-    if (PVP1V1Manager* ladder = PVP1V1Ladder())
+    if (PVP1V1Manager* ladder = Manager<PVP1V1Manager>())
         ladder->QueryPVP1V1RankRankDatas([self = Self()](std::shared_ptr<WWWError> error, auto) {
             if (PVP1V1Panel* page = self.Get()) page->OnLadder(!error);
         });
@@ -97,7 +90,7 @@ void PVP1V1Panel::OnAwake() {
 }
 
 void PVP1V1Panel::OnLadder(bool inOk) {
-    const PVP1V1Manager* ladder = PVP1V1Ladder();
+    const PVP1V1Manager* ladder = Manager<PVP1V1Manager>();
     if (!inOk || !ladder || !ladder->RankDataList) return;
     const auto& list = *ladder->RankDataList;
     if (RankItemUI* own = PlayerRankUI.Get(); own && list.PlayerData) {
@@ -141,7 +134,7 @@ void PVP1V1Panel::Update() {
 }
 
 void PVP1V1Panel::OnShowRank(eng::GameObject& inCell, int inIndex) {
-    const PVP1V1Manager* ladder = PVP1V1Ladder();
+    const PVP1V1Manager* ladder = Manager<PVP1V1Manager>();
     auto* row = inCell.GetComponent<RankItemUI>();
     if (!row || !ladder || !ladder->RankDataList || inIndex < 0 ||
         static_cast<std::size_t>(inIndex) >= ladder->RankDataList->Ranks.size())
@@ -162,6 +155,12 @@ void PVP1V1Panel::OnStore() {
     });
 }
 
+void PVP1V1Panel::OnRolesChosen(bool confirmed) {
+    if (!confirmed) return;
+    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    ProcessMatch(false);
+}
+
 void PVP1V1Panel::OnMatch() {
     if (HeldTickets() == 0) {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
@@ -172,15 +171,11 @@ void PVP1V1Panel::OnMatch() {
     StageControl* loader = StageControl::Instance();
     const auto scene = SceneStaticData::PVP1V1SceneStaticData;
     if (!loader || !scene) return;
-    loader->CheckLimit(scene, "", 1, [self = Self(), scene](bool enter) {
-        if (!enter || !self.Get()) return;
-        EnterSceneUIControl::ShowSelectUIByPreFight(scene, [self](bool confirmed) {
-            PVP1V1Panel* page = self.Get();
-            if (!confirmed || !page) return;
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
-            page->ProcessMatch(false);
-        });
-    });
+    loader->CheckLimit(scene, "", 1, Bind([scene](PVP1V1Panel& page, bool enter) {
+                           if (enter)
+                               EnterSceneUIControl::ShowSelectUIByPreFight(scene,
+                                                                           page.Bind(&PVP1V1Panel::OnRolesChosen));
+                       }));
 }
 
 void PVP1V1Panel::ProcessMatch(bool inRetry) {

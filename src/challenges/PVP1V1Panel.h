@@ -68,6 +68,8 @@ protected:
 
 private:
     void OnLadder(bool inOk);
+    // The team of the pre-fight selection confirmed: back from the selection, then the match.
+    void OnRolesChosen(bool confirmed);
     std::unique_ptr<PvpRoomMatch> match_;
 };
 ENG_RECORD_DECLARE(PVP1V1Panel)

@@ -6,7 +6,6 @@
 #include "challenges/PVP1V1Manager.h"
 #include "challenges/PVP1V1Panel.h"
 #include "challenges/data/PVP1V1Result.h"
-#include "core/model/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
@@ -60,9 +59,8 @@ void PVP1V1ResultPanel::OnAwake() {
 void PVP1V1ResultPanel::ProcessContinueFight() {
     const StageControl* loader = StageControl::Instance();
     const auto& level = loader ? loader->CurrentLevelInfo : nullptr;
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const int tickets =
-        account && account->ItemManager ? account->ItemManager->GetItemCount(PVP1V1Manager::EnterItemID) : 0;
+    const ItemManager* items = Manager<ItemManager>();
+    const int tickets = items ? items->GetItemCount(PVP1V1Manager::EnterItemID) : 0;
     if (!level || !level->IsContinuousFight || tickets < 1) return;
     ContinueFightPanel::ShowPanel([self = Self()](bool goOn) {
         if (!goOn) return;

@@ -9,7 +9,6 @@
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
 #include "core/ClientServices.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/anim/Animator.h"
@@ -50,8 +49,8 @@ bool PVP1V1StartPanel::IsShow() {
 }
 
 void PVP1V1StartPanel::OnAwake() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const auto& own = account && account->AccountData ? account->AccountData->Info : nullptr;
+    const AccountData* data = AccountRecord();
+    const auto& own = data ? data->Info : nullptr;
     if (MyName && own) MyName->text = own->Name;
     const std::string ownId = RoomControl::NetID();
     if (const RoomControl* room = RoomNetworkManager::GetRoomControl(); room && room->NetPlayerInfoMap)

@@ -41,8 +41,7 @@ ENG_RECORD_DEFINE(PVPKingPanel, ENG_LISTED_FIELDS(GC_PVP_KING_PANEL_FIELDS))
 namespace {
 
 MatchRoomManager* Rooms() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->MatchRoomManager.get() : nullptr;
+    return PVPKingPanel::Manager<MatchRoomManager>();
 }
 
 std::shared_ptr<Game::KingRankDataList> WorldList() {
@@ -104,11 +103,9 @@ void PVPKingPanel::OnDisable() {
 }
 
 int PVPKingPanel::GetEnterItemCount() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const auto item = account && account->ItemManager
-                          ? account->ItemManager->GetItemByID(MatchRoomManager::KingEnterItemID)
-                          : nullptr;
-    return item ? account->ItemManager->GetItemCount(MatchRoomManager::KingEnterItemID) : 0;
+    const ItemManager* items = Manager<ItemManager>();
+    const auto item = items ? items->GetItemByID(MatchRoomManager::KingEnterItemID) : nullptr;
+    return item ? items->GetItemCount(MatchRoomManager::KingEnterItemID) : 0;
 }
 
 void PVPKingPanel::ShowEnterItems() {
@@ -194,9 +191,8 @@ void PVPKingPanel::DisplayRankDataList(const std::shared_ptr<Game::KingRankDataL
             own->Guild->text =
                 LocalizationText::Get("UI_Activity_ScoreLevel") + ":" + std::to_string(inData->MyData->ScoreLevel());
     }
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const int fightValue =
-        account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->FightValue : 0;
+    const AccountData* data = AccountRecord();
+    const int fightValue = data && data->Info ? data->Info->FightValue : 0;
     if (const auto reward = KingPVPRewardStaticData::GetSingleStaticData(1, fightValue);
         reward && !reward->DropID.empty() && Reward)
         Reward->SetData(reward->DropID);

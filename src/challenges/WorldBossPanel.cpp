@@ -20,7 +20,6 @@
 #include "challenges/data/WorldBossInfo.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"
@@ -128,23 +127,22 @@ void WorldBossPanel::QueryServerData() {
 }
 
 void WorldBossPanel::OnQueryServerData() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->WorldBossManager) return;
-    account->WorldBossManager->QueryWorldBossDatas(Bind([](WorldBossPanel& page, auto, auto) {
+    WorldBossManager* bosses = Manager<WorldBossManager>();
+    if (!bosses) return;
+    bosses->QueryWorldBossDatas(Bind([](WorldBossPanel& page, auto, auto) {
         page.DisplayWorldBossInfo();
         page.DisplayRanking();
     }));
 }
 
 void WorldBossPanel::DisplayWorldBossInfo() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    SetWorldBossData(account && account->WorldBossManager ? account->WorldBossManager->WorldBossData : nullptr);
+    const WorldBossManager* bosses = Manager<WorldBossManager>();
+    SetWorldBossData(bosses ? bosses->WorldBossData : nullptr);
 }
 
 std::string WorldBossPanel::OwnId() const {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->_id.value_or("")
-                                                                         : std::string();
+    const AccountData* data = AccountRecord();
+    return data && data->Info ? data->Info->_id.value_or("") : std::string();
 }
 
 int WorldBossPanel::PlayerLevel() const {
@@ -173,11 +171,10 @@ void WorldBossPanel::SetWorldBossData(std::shared_ptr<Game::WorldBossData> inDat
         SetText(own->Guild, levelText);
     }
 
-    const AccountManager* account = GameControl::HeldAccountManager();
     const auto scene = WorldBossData->Info->SceneStaticData();
     const auto activity = ActivityOf(scene.get());
-    const int playsLeft =
-        account && account->ActivityManager && activity ? account->ActivityManager->GetNowCanJoinCount(activity) : 0;
+    ActivityManager* activities = activity ? Manager<ActivityManager>() : nullptr;
+    const int playsLeft = activities ? activities->GetNowCanJoinCount(activity) : 0;
     if (JoinCountText)
         JoinCountText->text = std::to_string(playsLeft) + " / " + std::to_string(activity ? activity->Count : 0);
     if (const auto mine = WorldBossData->GetPlayerWorldBossDamage(OwnId())) {
@@ -186,10 +183,10 @@ void WorldBossPanel::SetWorldBossData(std::shared_ptr<Game::WorldBossData> inDat
         if (DamageTotalText) DamageTotalText->text = std::to_string(mine->Damage);
         if (DamageMaxText) DamageMaxText->text = std::to_string(mine->MaxDamage);
     }
-    const int energy = scene && account && account->AccountData ? account->AccountData->GetSceneEnergy(*scene) : 0;
-    if (Reward && account && account->AccountData && account->AccountData->Info)
-        if (const auto row =
-                KingPVPRewardStaticData::GetSingleWorldBossStaticData(account->AccountData->Info->FightValue))
+    AccountData* data = AccountRecord();
+    const int energy = scene && data ? data->GetSceneEnergy(*scene) : 0;
+    if (Reward && data && data->Info)
+        if (const auto row = KingPVPRewardStaticData::GetSingleWorldBossStaticData(data->Info->FightValue))
             Reward->SetData(row->DropID);
     if (energy > 0) {
         Show(EnergyMarker, true);
@@ -311,10 +308,10 @@ void WorldBossPanel::OnRoomDisconnect() {
 
 void WorldBossPanel::CheckReBorn() {
     if (!WorldBossData || !WorldBossData->Info || !BossReBornCheck) return;
-    const AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->WorldBossManager || !account->WorldBossManager->WorldBossData) return;
+    const WorldBossManager* bosses = Manager<WorldBossManager>();
+    if (!bosses || !bosses->WorldBossData) return;
     const eng::DateTime now = TimeHelper::NowTime();
-    const eng::DateTime reborn = account->WorldBossManager->GetNextReBornTime(now);
+    const eng::DateTime reborn = bosses->GetNextReBornTime(now);
     if (now >= reborn && reborn > now.AddMinutes(-ReBornCheckMinutes)) {
         BossReBornCheck = false;
         OnQueryServerData();

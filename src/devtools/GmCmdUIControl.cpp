@@ -148,14 +148,6 @@ template <class Int> std::optional<Int> ParseInt(std::string_view text) {
     return value;
 }
 
-// The held manager of type T, or none (logged: its area is not built into this client).
-template <class T> T* Manager(const char* name) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    T* manager = account ? account->Find<T>() : nullptr;
-    if (!manager) eng::log::Error("GM panel: no {} in this client", name);
-    return manager;
-}
-
 std::string ErrorText(const std::shared_ptr<WWWError>& error) {
     return error ? error->ToString() : std::string();
 }
@@ -188,12 +180,6 @@ std::optional<int> GmCmdUIControl::Strict(const eng::Ref<eng::ui::InputField>& f
 
 void GmCmdUIControl::Show(const eng::Ref<eng::ui::InputField>& field, const std::string& text) {
     if (field) field->SetTextWithoutNotify(text);
-}
-
-AccountManager* GmCmdUIControl::Account() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account) eng::log::Error("GM panel: no account is held");
-    return account;
 }
 
 void GmCmdUIControl::Say(const std::string& text) {
@@ -237,8 +223,7 @@ void GmCmdUIControl::OnAwake() {
 }
 
 void GmCmdUIControl::OnEnable() {
-    if (auto* teaching = Manager<TeachingManager>("TeachingManager"))
-        Show(TeachingID, std::to_string(teaching->NowProgressID()));
+    if (auto* teaching = Manager<TeachingManager>()) Show(TeachingID, std::to_string(teaching->NowProgressID()));
     if (MemInfo) {
         const auto info = eng::device::Services::Get().device().Info();
         MemInfo->text = fmt::format("{}LoadStaticTime:{}   CPU Freq:{}", DeviceInfo::GetDeviceInfo(), LoadStaticTime,
@@ -255,7 +240,7 @@ void GmCmdUIControl::OnClose() {
 
 void GmCmdUIControl::OnSetMoney() {
     const std::optional<int> typed = Try(SetMoney);
-    AccountManager* account = Account();
+    AccountManager* account = AccountModel();
     if (!typed || !account || !account->AccountData || !account->AccountData->Info) return;
     const int amount = std::max(*typed, 0);
     const int held = account->AccountData->Info->Money;
@@ -267,7 +252,7 @@ void GmCmdUIControl::OnSetMoney() {
 
 void GmCmdUIControl::OnSetGold() {
     const std::optional<int> typed = Try(SetMoney);
-    AccountManager* account = Account();
+    AccountManager* account = AccountModel();
     if (!typed || !account || !account->AccountData || !account->AccountData->Info) return;
     const int amount = std::max(*typed, 0);
     const std::int64_t held = account->AccountData->Info->Gold();
@@ -279,7 +264,7 @@ void GmCmdUIControl::OnSetGold() {
 
 void GmCmdUIControl::OnAddGuildPoint() {
     const std::optional<int> points = Try(SetMoney);
-    auto* guilds = Manager<GuildManager>("GuildManager");
+    auto* guilds = Manager<GuildManager>();
     if (!points || !guilds) return;
     guilds->GM_AddPoint(*points, [](auto) {});
     Say("加公會點數 " + std::to_string(*points));
@@ -287,7 +272,7 @@ void GmCmdUIControl::OnAddGuildPoint() {
 
 void GmCmdUIControl::OnAddBattlePassPoint() {
     const std::optional<int> points = Try(SetMoney);
-    auto* quests = Manager<QuestManager>("QuestManager");
+    auto* quests = Manager<QuestManager>();
     if (!points || !quests) return;
     quests->GM_AddPoint(*points, [](auto) {});
     Say("加BattlePaas點數" + std::to_string(*points));
@@ -295,7 +280,7 @@ void GmCmdUIControl::OnAddBattlePassPoint() {
 
 void GmCmdUIControl::OnSetEnergy() {
     const std::optional<int> value = Try(EnergyInput);
-    AccountManager* account = Account();
+    AccountManager* account = AccountModel();
     if (!value || !account) return;
     account->GMSetEnergy(*value);
     Say("體力增加 " + std::to_string(*value));
@@ -303,7 +288,7 @@ void GmCmdUIControl::OnSetEnergy() {
 
 void GmCmdUIControl::OnSetKingScore() {
     const std::optional<int> value = Try(EnergyInput);
-    auto* rooms = Manager<MatchRoomManager>("MatchRoomManager");
+    auto* rooms = Manager<MatchRoomManager>();
     if (!value || !rooms) return;
     rooms->GMSetKingScore(*value, [score = *value](std::shared_ptr<WWWError> error) {
         if (!error) Say("盃數增加 " + std::to_string(score));
@@ -312,26 +297,26 @@ void GmCmdUIControl::OnSetKingScore() {
 
 void GmCmdUIControl::OnSetGuildBossPoint() {
     const std::optional<int> value = Try(EnergyInput);
-    auto* bosses = Manager<GuildBossManager>("GuildBossManager");
+    auto* bosses = Manager<GuildBossManager>();
     if (value && bosses) bosses->GM_SetGildBPoint(*value, [](auto) {});
 }
 
 void GmCmdUIControl::OnAddPVP1V1Score() {
     const std::optional<int> value = Try(FightValueField);
-    auto* pvp = Manager<PVP1V1Manager>("PVP1V1Manager");
+    auto* pvp = Manager<PVP1V1Manager>();
     if (value && pvp) pvp->GMPVP1V1AddScore(*value, [](auto) {});
 }
 
 void GmCmdUIControl::OnPVPFightValue() {
     const std::optional<int> value = Try(FightValueField);
-    auto* pvp = Manager<AIPVPManager>("AIPVPManager");
+    auto* pvp = Manager<AIPVPManager>();
     if (value && pvp) pvp->GM_SetNowFightValue(*value, [] {});
 }
 
 // ---- challenge modes and guilds ----
 
 void GmCmdUIControl::OnChangePVP1V1ToNextWeek() {
-    if (auto* pvp = Manager<PVP1V1Manager>("PVP1V1Manager")) {
+    if (auto* pvp = Manager<PVP1V1Manager>()) {
         pvp->GMPVP1V1NextWeek([](std::shared_ptr<WWWError> error) {
             Say(error ? ErrorText(error) : "Change PVP1v1 Score To Last Week.   Relogin Get Reward ");
         });
@@ -339,7 +324,7 @@ void GmCmdUIControl::OnChangePVP1V1ToNextWeek() {
 }
 
 void GmCmdUIControl::OnChangeGuildBossToNextWeek() {
-    if (auto* bosses = Manager<GuildBossManager>("GuildBossManager")) {
+    if (auto* bosses = Manager<GuildBossManager>()) {
         bosses->GM_ChangeGuildBossToNextWeek([](std::shared_ptr<WWWError> error) {
             Say(error ? ErrorText(error) : "Change GuildBoss Score To Last Week.   Relogin Get Reward ");
         });
@@ -348,10 +333,10 @@ void GmCmdUIControl::OnChangeGuildBossToNextWeek() {
 
 void GmCmdUIControl::OnGuildBossDamage() {
     const std::optional<int> damage = Strict(DropCount, "DropCount");
-    auto* bosses = Manager<GuildBossManager>("GuildBossManager");
+    auto* bosses = Manager<GuildBossManager>();
     if (!damage || !bosses) return;
     bosses->GM_GuildBossDamage(Read(DropID), *damage, [](auto) {
-        auto* held = Manager<GuildBossManager>("GuildBossManager");
+        auto* held = Manager<GuildBossManager>();
         const auto container = held ? held->GuildBossContainer() : nullptr;
         if (container && container->Data && container->Data->Info)
             eng::log::Debug("NowBossHP:{}", container->Data->Info->NowHP());
@@ -359,13 +344,11 @@ void GmCmdUIControl::OnGuildBossDamage() {
 }
 
 void GmCmdUIControl::OnResetGuildQuest() {
-    if (auto* quests = Manager<GuildQuestManager>("GuildQuestManager"))
-        quests->GM_ResetQuesr([](auto, auto) { Say("重設任務完成"); });
+    if (auto* quests = Manager<GuildQuestManager>()) quests->GM_ResetQuesr([](auto, auto) { Say("重設任務完成"); });
 }
 
 void GmCmdUIControl::ResetGuildActivityQuest() {
-    if (auto* quests = Manager<GuildActivityQuestManager>("GuildActivityQuestManager"))
-        quests->GMResetGuildActivityQuest([] { Say("重置完成"); });
+    if (auto* quests = Manager<GuildActivityQuestManager>()) quests->GMResetGuildActivityQuest([] { Say("重置完成"); });
 }
 
 void GmCmdUIControl::OnWorldBossDamage() {
@@ -374,20 +357,20 @@ void GmCmdUIControl::OnWorldBossDamage() {
         eng::log::Error("GM panel: DropCount '{}' is not in a correct format", Read(DropCount));
         return;
     }
-    if (auto* bosses = Manager<WorldBossManager>("WorldBossManager")) bosses->GM_WorldBossDamage(*damage);
+    if (auto* bosses = Manager<WorldBossManager>()) bosses->GM_WorldBossDamage(*damage);
 }
 
 void GmCmdUIControl::OnNextWorldBoss() {
-    if (auto* bosses = Manager<WorldBossManager>("WorldBossManager")) bosses->GM_NextBoss();
+    if (auto* bosses = Manager<WorldBossManager>()) bosses->GM_NextBoss();
 }
 
 void GmCmdUIControl::OnReStartExpedition() {
-    if (auto* expedition = Manager<ExpeditionManager>("ExpeditionManager"))
+    if (auto* expedition = Manager<ExpeditionManager>())
         expedition->GMReStartLevel([](auto) { Say("遠征重置完成!!!"); });
 }
 
 void GmCmdUIControl::OnEndExpedition() {
-    if (auto* expedition = Manager<ExpeditionManager>("ExpeditionManager")) {
+    if (auto* expedition = Manager<ExpeditionManager>()) {
         expedition->GMEndGame([](std::shared_ptr<WWWError> error) {
             if (!error) Say("遠征過關完成!!!");
         });
@@ -395,17 +378,17 @@ void GmCmdUIControl::OnEndExpedition() {
 }
 
 void GmCmdUIControl::OnEndAbyss() {
-    if (auto* abyss = Manager<AbyssManager>("AbyssManager")) {
+    if (auto* abyss = Manager<AbyssManager>()) {
         abyss->GMEndStage([](std::shared_ptr<WWWError> error) {
             if (error) return;
-            if (auto* held = Manager<AbyssManager>("AbyssManager")) held->QueryAbyssData([](auto, auto) {});
+            if (auto* held = Manager<AbyssManager>()) held->QueryAbyssData([](auto, auto) {});
             Say("深淵過關完成!!!");
         });
     }
 }
 
 void GmCmdUIControl::OnResetAbyss() {
-    if (auto* abyss = Manager<AbyssManager>("AbyssManager")) {
+    if (auto* abyss = Manager<AbyssManager>()) {
         abyss->GMReset([](std::shared_ptr<WWWError> error) {
             if (!error) Say("深淵重置!!!");
         });
@@ -413,7 +396,7 @@ void GmCmdUIControl::OnResetAbyss() {
 }
 
 void GmCmdUIControl::OnNextAbyss() {
-    if (auto* abyss = Manager<AbyssManager>("AbyssManager")) {
+    if (auto* abyss = Manager<AbyssManager>()) {
         abyss->GMNextWeek([](std::shared_ptr<WWWError> error) {
             if (!error) Say("深淵結算完成!!!");
         });
@@ -422,7 +405,7 @@ void GmCmdUIControl::OnNextAbyss() {
 
 void GmCmdUIControl::OnResetAllActivity() {
     // Confirms the reset; a failure shows the server's error.
-    if (auto* activities = Manager<ActivityManager>("ActivityManager")) {
+    if (auto* activities = Manager<ActivityManager>()) {
         activities->GMResetAllActivity(
             [](std::shared_ptr<WWWError> error) { Say(error ? ErrorText(error) : "重設所有活動"); });
     }
@@ -431,21 +414,20 @@ void GmCmdUIControl::OnResetAllActivity() {
 // ---- scenes ----
 
 void GmCmdUIControl::OnOpenAllScene() {
-    if (auto* stages = Manager<StageManager>("StageManager")) {
+    if (auto* stages = Manager<StageManager>()) {
         stages->GmOpenAllScene([](std::shared_ptr<WWWError> error) { Say(error ? error->Message : "開啟全場景成功"); });
     }
 }
 
 void GmCmdUIControl::OnResetSceneLimitCount() {
-    if (auto* stages = Manager<StageManager>("StageManager")) {
+    if (auto* stages = Manager<StageManager>()) {
         stages->GmResetSceneLimitCount(
             [](std::shared_ptr<WWWError> error) { Say(error ? error->Message : "重置成功"); });
     }
 }
 
 void GmCmdUIControl::OpenStage() {
-    if (auto* stages = Manager<StageManager>("StageManager"))
-        stages->GmOpenScene(Read(FromStageLevel), Read(ToStageLevel));
+    if (auto* stages = Manager<StageManager>()) stages->GmOpenScene(Read(FromStageLevel), Read(ToStageLevel));
 }
 
 void GmCmdUIControl::EnterStage() {
@@ -479,7 +461,7 @@ void GmCmdUIControl::OnChangeDBID() {
 // ---- items, pets, quests ----
 
 void GmCmdUIControl::OnAddItem() {
-    auto* items = Manager<ItemManager>("ItemManager");
+    auto* items = Manager<ItemManager>();
     if (!items) return;
     const std::string id = Read(AddItem);
     const int count = Try(AddItemCount).value_or(1);
@@ -502,7 +484,7 @@ void GmCmdUIControl::OnQueryItemByName() {
 namespace {
 // A GmManager operation reporting a flag, shown as one of two texts.
 void Flagged(void (GmManager::*op)(GmManager::BoolCallback), std::string success, std::string failure) {
-    if (auto* gm = Manager<GmManager>("GmManager")) {
+    if (auto* gm = GmCmdUIControl::Manager<GmManager>()) {
         (gm->*op)([success = std::move(success), failure = std::move(failure)](bool ok) {
             MessageBoxControl::ShowMessage(GmCmdUIControl::MessageTitle, ok ? success : failure);
         });
@@ -511,7 +493,7 @@ void Flagged(void (GmManager::*op)(GmManager::BoolCallback), std::string success
 } // namespace
 
 void GmCmdUIControl::SetPetFeel() {
-    auto* gm = Manager<GmManager>("GmManager");
+    auto* gm = Manager<GmManager>();
     if (!gm) return;
     gm->GMAddPetFeel(Read(PetID), Try(FeelValue).value_or(0),
                      [](bool ok) { Say(ok ? "加寵物好感 成功" : "加寵物好感 失敗"); });
@@ -555,7 +537,7 @@ void GmCmdUIControl::OnResetCustomStore() {
 }
 
 void GmCmdUIControl::CreateNewQuest() {
-    if (auto* gm = Manager<GmManager>("GmManager")) {
+    if (auto* gm = Manager<GmManager>()) {
         gm->GMCreateQuest(Try(QuestIDField).value_or(0), [](std::shared_ptr<QuestData> quest) {
             if (!quest) Say("無此任務");
         });
@@ -563,12 +545,11 @@ void GmCmdUIControl::CreateNewQuest() {
 }
 
 void GmCmdUIControl::OnNewQuest() {
-    if (auto* quests = Manager<QuestManager>("QuestManager"))
-        quests->GMOpenNewQuest([](bool) { Say("新手任務全開成功!"); });
+    if (auto* quests = Manager<QuestManager>()) quests->GMOpenNewQuest([](bool) { Say("新手任務全開成功!"); });
 }
 
 void GmCmdUIControl::SetUnlimitedTowerLayer() {
-    if (auto* gm = Manager<GmManager>("GmManager")) {
+    if (auto* gm = Manager<GmManager>()) {
         gm->GmPassUnlimitedTower(Try(UnlimitedTowerLayerField).value_or(0), [] {
             UnlimitedTowerPanel::GmRefresh = true;
             Say("無限塔設定完成!");
@@ -579,27 +560,26 @@ void GmCmdUIControl::SetUnlimitedTowerLayer() {
 // ---- mail, events, sign-in, device ----
 
 void GmCmdUIControl::OnTestMail() {
-    auto* mail = Manager<MailManager>("MailManager");
+    auto* mail = Manager<MailManager>();
     if (!mail) return;
     mail->GMTestMail();
     Say("新增測試信");
 }
 
 void GmCmdUIControl::OnRestartFirstFailGame() {
-    if (auto* events = Manager<BusinessActivityManager>("BusinessActivityManager"))
-        events->RestartFirstFailGameRecord();
+    if (auto* events = Manager<BusinessActivityManager>()) events->RestartFirstFailGameRecord();
 }
 
 void GmCmdUIControl::ResetSignIn() {
-    if (auto* signIn = Manager<SignInManager>("SignInManager")) signIn->GMResetRewardTime([] { Say("重置完成"); });
+    if (auto* signIn = Manager<SignInManager>()) signIn->GMResetRewardTime([] { Say("重置完成"); });
 }
 
 void GmCmdUIControl::UpdateSignIn() {
-    if (auto* signIn = Manager<SignInManager>("SignInManager")) signIn->GMUpdateRewardTime([] { Say("更新完成"); });
+    if (auto* signIn = Manager<SignInManager>()) signIn->GMUpdateRewardTime([] { Say("更新完成"); });
 }
 
 void GmCmdUIControl::SetReturnSignIn() {
-    if (auto* signIn = Manager<SignInManager>("SignInManager")) signIn->GMSetReturnTime([] { Say("更新完成"); });
+    if (auto* signIn = Manager<SignInManager>()) signIn->GMSetReturnTime([] { Say("更新完成"); });
 }
 
 void GmCmdUIControl::ResetAccount() {
@@ -616,7 +596,7 @@ void GmCmdUIControl::OnTeachingSet() {
 }
 
 eng::Routine GmCmdUIControl::TeachingRun(int id) {
-    auto* teaching = Manager<TeachingManager>("TeachingManager");
+    auto* teaching = Manager<TeachingManager>();
     if (!teaching) co_return;
     waitingTeaching_ = true;
     teaching->GmSetTeaching(id, Bind(&GmCmdUIControl::EndTeachingWait));
@@ -627,7 +607,7 @@ eng::Routine GmCmdUIControl::TeachingRun(int id) {
 
 void GmCmdUIControl::OnSetOneTeaching() {
     const std::optional<int> id = Strict(TeachingID, "TeachingID");
-    auto* teaching = Manager<TeachingManager>("TeachingManager");
+    auto* teaching = Manager<TeachingManager>();
     if (id && teaching) teaching->GmSetOneTeaching(*id, [] { Say("設定完成"); });
 }
 
@@ -641,7 +621,7 @@ void GmCmdUIControl::OnDrop() {
 eng::Routine GmCmdUIControl::DropRun(int count) {
     TotalDropItems.clear();
     for (int i = 0; i < count; ++i) {
-        auto* gm = Manager<GmManager>("GmManager");
+        auto* gm = Manager<GmManager>();
         if (!gm) break;
         waitingDrop_ = true;
         gm->GmTestDrop(Read(DropID), Bind(&GmCmdUIControl::TakeDrop, i));
@@ -674,7 +654,7 @@ void GmCmdUIControl::OnPassSceneAnalysis() {
     const std::optional<int> index = Strict(FromStageLevel, "FromStageLevel");
     const std::optional<int> first = index ? Strict(PetID, "PetID") : std::nullopt;
     const std::optional<int> last = first ? Strict(FeelValue, "FeelValue") : std::nullopt;
-    auto* analysis = last ? Manager<AnalysisManager>("AnalysisManager") : nullptr;
+    auto* analysis = last ? Manager<AnalysisManager>() : nullptr;
     if (!analysis) return;
     PassSceneAnalysisRequest request;
     request.Index = *index;

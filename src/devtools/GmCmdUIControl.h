@@ -132,8 +132,6 @@ protected:
     void OnEnable() override;
 
 private:
-    // The held account root, or none (logged).
-    static AccountManager* Account();
     static void Say(const std::string& text);
     std::string Read(const eng::Ref<eng::ui::InputField>& field) const;
     // Strict reading: none (a logged format error) for a text that is not a number.

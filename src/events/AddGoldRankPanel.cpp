@@ -21,33 +21,31 @@ void AddGoldRankPanel::OnAwake() {
 void AddGoldRankPanel::SetData() {
     AddGoldRankManager* events = Events();
     if (!events) return;
-    events->QueryTable([self = Self()](std::shared_ptr<AddGoldRankTable> table) {
-        AddGoldRankPanel* panel = self.Get();
-        if (!panel) return;
-        if (!table || !table->CheckTime()) {
-            panel->Hide();
-            return;
-        }
-        MarkSeen(VersionControlManager::AddGoldRank, *table);
-        AddGoldRankManager* later = Events();
-        if (!later) return;
-        later->QueryRecord(false, panel->Bind(&AddGoldRankPanel::ShowRecord));
-        panel->AskRanking([self](std::shared_ptr<AddGoldRankingData>) {
-            if (AddGoldRankPanel* shown = self.Get()) shown->RefreshRank();
-        });
-    });
+    events->QueryTable(Bind(&AddGoldRankPanel::OnTable));
 }
 
-void AddGoldRankPanel::AskRanking(std::function<void(std::shared_ptr<AddGoldRankingData>)> then) {
+void AddGoldRankPanel::OnTable(std::shared_ptr<AddGoldRankTable> table) {
+    if (!table || !table->CheckTime()) {
+        Hide();
+        return;
+    }
+    MarkSeen(VersionControlManager::AddGoldRank, *table);
+    AddGoldRankManager* later = Events();
+    if (!later) return;
+    later->QueryRecord(false, Bind(&AddGoldRankPanel::ShowRecord));
+    AskRanking([](AddGoldRankPanel& shown, std::shared_ptr<AddGoldRankingData>) { shown.RefreshRank(); });
+}
+
+void AddGoldRankPanel::AskRanking(RankingThen then) {
     AddGoldRankManager* events = Events();
     if (!events) return;
     const bool due = eng::Time::unscaledTime() > _NextUpdateTime;
-    events->QueryRank(due, [self = Self(), due, then = std::move(then)](std::shared_ptr<AddGoldRankingData> rank) {
-        AddGoldRankPanel* panel = self.Get();
-        if (!panel) return;
-        if (due) panel->_NextUpdateTime = eng::Time::unscaledTime() + RankInterval;
-        if (then) then(std::move(rank));
-    });
+    events->QueryRank(due, Bind(&AddGoldRankPanel::OnRanking, due, std::move(then)));
+}
+
+void AddGoldRankPanel::OnRanking(bool due, const RankingThen& then, std::shared_ptr<AddGoldRankingData> rank) {
+    if (due) _NextUpdateTime = eng::Time::unscaledTime() + RankInterval;
+    if (then) then(*this, std::move(rank));
 }
 
 void AddGoldRankPanel::ShowTopUp(const AddGoldRankRecord& record) {
@@ -71,13 +69,10 @@ void AddGoldRankPanel::RefreshRank() {
 }
 
 void AddGoldRankPanel::OnRank() {
-    ActivityRankBoardPanel::Open(PanelCanvas::Top, [self = Self()](ActivityRankBoardPanel& shown) {
-        AddGoldRankPanel* panel = self.Get();
-        if (!panel) return;
-        panel->AskRanking(
-            [self, board = eng::Ref<ActivityRankBoardPanel>(&shown)](std::shared_ptr<AddGoldRankingData> rank) {
-                AddGoldRankPanel* owner = self.Get();
-                if (!owner) return;
+    ActivityRankBoardPanel::Open(
+        PanelCanvas::Top, Bind([](AddGoldRankPanel& panel, ActivityRankBoardPanel& shown) {
+            panel.AskRanking([board = eng::Ref<ActivityRankBoardPanel>(&shown)](
+                                 AddGoldRankPanel& owner, std::shared_ptr<AddGoldRankingData> rank) {
                 if (rank && board) {
                     const std::vector<int> places = AddGoldRankManager::Places(rank->RecordRanks);
                     std::vector<ActivityRankInfo> rows;
@@ -89,9 +84,9 @@ void AddGoldRankPanel::OnRank() {
                     }
                     board->SetData(std::move(rows));
                 }
-                owner->RefreshRank();
+                owner.RefreshRank();
             });
-    });
+        }));
 }
 
 void AddGoldRankPanel::DisplayItem(eng::GameObject& inTransform, int inIndex) {

@@ -52,8 +52,13 @@ protected:
 private:
     void ShowRecord(std::shared_ptr<AddGoldRankRecord> record);
     void ShowTopUp(const AddGoldRankRecord& record);
-    // Asks the ranking, forced once the wait is over (which starts it again), then `then` with the answer.
-    void AskRanking(std::function<void(std::shared_ptr<AddGoldRankingData>)> then);
+    // Asks the ranking, forced once the wait is over (which starts it again), then `then` with the panel and the
+    // answer while the panel lives.
+    using RankingThen = std::function<void(AddGoldRankPanel&, std::shared_ptr<AddGoldRankingData>)>;
+    void AskRanking(RankingThen then);
+    void OnRanking(bool due, const RankingThen& then, std::shared_ptr<AddGoldRankingData> rank);
+    // The event's table: a current one is marked seen, then its record and the ranking; else the panel closes.
+    void OnTable(std::shared_ptr<AddGoldRankTable> table);
 };
 ENG_RECORD_DECLARE(AddGoldRankPanel)
 ENG_REGISTER_COMPONENT(AddGoldRankPanel)

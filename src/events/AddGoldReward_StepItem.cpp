@@ -19,9 +19,8 @@ void Show(eng::Component* control, bool shown) {
 
 } // namespace
 
-void AddGoldReward_StepItem::Awake() {
-    eng::BindByPath(*this);
-    eng::ui::Listen(GoRewardButton, *this, &AddGoldReward_StepItem::OnReceive);
+void AddGoldReward_StepItem::OnAwake() {
+    Listen(GoRewardButton, &AddGoldReward_StepItem::OnReceive);
 }
 
 std::string AddGoldReward_StepItem::ChoiceName(const RewardItem& inData) {
@@ -39,10 +38,10 @@ void AddGoldReward_StepItem::SetData(const AddGoldRewardItem_Step& inStepReward,
     if (Icon) ItemIconControl::GetIconSrpite(inData.IconFullName(), Icon.Get());
     AddGoldRewardManager_Step* events = AddGoldReward_StepPanel::Events();
     if (!events) return;
-    events->QueryRecord(
-        false, [self = eng::Ref<AddGoldReward_StepItem>(this)](std::shared_ptr<AddGoldRewardRecord_Step> record) {
-            if (AddGoldReward_StepItem* choice = self.Get(); choice && record) choice->ShowRecord(*record);
-        });
+    events->QueryRecord(false,
+                        Bind([](AddGoldReward_StepItem& choice, std::shared_ptr<AddGoldRewardRecord_Step> record) {
+                            if (record) choice.ShowRecord(*record);
+                        }));
 }
 
 void AddGoldReward_StepItem::ShowRecord(const AddGoldRewardRecord_Step& record) {
@@ -60,32 +59,32 @@ void AddGoldReward_StepItem::ShowRecord(const AddGoldRewardRecord_Step& record) 
 void AddGoldReward_StepItem::OnReceive() {
     AddGoldRewardManager_Step* events = AddGoldReward_StepPanel::Events();
     if (!events) return;
-    events->QueryRecord(
-        false, [self = eng::Ref<AddGoldReward_StepItem>(this)](std::shared_ptr<AddGoldRewardRecord_Step> record) {
-            AddGoldReward_StepItem* choice = self.Get();
-            if (!choice || !record || !AddGoldRewardManager_Step::CanClaim(choice->_AddGoldRewardItem_Step, *record))
-                return;
-            const std::string what = choice->_RewardData.ItemName() + "X" + std::to_string(choice->_RewardData.Count);
-            panel_detail::AskYesNo(UiText::Get("UI_MsgBox_Confirm"),
-                                   UiText::GetFormat("UI_BusinessActivity_AddgoldStepReceiveCheck", what), [self] {
-                                       if (AddGoldReward_StepItem* confirmed = self.Get()) confirmed->Take();
-                                   });
-        });
+    events->QueryRecord(false, Bind(&AddGoldReward_StepItem::AskTake));
+}
+
+void AddGoldReward_StepItem::AskTake(std::shared_ptr<AddGoldRewardRecord_Step> record) {
+    if (!record || !AddGoldRewardManager_Step::CanClaim(_AddGoldRewardItem_Step, *record)) return;
+    const std::string what = _RewardData.ItemName() + "X" + std::to_string(_RewardData.Count);
+    Ask(UiText::Get("UI_MsgBox_Confirm"), UiText::GetFormat("UI_BusinessActivity_AddgoldStepReceiveCheck", what),
+        &AddGoldReward_StepItem::Take);
 }
 
 void AddGoldReward_StepItem::Take() {
     AddGoldRewardManager_Step* events = AddGoldReward_StepPanel::Events();
     if (!events) return;
     events->ReceiveReward(AddGoldRewardManager_Step::StepKey(_AddGoldRewardItem_Step.TargetValue), _RewardData.IndexID,
-                          [self = eng::Ref<AddGoldReward_StepItem>(this)](std::shared_ptr<CreateItemResult> items) {
+                          [taken = Bind(&AddGoldReward_StepItem::OnTaken)](std::shared_ptr<CreateItemResult> items) {
                               if (!ShowEventRewardPopup(items)) return;
-                              if (AddGoldReward_StepItem* choice = self.Get())
-                                  choice->SetData(choice->_AddGoldRewardItem_Step, choice->_RewardData);
+                              taken();
                               if (AddGoldReward_StepPanel* panel = AddGoldReward_StepPanel::Registered())
                                   panel->SetData();
                               if (LobbyMainUIControl* home = LobbyMainUIControl::Instance())
                                   home->RefreshRemind_AddGoldReward_Step();
                           });
+}
+
+void AddGoldReward_StepItem::OnTaken() {
+    SetData(_AddGoldRewardItem_Step, _RewardData);
 }
 
 ENG_RECORD_DEFINE(AddGoldReward_StepItem, ENG_LISTED_FIELDS(GC_ADD_GOLD_REWARD_STEP_ITEM_FIELDS))

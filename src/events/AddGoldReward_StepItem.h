@@ -7,10 +7,8 @@ namespace Game {
 
 // A choice of the selected step: its picture and name, and either its claim button (while the step is reached and
 // nothing of it is taken) or, once the step is taken, the taken mark on the choice that was taken.
-class AddGoldReward_StepItem : public eng::Component {
+class AddGoldReward_StepItem : public Panel<AddGoldReward_StepItem> {
 public:
-    static constexpr bool BindsByPath = true;
-
 #define GC_ADD_GOLD_REWARD_STEP_ITEM_FIELDS(F)                                                                         \
     F(eng::Ref<eng::ui::Image>, Icon, Rewarded)                                                                        \
     F(eng::Ref<eng::ui::Text>, ItemInfo)                                                                               \
@@ -29,17 +27,15 @@ public:
     // the screen and the lobby's red point.
     void OnReceive();
 
-    std::string_view TypeName() const override {
-        return "AddGoldReward_StepItem";
-    }
-    bool WantsUpdate() const override {
-        return false;
-    }
-    void Awake() override;
+protected:
+    void OnAwake() override;
 
 private:
     void ShowRecord(const AddGoldRewardRecord_Step& record);
+    // The record of the claim: a choice that can still be claimed asks first, then takes.
+    void AskTake(std::shared_ptr<AddGoldRewardRecord_Step> record);
     void Take();
+    void OnTaken();
 };
 ENG_RECORD_DECLARE(AddGoldReward_StepItem)
 ENG_REGISTER_COMPONENT(AddGoldReward_StepItem)

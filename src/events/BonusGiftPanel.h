@@ -24,12 +24,12 @@ public:
     void SetData() {
         Manager* events = TopUpEventPanel<T, Manager>::Events();
         if (!events) return;
-        events->QueryTable([self = this->Self(), events](std::shared_ptr<BonusGiftTable> table) {
-            if (!table || !self.Get()) return;
-            events->QueryRecord([self](std::shared_ptr<BonusGiftRecord> record) {
-                if (T* panel = self.Get()) panel->ShowClaimed(record.get());
-            });
-        });
+        events->QueryTable(this->Bind([](T& panel, std::shared_ptr<BonusGiftTable> table) {
+            Manager* later = TopUpEventPanel<T, Manager>::Events();
+            if (!table || !later) return;
+            later->QueryRecord(
+                panel.Bind([](T& shown, std::shared_ptr<BonusGiftRecord> record) { shown.ShowClaimed(record.get()); }));
+        }));
     }
     void ShowClaimed(const BonusGiftRecord* record) {
         if (auto& text = static_cast<T*>(this)->ClaimedCount)

@@ -8,7 +8,6 @@
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "events/LittleMaryUIPanel.h"
@@ -25,26 +24,22 @@ namespace Game {
 
 namespace {
 
-AccountManager* Model() {
-    return GameControl::HeldAccountManager();
-}
-
 int ScoreCount() {
-    AccountManager* model = Model();
-    return model && model->ItemManager ? model->ItemManager->GetItemCount(ItemStaticData::LittleMaryScoreItemID) : 0;
+    const ItemManager* items = LittleMaryShopPanel::Manager<ItemManager>();
+    return items ? items->GetItemCount(ItemStaticData::LittleMaryScoreItemID) : 0;
 }
 
 std::shared_ptr<NewStoreReset> ResetRecord() {
-    AccountManager* model = Model();
-    return model && model->AccountData ? model->AccountData->GetStoreResetData(LittleMaryShopPanel::ShopType) : nullptr;
+    const AccountData* data = LittleMaryShopPanel::AccountRecord();
+    return data ? data->GetStoreResetData(LittleMaryShopPanel::ShopType) : nullptr;
 }
 
 } // namespace
 
 std::vector<std::shared_ptr<NewStoreStaticData>> LittleMaryShopPanel::ShopRows() {
     std::vector<std::shared_ptr<NewStoreStaticData>> rows;
-    AccountManager* model = Model();
-    const std::string versions = model && model->AccountData ? model->AccountData->VersionControlInfo : std::string();
+    const AccountData* data = AccountRecord();
+    const std::string versions = data ? data->VersionControlInfo : std::string();
     if (const auto* all = NewStoreStaticData::GetStaticDataList(NewStoreStaticData::EStoreType::LittleMary))
         for (const auto& row : *all)
             if (row && VersionControlManager::IsVersionActive(versions, std::span(row->VersionControlList())))
@@ -103,8 +98,8 @@ void LittleMaryShopPanel::OnResetShop() {
     if (used >= ShopResetStaticData::GetResetCount(ShopType)) return;
     const int cost = ShopResetStaticData::GetResetCost(ShopType, used + 1);
     const std::string title = LocalizationText::Get("UI_MsgBox_Confirm");
-    AccountManager* model = Model();
-    if (!model || !model->AccountData || !model->AccountData->Info || model->AccountData->Info->Gold() < cost) {
+    const AccountData* data = AccountRecord();
+    if (!data || !data->Info || data->Info->Gold() < cost) {
         MessageBoxControl::CheckMessage(title, LocalizationText::Get("UI_MsgBox_GoldNotEnoughConfirmBuy"));
         return;
     }
@@ -112,10 +107,10 @@ void LittleMaryShopPanel::OnResetShop() {
 }
 
 void LittleMaryShopPanel::DoReset() {
-    AccountManager* model = Model();
-    if (!model || !model->StoreManager) return;
+    StoreManager* store = Manager<StoreManager>();
+    if (!store) return;
     ConnectionUI::Show("");
-    model->StoreManager->ResetDropByType(ShopType, [self = Self()](bool ok) {
+    store->ResetDropByType(ShopType, [self = Self()](bool ok) {
         ConnectionUI::Hide("");
         LittleMaryShopPanel* shop = self.Get();
         if (shop && ok) shop->OnSetData();

@@ -11,7 +11,6 @@
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -36,13 +35,9 @@ namespace Game {
 
 namespace {
 
-AccountManager* Model() {
-    return GameControl::HeldAccountManager();
-}
-
 std::int64_t Balance() {
-    AccountManager* model = Model();
-    return model && model->AccountData && model->AccountData->Info ? model->AccountData->Info->Gold() : 0;
+    const AccountData* data = LittleMaryUIPanel::AccountRecord();
+    return data && data->Info ? data->Info->Gold() : 0;
 }
 
 void SetText(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
@@ -74,11 +69,6 @@ int Wrap(int position, int cells) {
 }
 
 } // namespace
-
-LittleMaryManager* LittleMaryUIPanel::Manager() {
-    AccountManager* model = Model();
-    return model ? model->LittleMaryManager.get() : nullptr;
-}
 
 void LittleMaryUIPanel::ShowPanel(std::function<void(LittleMaryUIPanel*)> inCallback,
                                   std::function<void()> inCloseCallback) {
@@ -127,9 +117,8 @@ void LittleMaryUIPanel::SetStartInteractable(bool interactable) {
 }
 
 void LittleMaryUIPanel::RefreshScore() {
-    AccountManager* model = Model();
-    const int score =
-        model && model->ItemManager ? model->ItemManager->GetItemCount(ItemStaticData::LittleMaryScoreItemID) : 0;
+    const ItemManager* items = Manager<ItemManager>();
+    const int score = items ? items->GetItemCount(ItemStaticData::LittleMaryScoreItemID) : 0;
     SetText(ScoreText, std::to_string(score));
 }
 
@@ -142,34 +131,34 @@ void LittleMaryUIPanel::SetData() {
         }
     }
     RefreshScore();
-    LittleMaryManager* manager = Manager();
+    LittleMaryManager* manager = Manager<LittleMaryManager>();
     if (!manager) return;
     _IsRefreshing = true;
     SetText(NowGold, LocalizationText::GetFormat("UI_GodOfWealth_NowDiamond", Balance()));
-    manager->QueryTable([self = Self(), manager](std::shared_ptr<LittleMaryTable> table) {
-        LittleMaryUIPanel* page = self.Get();
-        if (!page) return;
-        page->_IsRefreshing = false;
-        if (!table) return;
-        eng::StoredSettings::Instance().SetInt(
-            BaseBusinessActivityTable::SeenMarkerKey(VersionControlManager::LittleMaryVersionID_1, table->EndTime), 1);
-        const RewardRecordMsg& last = table->LastBestRewardPlayer;
-        SetText(page->LastGoldRewardText, last.Name.empty() ? std::string() : LuckyCatPanel::WinnerLine(last));
-        page->DrawWinners();
-        SetText(page->RefreshCostText, std::to_string(table->ResetGold));
-        SetText(page->RewardPoolGoldText, std::to_string(table->TotalGold));
-        page->RefreshBigReward();
-        manager->QueryRecord([self](std::shared_ptr<LittleMaryRecord> record) {
-            LittleMaryUIPanel* later = self.Get();
-            if (!later || !record) return;
-            later->DrawPlayTexts();
-            later->DrawPool();
-        });
-    });
+    manager->QueryTable(Bind(&LittleMaryUIPanel::OnTable));
+}
+
+void LittleMaryUIPanel::OnTable(std::shared_ptr<LittleMaryTable> table) {
+    _IsRefreshing = false;
+    LittleMaryManager* manager = Manager<LittleMaryManager>();
+    if (!table || !manager) return;
+    eng::StoredSettings::Instance().SetInt(
+        BaseBusinessActivityTable::SeenMarkerKey(VersionControlManager::LittleMaryVersionID_1, table->EndTime), 1);
+    const RewardRecordMsg& last = table->LastBestRewardPlayer;
+    SetText(LastGoldRewardText, last.Name.empty() ? std::string() : LuckyCatPanel::WinnerLine(last));
+    DrawWinners();
+    SetText(RefreshCostText, std::to_string(table->ResetGold));
+    SetText(RewardPoolGoldText, std::to_string(table->TotalGold));
+    RefreshBigReward();
+    manager->QueryRecord(Bind([](LittleMaryUIPanel& page, std::shared_ptr<LittleMaryRecord> record) {
+        if (!record) return;
+        page.DrawPlayTexts();
+        page.DrawPool();
+    }));
 }
 
 void LittleMaryUIPanel::DrawPlayTexts() {
-    LittleMaryManager* manager = Manager();
+    LittleMaryManager* manager = Manager<LittleMaryManager>();
     if (!manager || !manager->Table.Held || !manager->Record.Held) return;
     const LittleMaryTable& table = *manager->Table.Held;
     const int today = manager->Record.Held->TodayPlayTimes;
@@ -182,7 +171,7 @@ void LittleMaryUIPanel::DrawPlayTexts() {
 }
 
 void LittleMaryUIPanel::DrawPool() {
-    LittleMaryManager* manager = Manager();
+    LittleMaryManager* manager = Manager<LittleMaryManager>();
     if (!manager || !manager->Record.Held) return;
     const auto& pool = manager->Record.Held->PoolItemDatas;
     const std::size_t shown = std::min(LittleMaryItems.size(), pool.size());
@@ -199,7 +188,7 @@ void LittleMaryUIPanel::DrawPool() {
 }
 
 void LittleMaryUIPanel::DrawWinners() {
-    LittleMaryManager* manager = Manager();
+    LittleMaryManager* manager = Manager<LittleMaryManager>();
     if (!GoldRewardText || !manager || !manager->Table.Held) return;
     std::string lines;
     for (const auto& winner : manager->Table.Held->GoldRewardPlayer)
@@ -208,8 +197,7 @@ void LittleMaryUIPanel::DrawWinners() {
 }
 
 void LittleMaryUIPanel::RefreshBigReward() {
-    AccountManager* model = Model();
-    const AccountData* data = model ? model->AccountData.get() : nullptr;
+    const AccountData* data = AccountRecord();
     std::shared_ptr<NewStoreStaticData> bestRow;
     std::string bestItem;
     int bestPrice = 0;
@@ -236,7 +224,7 @@ void LittleMaryUIPanel::RefreshBigReward() {
 }
 
 void LittleMaryUIPanel::Update() {
-    LittleMaryManager* manager = Manager();
+    LittleMaryManager* manager = Manager<LittleMaryManager>();
     if (!manager) return;
     const eng::DateTime now = TimeHelper::NowTime();
     if (manager->Table.Held) {
@@ -270,7 +258,7 @@ void LittleMaryUIPanel::OnStart_10() {
 }
 
 void LittleMaryUIPanel::Play(bool ten) {
-    LittleMaryManager* manager = Manager();
+    LittleMaryManager* manager = Manager<LittleMaryManager>();
     if (_IsPlaying || !manager || !manager->Table.Held || !manager->Record.Held) return;
     const int cost = manager->Table.Held->PlayCost(manager->Record.Held->TodayPlayTimes, ten);
     const std::int64_t balance = Balance();
@@ -351,7 +339,7 @@ void LittleMaryUIPanel::ShowRewards(const std::vector<int>& positions, std::int6
 }
 
 void LittleMaryUIPanel::OnRefeshRewardPool() {
-    LittleMaryManager* manager = Manager();
+    LittleMaryManager* manager = Manager<LittleMaryManager>();
     if (_IsRefreshing || _IsPlaying || !manager || !manager->Table.Held || !manager->Record.Held) return;
     if (Balance() < manager->Table.Held->ResetGold) {
         ShowGoldShort();

@@ -15,6 +15,7 @@ namespace Game {
 class ItemData;
 class ItemIconControl;
 class LittleMaryManager;
+class LittleMaryTable;
 class LittleMaryShopPanel;
 
 // The slot-style reward minigame, outside the lobby's history: the ring of prize cells with the account's pool, the
@@ -95,7 +96,8 @@ protected:
     void OnAwake() override;
 
 private:
-    static LittleMaryManager* Manager();
+    // The event's table: the seen marker, the winners, the costs and the pool, then the record.
+    void OnTable(std::shared_ptr<LittleMaryTable> table);
     void Play(bool ten);
     void DrawPlayTexts();
     void DrawPool();

@@ -9,7 +9,6 @@
 #include "core/EngineHelper.h"
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
@@ -30,13 +29,9 @@ constexpr eng::Color kNameColor{1.0f, 0.88f, 0.34f, 1.0f};
 constexpr eng::Color kAmountColor{0.44f, 0.92f, 1.0f, 1.0f};
 constexpr int kWheelMax = 99999;
 
-AccountManager* HeldAccount() {
-    return GameControl::HeldAccountManager();
-}
-
 std::int64_t GoldBalance() {
-    AccountManager* account = HeldAccount();
-    return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->Gold() : 0;
+    const AccountData* data = LuckyCatPanel::AccountRecord();
+    return data && data->Info ? data->Info->Gold() : 0;
 }
 
 void SetLabel(const eng::Ref<eng::ui::Text>& text, const std::string& value) {
@@ -59,7 +54,7 @@ void LuckyCatPanel::OpenChosenVariant(std::function<void(LuckyCatPanel*)> inCall
     const auto fail = [done] {
         if (*done) (*done)(nullptr);
     };
-    AccountManager* account = HeldAccount();
+    AccountManager* account = AccountModel();
     LuckyCatEvent* manager = account ? LuckyCatManagerOf(*account, ChooseLuckyCatVariant(*account)) : nullptr;
     if (!manager) return fail();
     manager->QueryTable(false, [manager, done, fail](std::shared_ptr<LuckyCatTable> table) {
@@ -97,7 +92,7 @@ std::vector<std::string> LuckyCatPanel::WheelDigits(int amount) {
 
 void LuckyCatPanel::SetData(std::shared_ptr<LuckyCatTable> inTable, std::shared_ptr<LuckyCatRecord> inRecord) {
     SetLabel(NowGold, UiText::GetFormat("UI_GodOfWealth_NowDiamond", GoldBalance()));
-    AccountManager* account = HeldAccount();
+    AccountManager* account = AccountModel();
     _IsNewAccount = account && ChooseLuckyCatVariant(*account) == LuckyCatVariant::NewAccount;
     _NowTable = std::move(inTable);
     _NowRecord = std::move(inRecord);
@@ -143,7 +138,7 @@ void LuckyCatPanel::Play() {
             UiText::GetFormat("UI_MsgBox_DKPNotEnough", gold ? gold->ItemName() : std::string()));
         return;
     }
-    AccountManager* account = HeldAccount();
+    AccountManager* account = AccountModel();
     LuckyCatEvent* manager = nullptr;
     if (account)
         manager = _IsNewAccount ? static_cast<LuckyCatEvent*>(LuckyCatManagerOf(*account, LuckyCatVariant::NewAccount))
@@ -160,10 +155,9 @@ void LuckyCatPanel::Play() {
         }
         page->OnPlayed(result);
         if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_LuckyCat();
-        AccountManager* model = HeldAccount();
-        if (model && model->CustomStoreManager) {
+        if (CustomStoreManager* gifts = Manager<CustomStoreManager>()) {
             const auto& record = manager->RecordQuery.Held;
-            model->CustomStoreManager->RefreshTriggerList("", "", record ? record->StepID : std::string());
+            gifts->RefreshTriggerList("", "", record ? record->StepID : std::string());
         }
     });
 }
@@ -188,9 +182,7 @@ eng::Routine LuckyCatPanel::Reveal(std::shared_ptr<LuckyCatResult> result) {
     eng::WaitUntil allStopped{[stopped] { return *stopped >= WheelCount; }};
     co_yield allStopped;
 
-    AccountManager* account = HeldAccount();
-    if (account && account->AccountData && account->AccountData->Info)
-        account->AccountData->Info->SetGold(result->NowGold);
+    if (AccountData* data = AccountRecord(); data && data->Info) data->Info->SetGold(result->NowGold);
     SetData(_NowTable, _NowRecord);
     co_yield eng::WaitSeconds{PopupDelaySeconds};
 

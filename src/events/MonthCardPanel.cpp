@@ -6,7 +6,6 @@
 #include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TextFormat.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
@@ -25,9 +24,8 @@ template <class Control> void Show(const eng::Ref<Control>& control, bool shown)
     if (control) control->gameObject().SetActive(shown);
 }
 
-MonthCardManager* Manager() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->MonthCardManager.get() : nullptr;
+MonthCardManager* MonthCards() {
+    return MonthCardPanel::Manager<MonthCardManager>();
 }
 
 void RecheckLobby() {
@@ -56,7 +54,7 @@ void MonthCardPanel::OnAwake() {
 }
 
 void MonthCardPanel::OnEnable() {
-    MonthCardManager* manager = Manager();
+    MonthCardManager* manager = MonthCards();
     if (!manager) return;
     if (manager->MonthCardData) {
         Refresh(*manager->MonthCardData);
@@ -92,7 +90,7 @@ void MonthCardPanel::Refresh(const MonthCardData& inData) {
     if (NormalInfo2)
         NormalInfo2->text =
             UiText::GetFormat("UI_MonthCard_EverydayGift", PublicVariableStaticData::MonthCard_Normal_GoldEveryDay());
-    MonthCardManager* manager = Manager();
+    MonthCardManager* manager = MonthCards();
     if (NormalInfo3)
         NormalInfo3->text = UiText::GetFormat("UI_MonthCard_Days", manager ? manager->MonthCardNormalSurplusDays() : 0);
 

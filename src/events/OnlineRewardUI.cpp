@@ -4,7 +4,6 @@
 
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "events/OnlineRewardItem.h"
 #include "events/data/OnlineRewardRecords.h"
 
@@ -15,9 +14,8 @@ void OnlineRewardUI::ShowPanel(std::function<void(OnlineRewardUI*)> inCallback) 
 }
 
 std::shared_ptr<OnlineRewardRecord> OnlineRewardUI::OnlineRewardRecord() const {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!OnlineRewardTable || !account || !account->OnlineRewardManager) return nullptr;
-    return account->OnlineRewardManager->RecordOf(OnlineRewardTable->_id);
+    OnlineRewardManager* online = OnlineRewardTable ? Manager<OnlineRewardManager>() : nullptr;
+    return online ? online->RecordOf(OnlineRewardTable->_id) : nullptr;
 }
 
 void OnlineRewardUI::SetData(std::shared_ptr<Game::OnlineRewardTable> inTable,

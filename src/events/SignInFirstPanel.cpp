@@ -94,8 +94,7 @@ void SignInFirstPanel::Refresh() {
 }
 
 void SignInFirstPanel::Update() {
-    if (TeachingUIPanel* tutorial = TeachingUIPanel::Instance(); tutorial && tutorial->gameObject().activeInHierarchy())
-        Hide();
+    if (TeachingUIPanel::Shown()) Hide();
 }
 
 void SignInFirstPanel::OnReceieve() {

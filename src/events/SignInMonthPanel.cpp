@@ -54,16 +54,20 @@ void SignInMonthPanel::SetData() {
     }
     SignIn_MonthManager* month = SignIn_MonthManager::Current();
     if (!month) return;
-    month->QueryTable([self = Self()](std::shared_ptr<SignInTable_Month> table) {
-        SignIn_MonthManager* owner = SignIn_MonthManager::Current();
-        if (!table || table->Rewards.empty() || !owner) return;
-        owner->QueryRecord([self](std::shared_ptr<SignInRecord_Month> record) {
-            SignInMonthPanel* panel = self.Get();
-            if (!record || !panel) return;
-            panel->RefreshInfo();
-            panel->Refill();
-        });
-    });
+    month->QueryTable(Bind(&SignInMonthPanel::OnTable));
+}
+
+void SignInMonthPanel::OnTable(std::shared_ptr<SignInTable_Month> table) {
+    SignIn_MonthManager* owner = SignIn_MonthManager::Current();
+    if (!table || table->Rewards.empty() || !owner) return;
+    owner->QueryRecord(Bind([](SignInMonthPanel& panel, std::shared_ptr<SignInRecord_Month> record) {
+        if (record) panel.Redraw();
+    }));
+}
+
+void SignInMonthPanel::Redraw() {
+    RefreshInfo();
+    Refill();
 }
 
 void SignInMonthPanel::Refill() {
@@ -113,30 +117,32 @@ void SignInMonthPanel::ReFillSignIn() {
                                         UiText::Get("UI_MsgBox_GoldNotEnoughConfirmBuy"));
         return;
     }
-    month->QueryTable([self = Self()](std::shared_ptr<SignInTable_Month> table) {
-        SignIn_MonthManager* owner = SignIn_MonthManager::Current();
-        if (!table || table->Rewards.empty() || !owner) return;
-        owner->QueryRecord([self, days = table->Rewards.size()](std::shared_ptr<SignInRecord_Month> record) {
-            SignIn_MonthManager* manager = SignIn_MonthManager::Current();
-            if (!record || !manager || record->RewardTimes >= static_cast<int>(days)) return;
-            if (!record->IsRewardedToday()) {
-                FloatingUpMessage::ShowMessage(UiText::Get("UI_SignIn_Fill_Today"));
-                return;
-            }
-            if (record->RewardTimes >= TimeHelper::NowTime().Day()) {
-                FloatingUpMessage::ShowMessage(UiText::Get("UI_SignIn_Fill_Limit"));
-                return;
-            }
-            manager->FillSignInReward([self](std::shared_ptr<SignIn_MonthManager::ItemList> items) {
-                if (!items) return;
-                ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), *items, nullptr, true);
-                if (SignInMonthPanel* panel = self.Get()) {
-                    panel->RefreshInfo();
-                    panel->Refill();
-                }
-            });
+    month->QueryTable(Bind(&SignInMonthPanel::OnFillTable));
+}
+
+void SignInMonthPanel::OnFillTable(std::shared_ptr<SignInTable_Month> table) {
+    SignIn_MonthManager* owner = SignIn_MonthManager::Current();
+    if (!table || table->Rewards.empty() || !owner) return;
+    owner->QueryRecord(Bind(&SignInMonthPanel::OnFillRecord, table->Rewards.size()));
+}
+
+void SignInMonthPanel::OnFillRecord(std::size_t days, std::shared_ptr<SignInRecord_Month> record) {
+    SignIn_MonthManager* manager = SignIn_MonthManager::Current();
+    if (!record || !manager || record->RewardTimes >= static_cast<int>(days)) return;
+    if (!record->IsRewardedToday()) {
+        FloatingUpMessage::ShowMessage(UiText::Get("UI_SignIn_Fill_Today"));
+        return;
+    }
+    if (record->RewardTimes >= TimeHelper::NowTime().Day()) {
+        FloatingUpMessage::ShowMessage(UiText::Get("UI_SignIn_Fill_Limit"));
+        return;
+    }
+    manager->FillSignInReward(
+        [redraw = Bind(&SignInMonthPanel::Redraw)](std::shared_ptr<SignIn_MonthManager::ItemList> items) {
+            if (!items) return;
+            ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), *items, nullptr, true);
+            redraw();
         });
-    });
 }
 
 ENG_RECORD_DEFINE(SignInMonthPanel, ENG_LISTED_FIELDS(GC_SIGN_IN_MONTH_PANEL_FIELDS))

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include "core/ui/PanelKit.h"
 
 namespace eng::ui {
@@ -10,6 +13,8 @@ class Text;
 namespace Game {
 
 class EffectControl;
+class SignInRecord_Month;
+class SignInTable_Month;
 
 // The monthly sign-in page of the event hub: a cell per day of the month, the catch-up price, the continuous
 // days and their bonus, and an effect on the cell to claim today.
@@ -43,6 +48,13 @@ protected:
 
 private:
     void Refill();
+    // RefreshInfo, then the list again.
+    void Redraw();
+    // The table, then the record; the screen redraws once the record came.
+    void OnTable(std::shared_ptr<SignInTable_Month> table);
+    // The fill of a missed day: the table, the record and its checks, then the fill request.
+    void OnFillTable(std::shared_ptr<SignInTable_Month> table);
+    void OnFillRecord(std::size_t days, std::shared_ptr<SignInRecord_Month> record);
     bool listReady_ = false;
 };
 ENG_RECORD_DECLARE(SignInMonthPanel)

@@ -18,8 +18,8 @@
 namespace Game {
 
 // What the top-up event screens share: their presence in the main canvas's registry, the opening that fills them,
-// the seen marker they write, the account's event manager they read (`Manager` is a member pointer of the account
-// model) and the reward popup of a claim.
+// the seen marker they write, the account's event manager they read (`Manager`, asked of the panel base) and the
+// reward popup of a claim.
 template <class T, class Manager> class TopUpEventPanel : public Panel<T> {
 public:
     // Whether the screen is registered and shown.
@@ -45,10 +45,7 @@ public:
     }
 
     // The current account's manager of the event, or null.
-    static Manager* Events() {
-        AccountManager* account = GameControl::HeldAccountManager();
-        return account ? (account->*T::ManagerOf).get() : nullptr;
-    }
+    static Manager* Events() { return Panel<T>::template Manager<Manager>(); }
     // The period of the table is seen on this device.
     static void MarkSeen(std::string_view switchId, const BaseBusinessActivityTable& table) {
         eng::StoredSettings::Instance().SetInt(BaseBusinessActivityTable::SeenMarkerKey(switchId, table.EndTime), 1);

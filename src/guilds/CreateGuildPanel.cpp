@@ -5,7 +5,6 @@
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/data/FilterStaticData.h"
@@ -55,18 +54,17 @@ void CreateGuildPanel::OnInputDescritonChange(const std::string& inText) {
 }
 
 void CreateGuildPanel::OnSelectIcon() {
-    GuildPanel::GetGuildPanel([self = Self()](GuildPanel* panel) {
-        if (!panel || !panel->GuildIconSelectPanel) return;
-        panel->GuildIconSelectPanel->StartSelect(
-            [self](const std::string& sign, const std::string& frame, const std::string& background) {
-                CreateGuildPanel* page = self.Get();
-                if (!page || sign.empty()) return;
-                const std::string folder = GuildIconSelectPanel::IconPath;
-                ItemIconControl::GetIconSrpite(folder + sign, page->Icon_Sign.Get());
-                ItemIconControl::GetIconSrpite(folder + frame, page->Icon_Frame.Get());
-                ItemIconControl::GetIconSrpite(folder + background, page->Icon_Color.Get());
-            });
+    GuildPanel::GetGuildPanel([pick = Bind(&CreateGuildPanel::OnIconPicked)](GuildPanel* panel) {
+        if (panel && panel->GuildIconSelectPanel) panel->GuildIconSelectPanel->StartSelect(pick);
     });
+}
+
+void CreateGuildPanel::OnIconPicked(const std::string& sign, const std::string& frame, const std::string& background) {
+    if (sign.empty()) return;
+    const std::string folder = GuildIconSelectPanel::IconPath;
+    ItemIconControl::GetIconSrpite(folder + sign, Icon_Sign.Get());
+    ItemIconControl::GetIconSrpite(folder + frame, Icon_Frame.Get());
+    ItemIconControl::GetIconSrpite(folder + background, Icon_Color.Get());
 }
 
 bool CreateGuildPanel::NameAccepted(const std::string& inName) {
@@ -76,10 +74,10 @@ bool CreateGuildPanel::NameAccepted(const std::string& inName) {
 }
 
 void CreateGuildPanel::OnCreateGuild() {
-    AccountManager* account = GuildPanel::AccountManager();
-    GuildManager* manager = GuildPanel::Manager();
-    if (!account || !account->AccountData || !account->AccountData->Info || !manager) return;
-    if (account->AccountData->Info->Gold() < PublicVariableStaticData::CreateGuildGold()) {
+    const AccountData* data = AccountRecord();
+    GuildManager* manager = Manager<GuildManager>();
+    if (!data || !data->Info || !manager) return;
+    if (data->Info->Gold() < PublicVariableStaticData::CreateGuildGold()) {
         MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                         LocalizationText::Get("UI_MsgBox_GoldNotEnoughConfirmBuy"));
         return;

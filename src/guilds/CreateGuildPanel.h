@@ -32,6 +32,7 @@ public:
     void OnDisable() override;
 
     void OnSelectIcon();
+    void OnIconPicked(const std::string& sign, const std::string& frame, const std::string& background);
     void OnCreateGuild();
     void OnInputDescritonChange(const std::string& inText);
 

@@ -1,8 +1,6 @@
 #include "guilds/DKPItemIconControl.h"
 
-#include "account/model/AccountManager.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/BindByPath.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
@@ -17,8 +15,9 @@ void DKPItemIconControl::SetData(const std::string& inItemID) {
     // A pooled copy may be filled before its Awake (its container still hidden): bind the parts here too.
     eng::BindByPath(*this);
     if (const auto row = ItemStaticData::GetStaticData(inItemID)) ItemIconControl::GetItemIcon(row, DKPItemIcon.Get());
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto owned = account && account->ItemManager ? account->ItemManager->GetItemByID(inItemID) : nullptr;
+    // A widget of several screens, some shown without an account (a store's look): none, and no log, then.
+    const ItemManager* items = AccountRecord() ? Manager<ItemManager>() : nullptr;
+    const auto owned = items ? items->GetItemByID(inItemID) : nullptr;
     EngineHelper::SetTextValue(DKPCount.Get(), "X" + std::to_string(owned ? owned->Count : 0));
 }
 

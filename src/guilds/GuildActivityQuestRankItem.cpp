@@ -36,8 +36,8 @@ void ShowImage(eng::ui::Image* image, bool on) {
 } // namespace
 
 void GuildActivityQuestRankItem::SetData(const std::shared_ptr<GuildActivityQuest_MemberInfo>& inData) {
-    const GuildManager* guilds = GuildPanel::Manager();
-    const GuildActivityQuestManager* manager = GuildActivityQuestUIPanel::Manager();
+    const GuildManager* guilds = Manager<GuildManager>();
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!inData || !guilds || !guilds->GuildMembers) return;
     std::shared_ptr<AccountInfo> account;
     for (const auto& entry : guilds->GuildMembers->Accounts)
@@ -62,7 +62,7 @@ void GuildActivityQuestRankItem::SetData(const std::shared_ptr<GuildActivityQues
 }
 
 void GuildActivityQuestRankItem::SetData(const std::shared_ptr<GuildActivityQuest_GuildInfo>& inData) {
-    const GuildActivityQuestManager* manager = GuildActivityQuestUIPanel::Manager();
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!inData || !manager || !manager->GuildActivityQuestGuildRankData) return;
     ShowImage(HeadIcon.Get(), false);
     ShowImage(GuildIcon.Get(), true);

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ToggleGroup.h"
@@ -53,11 +51,6 @@ double DeviceNow() {
     return eng::Time::realtimeSinceStartup();
 }
 
-AccountData* Data() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->AccountData.get() : nullptr;
-}
-
 // The two ranking tabs share their parent's group when it has one; the member ranking is the first shown.
 void GroupTabs(eng::ui::Toggle* guild, eng::ui::Toggle* world) {
     for (eng::ui::Toggle* tab : {guild, world}) {
@@ -75,26 +68,20 @@ std::string TwoDigits(int value) {
 
 } // namespace
 
-GuildActivityQuestManager* GuildActivityQuestUIPanel::Manager() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->GuildActivityQuestManager.get() : nullptr;
-}
-
 bool GuildActivityQuestUIPanel::IsActivityOpen() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->ActivityManager) return false;
-    return account->ActivityManager->ActivityGroupSettingContainer.CheckActivity(
-        ActivityStaticData::GuildQuestActivityStaticData());
+    const ActivityManager* activities = Manager<ActivityManager>();
+    return activities &&
+           activities->ActivityGroupSettingContainer.CheckActivity(ActivityStaticData::GuildQuestActivityStaticData());
 }
 
 bool GuildActivityQuestUIPanel::IsGuildQuest(const GuildActivityQuestData* inQuest) {
-    const GuildActivityQuestManager* manager = Manager();
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     return inQuest && manager && manager->GuildActivityQuest_GuildInfo &&
            manager->GuildActivityQuest_GuildInfo->NowQuest.get() == inQuest;
 }
 
 bool GuildActivityQuestUIPanel::IsMemberQuest(const GuildActivityQuestData* inQuest) {
-    const GuildActivityQuestManager* manager = Manager();
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     return inQuest && manager && manager->GuildActivityQuest_MemberInfo &&
            manager->GuildActivityQuest_MemberInfo->NowQuest.get() == inQuest;
 }
@@ -111,7 +98,7 @@ void GuildActivityQuestUIPanel::ShowProgress(eng::ui::Text* inText, eng::ui::Ima
 }
 
 void GuildActivityQuestUIPanel::RecomputeMemberQuest(GuildActivityQuestData& inQuest) {
-    AccountData* data = Data();
+    AccountData* data = AccountRecord();
     if (data && inQuest.QuestData) QuestManager::ProcessNonSaveQuestData(*inQuest.QuestData, *data);
 }
 
@@ -144,9 +131,9 @@ void GuildActivityQuestUIPanel::OnEnable() {
 }
 
 void GuildActivityQuestUIPanel::Update() {
-    const GuildActivityQuestManager* manager = Manager();
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!manager || !manager->GuildActivityQuest_GuildInfo || !account || !account->ActivityManager) return;
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
+    const ActivityManager* activities = Manager<ActivityManager>();
+    if (!manager || !manager->GuildActivityQuest_GuildInfo || !activities) return;
     if (!IsActivityOpen()) {
         gameObject().SetActive(false);
         return;
@@ -154,8 +141,7 @@ void GuildActivityQuestUIPanel::Update() {
     const eng::DateTime now = TimeHelper::NowTime();
     if (_EndTime == eng::DateTime::MinValue) {
         const auto row = ActivityStaticData::GuildQuestActivityStaticData();
-        _EndTime = now + (row ? account->ActivityManager->ActivityGroupSettingContainer.GetEndTimeSpan(*row)
-                              : eng::TimeSpan());
+        _EndTime = now + (row ? activities->ActivityGroupSettingContainer.GetEndTimeSpan(*row) : eng::TimeSpan());
         return;
     }
     eng::TimeSpan left = _EndTime - now;
@@ -165,27 +151,27 @@ void GuildActivityQuestUIPanel::Update() {
 }
 
 void GuildActivityQuestUIPanel::SetData() {
-    GuildActivityQuestManager* manager = Manager();
+    GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!manager) return;
     const double now = DeviceNow();
     const bool due = _NextGuildInfoUpdataTime < now;
     if (due) _NextGuildInfoUpdataTime = now + _UpdateCD;
-    auto self = Self();
-    manager->QueryGuildQuestInfo(due, [self, due](std::shared_ptr<GuildActivityQuest_GuildInfo>) {
-        GuildActivityQuestManager* held = Manager();
-        if (!self.Get() || !held) return;
-        held->QueryMemberQuestInfo(due, [self](std::shared_ptr<GuildActivityQuest_MemberInfo> member) {
-            GuildActivityQuestUIPanel* page = self.Get();
-            if (!page) return;
-            if (member && member->NowQuest) RecomputeMemberQuest(*member->NowQuest);
-            page->OnRecords();
-        });
-    });
+    manager->QueryGuildQuestInfo(due, Bind(&GuildActivityQuestUIPanel::QueryMemberRecord, due));
     RefreshRankData();
 }
 
+void GuildActivityQuestUIPanel::QueryMemberRecord(bool forced, const std::shared_ptr<GuildActivityQuest_GuildInfo>&) {
+    if (GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>())
+        manager->QueryMemberQuestInfo(forced, Bind(&GuildActivityQuestUIPanel::OnMemberRecord));
+}
+
+void GuildActivityQuestUIPanel::OnMemberRecord(const std::shared_ptr<GuildActivityQuest_MemberInfo>& member) {
+    if (member && member->NowQuest) RecomputeMemberQuest(*member->NowQuest);
+    OnRecords();
+}
+
 void GuildActivityQuestUIPanel::OnRecords() {
-    const GuildActivityQuestManager* manager = Manager();
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!manager || !manager->GuildActivityQuest_GuildInfo || !manager->GuildActivityQuest_MemberInfo) return;
     const auto& guild = *manager->GuildActivityQuest_GuildInfo;
     const auto& member = *manager->GuildActivityQuest_MemberInfo;
@@ -203,50 +189,57 @@ void GuildActivityQuestUIPanel::OnRecords() {
 }
 
 void GuildActivityQuestUIPanel::RefreshRankData() {
-    GuildActivityQuestManager* manager = Manager();
+    GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!manager) return;
     const double now = DeviceNow();
-    auto self = Self();
     if (_eRankType == eRankType::World) {
         const bool due = _NextRankingUpdataTime_World < now;
         if (due) _NextRankingUpdataTime_World = now + _UpdateCD;
-        manager->QueryGuildWorldRank(due, [self](std::shared_ptr<GuildActivityQuestGuildRankData> ranking) {
-            GuildActivityQuestUIPanel* page = self.Get();
-            GuildActivityQuestManager* held = Manager();
-            if (!page || !ranking || !held) return;
-            if (eng::ui::RecyclingList* list = page->RankList.Get()) {
-                list->SetTotalCount(static_cast<int>(ranking->List.size()));
-                list->RefillCells(0);
-            }
-            held->QueryGuildQuestInfo(false, [self, ranking](std::shared_ptr<GuildActivityQuest_GuildInfo> guild) {
-                GuildActivityQuestUIPanel* again = self.Get();
-                if (!again || !guild) return;
-                if (GuildActivityQuestRankItem* row = again->SelfGuildActivityQuestRankItem.Get()) {
-                    row->gameObject().SetActive(true);
-                    row->SetData(guild);
-                    SetText(row->RankText.Get(), std::to_string(ranking->MyRank));
-                }
-            });
-        });
+        manager->QueryGuildWorldRank(
+            due, Bind(&GuildActivityQuestUIPanel::ShowWorldRanking).Then(&GuildActivityQuestUIPanel::QueryOwnGuildRow));
         return;
     }
     if (_NextRankingUpdataTime_Guild < now) _NextRankingUpdataTime_Guild = now + _UpdateCD;
-    manager->QueryMemberGuildRank(true, [self](std::shared_ptr<GuildActivityQuestMemberRankData> ranking) {
-        GuildActivityQuestUIPanel* page = self.Get();
-        if (!page || !ranking) return;
-        if (eng::ui::RecyclingList* list = page->RankList.Get()) {
-            list->SetTotalCount(static_cast<int>(ranking->List.size()));
-            list->RefillCells(0);
-        }
-        GuildActivityQuestRankItem* row = page->SelfGuildActivityQuestRankItem.Get();
-        if (!row) return;
-        const std::string own = GuildPanel::OwnId();
-        std::shared_ptr<GuildActivityQuest_MemberInfo> mine;
-        for (const auto& entry : ranking->List)
-            if (entry && entry->AID == own) mine = entry;
-        row->gameObject().SetActive(mine != nullptr);
-        if (mine) row->SetData(mine);
-    });
+    manager->QueryMemberGuildRank(true, Bind(&GuildActivityQuestUIPanel::ShowMemberRanking));
+}
+
+void GuildActivityQuestUIPanel::ShowRankCount(std::size_t count) {
+    if (eng::ui::RecyclingList* list = RankList.Get()) {
+        list->SetTotalCount(static_cast<int>(count));
+        list->RefillCells(0);
+    }
+}
+
+bool GuildActivityQuestUIPanel::ShowWorldRanking(const std::shared_ptr<GuildActivityQuestGuildRankData>& ranking) {
+    if (!ranking) return false;
+    ShowRankCount(ranking->List.size());
+    return true;
+}
+
+void GuildActivityQuestUIPanel::QueryOwnGuildRow(const std::shared_ptr<GuildActivityQuestGuildRankData>& ranking) {
+    if (GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>())
+        manager->QueryGuildQuestInfo(false, Bind(&GuildActivityQuestUIPanel::ShowOwnGuildRow, ranking->MyRank));
+}
+
+void GuildActivityQuestUIPanel::ShowOwnGuildRow(int rank, const std::shared_ptr<GuildActivityQuest_GuildInfo>& guild) {
+    GuildActivityQuestRankItem* row = SelfGuildActivityQuestRankItem.Get();
+    if (!guild || !row) return;
+    row->gameObject().SetActive(true);
+    row->SetData(guild);
+    SetText(row->RankText.Get(), std::to_string(rank));
+}
+
+void GuildActivityQuestUIPanel::ShowMemberRanking(const std::shared_ptr<GuildActivityQuestMemberRankData>& ranking) {
+    if (!ranking) return;
+    ShowRankCount(ranking->List.size());
+    GuildActivityQuestRankItem* row = SelfGuildActivityQuestRankItem.Get();
+    if (!row) return;
+    const std::string own = GuildPanel::OwnId();
+    std::shared_ptr<GuildActivityQuest_MemberInfo> mine;
+    for (const auto& entry : ranking->List)
+        if (entry && entry->AID == own) mine = entry;
+    row->gameObject().SetActive(mine != nullptr);
+    if (mine) row->SetData(mine);
 }
 
 void GuildActivityQuestUIPanel::OnTab_GuildRank(bool isOn) {
@@ -267,15 +260,12 @@ void GuildActivityQuestUIPanel::DisplayItem(eng::GameObject& cell, int index) {
     if (!row) return;
     row->GuildActivityQuestUIPanel = Self();
     row->SetData(_GuildActivityQuestDataList[static_cast<std::size_t>(index)]);
-    auto self = Self();
-    row->onClick = [self](GuildActivityQuestItem& tapped) {
-        if (GuildActivityQuestUIPanel* page = self.Get()) page->OnQuestItemClick(tapped);
-    };
+    row->onClick = Bind(&GuildActivityQuestUIPanel::OnQuestItemClick);
     ShowPart(row->Select.Get(), _GuildActivityQuestData && row->GuildActivityQuestData == _GuildActivityQuestData);
 }
 
 void GuildActivityQuestUIPanel::DisplayRank(eng::GameObject& cell, int index) {
-    const GuildActivityQuestManager* manager = Manager();
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     auto* row = cell.GetComponent<GuildActivityQuestRankItem>();
     if (!manager || !row || index < 0) return;
     const auto at = static_cast<std::size_t>(index);
@@ -305,7 +295,7 @@ void GuildActivityQuestUIPanel::OnQuestItemClick(GuildActivityQuestItem& inItem)
 }
 
 void GuildActivityQuestUIPanel::RefreshQuestInfo() {
-    const GuildActivityQuestManager* manager = Manager();
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     const auto& quest = _GuildActivityQuestData;
     if (!quest || !manager || !manager->GuildActivityQuest_GuildInfo || !manager->GuildActivityQuest_MemberInfo) return;
     const auto row = quest->StaticRow();
@@ -329,14 +319,14 @@ void GuildActivityQuestUIPanel::RefreshQuestInfo() {
     ShowPart(NotFinishButton.Get(), memberQuest && value < target);
 
     if (Game::ItemListUIControl* items = ItemListUIControl.Get()) {
-        const AccountData* data = Data();
+        const AccountData* data = AccountRecord();
         items->SetItems(DropManagerStaticData::GetShowItemDrops(questRow ? questRow->Drop : std::string(),
                                                                 data ? data->VersionControlInfo : std::string()));
     }
 }
 
 void GuildActivityQuestUIPanel::RefreshMemberInfo() {
-    const GuildActivityQuestManager* manager = Manager();
+    const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!manager || !manager->GuildActivityQuest_GuildInfo || !manager->GuildActivityQuest_MemberInfo) return;
     const auto& member = *manager->GuildActivityQuest_MemberInfo;
     SetText(QuestCountText.Get(), std::to_string(member.QuestCount) + "/" +
@@ -350,7 +340,7 @@ void GuildActivityQuestUIPanel::ShowBox(const std::string& inText) {
 }
 
 void GuildActivityQuestUIPanel::OnGetQuest() {
-    GuildActivityQuestManager* manager = Manager();
+    GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!_GuildActivityQuestData || !manager || !manager->GuildActivityQuest_MemberInfo) return;
     const auto& member = *manager->GuildActivityQuest_MemberInfo;
     if (member.NowQuest) {
@@ -361,16 +351,11 @@ void GuildActivityQuestUIPanel::OnGetQuest() {
         ShowBox(LocalizationText::Get("UI_GuildActivityQuest_TimesLimit"));
         return;
     }
-    manager->MemberGetQeust(_GuildActivityQuestData->StaticID, [self = Self()] {
-        if (GuildActivityQuestUIPanel* page = self.Get()) {
-            page->SetData();
-            ShowPart(page->InfoObject.Get(), false);
-        }
-    });
+    manager->MemberGetQeust(_GuildActivityQuestData->StaticID, Bind(&GuildActivityQuestUIPanel::OnQuestChanged));
 }
 
 void GuildActivityQuestUIPanel::OnResetQuest() {
-    GuildActivityQuestManager* manager = Manager();
+    GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!_GuildActivityQuestData || !manager) return;
     const auto row = _GuildActivityQuestData->StaticRow();
     const auto guild = GuildPanel::GuildData();
@@ -379,16 +364,16 @@ void GuildActivityQuestUIPanel::OnResetQuest() {
         ShowBox(NotLeaderText);
         return;
     }
-    manager->ResetQeust(_GuildActivityQuestData->StaticID, [self = Self()] {
-        if (GuildActivityQuestUIPanel* page = self.Get()) {
-            page->SetData();
-            ShowPart(page->InfoObject.Get(), false);
-        }
-    });
+    manager->ResetQeust(_GuildActivityQuestData->StaticID, Bind(&GuildActivityQuestUIPanel::OnQuestChanged));
+}
+
+void GuildActivityQuestUIPanel::OnQuestChanged() {
+    SetData();
+    ShowPart(InfoObject.Get(), false);
 }
 
 void GuildActivityQuestUIPanel::OnGiveUpQuest() {
-    GuildActivityQuestManager* manager = Manager();
+    GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!_GuildActivityQuestData || !manager) return;
     if (!manager->GuildActivityQuest_MemberInfo || !manager->GuildActivityQuest_MemberInfo->NowQuest) {
         ShowBox(NoQuestText);
@@ -398,28 +383,28 @@ void GuildActivityQuestUIPanel::OnGiveUpQuest() {
         ShowBox(CompletedText);
         return;
     }
-    manager->GiveUpQuest([self = Self()] {
-        if (GuildActivityQuestUIPanel* page = self.Get()) page->SetData();
-    });
+    manager->GiveUpQuest(Bind(&GuildActivityQuestUIPanel::SetData));
 }
 
 void GuildActivityQuestUIPanel::OnReceiveQuest() {
-    GuildActivityQuestManager* manager = Manager();
+    GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!_GuildActivityQuestData || !manager || !_GuildActivityQuestData->QuestData ||
         !_GuildActivityQuestData->QuestData->IsCanReceieve())
         return;
     const auto row = _GuildActivityQuestData->StaticRow();
     const int guildScore = row ? row->GuildScore : 0;
-    manager->ResolveQuest([self = Self(), guildScore](std::shared_ptr<std::vector<std::shared_ptr<ItemData>>> items) {
-        GuildActivityQuestUIPanel* page = self.Get();
-        if (!page || !items || items->empty()) return;
-        PetRewardUIControl::ShowPanel(
-            "+" + LocalizationText::Get("UI_Guld_ActivityQuest_GuldScore") + std::to_string(guildScore), *items,
-            std::string(), [] {}, false);
-        page->_GuildActivityQuestData.reset();
-        ShowPart(page->InfoObject.Get(), false);
-        page->SetData();
-    });
+    manager->ResolveQuest(Bind(&GuildActivityQuestUIPanel::OnQuestResolved, guildScore));
+}
+
+void GuildActivityQuestUIPanel::OnQuestResolved(int guildScore,
+                                                const std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>& items) {
+    if (!items || items->empty()) return;
+    PetRewardUIControl::ShowPanel(
+        "+" + LocalizationText::Get("UI_Guld_ActivityQuest_GuldScore") + std::to_string(guildScore), *items,
+        std::string(), [] {}, false);
+    _GuildActivityQuestData.reset();
+    ShowPart(InfoObject.Get(), false);
+    SetData();
 }
 
 void GuildActivityQuestUIPanel::OnShowReward() {

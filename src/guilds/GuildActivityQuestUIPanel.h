@@ -10,10 +10,13 @@ namespace Game {
 
 class GuildActivityQuestData;
 class GuildActivityQuestGuildRankData;
+class GuildActivityQuest_GuildInfo;
+class GuildActivityQuest_MemberInfo;
 class GuildActivityQuestItem;
 class GuildActivityQuestManager;
 class GuildActivityQuestMemberRankData;
 class GuildActivityQuestRankItem;
+class ItemData;
 class ItemListUIControl;
 
 // The guild activity quest page of the guild panel: the guild's quest, the member's quest and the quests on offer,
@@ -78,7 +81,6 @@ public:
 
     // The activity row of the page is among the current activities.
     static bool IsActivityOpen();
-    static GuildActivityQuestManager* Manager();
     // Whether the quest is the held guild record's quest or the held member record's quest (same record object).
     static bool IsGuildQuest(const GuildActivityQuestData* inQuest);
     static bool IsMemberQuest(const GuildActivityQuestData* inQuest);
@@ -93,7 +95,16 @@ protected:
     void OnAwake() override;
 
 private:
+    void QueryMemberRecord(bool forced, const std::shared_ptr<GuildActivityQuest_GuildInfo>& guild);
+    void OnMemberRecord(const std::shared_ptr<GuildActivityQuest_MemberInfo>& member);
     void OnRecords();
+    void ShowRankCount(std::size_t count);
+    bool ShowWorldRanking(const std::shared_ptr<GuildActivityQuestGuildRankData>& ranking);
+    void QueryOwnGuildRow(const std::shared_ptr<GuildActivityQuestGuildRankData>& ranking);
+    void ShowOwnGuildRow(int rank, const std::shared_ptr<GuildActivityQuest_GuildInfo>& guild);
+    void ShowMemberRanking(const std::shared_ptr<GuildActivityQuestMemberRankData>& ranking);
+    void OnQuestChanged();
+    void OnQuestResolved(int guildScore, const std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>& items);
     void ClearSelectMarks();
     void ShowBox(const std::string& inText);
 };

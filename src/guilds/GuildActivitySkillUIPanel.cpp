@@ -5,11 +5,9 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "guilds/GuildActivitySkillManager.h"
@@ -42,12 +40,12 @@ std::string RateText(float rate) {
     return std::string("+") + text + "%";
 }
 
-std::shared_ptr<GuildActivityQuestSkillData> HeldSkills(const AccountManager* account) {
-    return account && account->AccountData ? account->AccountData->GuildActivityQuestSkillData : nullptr;
+std::shared_ptr<GuildActivityQuestSkillData> HeldSkills(const AccountData* data) {
+    return data ? data->GuildActivityQuestSkillData : nullptr;
 }
 
-int PointsOf(const AccountManager* account) {
-    return account && account->GuildActivitySkillManager ? account->GuildActivitySkillManager->Points() : 0;
+int PointsOf(const GuildActivitySkillManager* skills) {
+    return skills ? skills->Points() : 0;
 }
 
 // The cost of reaching the level; 0 without a cost row.
@@ -59,17 +57,14 @@ int CostOf(int level) {
 } // namespace
 
 void GuildActivitySkillUIPanel::OnEnable() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const bool open = account && account->VersionControlManager &&
-                      account->VersionControlManager->IsVersionActive(GuildActivitySkill);
-    if (!open) {
+    const VersionControlManager* switches = Manager<VersionControlManager>();
+    if (!switches || !switches->IsVersionActive(GuildActivitySkill)) {
         gameObject().SetActive(false);
         return;
     }
-    if (!account->GuildActivitySkillManager) return;
-    account->GuildActivitySkillManager->QueryData(
-        false,
-        Bind([](GuildActivitySkillUIPanel& page, std::shared_ptr<GuildActivityQuestSkillData>) { page.SetData(); }));
+    if (GuildActivitySkillManager* skills = Manager<GuildActivitySkillManager>())
+        skills->QueryData(false, Bind([](GuildActivitySkillUIPanel& page,
+                                         std::shared_ptr<GuildActivityQuestSkillData>) { page.SetData(); }));
 }
 
 void GuildActivitySkillUIPanel::SetData() {
@@ -77,7 +72,7 @@ void GuildActivitySkillUIPanel::SetData() {
         ListCells(SkillList.Get(), GuildActivitySkillItem.Get(), &GuildActivitySkillUIPanel::DisplayItem);
         listReady_ = true;
     }
-    if (!HeldSkills(GameControl::HeldAccountManager())) return;
+    if (!HeldSkills(AccountRecord())) return;
     RefreshInfo();
     if (!SkillList) return;
     SkillList->SetTotalCount(static_cast<int>(GuildActivityQuestSkillStaticData::Rows().size()));
@@ -85,12 +80,12 @@ void GuildActivitySkillUIPanel::SetData() {
 }
 
 void GuildActivitySkillUIPanel::RefreshInfo() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const auto skills = HeldSkills(account);
+    const AccountData* data = AccountRecord();
+    const auto skills = HeldSkills(data);
     if (SimpleHeadPic) SimpleHeadPic->RefreshSelfIcon();
-    const auto& info = account && account->AccountData ? account->AccountData->Info : nullptr;
+    const auto& info = data ? data->Info : nullptr;
     if (PlayerName) PlayerName->text = info ? info->Name : std::string();
-    if (Point) Point->text = std::to_string(PointsOf(account));
+    if (Point) Point->text = std::to_string(PointsOf(Manager<GuildActivitySkillManager>()));
     if (!skills) return;
     for (std::size_t i = 0; i < std::size(kElementRows); ++i) {
         const auto bonus = skills->AttributeStaticDataByElement(kElementRows[i].element);
@@ -118,7 +113,7 @@ void GuildActivitySkillItem::SetData(std::shared_ptr<GuildActivityQuestSkillStat
     if (!row) return;
     if (Icon) ItemIconControl::GetIconSrpite(row->Icon, Icon.Get());
     if (Info) Info->text = LocalizationText::Get(row->Info);
-    const auto skills = HeldSkills(GameControl::HeldAccountManager());
+    const auto skills = HeldSkills(AccountRecord());
     const int level = skills ? skills->Level(row->ID) : 0;
     if (Level) Level->text = std::to_string(level) + "/" + std::to_string(row->MaxLv);
     if (Cost) Cost->text = level == row->MaxLv ? "0" : std::to_string(CostOf(level + 1));
@@ -127,20 +122,19 @@ void GuildActivitySkillItem::SetData(std::shared_ptr<GuildActivityQuestSkillStat
 void GuildActivitySkillItem::OnAddLevel() {
     const auto& row = _GuildActivityQuestSkillStaticData;
     if (!row) return;
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto skills = HeldSkills(account);
+    GuildActivitySkillManager* manager = Manager<GuildActivitySkillManager>();
+    const auto skills = HeldSkills(AccountRecord());
     const int level = skills ? skills->Level(row->ID) : 0;
     const std::string title = LocalizationText::Get("UI_MsgBox_Msg");
     if (level >= row->MaxLv) {
         MessageBoxControl::ShowMessage(title, LocalizationText::Get("UI_Skill_MaxLevel"));
         return;
     }
-    if (PointsOf(account) < CostOf(level + 1)) {
+    if (PointsOf(manager) < CostOf(level + 1)) {
         MessageBoxControl::ShowMessage(title, LocalizationText::Get("UI_Guild_ActivitySkillLevelUp_Point"));
         return;
     }
-    if (!account || !account->GuildActivitySkillManager) return;
-    account->GuildActivitySkillManager->AddSkill(row->ID, Bind(&GuildActivitySkillItem::OnAdded));
+    if (manager) manager->AddSkill(row->ID, Bind(&GuildActivitySkillItem::OnAdded));
 }
 
 void GuildActivitySkillItem::OnAdded(std::shared_ptr<GuildActivityQuestSkillData> inRecord) {

@@ -4,14 +4,12 @@
 #include <utility>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "guilds/GuildBossManager.h"
@@ -35,13 +33,13 @@ ENG_RECORD_DEFINE(GuildBossInfoUI, ENG_LISTED_FIELDS(GC_GUILD_BOSS_INFO_UI_FIELD
 namespace {
 
 std::shared_ptr<GuildBossContainer> HeldContainer() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->GuildBossManager ? account->GuildBossManager->GuildBossContainer() : nullptr;
+    GuildBossManager* bosses = GuildBossPanel::Manager<GuildBossManager>();
+    return bosses ? bosses->GuildBossContainer() : nullptr;
 }
 
 std::string VersionInfo() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->AccountData ? account->AccountData->VersionControlInfo : std::string();
+    const AccountData* data = GuildBossPanel::AccountRecord();
+    return data ? data->VersionControlInfo : std::string();
 }
 
 std::string SceneName(const GuildBossInfo& inInfo) {
@@ -116,10 +114,8 @@ void GuildBossPanel::QueryServerData() {
         return;
     }
     SetNextQueryTime();
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->GuildBossManager) return;
-    account->GuildBossManager->QueryGuildBossDatas(
-        Bind([](GuildBossPanel& page, auto, auto) { page.DisplayBossInfo(); }));
+    if (GuildBossManager* bosses = Manager<GuildBossManager>())
+        bosses->QueryGuildBossDatas(Bind([](GuildBossPanel& page, auto, auto) { page.DisplayBossInfo(); }));
 }
 
 void GuildBossPanel::DisplayBossInfo() {
@@ -172,11 +168,9 @@ void GuildBossPanel::Redraw() {
     if (ScoreSlider) ScoreSlider->SetValueWithoutNotify(ScoreShare(own.NowScore, enemyScore));
 
     if (CountInfo) {
-        const AccountManager* account = GameControl::HeldAccountManager();
+        const ActivityManager* activities = Manager<ActivityManager>();
         const auto activity = scene ? ActivityStaticData::GetStaticData(scene->Activity) : nullptr;
-        const int left = account && account->ActivityManager && activity
-                             ? account->ActivityManager->GetNowCanJoinCount(activity)
-                             : 0;
+        const int left = activities && activity ? activities->GetNowCanJoinCount(activity) : 0;
         CountInfo->text = LocalizationText::Get("UI_GuildBossCountTitle") + std::to_string(left) + "/" +
                           std::to_string(activity ? activity->Count : 0);
     }

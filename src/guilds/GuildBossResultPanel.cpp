@@ -4,7 +4,6 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "challenges/AutoMatchControl.h"
 #include "challenges/data/PlayerWorldBossDamage.h"
@@ -12,7 +11,6 @@
 #include "challenges/data/WorldBossInfo.h"
 #include "core/TextFormat.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "guilds/GuildBossManager.h"
 #include "guilds/GuildBossPanel.h"
@@ -39,9 +37,8 @@ std::shared_ptr<LoadLevelInfo> ContinuousLevel() {
 }
 
 std::string OwnId() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->_id.value_or("")
-                                                                         : std::string();
+    const AccountData* data = GuildBossResultPanel::AccountRecord();
+    return data && data->Info ? data->Info->_id.value_or("") : std::string();
 }
 
 float Share(std::int64_t inPart, std::int64_t inWhole) {
@@ -79,8 +76,7 @@ void GuildBossResultPanel::ShowPanel(std::shared_ptr<Game::GuildBossData> inBoss
             panel.OnClose = inOnClose;
             panel.SetData(nullptr, inBoss, damage, inBossType);
             panel.ShowReward(inResult);
-            AccountManager* account = GameControl::HeldAccountManager();
-            GuildBossManager* bosses = account ? account->GuildBossManager.get() : nullptr;
+            GuildBossManager* bosses = Manager<GuildBossManager>();
             if (!bosses) return;
             const bool hadHP = inBoss && inBoss->Info && inBoss->Info->NowHP() > 0;
             bosses->QueryGuildBossDatas([hadHP](auto, std::shared_ptr<GuildBossContainer> container) {

@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/data/FilterStaticData.h"
-#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Engine.h"
@@ -26,28 +24,10 @@ namespace Game {
 
 ENG_RECORD_DEFINE(GuildChatPanel, ENG_LISTED_FIELDS(GC_GUILD_CHAT_PANEL_FIELDS))
 
-namespace {
-eng::Ref<GuildChatPanel>& Current() {
-    static eng::Ref<GuildChatPanel> current;
-    return current;
-}
-} // namespace
-
-GuildChatPanel* GuildChatPanel::Instance() {
-    return Current().Get();
-}
-
-Game::ChatManager* GuildChatPanel::ChatManager() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->ChatManager.get() : nullptr;
-}
-
 void GuildChatPanel::OnAwake() {
-    Current() = Self();
     ListCells(ChatLoopScrollRect.Get(), ChatItemGroup.Get(), &GuildChatPanel::DisplayItem);
     Listen(Send, &GuildChatPanel::OnSend);
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto& data = account ? account->AccountData : nullptr;
+    const AccountData* data = AccountRecord();
     if (data && data->Guild) EngineHelper::SetTextValue(Announce.Get(), data->Guild->Announce);
     Query();
 }
@@ -56,16 +36,12 @@ void GuildChatPanel::OnEnable() {
     Query();
 }
 
-void GuildChatPanel::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
-}
-
 void GuildChatPanel::Query() {
-    if (Game::ChatManager* chat = ChatManager()) chat->QueryMsg(Bind(&GuildChatPanel::RefershMsg, true));
+    if (Game::ChatManager* chat = Manager<Game::ChatManager>()) chat->QueryMsg(Bind(&GuildChatPanel::RefershMsg, true));
 }
 
 void GuildChatPanel::DisplayItem(eng::GameObject& cell, int index) {
-    Game::ChatManager* chat = ChatManager();
+    Game::ChatManager* chat = Manager<Game::ChatManager>();
     if (!chat || index < 0 || index >= static_cast<int>(chat->GuildChatDatas.size())) return;
     auto* group = cell.GetComponent<Game::ChatItemGroup>();
     if (!group) return;
@@ -77,7 +53,7 @@ void GuildChatPanel::DisplayItem(eng::GameObject& cell, int index) {
 }
 
 void GuildChatPanel::RefershMsg(bool toBottom) {
-    Game::ChatManager* chat = ChatManager();
+    Game::ChatManager* chat = Manager<Game::ChatManager>();
     if (!chat) return;
     auto& lines = chat->GuildChatDatas;
     Game::ChatManager::DropBlocked(lines);
@@ -92,7 +68,7 @@ void GuildChatPanel::RefershMsg(bool toBottom) {
 }
 
 void GuildChatPanel::OnToButtom() {
-    Game::ChatManager* chat = ChatManager();
+    Game::ChatManager* chat = Manager<Game::ChatManager>();
     if (!chat || !ChatLoopScrollRect) return;
     ChatLoopScrollRect->RefillCells(std::max(0, static_cast<int>(chat->GuildChatDatas.size())));
 }
@@ -105,7 +81,7 @@ void GuildChatPanel::OnSend() {
                                        LocalizationText::Get("UI_MsgBox_ChatSendLimit"));
         return;
     }
-    Game::ChatManager* chat = ChatManager();
+    Game::ChatManager* chat = Manager<Game::ChatManager>();
     if (!chat) return;
     chat->SendMsg(Input->text(), Game::ChatManager::Channel::Guild, Languages::COMPLEX,
                   Bind(&GuildChatPanel::OnSendAnswer), false);

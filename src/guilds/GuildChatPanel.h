@@ -30,17 +30,10 @@ public:
     F(eng::Ref<eng::ui::Text>, Announce)
     ENG_DECLARE_FIELDS(GC_GUILD_CHAT_PANEL_FIELDS)
 
-    // The page made last (the guild summary writes a changed announcement into it); null once it is gone.
-    static GuildChatPanel* Instance();
-
     // Real time (seconds since start) of the last send that was answered other than by the cool-down refusal.
     double _SendTime = 0.0;
 
-    // The account model's chat service; null without one.
-    static Game::ChatManager* ChatManager();
-
     void OnEnable() override;
-    void OnDestroy() override;
 
     void DisplayItem(eng::GameObject& cell, int index);
     void OnSend();

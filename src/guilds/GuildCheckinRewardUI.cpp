@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "guilds/GuildPanel.h"
 #include "guilds/data/GuildCheckinRewardStaticData.h"
@@ -18,8 +17,8 @@ void GuildCheckinRewardUI::SetReward(std::shared_ptr<GuildCheckinRewardStaticDat
     if (!_Reward) return;
     if (Info) Info->text = LocalizationText::GetFormat("UI_Guild_CheckinRewardInfo", _Reward->Count);
     if (!ItemListUIControl) return;
-    AccountManager* account = GuildPanel::AccountManager();
-    const std::string version = account && account->AccountData ? account->AccountData->VersionControlInfo : "";
+    const AccountData* data = AccountRecord();
+    const std::string version = data ? data->VersionControlInfo : "";
     ItemListUIControl->SetItems(_Reward->ShowRewardItems(version));
 }
 

@@ -89,7 +89,7 @@ void GuildDataUIControl::OnUpdateInfo() {
         return;
     }
     LastUpdateTime = now + SaveInterval;
-    Game::GuildManager* manager = GuildPanel::Manager();
+    Game::GuildManager* manager = Manager<GuildManager>();
     if (!_GuildData || !manager) return;
     if (AnnounceInput) _GuildData->Announce = AnnounceInput->text();
     if (DescritionInput) _GuildData->Description = DescritionInput->text();
@@ -99,7 +99,7 @@ void GuildDataUIControl::OnUpdateInfo() {
         widget.SetGuildData(guild);
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                        LocalizationText::Get("UI_Guild_ChangeGuildInfoOK"));
-        if (GuildChatPanel* chat = GuildChatPanel::Instance(); chat && chat->Announce)
+        if (GuildChatPanel* chat = GuildChatPanel::Live(); chat && chat->Announce)
             chat->Announce->text = guild->Announce;
         Show(widget.AnnounceInputameObject, false);
     }));
@@ -119,16 +119,17 @@ void GuildDataUIControl::OnLevelUp() {
         MessageBoxControl::ShowMessage(title, LocalizationText::GetFormat("UI_Guild_CantLevelUp", row->Cost, next));
         return;
     }
-    Ask(title, LocalizationText::GetFormat("UI_Guild_AskLevelUp", row->Cost, next), [self = Self()] {
-        Game::GuildManager* manager = GuildPanel::Manager();
-        if (!self || !manager) return;
-        manager->LevelUp(self->Bind(
-            [](GuildDataUIControl& widget, std::shared_ptr<WWWError> error, std::shared_ptr<Game::GuildData> guild) {
-                if (error || !guild) return;
-                widget.SetGuildData(guild);
-                if (widget.onLevelUp) widget.onLevelUp();
-            }));
-    });
+    Ask(title, LocalizationText::GetFormat("UI_Guild_AskLevelUp", row->Cost, next), &GuildDataUIControl::SendLevelUp);
+}
+
+void GuildDataUIControl::SendLevelUp() {
+    if (Game::GuildManager* manager = Manager<GuildManager>()) manager->LevelUp(Bind(&GuildDataUIControl::OnLeveledUp));
+}
+
+void GuildDataUIControl::OnLeveledUp(std::shared_ptr<WWWError> error, std::shared_ptr<Game::GuildData> guild) {
+    if (error || !guild) return;
+    SetGuildData(guild);
+    if (onLevelUp) onLevelUp();
 }
 
 } // namespace Game

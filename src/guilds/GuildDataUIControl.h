@@ -11,6 +11,7 @@ namespace Game {
 
 class GuildData;
 class IconAsyncControl;
+class WWWError;
 
 // The guild summary widget: name, description, announcement, leader, points, level and icon of one guild, the
 // description and announcement editors (banned words masked as typed) with their save, and the level-up. The
@@ -45,6 +46,8 @@ public:
     void OnInputAnnounceChange(const std::string& inText);
     // Asks, then levels the guild up; a guild at its last level (or of a level without a table row) is told so.
     void OnLevelUp();
+    void SendLevelUp();
+    void OnLeveledUp(std::shared_ptr<WWWError> error, std::shared_ptr<Game::GuildData> guild);
 
 protected:
     void OnAwake() override;

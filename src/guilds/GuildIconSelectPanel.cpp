@@ -124,9 +124,7 @@ void GuildIconSelectPanel::DisplayItem(eng::GameObject& inCell, int index) {
     if (!cell || index < 0 || index >= static_cast<int>(list.size())) return;
     const auto& sprite = list[static_cast<std::size_t>(index)];
     cell->SetData(sprite);
-    cell->OnClick = [self = Self()](Game::GuildIconItem& tapped) {
-        if (GuildIconSelectPanel* picker = self.Get()) picker->OnSelect(tapped);
-    };
+    cell->OnClick = Bind(&GuildIconSelectPanel::OnSelect);
     const Game::GuildIconItem* chosen = _SelectingIcon.Get();
     const bool marked = chosen && chosen->Sprite() && sprite && chosen->Sprite()->name == sprite->name;
     if (cell->Select) cell->Select->gameObject().SetActive(marked);
@@ -144,10 +142,7 @@ void GuildIconSelectPanel::LoadSprites(const std::vector<std::string>& inNames, 
             OnSpriteLoaded(inList, generation, nullptr);
             continue;
         }
-        loader->LoadSpriteAsync(IconPath + name, [self = Self(), inList, generation](auto sprite) {
-            if (GuildIconSelectPanel* picker = self.Get())
-                picker->OnSpriteLoaded(inList, generation, std::move(sprite));
-        });
+        loader->LoadSpriteAsync(IconPath + name, Bind(&GuildIconSelectPanel::OnSpriteLoaded, inList, generation));
     }
 }
 

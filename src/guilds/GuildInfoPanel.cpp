@@ -27,9 +27,7 @@ void GuildInfoPanel::OnAwake() {
     Listen(CheckinRewardInfoButton, &GuildInfoPanel::OnCheckinRewardInfo);
     if (GuildDataUIControl) {
         Listen(GuildDataUIControl->ChangeIconButton, &GuildInfoPanel::OnChangeIcon);
-        GuildDataUIControl->onLevelUp = [self = Self()] {
-            if (GuildInfoPanel* tab = self.Get()) tab->OnLevelUp();
-        };
+        GuildDataUIControl->onLevelUp = Bind(&GuildInfoPanel::OnLevelUp);
     }
     RefreshData();
 }
@@ -41,7 +39,7 @@ void GuildInfoPanel::OnEnable() {
 void GuildInfoPanel::RefreshData() {
     const auto guild = GuildPanel::GuildData();
     if (GuildDataUIControl) GuildDataUIControl->SetGuildData(guild);
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     const auto held = manager ? manager->GuildCheckinDataResult : nullptr;
     // Without a held check-in state the button stays hidden until a member query brings one.
     const bool mayCheckIn = GuildPanel::HasGuild() && held && held->CheckinData && !held->CheckinData->Checkined;
@@ -60,7 +58,7 @@ std::string GuildInfoPanel::CheckinRewardText(const CreateItemResult& inReward) 
 }
 
 void GuildInfoPanel::OnCheckIn() {
-    if (GuildManager* manager = GuildPanel::Manager()) manager->GetCheckinReward(Bind(&GuildInfoPanel::OnCheckedIn));
+    if (GuildManager* manager = Manager<GuildManager>()) manager->GetCheckinReward(Bind(&GuildInfoPanel::OnCheckedIn));
 }
 
 void GuildInfoPanel::OnCheckedIn(std::shared_ptr<WWWError> error, std::shared_ptr<CreateItemResult> reward) {
@@ -72,19 +70,17 @@ void GuildInfoPanel::OnCheckedIn(std::shared_ptr<WWWError> error, std::shared_pt
 }
 
 void GuildInfoPanel::OnChangeIcon() {
-    GuildPanel::GetGuildPanel([self = Self()](GuildPanel* panel) {
-        if (!panel || !panel->GuildIconSelectPanel) return;
-        panel->GuildIconSelectPanel->StartSelect(
-            [self](const std::string& sign, const std::string& frame, const std::string& background) {
-                const auto guild = GuildPanel::GuildData();
-                GuildManager* manager = GuildPanel::Manager();
-                if (sign.empty() || !guild || !manager) return;
-                guild->Icon = sign + "-" + frame + "-" + background;
-                manager->UpdateGuildInfo(*guild, [self](std::shared_ptr<WWWError>, std::shared_ptr<Game::GuildData>) {
-                    if (GuildInfoPanel* tab = self.Get()) tab->RefreshData();
-                });
-            });
+    GuildPanel::GetGuildPanel([pick = Bind(&GuildInfoPanel::OnIconPicked)](GuildPanel* panel) {
+        if (panel && panel->GuildIconSelectPanel) panel->GuildIconSelectPanel->StartSelect(pick);
     });
+}
+
+void GuildInfoPanel::OnIconPicked(const std::string& sign, const std::string& frame, const std::string& background) {
+    const auto guild = GuildPanel::GuildData();
+    GuildManager* manager = Manager<GuildManager>();
+    if (sign.empty() || !guild || !manager) return;
+    guild->Icon = sign + "-" + frame + "-" + background;
+    manager->UpdateGuildInfo(*guild, Bind([](GuildInfoPanel& tab, auto&&...) { tab.RefreshData(); }));
 }
 
 void GuildInfoPanel::OnCheckinRewardInfo() {

@@ -30,6 +30,7 @@ public:
     void RefreshData();
     void OnCheckIn();
     void OnChangeIcon();
+    void OnIconPicked(const std::string& sign, const std::string& frame, const std::string& background);
     void OnCheckinRewardInfo();
     void OnLevelUp();
 

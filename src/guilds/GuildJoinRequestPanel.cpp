@@ -45,7 +45,7 @@ void GuildJoinRequestPanel::OnEnable() {
 }
 
 void GuildJoinRequestPanel::QureyData() {
-    if (GuildManager* manager = GuildPanel::Manager())
+    if (GuildManager* manager = Manager<GuildManager>())
         manager->QueryGuildJoinRequests(Bind(&GuildJoinRequestPanel::OnApplicants));
 }
 
@@ -64,12 +64,8 @@ void GuildJoinRequestPanel::RefreshGuildDatas(const std::vector<std::shared_ptr<
 void GuildJoinRequestPanel::DisplayItem(eng::GameObject& inRow, int index) {
     auto* row = inRow.GetComponent<Game::JoinGruildRequestUI>();
     if (!row || index < 0 || index >= static_cast<int>(AccountInfos.size())) return;
-    row->OnConfirmClick = [self = Self()](Game::JoinGruildRequestUI& tapped) {
-        if (GuildJoinRequestPanel* page = self.Get()) page->OnConfirm(tapped);
-    };
-    row->OnCancelClick = [self = Self()](Game::JoinGruildRequestUI& tapped) {
-        if (GuildJoinRequestPanel* page = self.Get()) page->OnRemove(tapped);
-    };
+    row->OnConfirmClick = Bind(&GuildJoinRequestPanel::OnConfirm);
+    row->OnCancelClick = Bind(&GuildJoinRequestPanel::OnRemove);
     if (row->AccountInfoUIControl)
         row->AccountInfoUIControl->SetAccountInfo(AccountInfos[static_cast<std::size_t>(index)]);
 }
@@ -90,7 +86,7 @@ void GuildJoinRequestPanel::OnShowToogle() {
 
 void GuildJoinRequestPanel::SendPolicy(const eng::Ref<eng::ui::Toggle>& inToggle, bool isOn, int inType) {
     if (!isOn || !inToggle || !inToggle->interactable) return;
-    if (GuildManager* manager = GuildPanel::Manager()) manager->UpdateGuildExamineType(inType, {});
+    if (GuildManager* manager = Manager<GuildManager>()) manager->UpdateGuildExamineType(inType, {});
 }
 
 void GuildJoinRequestPanel::OnNeedCheck(bool isOn) {
@@ -111,33 +107,33 @@ std::shared_ptr<Game::AccountInfo> GuildJoinRequestPanel::ApplicantOf(const Game
 
 void GuildJoinRequestPanel::OnConfirm(Game::JoinGruildRequestUI& inRow) {
     const auto applicant = ApplicantOf(inRow);
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     if (!applicant || !manager) return;
     manager->ConfirmJoin(applicant->_id.value_or(""), Bind([](GuildJoinRequestPanel& page, std::shared_ptr<WWWError>) {
                              page.QureyData();
-                             if (GuildManager* guilds = GuildPanel::Manager()) guilds->QueryAllMember();
+                             if (GuildManager* guilds = Manager<GuildManager>()) guilds->QueryAllMember();
                          }));
 }
 
 void GuildJoinRequestPanel::OnRemove(Game::JoinGruildRequestUI& inRow) {
     const auto applicant = ApplicantOf(inRow);
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     if (!applicant || !manager) return;
     manager->DeleteGuildJoinRequests(applicant->_id.value_or(""), Bind(&GuildJoinRequestPanel::OnApplicants));
 }
 
 void GuildJoinRequestPanel::OnConfirmAll() {
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     if (!manager) return;
     manager->ConfirmJoinAll(
         Bind([](GuildJoinRequestPanel& page, std::shared_ptr<WWWError> error, std::shared_ptr<AccountInfoList> list) {
             page.OnApplicants(std::move(error), std::move(list));
-            if (GuildManager* guilds = GuildPanel::Manager()) guilds->QueryAllMember();
+            if (GuildManager* guilds = Manager<GuildManager>()) guilds->QueryAllMember();
         }));
 }
 
 void GuildJoinRequestPanel::OnRemoveAll() {
-    if (GuildManager* manager = GuildPanel::Manager())
+    if (GuildManager* manager = Manager<GuildManager>())
         manager->DeleteGuildJoinRequestsAll(Bind(&GuildJoinRequestPanel::OnApplicants));
 }
 

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "guilds/data/GuildData.h"
 #include "guilds/data/GuildStaticData.h"
@@ -22,8 +20,8 @@ void GuildLevelSkillUIControl::SetLevel(int inLevel) {
         for (const auto& image : HaveNextObjects)
             if (image) image->gameObject().SetActive(false);
     }
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto guild = account && account->AccountData ? account->AccountData->Guild : nullptr;
+    const AccountData* data = AccountRecord();
+    const auto guild = data ? data->Guild : nullptr;
     if (!guild) return;
     const std::size_t skills = guild->Skills.size();
     if (CanUseObjects.size() < skills || SkillButtonObjects.size() < skills)

@@ -6,7 +6,6 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "guilds/GuildCheckinDataResult.h"
@@ -32,7 +31,7 @@ void GuildMemberPanel::OnEnable() {
 }
 
 void GuildMemberPanel::QueryMembers() {
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     if (!manager) return;
     const auto guild = GuildPanel::GuildData();
     const bool leaders = GuildPanel::HasGuild() && guild && guild->IsLeaders(GuildPanel::OwnId());
@@ -44,7 +43,7 @@ void GuildMemberPanel::QueryMembers() {
 }
 
 void GuildMemberPanel::Requery() {
-    if (GuildManager* manager = GuildPanel::Manager())
+    if (GuildManager* manager = Manager<GuildManager>())
         manager->QueryAllMember(Bind([](GuildMemberPanel& page, auto&&...) { page.RefreshData(); }));
 }
 
@@ -52,11 +51,9 @@ void GuildMemberPanel::RefreshData() {
     const auto guild = GuildPanel::GuildData();
     if (GuildDataUIControl) {
         GuildDataUIControl->SetGuildData(guild);
-        GuildDataUIControl->onLevelUp = [self = Self()] {
-            if (GuildMemberPanel* page = self.Get()) page->OnLevelUp();
-        };
+        GuildDataUIControl->onLevelUp = Bind(&GuildMemberPanel::OnLevelUp);
     }
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     const auto members = manager ? manager->GuildMembers : nullptr;
     const int count = members ? static_cast<int>(members->Accounts.size()) : 0;
     if (MemberList) {
@@ -73,13 +70,13 @@ void GuildMemberPanel::RefreshData() {
 
 void GuildMemberPanel::DisplayItem(eng::GameObject& inRow, int index) {
     auto* row = inRow.GetComponent<Game::GuildMemberUIControl>();
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     const auto members = manager ? manager->GuildMembers : nullptr;
     if (!row || !members || index < 0 || index >= static_cast<int>(members->Accounts.size())) return;
     auto member = members->Accounts[static_cast<std::size_t>(index)];
     // The player's own summary is fresher than the list's copy.
-    AccountManager* account = GuildPanel::AccountManager();
-    const auto& own = account && account->AccountData ? account->AccountData->Info : nullptr;
+    const AccountData* data = AccountRecord();
+    const auto& own = data ? data->Info : nullptr;
     if (member && own && member->_id && member->_id == own->_id) member = own;
     row->Page = Self();
     row->SetAccountInfo(member);
@@ -94,13 +91,10 @@ void GuildMemberPanel::Act(const std::string& inTextKey, const std::string& inNa
                            void (GuildManager::*inSend)(const std::string&,
                                                         std::function<void(std::shared_ptr<WWWError>)>)) {
     Ask(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::GetFormat(inTextKey, inName),
-        [self = Self(), inMemberId, inSend] {
-            GuildManager* manager = GuildPanel::Manager();
-            if (!manager) return;
+        [inMemberId, inSend, requery = Bind([](GuildMemberPanel& page, auto&&...) { page.Requery(); })] {
+            GuildManager* manager = Manager<GuildManager>();
             // Whatever the reply, the list is asked for again so that the rows show the server's state.
-            (manager->*inSend)(inMemberId, [self](std::shared_ptr<WWWError>) {
-                if (GuildMemberPanel* page = self.Get()) page->Requery();
-            });
+            if (manager) (manager->*inSend)(inMemberId, requery);
         });
 }
 
@@ -128,7 +122,7 @@ void GuildMemberPanel::OnLeaveGuild() {
     const bool leader = guild && guild->IsLeader(GuildPanel::OwnId());
     Ask(LocalizationText::Get("UI_MsgBox_Confirm"),
         LocalizationText::Get(leader ? "UI_Guild_DismissGuildCheck" : "UI_Guild_LeaveGuildCheck"), [] {
-            GuildManager* manager = GuildPanel::Manager();
+            GuildManager* manager = Manager<GuildManager>();
             if (!manager) return;
             manager->LeaveGuild([](std::shared_ptr<WWWError>) {
                 GuildPanel::GetGuildPanel([](GuildPanel* panel) {

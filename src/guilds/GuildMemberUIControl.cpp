@@ -61,7 +61,7 @@ void GuildMemberUIControl::SetAccountInfo(std::shared_ptr<Game::AccountInfo> inI
     Show(ViceLeaderIcon, guild->IsViceLeader(id));
     Show(LeaveGuildButton, ownRow);
 
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     const auto held = manager ? manager->GuildCheckinDataResult : nullptr;
     const bool checkedIn =
         held && std::find(held->AllCheckinList.begin(), held->AllCheckinList.end(), id) != held->AllCheckinList.end();

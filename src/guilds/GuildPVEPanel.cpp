@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/Time.h"
 #include "progression/hub/AllStageUIControl.h"
@@ -50,14 +48,9 @@ std::string RankLabel(int rank) {
     return LocalizationText::GetFormat("UI_AddGoldRank_RankInfo", std::to_string(rank));
 }
 
-AccountManager* Account() {
-    return GameControl::HeldAccountManager();
-}
-
 std::shared_ptr<ActivityStaticData> LimitedTimeGuildActivity() {
-    AccountManager* account = Account();
-    if (!account || !account->ActivityManager) return nullptr;
-    return account->ActivityManager->ActivityGroupSettingContainer.GetLimitedTimeGuildActivity();
+    ActivityManager* activities = GuildPVEPanel::Manager<ActivityManager>();
+    return activities ? activities->ActivityGroupSettingContainer.GetLimitedTimeGuildActivity() : nullptr;
 }
 
 } // namespace
@@ -134,16 +127,16 @@ void GuildPVEPanel::OnGuildActive() {
     _RankType = RankType::GuildActivePVE;
     TypeIndex = 0;
     Show(SelfGuildInfo, true);
-    AccountManager* account = Account();
-    if (!account || !account->RankingManager) return;
+    RankingManager* rankings = Manager<RankingManager>();
+    if (!rankings) return;
     const double now = eng::Time::time();
     if (now < GuildActiveUpdateTime) {
-        NowRankDatas = account->RankingManager->GuildActivePVERankList;
+        NowRankDatas = rankings->GuildActivePVERankList;
         ShowGuildData();
         return;
     }
     GuildActiveUpdateTime = now + UpdateCD;
-    account->RankingManager->QueryGuildActivePVERank(Bind(&GuildPVEPanel::OnGuildRanking));
+    rankings->QueryGuildActivePVERank(Bind(&GuildPVEPanel::OnGuildRanking));
 }
 
 void GuildPVEPanel::OnGuildRanking(std::shared_ptr<GuildPVEActivityRankInfoList> inList) {
@@ -162,16 +155,16 @@ void GuildPVEPanel::OnGuildMemberActive() {
     _RankType = RankType::GuildMemberActivePVE;
     TypeIndex = 0;
     Show(SelfGuildInfo, false);
-    AccountManager* account = Account();
-    if (!account || !account->RankingManager) return;
+    RankingManager* rankings = Manager<RankingManager>();
+    if (!rankings) return;
     const double now = eng::Time::time();
     if (now < GuildMemberActiveUpdateTime) {
-        NowRankDatas = account->RankingManager->GuildMemberActivePVERankList;
+        NowRankDatas = rankings->GuildMemberActivePVERankList;
         ShowPlayerData();
         return;
     }
     GuildMemberActiveUpdateTime = now + UpdateCD;
-    account->RankingManager->QueryGuildMemeberActivePVERank(Bind(&GuildPVEPanel::OnMemberRanking));
+    rankings->QueryGuildMemeberActivePVERank(Bind(&GuildPVEPanel::OnMemberRanking));
 }
 
 void GuildPVEPanel::OnMemberRanking(std::shared_ptr<GuildPVEActivityRankInfoList> inList) {
@@ -183,10 +176,9 @@ void GuildPVEPanel::OnMemberRanking(std::shared_ptr<GuildPVEActivityRankInfoList
 void GuildPVEPanel::OnGuildActiveReward() {
     Show(SelfGuildInfo, false);
     RewardList.List.clear();
-    AccountManager* account = Account();
-    if (account && account->ActivityManager && account->AccountData) {
-        const auto activities =
-            account->ActivityManager->ActivityGroupSettingContainer.GetAllNetPVEActivitys(*account->AccountData, true);
+    ActivityManager* manager = Manager<ActivityManager>();
+    if (const AccountData* data = AccountRecord(); manager && data) {
+        const auto activities = manager->ActivityGroupSettingContainer.GetAllNetPVEActivitys(*data, true);
         for (const auto& activity : activities)
             if (activity && activity->Type == ActivityStaticData::GuildBossType) {
                 RewardList = GuildPVEActivityRewardInfoList::Build(activity->ID);
@@ -199,8 +191,8 @@ void GuildPVEPanel::OnGuildActiveReward() {
 void GuildPVEPanel::OnGuildActivity() {
     const auto activity = LimitedTimeGuildActivity();
     AllStageUIControl::ShowPanel([](AllStageUIControl*) {});
-    AccountManager* account = Account();
-    if (activity && account && account->AccountData && account->AccountData->CheckScenePass(activity->PreScene))
+    const AccountData* data = AccountRecord();
+    if (activity && data && data->CheckScenePass(activity->PreScene))
         LimitedTimeActivityPanel::ShowPanel(activity, nullptr);
 }
 

@@ -5,11 +5,9 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
-#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
@@ -57,29 +55,19 @@ void GuildPanel::GetGuildPanel(std::function<void(GuildPanel*)> inCallback) {
     });
 }
 
-Game::AccountManager* GuildPanel::AccountManager() {
-    return GameControl::HeldAccountManager();
-}
-
-Game::GuildManager* GuildPanel::Manager() {
-    Game::AccountManager* account = AccountManager();
-    return account ? account->GuildManager.get() : nullptr;
-}
-
 std::string GuildPanel::OwnId() {
-    Game::AccountManager* account = AccountManager();
-    return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->_id.value_or("")
-                                                                         : std::string();
+    const AccountData* data = AccountRecord();
+    return data && data->Info ? data->Info->_id.value_or("") : std::string();
 }
 
 std::shared_ptr<Game::GuildData> GuildPanel::GuildData() {
-    Game::AccountManager* account = AccountManager();
-    return account && account->AccountData ? account->AccountData->Guild : nullptr;
+    const AccountData* data = AccountRecord();
+    return data ? data->Guild : nullptr;
 }
 
 bool GuildPanel::HasGuild() {
-    Game::AccountManager* account = AccountManager();
-    return account && account->AccountData && account->AccountData->Info && !account->AccountData->Info->Guild.empty();
+    const AccountData* data = AccountRecord();
+    return data && data->Info && !data->Info->Guild.empty();
 }
 
 void GuildPanel::OnAwake() {
@@ -177,7 +165,7 @@ void GuildPanel::Update() {
     const double now = eng::Time::realtimeSinceStartup();
     if (now <= _LastUpdateTime) return;
     _LastUpdateTime = now + _QueryTime;
-    Game::GuildManager* manager = Manager();
+    Game::GuildManager* manager = Manager<Game::GuildManager>();
     if (!manager) return;
     manager->QueryAllMember(Bind(&GuildPanel::OnPollReply, HasGuild()));
 }
@@ -189,7 +177,7 @@ void GuildPanel::OnPollReply(bool inHadGuild, std::shared_ptr<WWWError> error,
 }
 
 void GuildPanel::ProcessHaveGuild() {
-    Game::GuildManager* manager = Manager();
+    Game::GuildManager* manager = Manager<Game::GuildManager>();
     if (!manager) {
         ResetFunctionByGuild();
         return;
@@ -205,7 +193,7 @@ void GuildPanel::ProcessHaveGuild() {
 }
 
 void GuildPanel::RefreshRemind() {
-    Game::GuildManager* manager = Manager();
+    Game::GuildManager* manager = Manager<Game::GuildManager>();
     if (!manager) return;
     if (const auto& held = manager->GuildCheckinDataResult) {
         Show(GuildCheckinRemind, !(held->CheckinData && held->CheckinData->Checkined));

@@ -51,10 +51,8 @@ public:
     // or template.
     static void GetGuildPanel(std::function<void(GuildPanel*)> inCallback);
 
-    // What the guild pages read of the account: its model (null when none is held), the player's id, the guild
-    // (null without one) and whether the account belongs to a guild (its summary names one).
-    static Game::AccountManager* AccountManager();
-    static Game::GuildManager* Manager();
+    // What the guild pages read of the account record: the player's id, the guild (null without one) and whether
+    // the account belongs to a guild (its summary names one).
     static std::string OwnId();
     static std::shared_ptr<Game::GuildData> GuildData();
     static bool HasGuild();

@@ -1,9 +1,7 @@
 #include "guilds/GuildQuestPanel.h"
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "guilds/GuildQuestManager.h"
 #include "guilds/GuildQuestUI.h"
 #include "guilds/data/GuildAccountInfo.h"
@@ -21,8 +19,8 @@ void GuildQuestPanel::OnAwake() {
 }
 
 void GuildQuestPanel::Refresh() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto& info = account && account->AccountData ? account->AccountData->GuildAccountInfo : nullptr;
+    const AccountData* data = AccountRecord();
+    const auto& info = data ? data->GuildAccountInfo : nullptr;
     StaticDatas = info ? GuildQuestStaticData::GetGuildQuestStaticData(info->OpenQuestBitData())
                        : std::vector<std::shared_ptr<GuildQuestStaticData>>{};
     if (!QuestLoopScrollRect) return;
@@ -34,10 +32,9 @@ void GuildQuestPanel::Update() {
     const eng::DateTime now = TimeHelper::NowTime();
     if (now.Date() == LastUpdateDate.Date()) return;
     LastUpdateDate = now;
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->GuildQuestManager) return;
-    account->GuildQuestManager->QueryQuest(Bind(
-        [](GuildQuestPanel& page, std::shared_ptr<WWWError>, std::shared_ptr<GuildAccountInfo>) { page.Refresh(); }));
+    if (GuildQuestManager* quests = Manager<GuildQuestManager>())
+        quests->QueryQuest(Bind([](GuildQuestPanel& page, std::shared_ptr<WWWError>,
+                                   std::shared_ptr<GuildAccountInfo>) { page.Refresh(); }));
 }
 
 void GuildQuestPanel::DisplayItem(eng::GameObject& cell, int index) {

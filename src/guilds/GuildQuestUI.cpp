@@ -5,10 +5,8 @@
 #include <utility>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "core/widgets/RewardUIItem.h"
@@ -45,8 +43,8 @@ void GuildQuestUI::SetStaticData(std::shared_ptr<GuildQuestStaticData> inStaticD
     EngineHelper::SetTextValue(Description.Get(), _StaticData->DescriptionText());
     IconAsyncControl::LoadIcon(_StaticData->Icon, Icon.Get());
     if (RewardUIItem) RewardUIItem->SetData(_StaticData->DropID);
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto& info = account && account->AccountData ? account->AccountData->GuildAccountInfo : nullptr;
+    const AccountData* data = AccountRecord();
+    const auto& info = data ? data->GuildAccountInfo : nullptr;
     const bool open = info && info->CheckQuestFlagCanDonate(_StaticData->ID);
     if (Button) Button->gameObject().SetActive(open);
     if (Finish) Finish->SetActive(!open);
@@ -58,23 +56,21 @@ void GuildQuestUI::OnCompleteQuest() {
         ProcessSelectItems();
         return;
     }
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto item =
-        account && account->ItemManager ? account->ItemManager->GetItemByID(_StaticData->ItemID) : nullptr;
+    const ItemManager* items = Manager<ItemManager>();
+    const auto item = items ? items->GetItemByID(_StaticData->ItemID) : nullptr;
     if (!item || item->Count < _StaticData->Count) {
         ShowNotEnough();
         return;
     }
     Ask(LocalizationText::Get("UI_MsgBox_Msg"),
-        LocalizationText::GetFormat("UI_Guild_Quest_ItemAsk", item->Name(), _StaticData->Count), [self = Self(), item] {
-            if (GuildQuestUI* row = self.Get()) row->Send({item});
-        });
+        LocalizationText::GetFormat("UI_Guild_Quest_ItemAsk", item->Name(), _StaticData->Count),
+        Bind(&GuildQuestUI::Send, std::vector<std::shared_ptr<ItemData>>{item}));
 }
 
 void GuildQuestUI::ProcessSelectItems() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!_StaticData || !account || !account->ItemManager) return;
-    const auto candidates = account->ItemManager->GetBackPackItemsByTags(_StaticData->Tags);
+    const ItemManager* items = Manager<ItemManager>();
+    if (!_StaticData || !items) return;
+    const auto candidates = items->GetBackPackItemsByTags(_StaticData->Tags);
     if (static_cast<int>(candidates.size()) < _StaticData->Count) {
         ShowNotEnough();
         return;
@@ -86,12 +82,12 @@ void GuildQuestUI::ProcessSelectItems() {
 }
 
 void GuildQuestUI::Send(const std::vector<std::shared_ptr<ItemData>>& items) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!_StaticData || !account || !account->GuildQuestManager) return;
+    GuildQuestManager* quests = Manager<GuildQuestManager>();
+    if (!_StaticData || !quests) return;
     GuildQuestRequest request;
     request.QuestID = _StaticData->ID;
     request.Add(items);
-    account->GuildQuestManager->QuestRequest(request, Bind(&GuildQuestUI::OnReply));
+    quests->QuestRequest(request, Bind(&GuildQuestUI::OnReply));
 }
 
 void GuildQuestUI::OnReply(std::shared_ptr<WWWError> error, std::shared_ptr<GuildQuestResult> result) {

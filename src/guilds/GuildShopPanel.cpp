@@ -5,13 +5,11 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
@@ -27,19 +25,11 @@ namespace Game {
 ENG_RECORD_DEFINE(GuildShopPanel, ENG_LISTED_FIELDS(GC_GUILD_SHOP_PANEL_FIELDS))
 
 namespace {
-AccountManager* Model() {
-    return GameControl::HeldAccountManager();
-}
 int ResetCountOf(const AccountData* data, NewStoreStaticData::EStoreType type) {
     const auto record = data ? data->GetStoreResetData(static_cast<int>(type)) : nullptr;
     return record ? record->ResetCount : 0;
 }
 } // namespace
-
-std::shared_ptr<AccountData> GuildShopPanel::AccountData() {
-    AccountManager* model = Model();
-    return model ? model->AccountData : nullptr;
-}
 
 void GuildShopPanel::OnAwake() {
     if (ResetButton)
@@ -83,7 +73,7 @@ StoreProductItemControl* GuildShopPanel::GetItemByCache() {
 }
 
 void GuildShopPanel::Show() {
-    const auto data = AccountData();
+    const AccountData* data = AccountRecord();
     if (!data) return;
     if (StoreProductItem) StoreProductItem->gameObject().SetActive(false);
     for (auto& cell : ProductUIList) {
@@ -135,9 +125,9 @@ eng::Routine GuildShopPanel::CountDown(eng::Ref<GuildShopPanel> page) {
 }
 
 void GuildShopPanel::OnResetShop() {
-    const auto data = AccountData();
     const int type = static_cast<int>(ShopDropType);
-    const int used = ResetCountOf(data.get(), ShopDropType);
+    const AccountData* data = AccountRecord();
+    const int used = ResetCountOf(data, ShopDropType);
     if (used >= ShopResetStaticData::GetResetCount(type)) return;
     const int cost = ShopResetStaticData::GetResetCost(type, used + 1);
     const std::string title = LocalizationText::Get("UI_MsgBox_Confirm");
@@ -145,15 +135,22 @@ void GuildShopPanel::OnResetShop() {
         MessageBoxControl::CheckMessage(title, LocalizationText::Get("UI_MsgBox_GoldNotEnoughConfirmBuy"));
         return;
     }
-    Ask(title, LocalizationText::Get("UI_Store_ShopResetConfrim"), [self = Self(), type] {
-        AccountManager* model = Model();
-        if (!model || !model->StoreManager || !self) return;
-        ConnectionUI::Show("");
-        model->StoreManager->ResetDropByType(type, [self](bool ok) {
-            ConnectionUI::Hide("");
-            if (GuildShopPanel* page = self.Get(); page && ok) page->Show();
-        });
+    Ask(title, LocalizationText::Get("UI_Store_ShopResetConfrim"), Bind(&GuildShopPanel::ResetShop, type));
+}
+
+void GuildShopPanel::ResetShop(int type) {
+    StoreManager* store = Manager<StoreManager>();
+    if (!store) return;
+    ConnectionUI::Show("");
+    store->ResetDropByType(type, [shown = Bind(&GuildShopPanel::OnShopReset)](bool ok) {
+        // The connecting overlay goes whether or not the page still lives.
+        ConnectionUI::Hide("");
+        shown(ok);
     });
+}
+
+void GuildShopPanel::OnShopReset(bool ok) {
+    if (ok) Show();
 }
 
 } // namespace Game

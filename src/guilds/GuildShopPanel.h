@@ -37,8 +37,6 @@ public:
     std::vector<eng::Ref<StoreProductItemControl>> ProductUIList;
     std::vector<eng::Ref<StoreProductItemControl>> CacheList;
 
-    static std::shared_ptr<Game::AccountData> AccountData();
-
     // Takes the activity's store type (of its first store row) and currencies; an activity without store rows is
     // logged ("ShopType is null") and changes nothing.
     void SetData(const std::shared_ptr<ActivityStaticData>& inActivity);
@@ -48,6 +46,9 @@ public:
         RefreshItemCount();
     }
     void OnResetShop();
+    // Resets the shop's drops (asked first); the overlay shows while the request is out.
+    void ResetShop(int type);
+    void OnShopReset(bool ok);
     // The first reuse cell, taken out of the cache; null when the cache is empty.
     StoreProductItemControl* GetItemByCache();
 

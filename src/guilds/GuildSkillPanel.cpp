@@ -3,10 +3,8 @@
 #include <string>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "guilds/GuildLevelSkillUIControl.h"
 #include "guilds/LevelSkillItem.h"
@@ -36,8 +34,8 @@ GuildLevelSkillUIControl* GuildSkillPanel::MakeRow() {
 }
 
 void GuildSkillPanel::Refresh() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto guild = account && account->AccountData ? account->AccountData->Guild : nullptr;
+    const AccountData* data = AccountRecord();
+    const auto guild = data ? data->Guild : nullptr;
     if (LevelRow) LevelRow->gameObject().SetActive(false);
     const std::size_t levels = guild && LevelRow ? GuildStaticData::AllLevel() : 0;
     while (Rows.size() < levels)

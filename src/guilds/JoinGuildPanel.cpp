@@ -34,7 +34,7 @@ bool IsHaveGuild(const std::shared_ptr<WWWError>& error) {
 } // namespace
 
 std::shared_ptr<Game::QueryAllGuildResult> JoinGuildPanel::QueryAllGuildResult() {
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     return manager ? manager->QueryAllGuildResult : nullptr;
 }
 
@@ -65,7 +65,7 @@ void JoinGuildPanel::ShowHeld() {
 }
 
 void JoinGuildPanel::QueryData() {
-    if (GuildManager* manager = GuildPanel::Manager())
+    if (GuildManager* manager = Manager<GuildManager>())
         manager->QueryAccountJoinRequests(Step, Bind(&JoinGuildPanel::OnQueried));
 }
 
@@ -98,14 +98,8 @@ void JoinGuildPanel::DisplayItem(eng::GameObject& inRow, int index) {
     if (!row || index < 0 || index >= static_cast<int>(GuildDataList.size())) return;
     const auto& guild = GuildDataList[static_cast<std::size_t>(index)];
     row->RefreshButton(static_cast<int>(_NowState));
-    row->OnConfirmClick = [self = Self()](Game::JoinGruildRequestUI& tapped) {
-        if (JoinGuildPanel* page = self.Get(); page && tapped.GuildDataUIControl)
-            page->OnJoin(*tapped.GuildDataUIControl);
-    };
-    row->OnCancelClick = [self = Self()](Game::JoinGruildRequestUI& tapped) {
-        if (JoinGuildPanel* page = self.Get(); page && tapped.GuildDataUIControl)
-            page->OnCancel(*tapped.GuildDataUIControl);
-    };
+    row->OnConfirmClick = Bind(&JoinGuildPanel::OnJoinRow);
+    row->OnCancelClick = Bind(&JoinGuildPanel::OnCancelRow);
     Game::GuildDataUIControl* widget = row->GuildDataUIControl.Get();
     if (!widget || !guild) return;
     widget->SetGuildData(guild);
@@ -148,7 +142,7 @@ void JoinGuildPanel::OnSearchName() {
     if (SearchButton) SearchButton->SetActive(false);
     if (SearchName) SearchName->readOnly = true;
     if (_NowState == State::Guilds) {
-        if (GuildManager* manager = GuildPanel::Manager())
+        if (GuildManager* manager = Manager<GuildManager>())
             manager->QueryAccountJoinRequestByName(text, Bind(&JoinGuildPanel::OnSearched));
         return;
     }
@@ -183,9 +177,17 @@ void JoinGuildPanel::OnSerachCancel() {
     ShowHeld();
 }
 
+void JoinGuildPanel::OnJoinRow(Game::JoinGruildRequestUI& inRow) {
+    if (inRow.GuildDataUIControl) OnJoin(*inRow.GuildDataUIControl);
+}
+
+void JoinGuildPanel::OnCancelRow(Game::JoinGruildRequestUI& inRow) {
+    if (inRow.GuildDataUIControl) OnCancel(*inRow.GuildDataUIControl);
+}
+
 void JoinGuildPanel::OnJoin(Game::GuildDataUIControl& inRow) {
     const auto& guild = inRow.GuildData();
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     if (!guild || !manager) return;
     const auto held = QueryAllGuildResult();
     if (held && held->Requests.size() >= static_cast<std::size_t>(GuildManager::MaxJoinRequest)) {
@@ -208,7 +210,7 @@ void JoinGuildPanel::OnJoined(std::shared_ptr<WWWError> error) {
 
 void JoinGuildPanel::OnCancel(Game::GuildDataUIControl& inRow) {
     const auto& guild = inRow.GuildData();
-    GuildManager* manager = GuildPanel::Manager();
+    GuildManager* manager = Manager<GuildManager>();
     if (!guild || !manager) return;
     manager->DeleteAccountJoinRequests(guild->_id.value_or(""),
                                        Bind([](JoinGuildPanel& page, auto&&...) { page.QueryData(); }));

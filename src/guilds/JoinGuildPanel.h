@@ -11,6 +11,7 @@ namespace Game {
 
 class GuildData;
 class GuildDataUIControl;
+class JoinGruildRequestUI;
 class QueryAllGuildResult;
 class WWWError;
 
@@ -50,6 +51,8 @@ public:
     void OnReload();
     void OnJoin(Game::GuildDataUIControl& inRow);
     void OnCancel(Game::GuildDataUIControl& inRow);
+    void OnJoinRow(Game::JoinGruildRequestUI& inRow);
+    void OnCancelRow(Game::JoinGruildRequestUI& inRow);
     void OnRequestList();
     void OnGuildList();
     void OnSearchName();

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "guilds/GuildManager.h"
 #include "guilds/data/GuildData.h"
@@ -38,13 +36,12 @@ void LevelSkillItem::OnLvUp() {
 }
 
 void LevelSkillItem::SendLevelUp() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->GuildManager) return;
-    account->GuildManager->SkillLevelUp(
-        static_cast<int>(_SkillType),
-        Bind([](LevelSkillItem& item, std::shared_ptr<WWWError>, std::shared_ptr<GuildData> guild) {
-            if (guild && item.OnSkillUpdate) item.OnSkillUpdate();
-        }));
+    GuildManager* guilds = Manager<GuildManager>();
+    if (!guilds) return;
+    guilds->SkillLevelUp(static_cast<int>(_SkillType),
+                         Bind([](LevelSkillItem& item, std::shared_ptr<WWWError>, std::shared_ptr<GuildData> guild) {
+                             if (guild && item.OnSkillUpdate) item.OnSkillUpdate();
+                         }));
 }
 
 } // namespace Game

@@ -306,8 +306,7 @@ void LobbyToolBar::ProcessOnBackEvent() {
         WaitingBox::HidePanel();
     } else if (WebViewControl::IsShow()) {
         WebViewControl::HidePanel();
-    } else if (ChatPanel* chat = ChatPanel::Instance();
-               chat && chat->gameObject().activeInHierarchy() && chat->enabled()) {
+    } else if (ChatPanel* chat = ChatPanel::Live(); chat && chat->gameObject().activeInHierarchy() && chat->enabled()) {
         chat->gameObject().SetActive(false);
     } else if (!ProcessGeneralBack()) {
         if (GameControl* control = GameControl::Existing()) control->ProcessBackQuitGame();
@@ -355,7 +354,7 @@ bool LobbyToolBar::ProcessGeneralBack() {
         bar->OnBack();
         return true;
     }
-    TeachingUIPanel* teaching = TeachingUIPanel::Instance();
+    TeachingUIPanel* teaching = TeachingUIPanel::Live();
     if (teaching && &teaching->gameObject() == candidate) return true; // swallowed while a tutorial shows
     if (auto* box = candidate->GetComponent<OpenBoxUIControl>())
         box->HidePanel();

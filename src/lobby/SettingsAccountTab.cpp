@@ -52,13 +52,13 @@ void Tell(const char* textKey) {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(textKey));
 }
 
-AccountManager* Manager() {
+AccountManager* SettingsModel() {
     GameControl* control = GameControl::Existing();
     return control ? control->AccountManager.get() : nullptr;
 }
 
 std::shared_ptr<AccountInfo> Info() {
-    AccountManager* manager = Manager();
+    AccountManager* manager = SettingsModel();
     return manager && manager->AccountData ? manager->AccountData->Info : nullptr;
 }
 
@@ -75,7 +75,7 @@ void OpenInBrowser(const std::string& url) {
 
 // The rename product with its price for the next purchase; none without the row or the account.
 std::optional<int> RenamePrice(const NewStoreStaticData& row) {
-    AccountManager* manager = Manager();
+    AccountManager* manager = SettingsModel();
     if (!manager || !manager->AccountData) return std::nullopt;
     return manager->AccountData->GetStorePrice(row);
 }
@@ -105,7 +105,7 @@ eng::Routine CoSocialBind(eng::Ref<SettingsUIControl> panel) {
     }
     ConnectionUI::Hide(flag);
     if (!SocialControl::IsAuth()) co_return;
-    AccountManager* manager = Manager();
+    AccountManager* manager = SettingsModel();
     if (!manager) co_return;
     // The outcome is told by the bind's reply, so that a refused bind is not reported as done.
     manager->BindGoogleID(SocialControl::SocialID().value_or(std::string()), [panel](std::shared_ptr<WWWError> error) {
@@ -166,7 +166,7 @@ void SettingsUIControl::RefreshAccount() {
     Show(AchievementButton, false);
     Show(ContractButton, !AccountTabSwitchOn(VersionControlManager::JapSpecial));
 
-    AccountManager* manager = Manager();
+    AccountManager* manager = SettingsModel();
     auto info = Info();
     if (AIDText) {
         const std::string cuid = manager ? manager->CUID : std::string();
@@ -231,7 +231,7 @@ void SettingsUIControl::OnChangeName() {
             GameControl* control = GameControl::Existing();
             Game::StoreControl* store = control ? control->StoreControl() : nullptr;
             if (!store || !store->CheckBuyCost(row->ID)) return;
-            AccountManager* manager = Manager();
+            AccountManager* manager = SettingsModel();
             if (!manager) return;
             manager->SetName(*name, [self](std::shared_ptr<WWWError> error, std::optional<std::string> newName) {
                 if (error || !newName) {

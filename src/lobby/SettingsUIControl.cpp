@@ -188,7 +188,7 @@ void SettingsUIControl::OnBackToMain() {
 void SettingsUIControl::Update() {
     // A tutorial step is never held behind the pause menu.
     if (!BattleStageControl::Instance()) return;
-    TeachingUIPanel* tutorial = TeachingUIPanel::Instance();
+    TeachingUIPanel* tutorial = TeachingUIPanel::Live();
     if (tutorial && tutorial->gameObject().activeInHierarchy()) OnContinue();
 }
 

@@ -213,7 +213,7 @@ void PetPuppetControl::OnPointerExit(eng::ui::PointerEventData& data) {
 void PetPuppetControl::OnPointerClick(eng::ui::PointerEventData& data) {
     eng::GameObject* over = data.pointerEnter.Get();
     if (IsPlayMotion || !over) return;
-    if (TeachingUIPanel* teaching = TeachingUIPanel::Instance())
+    if (TeachingUIPanel* teaching = TeachingUIPanel::Live())
         if (eng::GameObject* dialog = teaching->PetDilaog.Get(); dialog && dialog->activeSelf())
             dialog->SetActive(false);
     if (over == TouchChest.Get())

@@ -44,11 +44,11 @@ namespace {
 
 using Type = SceneStaticData::eType;
 
-AccountManager* Manager() {
+AccountManager* AdventureModel() {
     return GameControl::HeldAccountManager();
 }
 const AccountData* Account() {
-    AccountManager* manager = Manager();
+    AccountManager* manager = AdventureModel();
     return manager ? manager->AccountData.get() : nullptr;
 }
 std::string VersionInfo() {
@@ -197,7 +197,7 @@ void AdventureSubListUIControl::OnAwake() {
 }
 
 void AdventureSubListUIControl::Start() {
-    AccountManager* manager = Manager();
+    AccountManager* manager = AdventureModel();
     const bool tester = manager && manager->VersionControlManager &&
                         manager->VersionControlManager->IsVersionActive(VersionControlManager::GMPassStageVerID);
     Show(GmPassButton, tester);
@@ -506,7 +506,7 @@ void AdventureSubListUIControl::OnEnterScene() {
             MessageBoxControl::ShowGoldMessage(
                 ConfirmTitle(), LocalizationText::GetFormat("UI_MsgBox_TimesNotEnough", price), price,
                 [self = Self(), id = scene->ID](MessageBoxControl::eMessageBoxResult answer) {
-                    AccountManager* manager = Manager();
+                    AccountManager* manager = AdventureModel();
                     if (answer != MessageBoxControl::eMessageBoxResult::Yes || !manager || !manager->StageManager)
                         return;
                     // The player presses the battle button again once the reset is bought.
@@ -552,7 +552,7 @@ void AdventureSubListUIControl::OnEnterTestSkillScene() {
 }
 
 void AdventureSubListUIControl::OnGmPassStage() {
-    AccountManager* manager = Manager();
+    AccountManager* manager = AdventureModel();
     if (!SelectStaticData || !manager || !manager->StageManager) return;
     const auto scene = SelectStaticData;
     auto relist = [self = Self(), type = scene->Type()](std::shared_ptr<WWWError>,

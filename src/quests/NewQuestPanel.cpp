@@ -26,8 +26,6 @@ namespace Game {
 
 namespace {
 
-eng::Ref<NewQuestPanel> gInstance;
-
 void ShowQuestObject(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (eng::GameObject* target = object.Get()) target->SetActive(shown);
 }
@@ -40,10 +38,6 @@ bool IsOfSet(const QuestData& quest, int mainType) {
 }
 
 } // namespace
-
-NewQuestPanel* NewQuestPanel::Instance() {
-    return gInstance.Get();
-}
 
 void NewQuestPanel::ShowPanel(std::function<void(NewQuestPanel*)> inCallback) {
     LobbyPanelOpener::Open<NewQuestPanel>(
@@ -78,12 +72,7 @@ void NewQuestPanel::OnAwake() {
 }
 
 void NewQuestPanel::Start() {
-    gInstance = Self();
     if (NowType == QuestType::NewAccount) OnNewAccountButton();
-}
-
-void NewQuestPanel::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = {};
 }
 
 void NewQuestPanel::SetData() {

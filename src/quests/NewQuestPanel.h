@@ -33,9 +33,6 @@ public:
     // The open tab; the template may set the second set.
     QuestType NowType = QuestType::NewAccount;
 
-    // The open panel (set when it starts).
-    static NewQuestPanel* Instance();
-
     // Opens the panel, sets its data, pushes it on the lobby's history and records its reopening; the callback
     // (may be empty) gets it, or null when it cannot open.
     static void ShowPanel(std::function<void(NewQuestPanel*)> inCallback);
@@ -61,7 +58,6 @@ public:
     }
 
     void Start() override;
-    void OnDestroy() override;
 
 protected:
     void OnAwake() override;

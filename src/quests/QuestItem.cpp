@@ -40,10 +40,6 @@ template <class T> void Show(const eng::Ref<T>& part, bool shown) {
     }
 }
 
-bool IsShown(const eng::Component* panel) {
-    return panel && panel->gameObject().activeInHierarchy();
-}
-
 // "1/1" when the value is not 0 and at most the limit (a rank reached), else "0/1".
 QuestItem::Progress RankProgress(int value, int limit) {
     const bool met = value != 0 && value <= limit;
@@ -178,9 +174,9 @@ void QuestItem::OnReceive() {
 void QuestItem::AfterClaim(const std::shared_ptr<QuestData>& quest) {
     if (QuestManager* quests = QuestManager::Current()) {
         quests->QueryAllQuest([] {
-            if (QuestPanel* panel = QuestPanel::Instance(); IsShown(panel))
+            if (QuestPanel* panel = QuestPanel::Shown())
                 panel->SetData();
-            else if (NewQuestPanel* fresh = NewQuestPanel::Instance(); IsShown(fresh))
+            else if (NewQuestPanel* fresh = NewQuestPanel::Shown())
                 fresh->SetData();
         });
     }

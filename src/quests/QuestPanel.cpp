@@ -28,8 +28,6 @@ namespace Game {
 
 namespace {
 
-eng::Ref<QuestPanel> gInstance;
-
 void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (eng::GameObject* target = object.Get()) target->SetActive(shown);
 }
@@ -37,10 +35,6 @@ void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
 using Group = QuestStaticData::MainQuestType;
 
 } // namespace
-
-QuestPanel* QuestPanel::Instance() {
-    return gInstance.Get();
-}
 
 void QuestPanel::ShowPanel(std::function<void(QuestPanel*)> inCallback) {
     LobbyPanelOpener::Open<QuestPanel>(
@@ -113,7 +107,6 @@ void QuestPanel::OnAwake() {
 }
 
 void QuestPanel::Start() {
-    gInstance = Self();
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->PanelTitleMap[&gameObject()] = UiText::Get("UI_Quest_Title");
     // Only the story tab opens by itself; another tab of the template is what SetData lists, under the template's
     // own tab buttons.
@@ -123,10 +116,6 @@ void QuestPanel::Start() {
 void QuestPanel::OnEnable() {
     if (eng::ui::RecyclingList* list = LoopScrollRect.Get(); list && !list->fill)
         ListCells(list, CellTemplate.Get(), &QuestPanel::DisplayItem);
-}
-
-void QuestPanel::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = {};
 }
 
 void QuestPanel::SetData() {

@@ -38,9 +38,6 @@ public:
     // Scaled engine time before which SetData does not ask for the list again.
     float RefreshTime = 0;
 
-    // The open panel (set when it starts).
-    static QuestPanel* Instance();
-
     // Opens the panel, sets its data, pushes it on the lobby's history and records its reopening; the callback
     // (may be empty) gets it, or null when it cannot open.
     static void ShowPanel(std::function<void(QuestPanel*)> inCallback);
@@ -83,7 +80,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 protected:
     void OnAwake() override;

@@ -44,19 +44,19 @@ void TeachingBattleHooks::ShowSkillPanel(bool newcomerScene) {
 }
 
 void TeachingBattleHooks::SetOverlayShown(bool shown) {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->gameObject().SetActive(shown);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->gameObject().SetActive(shown);
 }
 
 void TeachingBattleHooks::OnWaveStart(const std::string& waveName) {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveStart(waveName);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->OnWaveStart(waveName);
 }
 
 void TeachingBattleHooks::OnWaveEnd(const std::string& waveName) {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnWaveEnd(waveName);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->OnWaveEnd(waveName);
 }
 
 void TeachingBattleHooks::OnSkillUse(const std::string& skillId) {
-    if (TeachingUIControl* overlay = TeachingUIControl::Instance()) overlay->OnSkillUse(skillId);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->OnSkillUse(skillId);
 }
 
 } // namespace Game

@@ -9,7 +9,6 @@
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "core/MiscSetting.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Ref.h"
@@ -19,11 +18,6 @@
 namespace Game {
 
 namespace {
-eng::Ref<TeachingUIControl>& CurrentTeachingControl() {
-    static eng::Ref<TeachingUIControl> current;
-    return current;
-}
-
 void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) {
     for (const auto& object : objects)
         if (object) object->SetActive(shown);
@@ -35,10 +29,6 @@ std::optional<std::size_t> IndexOf(const std::vector<std::string>& list, const s
     return at == list.end() ? std::nullopt : std::optional<std::size_t>(at - list.begin());
 }
 } // namespace
-
-TeachingUIControl* TeachingUIControl::Instance() {
-    return CurrentTeachingControl().Get();
-}
 
 void TeachingUIControl::OnSkillUse(const std::string& inSkillID) {
     BattleStageControl* stage = BattleStageControl::Instance();
@@ -101,9 +91,9 @@ void TeachingUIControl::Highlight(eng::GameObject& tip) {
 }
 
 void TeachingUIControl::OnEnable() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AccountData || !account->AccountData->Info) return;
-    const int level = account->AccountData->Info->Level;
+    const AccountData* data = AccountRecord();
+    if (!data || !data->Info) return;
+    const int level = data->Info->Level;
     ShowAll(C2Obj, level >= ChapterLevel2);
     ShowAll(C3Obj, level >= ChapterLevel3);
     ShowAll(C4Obj, level >= ChapterLevel4);
@@ -114,14 +104,9 @@ void TeachingUIControl::OnEnable() {
     Show(C5Bg, level >= ChapterLevel5);
 }
 
-void TeachingUIControl::OnAwake() {
-    CurrentTeachingControl().Reset(this);
-}
-
 void TeachingUIControl::OnDestroy() {
     _SkillTipButtonEffects.clear();
     SkillTips.clear();
-    if (CurrentTeachingControl().Get() == this) CurrentTeachingControl().Reset();
 }
 
 ENG_RECORD_DEFINE(TeachingUIControl, ENG_FIELD(SkillTips), ENG_FIELD(SkillTipObject), ENG_FIELD(C2Obj),

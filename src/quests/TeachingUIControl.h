@@ -8,7 +8,7 @@
 
 namespace Game {
 
-// The battle tutorial panel: one at a time (Instance), behind the other battle panels, hidden and shown around
+// The battle tutorial panel: one at a time (Live), behind the other battle panels, hidden and shown around
 // wave dialogs. Told of every skill the player uses, it marks that skill's tips with highlight effects: a skill
 // button's tip group (the effects of the previous skill go first), or a normal attack's tip in every group
 // (added to those shown). Effects are pooled: a hidden one is reused before a new one is made from the build's
@@ -19,9 +19,6 @@ public:
     static constexpr const char* Name = "UI/Teahcing/TeachingUIControl";
     // The account levels from which the chapter decorations show.
     static constexpr int ChapterLevel2 = 0, ChapterLevel3 = 0, ChapterLevel4 = 0, ChapterLevel5 = 0;
-
-    // The overlay of the running scene, or null.
-    static TeachingUIControl* Instance();
 
     // One entry per tip group; an entry's children stand over the skill buttons, one per button index.
     std::vector<eng::Ref<eng::GameObject>> SkillTips;
@@ -50,9 +47,6 @@ public:
 
     void OnEnable() override;
     void OnDestroy() override;
-
-protected:
-    void OnAwake() override;
 
 private:
     eng::Routine CoShowSkillTip(std::size_t i);

@@ -5,7 +5,6 @@
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -35,11 +34,6 @@
 namespace Game {
 
 namespace {
-eng::Ref<TeachingUIPanel>& CurrentTeachingPanel() {
-    static eng::Ref<TeachingUIPanel> current;
-    return current;
-}
-
 // The connecting overlay's flag that a step clears once its element is there.
 constexpr const char* SelfFlag = "Teaching_Self";
 // Below this plane distance of the main canvas the highlight effect would stand in front of the overlay.
@@ -99,10 +93,6 @@ std::function<void()> Attach(Control& control, Event Control::*event, Listener l
     };
 }
 } // namespace
-
-TeachingUIPanel* TeachingUIPanel::Instance() {
-    return CurrentTeachingPanel().Get();
-}
 
 void TeachingUIPanel::ShowPanel(std::function<void(TeachingUIPanel*)> inCallback) {
     OpenOrNull(PanelCanvas::Top, std::move(inCallback));
@@ -478,12 +468,11 @@ void TeachingUIPanel::Unfreeze() {
 }
 
 void TeachingUIPanel::Save(int inTeachID) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (account && account->TeachingManager && inTeachID != 0) account->TeachingManager->SaveTeaching(inTeachID, [] {});
+    if (inTeachID == 0) return;
+    if (TeachingManager* tutorials = Manager<TeachingManager>()) tutorials->SaveTeaching(inTeachID, [] {});
 }
 
 void TeachingUIPanel::OnAwake() {
-    CurrentTeachingPanel().Reset(this);
     if (SkipButton) {
         SkipButton->gameObject().SetActive(false);
         Listen(SkipButton, &TeachingUIPanel::OnSkip);
@@ -495,7 +484,6 @@ void TeachingUIPanel::OnAwake() {
 void TeachingUIPanel::OnDestroy() {
     Unlisten();
     Unfreeze();
-    if (CurrentTeachingPanel().Get() == this) CurrentTeachingPanel().Reset();
 }
 
 ENG_RECORD_DEFINE(TeachingUIPanel, ENG_FIELD(SkipButton), ENG_FIELD(NextButton), ENG_FIELD(FingerImage),

@@ -31,8 +31,6 @@ public:
     // Real seconds a step shows before its Skip button may appear.
     static constexpr float SkipTimeUp = 4;
 
-    // The panel while it exists, else null.
-    static TeachingUIPanel* Instance();
     // Opens the overlay on the top canvas; the callback gets it, or null when it cannot be opened.
     static void ShowPanel(std::function<void(TeachingUIPanel*)> inCallback);
 

@@ -12,7 +12,6 @@
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
 #include "core/MathHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/TextDrawCallControl.h"
 #include "engine/assets/Instantiate.h"
@@ -73,8 +72,8 @@ std::string KingBattlePanel::OwnID() {
     // A room knows its members by their account ids: the link's id, or the account's once the link is gone.
     if (const RoomNetworkManager* link = RoomNetworkManager::Instance(); link && !link->NetID.empty())
         return link->NetID;
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->AccountData ? account->AccountData->ID() : std::string();
+    const AccountData* data = AccountRecord();
+    return data ? data->ID() : std::string();
 }
 
 std::string KingBattlePanel::GetStateString(KingScoreRecord::EState inState) {
@@ -162,7 +161,7 @@ void KingBattlePanel::ShowPVEScoreData(const KingFightScoresData& inScores) {
 void KingBattlePanel::DamageBars(bool inAdd) {
     if (!PVERankDataList) PVERankDataList = std::make_shared<Game::PVERankDataList>();
     auto& ranks = PVERankDataList->Ranks;
-    const AccountManager* account = GameControl::HeldAccountManager();
+    const AccountData* data = AccountRecord();
     const std::string own = OwnID();
     const auto mine = std::find_if(ranks.begin(), ranks.end(), [&](const std::shared_ptr<PVERankData>& row) {
         return row && row->Player && !own.empty() && row->Player->_id.value_or("") == own;
@@ -171,7 +170,7 @@ void KingBattlePanel::DamageBars(bool inAdd) {
         (*mine)->Damage = inAdd ? (*mine)->Damage + PVEDamage : thePlayerInitDamage + PVEDamage;
     } else {
         auto row = std::make_shared<PVERankData>();
-        row->Player = account && account->AccountData ? account->AccountData->Info : nullptr;
+        row->Player = data ? data->Info : nullptr;
         if (!row->Player) {
             row->Player = std::make_shared<AccountInfo>();
             row->Player->_id = own;

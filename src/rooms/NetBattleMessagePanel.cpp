@@ -4,7 +4,6 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/RefFields.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -31,10 +30,9 @@ constexpr float kClockSlack = 1e-3f;
 // This player's account id: the room link's account, else the client's.
 std::string OwnAccountID() {
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
-    const AccountManager* account = link && link->Account ? link->Account : GameControl::HeldAccountManager();
-    return account && account->AccountData && account->AccountData->Info
-               ? account->AccountData->Info->_id.value_or(std::string())
-               : std::string();
+    const AccountData* data =
+        link && link->Account ? link->Account->AccountData.get() : NetBattleMessagePanel::AccountRecord();
+    return data && data->Info ? data->Info->_id.value_or(std::string()) : std::string();
 }
 
 // Shows or hides one part of a bubble: its own object, or the component when the part sits on the bubble itself.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,7 @@ class KingBattlePanel;
 
 // The quick battle messages of the in-room overlay: the selection menu, one send per 2.1 s, the latest message of
 // each player (by account id) and a bubble beside each player row of the overlay while that message shows.
-class NetBattleMessagePanel : public eng::Component {
+class NetBattleMessagePanel : public eng::Component, public ModelAccess<NetBattleMessagePanel> {
 public:
     // Seconds after a send before the next one is taken.
     static constexpr float SendIntervalSeconds = 2.1f;

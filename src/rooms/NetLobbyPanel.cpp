@@ -35,7 +35,7 @@ void Show(const eng::Ref<eng::GameObject>& inObject, bool inShown) {
     if (inObject) inObject->SetActive(inShown);
 }
 
-bool Shown(const eng::Ref<eng::GameObject>& inObject) {
+bool PartShown(const eng::Ref<eng::GameObject>& inObject) {
     return inObject && inObject->activeSelf();
 }
 
@@ -61,7 +61,7 @@ bool NetLobbyPanel::IsInLobby() {
 }
 
 void NetLobbyPanel::OnEnable() {
-    if (IsInLobby() && !Shown(WaittingPanel))
+    if (IsInLobby() && !PartShown(WaittingPanel))
         ShowWaiting();
     else
         ShowBase();
@@ -73,9 +73,9 @@ void NetLobbyPanel::OnDisable() {
 
 void NetLobbyPanel::Update() {
     const bool inLobby = IsInLobby();
-    if (inLobby && !Shown(WaittingPanel))
+    if (inLobby && !PartShown(WaittingPanel))
         ShowWaiting();
-    else if (!inLobby && Shown(WaittingPanel))
+    else if (!inLobby && PartShown(WaittingPanel))
         ShowBase();
 }
 
@@ -119,9 +119,8 @@ void NetLobbyPanel::CheckThen(bool inCheckFightValue, std::function<void()> then
     if (inCheckFightValue) {
         const auto scene = SceneInfoPanel ? SceneInfoPanel->NowSceneStaticData : nullptr;
         if (!scene) return;
-        const AccountManager* account = GameControl::HeldAccountManager();
-        const int fight =
-            account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->FightValue : 0;
+        const AccountData* data = AccountRecord();
+        const int fight = data && data->Info ? data->Info->FightValue : 0;
         if (fight < scene->MinFightValue) {
             MessageBoxControl::ShowMessage(
                 LocalizationText::Get("UI_MsgBox_Confirm"),
@@ -134,12 +133,10 @@ void NetLobbyPanel::CheckThen(bool inCheckFightValue, std::function<void()> then
 
 void NetLobbyPanel::CheckCount(std::function<void()> then) {
     if (SceneInfoPanel && SceneInfoPanel->GetNowActivityCount() > 0) return then();
-    AccountManager* account = GameControl::HeldAccountManager();
     const auto scene = SceneInfoPanel ? SceneInfoPanel->NowSceneStaticData : nullptr;
     const auto activity = scene ? ActivityStaticData::GetStaticData(scene->Activity) : nullptr;
-    const auto record = account && account->ActivityManager && scene
-                            ? account->ActivityManager->GetActivityData(scene->Activity)
-                            : nullptr;
+    ActivityManager* activities = scene ? Manager<ActivityManager>() : nullptr;
+    const auto record = activities ? activities->GetActivityData(scene->Activity) : nullptr;
     GameControl* control = GameControl::Existing();
     StageControl* stage = control ? control->StageControl() : nullptr;
     if (!record || !record->CheckCanReset() || !stage || !activity) {
@@ -166,7 +163,7 @@ void NetLobbyPanel::OnCreate() {
 }
 
 AccountManager* NetLobbyPanel::BeginAction(std::string& outSceneID) {
-    AccountManager* account = GameControl::HeldAccountManager();
+    AccountManager* account = AccountModel();
     const auto scene = SceneInfoPanel ? SceneInfoPanel->NowSceneStaticData : nullptr;
     if (!account || !account->MatchRoomManager || !scene) return nullptr;
     ConnectionUI::Show("");
@@ -194,8 +191,7 @@ void NetLobbyPanel::OnJoin() {
     const std::string id = RoomIDField ? RoomIDField->text : std::string();
     if (id.empty()) return;
     CheckThen(false, [id] {
-        if (AccountManager* account = GameControl::HeldAccountManager())
-            MatchRoomControl::ProcessJoinRoom(*account, id);
+        if (AccountManager* account = AccountModel()) MatchRoomControl::ProcessJoinRoom(*account, id);
     });
 }
 
@@ -218,7 +214,7 @@ void NetLobbyPanel::Match() {
 }
 
 void NetLobbyPanel::StartMatch(std::shared_ptr<EndPointData> inEndPoint, std::string inSceneID) {
-    AccountManager* account = GameControl::HeldAccountManager();
+    AccountManager* account = AccountModel();
     if (!account) return StopActions();
     // The link connects with nothing to send: the routine sends once the room server has named this client.
     MatchRoomControl::ConnectAndSend(*account, *inEndPoint, [](GNET::LobbyControl&) {});

@@ -13,7 +13,6 @@
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/RoomDBInfoUI.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbyPanelOpener.h"
@@ -118,14 +117,13 @@ void NetRoomListPanel::ShowCreateButtons(bool inCoGame) {
 void NetRoomListPanel::RefreshActivityList() {
     if (!started_ || !ActivityLoopScrollRect) return;
     AllPVEActivitys = {EmptyActivity};
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const AccountData* data = account ? account->AccountData.get() : nullptr;
+    const AccountData* data = AccountRecord();
     if (coGame_) {
         for (const auto& row : ActivityStaticData::GetStaticDatasByType(ActivityStaticData::NetPVEType,
                                                                         data ? data->VersionControlInfo : ""))
             AllPVEActivitys.push_back(row);
-    } else if (data && account->ActivityManager) {
-        for (const auto& row : account->ActivityManager->ActivityGroupSettingContainer.GetAllMutiPVEActivitys(*data))
+    } else if (ActivityManager* activities = data ? Manager<ActivityManager>() : nullptr) {
+        for (const auto& row : activities->ActivityGroupSettingContainer.GetAllMutiPVEActivitys(*data))
             AllPVEActivitys.push_back(row);
     }
     ActivityLoopScrollRect->SetTotalCount(static_cast<int>(AllPVEActivitys.size()));
@@ -136,9 +134,8 @@ void NetRoomListPanel::RefreshActivityList() {
 void NetRoomListPanel::RefreshSceneList() {
     AllScenes.clear();
     if (NowActivity && NowActivity != EmptyActivity) {
-        const AccountManager* account = GameControl::HeldAccountManager();
-        AllScenes = account && account->AccountData ? NowActivity->GetActivityScenes(*account->AccountData)
-                                                    : NowActivity->GetActivityScenes(std::string_view());
+        const AccountData* data = AccountRecord();
+        AllScenes = data ? NowActivity->GetActivityScenes(*data) : NowActivity->GetActivityScenes(std::string_view());
         if (AllScenes.size() > 1) AllScenes.insert(AllScenes.begin(), EmptyScene);
     }
     // One scene is no choice: the column empties and the activity alone selects.
@@ -205,17 +202,14 @@ void NetRoomListPanel::OnSceneSelect(std::shared_ptr<SceneStaticData> inScene, b
 }
 
 void NetRoomListPanel::QueryRooms() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->MatchRoomManager) {
-        eng::log::Warning("room list: no account model to ask for rooms");
-        return;
-    }
+    MatchRoomManager* matches = Manager<MatchRoomManager>();
+    if (!matches) return;
     QueryRoomInfo query;
     if (NowScene) query.SceneId = NowScene->ID;
     if (NowActivity) query.ActivityId = NowActivity->ID;
     ConnectionUI::Show(kConnectingFlag);
-    account->MatchRoomManager->QueryRoomList(query, [self = Self()](std::shared_ptr<WWWError> error,
-                                                                    std::shared_ptr<Game::RoomDBInfoContainer> rooms) {
+    matches->QueryRoomList(query, [self = Self()](std::shared_ptr<WWWError> error,
+                                                  std::shared_ptr<Game::RoomDBInfoContainer> rooms) {
         ConnectionUI::Hide(kConnectingFlag);
         NetRoomListPanel* panel = self.Get();
         if (!panel) return;

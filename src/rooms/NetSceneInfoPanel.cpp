@@ -9,7 +9,6 @@
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/RawImage.h"
@@ -22,12 +21,8 @@ namespace Game {
 ENG_RECORD_DEFINE(NetSceneInfoPanel, ENG_LISTED_FIELDS(GC_NET_SCENE_INFO_PANEL_FIELDS))
 
 namespace {
-AccountManager* Model() {
-    return GameControl::HeldAccountManager();
-}
-std::shared_ptr<AccountData> Account() {
-    AccountManager* model = Model();
-    return model ? model->AccountData : nullptr;
+AccountData* Account() {
+    return NetSceneInfoPanel::AccountRecord();
 }
 } // namespace
 
@@ -111,9 +106,9 @@ void NetSceneInfoPanel::SetFirstScene() {
 }
 
 int NetSceneInfoPanel::GetNowActivityCount() const {
-    AccountManager* model = Model();
-    if (!NowSceneStaticData || !model || !model->ActivityManager) return 0;
-    return model->ActivityManager->GetNowCanJoinCount(ActivityStaticData::GetStaticData(NowSceneStaticData->Activity));
+    ActivityManager* activities = NowSceneStaticData ? Manager<ActivityManager>() : nullptr;
+    if (!activities) return 0;
+    return activities->GetNowCanJoinCount(ActivityStaticData::GetStaticData(NowSceneStaticData->Activity));
 }
 
 void NetSceneInfoPanel::OnNextScene() {

@@ -19,7 +19,7 @@ class SceneStaticData;
 // The scene strip of the older room lobby: the co-operative scenes open today, easiest first, one shown at a time
 // with its name, fight value and room size, plays left, boss picture and drops; the player browses it while
 // browsing is allowed.
-class NetSceneInfoPanel final : public eng::Component {
+class NetSceneInfoPanel final : public eng::Component, public ModelAccess<NetSceneInfoPanel> {
 public:
 #define GC_NET_SCENE_INFO_PANEL_FIELDS(F)                                                                              \
     F(eng::Ref<eng::ui::Text>, SceneName, CountText, FightText)                                                        \

@@ -3,7 +3,6 @@
 #include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -17,8 +16,10 @@ namespace Game {
 
 float ChangeItemIcon::FillBar(AccountManager* inModel, const Game::ItemData& inItem, eng::ui::Image* inBar,
                               eng::ui::Text* inText) {
-    AccountManager* model = inModel ? inModel : GameControl::HeldAccountManager();
-    const auto owned = model && model->ItemManager ? model->ItemManager->GetItemByID(inItem.StaticID()) : nullptr;
+    // Also drawn where no account is held: none, and no log, then.
+    const ItemManager* items =
+        inModel ? inModel->ItemManager.get() : (AccountRecord() ? Manager<ItemManager>() : nullptr);
+    const auto owned = items ? items->GetItemByID(inItem.StaticID()) : nullptr;
     const auto reference = owned ? owned->ItemReferenceStaticData() : nullptr;
     std::string text = "0/0";
     float fill = 0;

@@ -39,9 +39,8 @@ bool TutorialOverlayUp() {
 }
 
 bool SwitchedOn() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->VersionControlManager &&
-           account->VersionControlManager->IsVersionActive(VersionControlManager::CustomStore);
+    const VersionControlManager* switches = CustomStoreADUIControl::Manager<VersionControlManager>();
+    return switches && switches->IsVersionActive(VersionControlManager::CustomStore);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/LobbyToolBar.h"
@@ -25,11 +24,10 @@ int Today() {
 } // namespace
 
 void CustomStoreMessageBox::ShowPanel() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AccountData || !account->VersionControlManager ||
-        !account->VersionControlManager->IsVersionActive(VersionControlManager::CustomStore))
-        return;
-    const auto scene = account->AccountData->GetSceneData("6");
+    const AccountData* data = AccountRecord();
+    const VersionControlManager* switches = data ? Manager<VersionControlManager>() : nullptr;
+    if (!switches || !switches->IsVersionActive(VersionControlManager::CustomStore)) return;
+    const auto scene = data->GetSceneData("6");
     if (!scene || scene->Star() < 1) return;
     CustomStoreManager* manager = HeldCustomStoreManager();
     if (!manager || manager->GetImageTexture().empty()) return;

@@ -6,7 +6,6 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/storage/StoredSettings.h"
 #include "shops/CustomStoreGroupItem.h"
@@ -30,8 +29,7 @@ void CustomStoreUIControl::OnAwake() {
 }
 
 void CustomStoreUIControl::Show() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AccountData) return;
+    if (!AccountRecord()) return;
     eng::StoredSettings::Instance().SetInt(OpenUIDate, TimeHelper::NowTime().DayOfYear());
     gameObject().SetActive(true);
     CustomStoreManager* manager = HeldCustomStoreManager();
@@ -49,9 +47,8 @@ void CustomStoreUIControl::OnCatalogue(const std::shared_ptr<NetCustomStore>& in
     // Without a catalogue the screen lists no group.
     const auto data = inStore ? inStore->CustomStoreData : nullptr;
     if (data) {
-        AccountManager* account = GameControl::HeldAccountManager();
-        const int level =
-            account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->Level : 1;
+        const AccountData* held = AccountRecord();
+        const int level = held && held->Info ? held->Info->Level : 1;
         for (const auto& product : data->GetShowStoreList(level)) {
             if (!product || product->IsLimitProduct()) continue;
             const auto group = std::find_if(data->GroupList.begin(), data->GroupList.end(),

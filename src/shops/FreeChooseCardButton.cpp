@@ -4,7 +4,6 @@
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 
@@ -16,10 +15,10 @@ std::string FreeChooseCardButton::RoleOf(FreeChooseCardType inType) {
 
 std::vector<std::shared_ptr<ItemData>> FreeChooseCardButton::HeldCards(FreeChooseCardType inType) {
     std::vector<std::shared_ptr<ItemData>> cards;
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AccountData) return cards;
+    const AccountData* data = AccountRecord();
+    if (!data) return cards;
     const std::string role = RoleOf(inType);
-    for (const auto& item : account->AccountData->Items) {
+    for (const auto& item : data->Items) {
         const auto row = item ? item->ItemStaticData() : nullptr;
         if (row && row->IsFreeChooseCard() && row->EQUIP_ROLE == role) cards.push_back(item);
     }

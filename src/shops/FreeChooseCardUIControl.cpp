@@ -8,7 +8,6 @@
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
@@ -23,9 +22,8 @@ namespace Game {
 namespace {
 
 bool SwitchesOn(const ItemStaticData& row) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->VersionControlManager &&
-           account->VersionControlManager->IsVersionActive(row.VersionControl);
+    const VersionControlManager* switches = FreeChooseCardUIControl::Manager<VersionControlManager>();
+    return switches && switches->IsVersionActive(row.VersionControl);
 }
 
 } // namespace
@@ -56,9 +54,8 @@ void FreeChooseCardUIControl::SetData() {
     ClearButtonMarks();
     FreeChooseCardTypes.clear();
     NowColor = FreeChooseCardColor::None;
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (account && account->AccountData) {
-        for (const auto& item : account->AccountData->Items) {
+    if (const AccountData* data = AccountRecord()) {
+        for (const auto& item : data->Items) {
             const auto row = item ? item->ItemStaticData() : nullptr;
             if (!row || !row->IsFreeChooseCard()) continue;
             // Only all-role cards make a button; a card of a role type lists nothing.
@@ -82,8 +79,7 @@ void FreeChooseCardUIControl::SetData() {
 
 std::shared_ptr<ItemData> FreeChooseCardUIControl::CardToUse() {
     if (NowType == FreeChooseCardType::Character_ALL && NowColor != FreeChooseCardColor::None) {
-        AccountManager* account = GameControl::HeldAccountManager();
-        ItemManager* items = account ? account->ItemManager.get() : nullptr;
+        ItemManager* items = Manager<ItemManager>();
         NowDKPItem =
             items ? items->GetItemByID(NowColor == FreeChooseCardColor::Gold ? Card_Color_4 : Card_Color_3) : nullptr;
     }
@@ -165,18 +161,21 @@ void FreeChooseCardUIControl::OnExchange() {
 
 void FreeChooseCardUIControl::OnExchangeCardUse(const std::string& inItemID) {
     const auto card = CardToUse();
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!card || !account || !account->ItemManager) return;
-    account->ItemManager->ExchangeCardUse(
-        card, inItemID, [self = Self()](std::shared_ptr<ItemManager::ItemList> items) {
+    ItemManager* owned = card ? Manager<ItemManager>() : nullptr;
+    if (!owned) return;
+    owned->ExchangeCardUse(
+        card, inItemID,
+        [used = Bind(&FreeChooseCardUIControl::OnCardUsed)](std::shared_ptr<ItemManager::ItemList> items) {
             if (!items) return;
             if (!items->empty())
                 ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_MsgBox_GetItem"), *items, {});
-            if (FreeChooseCardUIControl* panel = self.Get()) {
-                panel->ChosenItemID.clear();
-                panel->SetData();
-            }
+            used();
         });
+}
+
+void FreeChooseCardUIControl::OnCardUsed() {
+    ChosenItemID.clear();
+    SetData();
 }
 
 void FreeChooseCardUIControl::OnDisable() {

@@ -68,6 +68,8 @@ protected:
     void OnAwake() override;
 
 private:
+    // The exchange answered: the choice clears and the screen lists the cards again.
+    void OnCardUsed();
     // The card Show and the exchange use: the held card of the rarity for the all-role type, else NowDKPItem.
     std::shared_ptr<ItemData> CardToUse();
     void ClearButtonMarks();

@@ -312,13 +312,11 @@ void NewStoreUIControl::OnClickShowDropList() {
     const auto banner = CurrentSummonData();
     if (!banner) return;
     const std::string summonId = banner->HasTenStore() ? banner->TenStoreID : banner->OneStoreID;
-    DropListPanel::ShowPanel([self = Self(), summonId](DropListPanel* panel) {
+    DropListPanel::ShowPanel([hide = Bind(&NewStoreUIControl::HideDropList), summonId](DropListPanel* panel) {
         if (!panel) return;
         eng::log::Debug("odds list of summon {}", summonId);
         panel->SetData(summonId);
-        panel->onDisable = [self] {
-            if (NewStoreUIControl* screen = self.Get()) screen->HideDropList();
-        };
+        panel->onDisable = hide;
     });
 }
 

@@ -285,22 +285,24 @@ void StoreUIControl::OnResetMoneyShop() {
                                         LocalizationText::Get("UI_MsgBox_GoldNotEnoughConfirmBuy"));
         return;
     }
-    MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
-                                    LocalizationText::Get("UI_Store_ShopResetConfrim"),
-                                    [self = Self()](MessageBoxControl::eMessageBoxResult answer) {
-                                        StoreUIControl* panel = self.Get();
-                                        if (answer != MessageBoxControl::eMessageBoxResult::Yes || !panel) return;
-                                        AccountManager* current = panel->Model();
-                                        if (!current || !current->StoreManager) return;
-                                        ConnectionUI::Show("");
-                                        current->StoreManager->ResetDropByType(ResetShopType, [self](bool ok) {
-                                            ConnectionUI::Hide("");
-                                            StoreUIControl* shown = self.Get();
-                                            if (!shown || !ok) return;
-                                            shown->DisPlayPanel(StoreType::Node);
-                                            shown->OnShop();
-                                        });
-                                    });
+    MessageBoxControl::CheckMessage(
+        LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_Store_ShopResetConfrim"),
+        Bind([](StoreUIControl& panel, MessageBoxControl::eMessageBoxResult answer) {
+            AccountManager* current = panel.Model();
+            StoreManager* store = current ? current->StoreManager.get() : nullptr;
+            if (answer != MessageBoxControl::eMessageBoxResult::Yes || !store) return;
+            ConnectionUI::Show("");
+            store->ResetDropByType(ResetShopType, [reset = panel.Bind(&StoreUIControl::OnShopReset)](bool ok) {
+                ConnectionUI::Hide("");
+                reset(ok);
+            });
+        }));
+}
+
+void StoreUIControl::OnShopReset(bool ok) {
+    if (!ok) return;
+    DisPlayPanel(StoreType::Node);
+    OnShop();
 }
 
 void StoreUIControl::OnActivityStore(std::shared_ptr<ActivityStaticData> inActivity) {

@@ -97,6 +97,8 @@ public:
     // The shop tab: its goods, its selection mark and the manual reset button with the next reset's cost (hidden
     // without a reset record or once no paid reset is left).
     void OnShop();
+    // The shop's reset answered: on success the shop page shows again.
+    void OnShopReset(bool ok);
     // Resets the shop tab's goods for premium currency after the player confirms; short of it, the box that says
     // so and no request.
     void OnResetMoneyShop();

@@ -7,7 +7,6 @@
 #include "content/AssetBundleControl.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/WidgetServices.h"
@@ -86,8 +85,7 @@ void TreasureBoxPanel::SetData(const std::string& dropId, const std::string& tit
 
 bool TreasureBoxPanel::HoldsTicket() const {
     if (!NowStoreData || NowStoreData->FreeExchangeItemID.empty()) return false;
-    AccountManager* account = GameControl::HeldAccountManager();
-    ItemManager* items = account ? account->ItemManager.get() : nullptr;
+    ItemManager* items = Manager<ItemManager>();
     return items && items->GetItemByID(NowStoreData->FreeExchangeItemID) != nullptr;
 }
 
@@ -95,8 +93,7 @@ void TreasureBoxPanel::SetData(const std::shared_ptr<NewStoreStaticData>& inStor
     NowStoreData = inStoreData;
     IsOpenByStore = byStore;
     if (!NowStoreData) return;
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto& data = account ? account->AccountData : nullptr;
+    const AccountData* data = AccountRecord();
     std::shared_ptr<ItemStaticData> box;
     if (NowStoreData->NeedDrop()) {
         const auto record = data ? data->GetStoreProduct(NowStoreData->ID) : nullptr;
@@ -127,18 +124,18 @@ void TreasureBoxPanel::BuyThroughStore(bool refreshRemind) {
     if (!NowStoreData) return;
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) return;
-    canvas->GetPanelAsync<StoreUIControl>(
-        StoreUIControl::Name,
-        [self = Self(), id = NowStoreData->ID, byStore = IsOpenByStore, refreshRemind](StoreUIControl* store) {
-            if (!store) {
-                eng::log::Warning("{}: no store screen; box \"{}\" not bought", Name, id);
-                return;
-            }
-            store->OnBuyBoxItem(id, byStore, [self, held = eng::Ref<StoreUIControl>(store), refreshRemind] {
-                if (TreasureBoxPanel* panel = self.Get()) panel->OnClose();
-                if (refreshRemind && held) held->RefreshRemind();
-            });
+    canvas->GetPanelAsync<StoreUIControl>(StoreUIControl::Name, [close = Bind(&TreasureBoxPanel::OnClose),
+                                                                 id = NowStoreData->ID, byStore = IsOpenByStore,
+                                                                 refreshRemind](StoreUIControl* store) {
+        if (!store) {
+            eng::log::Warning("{}: no store screen; box \"{}\" not bought", Name, id);
+            return;
+        }
+        store->OnBuyBoxItem(id, byStore, [close, held = eng::Ref<StoreUIControl>(store), refreshRemind] {
+            close();
+            if (refreshRemind && held) held->RefreshRemind();
         });
+    });
 }
 
 void TreasureBoxPanel::OnButtonClick() {

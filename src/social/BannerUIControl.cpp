@@ -4,14 +4,12 @@
 #include <utility>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "content/LocalizationImage.h"
 #include "core/ClientServices.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/Time.h"
@@ -30,9 +28,6 @@ namespace Game {
 namespace {
 constexpr const char* kBattlePassFlag = "BattlePass";
 
-AccountManager* Model() {
-    return GameControl::HeldAccountManager();
-}
 } // namespace
 
 void BannerUIControl::Awake() {
@@ -42,10 +37,9 @@ void BannerUIControl::Awake() {
 }
 
 void BannerUIControl::Update() {
-    AccountManager* model = Model();
-    if (!model || !model->AccountData) return;
+    if (!AccountRecord()) return;
     if (!IsQurryComplete) {
-        const BannerManager* banners = model->BannerManager.get();
+        const BannerManager* banners = Manager<BannerManager>();
         if (!banners || !banners->BannerTable || banners->BannerTable->AllBannerData.empty()) return;
         IsQurryComplete = true;
         SetUp(*banners->BannerTable);
@@ -94,13 +88,12 @@ void BannerUIControl::SetUp(const BannerTable& table) {
 }
 
 void BannerUIControl::QueryLimitedTimeActivity() {
-    AccountManager* model = Model();
-    ActivityManager* activities = model ? model->ActivityManager.get() : nullptr;
+    ActivityManager* activities = Manager<ActivityManager>();
     if (!activities) return;
     NowLimitedTimeActivity = activities->ActivityGroupSettingContainer.GetLimitedTimeActivity();
     if (!NowLimitedTimeActivity) return;
     if (NowLimitedTimeActivity->Type == ActivityStaticData::GuildBossType) {
-        if (model->GuildBossManager) model->GuildBossManager->QueryGuildPVEPlayerPoint();
+        if (GuildBossManager* bosses = Manager<GuildBossManager>()) bosses->QueryGuildPVEPlayerPoint();
     } else {
         activities->QueryLimitedTimeActivityPointReward(NowLimitedTimeActivity->ID, [] {});
     }
@@ -150,10 +143,10 @@ void BannerUIControl::OnTeleport() {
         if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnShop();
         return;
     case BannerType::BattlePass: {
-        AccountManager* model = Model();
-        if (!model || !model->QuestManager) return;
+        QuestManager* quests = Manager<QuestManager>();
+        if (!quests) return;
         ConnectionUI::Show(kBattlePassFlag);
-        model->QuestManager->QuerryBattlePassData([] {
+        quests->QuerryBattlePassData([] {
             ConnectionUI::Hide(kBattlePassFlag);
             BattlePassUIControl::ShowPanel([](BattlePassUIControl*) {});
         });
@@ -164,11 +157,12 @@ void BannerUIControl::OnTeleport() {
 
 void BannerUIControl::OpenEvent() const {
     const std::shared_ptr<ActivityStaticData> activity = NowLimitedTimeActivity;
-    const AccountManager* model = Model();
-    if (!activity || !model || !model->AccountData || !model->AccountData->CheckScenePass(activity->PreScene)) return;
-    if (activity->Type == ActivityStaticData::GuildBossType &&
-        (!model->ActivityManager || !model->ActivityManager->PlayerPVETotalPoint))
-        return;
+    const AccountData* data = AccountRecord();
+    if (!activity || !data || !data->CheckScenePass(activity->PreScene)) return;
+    if (activity->Type == ActivityStaticData::GuildBossType) {
+        const ActivityManager* activities = Manager<ActivityManager>();
+        if (!activities || !activities->PlayerPVETotalPoint) return;
+    }
     AllStageUIControl::ShowPanel([](AllStageUIControl*) {});
     LimitedTimeActivityPanel::ShowPanel(activity, nullptr);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -24,7 +25,7 @@ class BannerTable;
 //
 // Pictures arrive in any order: each keeps its banner's place, so a banner's picture, time and type stay together.
 // The rotation runs over the banners whose picture has arrived (a picture that failed arrives empty).
-class BannerUIControl final : public eng::Component {
+class BannerUIControl final : public eng::Component, public ModelAccess<BannerUIControl> {
 public:
     enum class BannerType : int { Summom = 1, Event = 2, Battle = 3, Present = 4, BattlePass = 5 };
 

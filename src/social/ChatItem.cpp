@@ -5,11 +5,9 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/LevelEventStaticData.h"
-#include "account/model/AccountManager.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
@@ -55,16 +53,14 @@ std::string Red(const std::string& text) {
     return EngineHelper::AddColorTag(text, eng::Color::red);
 }
 
-int PlayerLevel(const AccountManager* account) {
-    const auto& data = account ? account->AccountData : nullptr;
+int PlayerLevel(const AccountData* data) {
     const auto level = data ? data->NowLevel() : nullptr;
     return level ? level->Level : 0;
 }
 
 // The name of the custom-store gift of the id in the display language, when the store's reply holds it.
 std::optional<std::string> GiftName(const std::string& giftId) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const CustomStoreManager* store = account ? account->CustomStoreManager.get() : nullptr;
+    const CustomStoreManager* store = ChatItem::Manager<CustomStoreManager>();
     const auto& net = store ? store->_NetCustomStore : nullptr;
     const auto gift = net ? net->GetGift(giftId) : nullptr;
     if (!gift) return std::nullopt;
@@ -208,7 +204,7 @@ void ChatItem::SetHead() {
 
 bool ChatItem::CanJoinRoom() const {
     // An invitation to a scene without a row cannot be joined (there is nothing to check or load).
-    return sceneStaticData && PlayerLevel(GameControl::HeldAccountManager()) >= sceneStaticData->MinLevel;
+    return sceneStaticData && PlayerLevel(AccountRecord()) >= sceneStaticData->MinLevel;
 }
 
 void ChatItem::OnHeadClick() {
@@ -217,8 +213,7 @@ void ChatItem::OnHeadClick() {
     if (msg.SenderAccountID == ChatManager::SystemSender || msg.SenderAccountID == ChatManager::GetItemSender ||
         msg.SenderAccountID == ChatManager::RuneMaxSender)
         return;
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto& data = account ? account->AccountData : nullptr;
+    const AccountData* data = AccountRecord();
     if (data && data->Info && (msg.SenderAccountID == data->Info->ID() || msg.SenderName == data->Info->Name)) return;
     const bool wasShown = FunctionsObject && FunctionsObject->activeSelf();
     if (onHeadClick) onHeadClick(_ChatData);
@@ -232,10 +227,9 @@ void ChatItem::OnHeadClick() {
 }
 
 void ChatItem::OnAddFriend() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (_ChatData && account && account->FriendManager) {
-        account->FriendManager->AskGameFriendByName(_ChatData->ChatMsg.SenderName, [](bool success,
-                                                                                      const std::string& error) {
+    FriendManager* friends = Manager<FriendManager>();
+    if (_ChatData && friends) {
+        friends->AskGameFriendByName(_ChatData->ChatMsg.SenderName, [](bool success, const std::string& error) {
             MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
                                            success ? FriendManager::AskSuccessMsg() : FriendManager::ErrorText(error));
         });
@@ -247,8 +241,7 @@ void ChatItem::OnAddBlackList() {
     OnCancelFunctions();
     if (!_ChatData) return;
     const std::string name = _ChatData->ChatMsg.SenderName;
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (account && account->FriendManager) account->FriendManager->AddGameFriendBlack(name, nullptr);
+    if (FriendManager* friends = Manager<FriendManager>()) friends->AddGameFriendBlack(name, nullptr);
     if (onBanAccount) onBanAccount(name);
 }
 
@@ -256,8 +249,7 @@ void ChatItem::OnReport() {
     OnCancelFunctions();
     if (!_ChatData) return;
     const std::string name = _ChatData->ChatMsg.SenderName;
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (account && account->ChatManager) account->ChatManager->Report(name, nullptr);
+    if (ChatManager* chat = Manager<ChatManager>()) chat->Report(name, nullptr);
     if (onBanAccount) onBanAccount(name);
 }
 
@@ -267,8 +259,7 @@ void ChatItem::OnPlayerCard() {
 }
 
 void ChatItem::OnJoinGuild() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto& data = account ? account->AccountData : nullptr;
+    const AccountData* data = AccountRecord();
     if (!_ChatData || !data || !data->Info) return;
     if (!data->Info->Guild.empty()) {
         const bool leader = data->Guild && data->Guild->IsLeader(data->Info->ID());
@@ -277,12 +268,11 @@ void ChatItem::OnJoinGuild() {
             LocalizationText::Get(leader ? "UI_Guild_LeaderNotChangeGuild" : "UI_Guild_GuildLeaveRemind"));
         return;
     }
-    if (account->GuildManager) {
-        account->GuildManager->JoinFriendGuild(
-            _ChatData->ChatMsg.SenderName, [](bool success, const std::string* error) {
-                FloatingUpMessage::ShowMessage(success ? LocalizationText::Get("UI_GuildJonRequest")
-                                                       : LocalizationText::Get(error ? *error : std::string()));
-            });
+    if (GuildManager* guilds = Manager<GuildManager>()) {
+        guilds->JoinFriendGuild(_ChatData->ChatMsg.SenderName, [](bool success, const std::string* error) {
+            FloatingUpMessage::ShowMessage(success ? LocalizationText::Get("UI_GuildJonRequest")
+                                                   : LocalizationText::Get(error ? *error : std::string()));
+        });
     }
     OnCancelFunctions();
 }
@@ -300,10 +290,10 @@ void ChatItem::OnTelePortToBattlePass() {
     OnCancelFunctions();
     if (!_ChatData || !_ChatData->ChatMsg.SystemBuyBattlePass) return;
     if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnHome();
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->QuestManager) return;
+    QuestManager* quests = Manager<QuestManager>();
+    if (!quests) return;
     ConnectionUI::Show(kChatBattlePassFlag);
-    account->QuestManager->QuerryBattlePassData([] {
+    quests->QuerryBattlePassData([] {
         ConnectionUI::Hide(kChatBattlePassFlag);
         BattlePassUIControl::ShowPanel(nullptr);
     });

@@ -218,7 +218,7 @@ void ChatManager::Report(const std::string& inName, std::function<void()> inCall
 ChatManager::ChatList ChatManager::ChatDatas(Channel inChannel) const {
     switch (inChannel) {
     case Channel::Complex: {
-        const ChatPanel* screen = ChatPanel::Instance();
+        const ChatPanel* screen = ChatPanel::Live();
         if (!screen || screen->NowLanguage == Languages::COMPLEX) return NormalChatDatas;
         const std::string_view language = LanguageInfo::Code(screen->NowLanguage);
         ChatList lines;
@@ -252,7 +252,7 @@ std::shared_ptr<ChatData> ChatManager::GetLastGuildChatData() const {
 bool ChatManager::IsRemindChat() const {
     const auto last = GetLastGuildChatData();
     if (!last) return false;
-    const ChatPanel* screen = ChatPanel::Instance();
+    const ChatPanel* screen = ChatPanel::Live();
     if (screen && screen->isActiveAndEnabled()) return false;
     return !(LastGuildMsg && LastGuildMsg->_id == last->_id);
 }

@@ -5,10 +5,8 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/data/FilterStaticData.h"
-#include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Time.h"
@@ -24,28 +22,11 @@ namespace Game {
 
 ENG_RECORD_DEFINE(ChatPanel, ENG_LISTED_FIELDS(GC_CHAT_PANEL_FIELDS))
 
-namespace {
-eng::Ref<ChatPanel>& Current() {
-    static eng::Ref<ChatPanel> current;
-    return current;
-}
-} // namespace
-
-ChatPanel* ChatPanel::Instance() {
-    return Current().Get();
-}
-
-Game::ChatManager* ChatPanel::ChatManager() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->ChatManager.get() : nullptr;
-}
-
 void ChatPanel::ShowPanel(std::function<void(ChatPanel&)> then) {
     Open(PanelCanvas::Top, std::move(then));
 }
 
 void ChatPanel::OnAwake() {
-    Current().Reset(this);
     ListCells(ChatLoopScrollRect.Get(), ChatItemGroup.Get(), &ChatPanel::DisplayItem);
     Listen(Send, &ChatPanel::OnSend);
     Listen(Tab_Complex, &ChatPanel::OnTab_Complex);
@@ -67,10 +48,6 @@ void ChatPanel::OnDisable() {
     StopCoroutine(refresh_);
 }
 
-void ChatPanel::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
-}
-
 void ChatPanel::Update() {
     if (ToButtom && ChatLoopScrollRect) ToButtom->gameObject().SetActive(!ChatLoopScrollRect->IsAtEnd());
 }
@@ -87,12 +64,13 @@ eng::Routine ChatPanel::RefreshRoutine() {
 }
 
 void ChatPanel::Query(bool isToButtom) {
-    if (Game::ChatManager* chat = ChatManager()) chat->QueryMsg(Bind(&ChatPanel::RefershMsg, isToButtom));
+    if (Game::ChatManager* chat = Manager<Game::ChatManager>())
+        chat->QueryMsg(Bind(&ChatPanel::RefershMsg, isToButtom));
 }
 
 void ChatPanel::RefershMsg(bool isToButtom) {
     if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->ProcessMarqueeMessage();
-    Game::ChatManager* chat = ChatManager();
+    Game::ChatManager* chat = Manager<Game::ChatManager>();
     _Lines.clear();
     if (chat) {
         const bool languageView =
@@ -137,7 +115,7 @@ void ChatPanel::SetChannel(Game::ChatManager::Channel inChannel) {
 }
 
 void ChatPanel::SeeGuildChannel() {
-    if (Game::ChatManager* chat = ChatManager()) chat->LastGuildMsg = chat->GetLastGuildChatData();
+    if (Game::ChatManager* chat = Manager<Game::ChatManager>()) chat->LastGuildMsg = chat->GetLastGuildChatData();
     if (LobbyToolBar* bar = LobbyToolBar::Instance())
         if (bar->Remind_Chat) bar->Remind_Chat->SetActive(false);
 }
@@ -155,8 +133,7 @@ void ChatPanel::OnTab_Room() {
 }
 
 void ChatPanel::OnTab_Guild() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto& data = account ? account->AccountData : nullptr;
+    const AccountData* data = AccountRecord();
     if (!data || !data->Info || data->Info->Guild.empty()) {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
                                        LocalizationText::Get("UI_MsgBox_NoGuild"));
@@ -185,7 +162,7 @@ void ChatPanel::OnSend() {
         return;
     }
     const Languages language = NowLanguage == Languages::COMPLEX ? LocalizationText::CurrentLanguage() : NowLanguage;
-    if (Game::ChatManager* chat = ChatManager())
+    if (Game::ChatManager* chat = Manager<Game::ChatManager>())
         chat->SendMsg(Input->text(), _NowChannel, language, Bind(&ChatPanel::OnSendAnswer), false);
 }
 

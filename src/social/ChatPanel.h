@@ -36,12 +36,8 @@ public:
     F(eng::Ref<eng::ui::RecyclingList>, ChatLoopScrollRect)
     ENG_DECLARE_FIELDS(GC_CHAT_PANEL_FIELDS)
 
-    // The panel while it exists, else null.
-    static ChatPanel* Instance();
     // Opens the panel on the top canvas; `then` (may be empty) gets it once it is shown.
     static void ShowPanel(std::function<void(ChatPanel&)> then = nullptr);
-    // The account model's chat service; null without one.
-    static Game::ChatManager* ChatManager();
 
     // Real time (seconds since start-up) of the last send the server took.
     double _SendTime = -static_cast<double>(Game::ChatManager::SendMsgLimitTime);
@@ -59,7 +55,6 @@ public:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     // Rebuilds the list from the current channel: blocked senders' lines leave it (the channel's own list, or only
     // the language view of the world channel), and the list jumps to the end when it was there or when asked.

@@ -69,9 +69,7 @@ void FriendObject::OnSendEnergy() {
     if (!friends || !_FriendData || !_FriendData->FriendInfo || !HasAccount(*_FriendData) ||
         FriendManager::IsGiftedToday(_FriendData->FriendInfo->LastGift))
         return;
-    friends->SendGift(_FriendData->FriendInfo->FBID, [self = Self()](bool) {
-        if (FriendObject* row = self.Get()) row->ShowUsed();
-    });
+    friends->SendGift(_FriendData->FriendInfo->FBID, Bind([](FriendObject& row, bool) { row.ShowUsed(); }));
 }
 
 } // namespace Game

@@ -15,7 +15,6 @@
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
@@ -36,12 +35,9 @@ ENG_RECORD_DEFINE(FriendUIControl, ENG_LISTED_FIELDS(GC_FRIEND_UI_CONTROL_FIELDS
 
 namespace {
 
-AccountManager* Account() {
-    return GameControl::HeldAccountManager();
-}
 std::vector<std::shared_ptr<FriendData>>* SocialFriends() {
-    AccountManager* account = Account();
-    return account && account->AccountData ? &account->AccountData->Friends : nullptr;
+    AccountData* data = FriendUIControl::AccountRecord();
+    return data ? &data->Friends : nullptr;
 }
 int SocialFriendCount() {
     const auto* friends = SocialFriends();
@@ -85,8 +81,8 @@ void FriendUIControl::Update() {
 }
 
 bool FriendUIControl::HasFBID() const {
-    AccountManager* account = Account();
-    return account && account->AccountData && account->AccountData->Info && !account->AccountData->Info->FBID().empty();
+    const AccountData* data = AccountRecord();
+    return data && data->Info && !data->Info->FBID().empty();
 }
 
 void FriendUIControl::ShowArea(bool login, bool list, bool reward, bool game) {
@@ -110,8 +106,8 @@ eng::Routine FriendUIControl::CoRefresh() {
     co_yield eng::WaitSeconds{static_cast<float>(RefreshDelaySeconds)};
     eng::StoredSettings& settings = eng::StoredSettings::Instance();
     const int today = TimeHelper::NowTime().DayOfYear();
-    AccountManager* account = Account();
-    if (account && HasFBID() && settings.GetInt(LastUpFBKey, 0) != today) {
+    AccountManager* account = HasFBID() ? AccountModel() : nullptr;
+    if (account && settings.GetInt(LastUpFBKey, 0) != today) {
         account->Login(LoginInfo(*account->AccountData->Info),
                        [today](std::shared_ptr<WWWError>, std::shared_ptr<AccountInfoList>) {
                            eng::StoredSettings::Instance().SetInt(LastUpFBKey, today);
@@ -190,29 +186,27 @@ void FriendUIControl::InviteRewardListDisplayItem(eng::GameObject& cell, int ind
 void FriendUIControl::OnGetInviteReward(std::shared_ptr<FBInviteRewardStaticData> inRow) {
     FriendManager* friends = FriendManager::Instance();
     if (!friends || !inRow || SocialFriendCount() < inRow->InviteCount) return;
-    friends->InviteReward(inRow->InviteCount, [self = Self()](bool ok, const FriendManager::Items& items) {
+    friends->InviteReward(inRow->InviteCount, [shown = Bind(&FriendUIControl::OnInviteRewardShown)](
+                                                  bool ok, const FriendManager::Items& items) {
         if (!ok) return;
-        ExtraRewardUIControl::ShowPanel(
-            LocalizationText::Get("UI_Friend_InviteReward"), items,
-            [self] {
-                if (FriendUIControl* panel = self.Get()) {
-                    panel->ResetInfo();
-                    panel->OnFBReward();
-                }
-            },
-            true);
+        ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_Friend_InviteReward"), items, shown, true);
     });
+}
+
+void FriendUIControl::OnInviteRewardShown() {
+    ResetInfo();
+    OnFBReward();
 }
 
 void FriendUIControl::OnSendAllGift() {
     FriendManager* friends = FriendManager::Instance();
     if (!friends) return;
-    friends->SendAllGift([self = Self()](bool ok) {
+    friends->SendAllGift([reset = Bind(&FriendUIControl::ResetInfo)](bool ok) {
         if (!ok) {
             ShowBox("UI_Friend_GiftError");
             return;
         }
-        if (FriendUIControl* panel = self.Get()) panel->ResetInfo();
+        reset();
     });
 }
 
@@ -228,30 +222,27 @@ void FriendUIControl::OnInvite() {
         return;
     }
     FBManager::isFBLogin = true;
-    SocialAccountLink::LoginAndBind([self = Self()](std::shared_ptr<AccountInfoList> list) {
-        if (list->Accounts.size() > 1) return;
-        if (FriendUIControl* panel = self.Get()) panel->InviteFriends();
-    });
+    SocialAccountLink::LoginAndBind(Bind([](FriendUIControl& panel, std::shared_ptr<AccountInfoList> list) {
+        if (list->Accounts.size() <= 1) panel.InviteFriends();
+    }));
 }
 
 void FriendUIControl::InviteFriends() {
     FBHelper* helper = FBHelper::Instance();
     if (!helper) return;
-    helper->InviteFriend([self = Self()](int count) {
-        FBManager* invites = FBManager::Current();
-        if (!invites) return;
-        invites->InviteCount(count, [self](bool ok) {
-            FriendUIControl* panel = self.Get();
-            if (ok && panel && panel->GameFriendUIControl) panel->GameFriendUIControl->OnFBButton();
-        });
+    helper->InviteFriend([counted = Bind(&FriendUIControl::OnInviteCounted)](int count) {
+        // The count is reported whether or not the screen still shows.
+        if (FBManager* invites = FBManager::Current()) invites->InviteCount(count, counted);
     });
+}
+
+void FriendUIControl::OnInviteCounted(bool ok) {
+    if (ok && GameFriendUIControl) GameFriendUIControl->OnFBButton();
 }
 
 void FriendUIControl::OnFBLogin() {
     if (HasFBID()) return;
-    SocialAccountLink::LinkAccount([self = Self()] {
-        if (FriendUIControl* panel = self.Get()) Show(panel->FBConnected, true);
-    });
+    SocialAccountLink::LinkAccount(Bind([](FriendUIControl& panel) { Show(panel.FBConnected, true); }));
     if (GameFriendUIControl) GameFriendUIControl->OnFBButton();
 }
 

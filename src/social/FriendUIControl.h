@@ -71,6 +71,8 @@ private:
     void StartRefresh();
     // The invite dialog, the count report and the social tab's refresh.
     void InviteFriends();
+    void OnInviteRewardShown();
+    void OnInviteCounted(bool ok);
 };
 ENG_RECORD_DECLARE(FriendUIControl)
 ENG_REGISTER_COMPONENT(FriendUIControl)

@@ -9,7 +9,6 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/FBInviteData.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -116,9 +115,9 @@ void GameFriendUIControl::OnAwake() {
     Listen(FriendCodeToggle, &GameFriendUIControl::OnInviteReward);
     Listen(FindFriendToggle, &GameFriendUIControl::OnFindFriend);
     if (FBToggle)
-        FBToggle->onValueChanged.AddListener([self = Self()](bool on) {
-            if (GameFriendUIControl* screen = self.Get(); screen && on) screen->OnFBButton();
-        });
+        FBToggle->onValueChanged.AddListener(Bind([](GameFriendUIControl& screen, bool on) {
+            if (on) screen.OnFBButton();
+        }));
     Listen(SortButton, &GameFriendUIControl::OnSort);
     Listen(SendAllGiftButton, &GameFriendUIControl::OnSendAllGift);
     Listen(AllAgreeAskButton, &GameFriendUIControl::OnAllAgreeAsk);
@@ -399,9 +398,11 @@ void GameFriendUIControl::DisplayFBReward(eng::GameObject& cell, int index) {
 // ---- actions ----
 
 std::function<void(bool)> GameFriendUIControl::TabAgain(void (GameFriendUIControl::*inTab)(bool)) {
-    return [self = Self(), inTab](bool ok) {
-        if (GameFriendUIControl* screen = self.Get(); screen && ok) (screen->*inTab)(true);
-    };
+    return Bind(
+        [](GameFriendUIControl& screen, void (GameFriendUIControl::*tab)(bool), bool ok) {
+            if (ok) (screen.*tab)(true);
+        },
+        inTab);
 }
 
 void GameFriendUIControl::OnDeleteFriend(std::shared_ptr<GameFriendData> inData) {
@@ -410,25 +411,23 @@ void GameFriendUIControl::OnDeleteFriend(std::shared_ptr<GameFriendData> inData)
     MessageBoxControl::CheckMessage(
         LocalizationText::Get("UI_MsgBox_Confirm"),
         LocalizationText::GetFormat("UI_Friend_DeleteCheck", inData->Info->Name),
-        [self = Self(), aid](MessageBoxControl::eMessageBoxResult answer) {
+        [again = TabAgain(&GameFriendUIControl::OnFriendList), aid](MessageBoxControl::eMessageBoxResult answer) {
             FriendManager* friends = Friends();
-            if (answer != MessageBoxControl::eMessageBoxResult::Yes || !friends) return;
-            friends->DeleteGameFriend(aid, [self](bool ok) {
-                if (GameFriendUIControl* screen = self.Get(); screen && ok) screen->OnFriendList(true);
-            });
+            if (answer == MessageBoxControl::eMessageBoxResult::Yes && friends) friends->DeleteGameFriend(aid, again);
         },
         true);
 }
 
 void GameFriendUIControl::OnSendGift(const std::string& inAID) {
     if (FriendManager* friends = Friends())
-        friends->SendGameFriendGift(inAID, [self = Self()](bool ok, const std::string& error) {
-            if (!ok) {
-                FloatingUpMessage::ShowMessage(FriendManager::ErrorText(error), true);
-                return;
-            }
-            if (GameFriendUIControl* screen = self.Get()) screen->OnFriendList(true);
-        });
+        friends->SendGameFriendGift(
+            inAID, [again = Bind(&GameFriendUIControl::OnFriendList, true)](bool ok, const std::string& error) {
+                if (!ok) {
+                    FloatingUpMessage::ShowMessage(FriendManager::ErrorText(error), true);
+                    return;
+                }
+                again();
+            });
 }
 
 void GameFriendUIControl::OnSendAllGift() {
@@ -438,13 +437,14 @@ void GameFriendUIControl::OnSendAllGift() {
 
 void GameFriendUIControl::OnAgreeAsk(const std::string& inAID) {
     if (FriendManager* friends = Friends())
-        friends->AgreeAskGameFriend(inAID, [self = Self()](bool ok, const std::string& error) {
-            if (!ok) {
-                ShowError(error);
-                return;
-            }
-            if (GameFriendUIControl* screen = self.Get()) screen->OnAskList(true);
-        });
+        friends->AgreeAskGameFriend(
+            inAID, [again = Bind(&GameFriendUIControl::OnAskList, true)](bool ok, const std::string& error) {
+                if (!ok) {
+                    ShowError(error);
+                    return;
+                }
+                again();
+            });
 }
 
 void GameFriendUIControl::OnRejectAsk(const std::string& inAID) {
@@ -510,12 +510,8 @@ void GameFriendUIControl::OnCodeEntered(bool ok, const std::vector<std::shared_p
         ShowError(error);
         return;
     }
-    ExtraRewardUIControl::ShowPanel(
-        LocalizationText::Get("UI_Friend_FriendCode"), items,
-        [self = Self()] {
-            if (GameFriendUIControl* screen = self.Get()) screen->OnInviteReward(true);
-        },
-        true);
+    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_Friend_FriendCode"), items,
+                                    Bind(&GameFriendUIControl::OnInviteReward, true), true);
 }
 
 void GameFriendUIControl::OnFindFriendClick() {
@@ -543,11 +539,9 @@ void GameFriendUIControl::OnFound(std::shared_ptr<GameFriendData> inData, const 
 void GameFriendUIControl::OnInviteRewardClick(std::shared_ptr<GFInviteRewardStaticData> inRow) {
     FriendManager* friends = Friends();
     if (!friends || !inRow) return;
-    friends->GFInviteReward(inRow->InviteCount, [self = Self()](bool ok, const FriendManager::Items& items) {
-        if (!ok) return;
-        ShowReward(items, [self] {
-            if (GameFriendUIControl* screen = self.Get()) screen->OnInviteReward(true);
-        });
+    friends->GFInviteReward(inRow->InviteCount, [again = Bind(&GameFriendUIControl::OnInviteReward, true)](
+                                                    bool ok, const FriendManager::Items& items) {
+        if (ok) ShowReward(items, again);
     });
 }
 
@@ -556,11 +550,9 @@ void GameFriendUIControl::OnGetInviteReward(std::shared_ptr<FBInviteRewardStatic
     if (!invites || !inRow) return;
     const int reached = invites->FBInviteData ? invites->FBInviteData->InviteCount : 0;
     if (reached < inRow->InviteCount) return;
-    invites->InviteReward(inRow->InviteCount, [self = Self()](bool ok, std::shared_ptr<CreateItemResult> reward) {
-        if (!ok || !reward) return;
-        ShowReward(reward->Items, [self] {
-            if (GameFriendUIControl* screen = self.Get()) screen->OnFBButton();
-        });
+    invites->InviteReward(inRow->InviteCount, [again = Bind(&GameFriendUIControl::OnFBButton)](
+                                                  bool ok, std::shared_ptr<CreateItemResult> reward) {
+        if (ok && reward) ShowReward(reward->Items, again);
     });
 }
 

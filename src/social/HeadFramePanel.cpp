@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "quests/QuestManager.h"
@@ -20,10 +18,10 @@ void HeadFramePanel::ShowPanel(std::function<void(HeadFramePanel*)> inCallback) 
 }
 
 void HeadFramePanel::OnEnable() {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AccountData) return;
+    const AccountData* held = AccountRecord();
+    if (!held) return;
     static const QuestProgress noProgress;
-    const AccountData& data = *account->AccountData;
+    const AccountData& data = *held;
     const int done = QuestManager::ComplateAchievementCount(data.QuestProgress ? *data.QuestProgress : noProgress,
                                                             data.VersionControlInfo);
     const auto earned = HeadFrameStaticData::GetStaticDataByAchievementCount(done);

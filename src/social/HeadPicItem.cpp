@@ -7,7 +7,6 @@
 #include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Button.h"
 #include "items/ItemIconControl.h"
@@ -40,9 +39,7 @@ void HeadPicItem::OnAwake() {
     Listen(ItemButton, &HeadPicItem::OnClick);
     if (Disable) {
         if (auto* cover = Disable->GetComponent<eng::ui::Button>())
-            cover->onClick.AddListener([self = Self()] {
-                if (HeadPicItem* item = self.Get()) item->OnClickDisable();
-            });
+            cover->onClick.AddListener(Bind(&HeadPicItem::OnClickDisable));
     }
 }
 
@@ -55,8 +52,8 @@ void HeadPicItem::SetData(std::shared_ptr<HeadPicStaticData> inRow) {
 }
 
 bool HeadPicItem::CheckEnable() const {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return NowHeadPicStaticData && account && HeadPicUnlock::IsUnlocked(*NowHeadPicStaticData, *account);
+    const AccountManager* model = NowHeadPicStaticData ? AccountModel() : nullptr;
+    return model && HeadPicUnlock::IsUnlocked(*NowHeadPicStaticData, *model);
 }
 
 void HeadPicItem::ShowSelect(bool on) {

@@ -6,7 +6,6 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
@@ -23,16 +22,17 @@ namespace {
 
 bool SwitchOn(const HeadPicStaticData& row) {
     if (row.VersionControl.empty()) return true;
-    const AccountManager* account = GameControl::HeldAccountManager();
-    return account && account->VersionControlManager &&
-           account->VersionControlManager->IsVersionActive(row.VersionControl);
+    const VersionControlManager* switches = HeadPicPanel::Manager<VersionControlManager>();
+    return switches && switches->IsVersionActive(row.VersionControl);
 }
 
 bool Owned(const HeadPicStaticData& row) {
-    const AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AccountData) return false;
-    if (!row.RoleCondition.empty() && account->AccountData->RoleMap.contains(row.RoleCondition)) return true;
-    return !row.ItemCondition.empty() && account->ItemManager && account->ItemManager->GetItemByID(row.ItemCondition);
+    const AccountData* data = HeadPicPanel::AccountRecord();
+    if (!data) return false;
+    if (!row.RoleCondition.empty() && data->RoleMap.contains(row.RoleCondition)) return true;
+    if (row.ItemCondition.empty()) return false;
+    const ItemManager* items = HeadPicPanel::Manager<ItemManager>();
+    return items && items->GetItemByID(row.ItemCondition);
 }
 
 void SortByOrder(HeadPicPanel::Rows& rows) {
@@ -72,11 +72,15 @@ void HeadPicPanel::ShowList(std::size_t count, CellFill fill) {
     HeadPicList->RefillCellsNow(0);
 }
 
+void HeadPicPanel::OnHeadPicSet() {
+    if (auto changed = onHeadPicChange) changed();
+    Hide();
+}
+
 void HeadPicPanel::SetData() {
     ChangeIcon = true;
-    const AccountManager* account = GameControl::HeldAccountManager();
-    _NowSelectID = account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->HeadPic
-                                                                                 : std::string();
+    const AccountData* data = AccountRecord();
+    _NowSelectID = data && data->Info ? data->Info->HeadPic : std::string();
     ShowList(AllHeadPicStaticData().size(), &HeadPicPanel::DisplayItem);
 }
 
@@ -120,16 +124,11 @@ void HeadPicPanel::OnHeadPicItemClick(HeadPicItem& inItem) {
 void HeadPicPanel::OnOk() {
     if (_NowSelectID.empty()) return;
     if (ChangeIcon) {
-        AccountManager* account = GameControl::HeldAccountManager();
+        AccountManager* account = AccountModel();
         if (!account) return;
         // Kept as it stands: a refused request still runs the callback and closes; the caller redraws the
         // account's picture, which is then still the old one.
-        account->SetHeadPic(_NowSelectID, [self = Self()] {
-            HeadPicPanel* panel = self.Get();
-            if (!panel) return;
-            if (auto changed = panel->onHeadPicChange) changed();
-            panel->Hide();
-        });
+        account->SetHeadPic(_NowSelectID, Bind(&HeadPicPanel::OnHeadPicSet));
         return;
     }
     PetForgingPanel::_ItemExchangeFormulaID.clear();

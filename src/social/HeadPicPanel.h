@@ -54,6 +54,7 @@ public:
     // forging screen's formula, closes, and shows the picture, the chosen role or pet and its fragment formula on
     // the forging screen.
     void OnOk();
+    void OnHeadPicSet();
     void OnCancel() {
         Hide();
     }

@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
-#include "core/model/GameControl.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"
 #include "lobby/LobbyMainUIControl.h"
-#include "social/HeldMails.h"
 #include "social/MailManager.h"
 #include "social/MailPanel.h"
 #include "social/MailRewardShow.h"
@@ -40,47 +37,52 @@ void MailInfoPanel::SetData(std::shared_ptr<MailData> mail) {
     if (Title) Title->text = shown.Title();
     if (Info) Info->text = shown.Info();
     if (ItemListUIControl) ItemListUIControl->SetItems(shown.GetItems());
-    ShowReceived(MailPanel::Instance(), shown.Received);
+    ShowReceived(MailPanel::Live(), shown.Received);
     if (Get) Get->interactable = !shown.Received;
     if (ButtonText) ButtonText->text = UiText::Get(shown.Received ? "UI_Mail_ReceiveOver" : "UI_Mail_Del");
     AssetBundleControl::ResetFont(&gameObject());
 }
 
 void MailInfoPanel::GetMail() {
-    MailManager* manager = Mails();
+    MailManager* manager = Manager<MailManager>();
     if (!_MailData || !manager) return;
     const auto mail = _MailData;
     const bool autoDelete = mail->IsAutoDelete();
-    manager->ReceveMail(mail, [self = Self(), mail, autoDelete](std::optional<MailManager::ItemList> items,
-                                                                std::optional<MailManager::ItemList> roles) {
-        // A failure (no list) leaves the mail and the button as they were, so that it can be tried again.
-        if (items) {
-            mail->Received = true;
-            MailInfoPanel* panel = self.Get();
-            if (panel && panel->_MailData == mail) {
-                if (panel->Get) panel->Get->interactable = false;
-                if (panel->ButtonText) panel->ButtonText->text = ReceivedText;
-            }
-            if (MailPanel* owner = MailPanel::Instance()) {
-                owner->Refresh();
-                ShowReceived(owner, true);
-            }
-            MailRewardShow::Show(*items, roles.value_or(MailManager::ItemList{}));
-            if (panel && autoDelete) panel->Hide();
-        }
-        if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_Mail();
-    });
+    manager->ReceveMail(mail,
+                        [shown = Bind(&MailInfoPanel::ShowMailReceived, mail, autoDelete),
+                         mail](std::optional<MailManager::ItemList> items, std::optional<MailManager::ItemList> roles) {
+                            // A failure (no list) leaves the mail and the button as they were, so that it can be tried
+                            // again.
+                            if (items) {
+                                mail->Received = true;
+                                if (MailPanel* owner = MailPanel::Live()) {
+                                    owner->Refresh();
+                                    ShowReceived(owner, true);
+                                }
+                                MailRewardShow::Show(*items, roles.value_or(MailManager::ItemList{}));
+                                shown();
+                            }
+                            if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_Mail();
+                        });
+}
+
+void MailInfoPanel::ShowMailReceived(const std::shared_ptr<MailData>& mail, bool autoDelete) {
+    if (_MailData == mail) {
+        if (Get) Get->interactable = false;
+        if (ButtonText) ButtonText->text = ReceivedText;
+    }
+    if (autoDelete) Hide();
 }
 
 void MailInfoPanel::OnDel() {
-    MailManager* manager = Mails();
+    MailManager* manager = Manager<MailManager>();
     if (!_MailData || !manager) return;
     const auto mail = _MailData;
-    manager->DelMail(mail, MailManager::Delete::Player, [self = Self(), mail](bool ok) {
+    manager->DelMail(mail, MailManager::Delete::Player, [hide = Bind(&MailInfoPanel::Hide), mail](bool ok) {
         if (!ok) return;
         mail->theDeleter = MailManager::Delete::Player;
-        if (MailPanel* owner = MailPanel::Instance()) owner->Refresh();
-        if (MailInfoPanel* panel = self.Get()) panel->Hide();
+        if (MailPanel* owner = MailPanel::Live()) owner->Refresh();
+        hide();
     });
 }
 

@@ -31,6 +31,8 @@ public:
     void GetMail();
     // Deletes the mail on the server; on success the mail panel redraws and this panel hides.
     void OnDel();
+    // The mail's reward arrived: its button turns to received while it still shows, an auto-deleting mail closes.
+    void ShowMailReceived(const std::shared_ptr<MailData>& mail, bool autoDelete);
     // Destroys every child of the object, the last first.
     static void RemoveAllChild(eng::GameObject* object);
     void Init() {}

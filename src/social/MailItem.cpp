@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "social/HeldMails.h"
 #include "social/MailInfoPanel.h"
 #include "social/MailManager.h"
 #include "social/MailPanel.h"
@@ -46,7 +43,7 @@ void MailItem::Refresh() {
     const auto items = mail.GetItems();
     ItemIconControl* icon = ItemIcon.Get();
     if (!items.empty()) {
-        if (MailPanel* panel = MailPanel::Instance()) {
+        if (MailPanel* panel = MailPanel::Live()) {
             ShowMailObject(panel->GetAllMail, HasNotRecivedMail);
             ShowMailObject(panel->GetOneMail, HasNotRecivedMail);
             if (HasNotRecivedMail) ShowMailObject(panel->GetAllGeted, false);
@@ -80,7 +77,7 @@ void MailItem::OnOpenMailInfo() {
 }
 
 void MailItem::OnDel() {
-    MailManager* manager = Mails();
+    MailManager* manager = Manager<MailManager>();
     if (!_MailData || !manager) return;
     const auto mail = _MailData;
     manager->DelMail(mail, MailManager::Delete::Player, [mail](bool ok) {
@@ -88,7 +85,7 @@ void MailItem::OnDel() {
         mail->theDeleter = MailManager::Delete::Player;
         if (CanvasControl* canvas = CanvasControl::Instance())
             if (auto* info = dynamic_cast<MailInfoPanel*>(canvas->FindPanel(MailInfoPanel::Name))) info->Hide();
-        if (MailPanel* panel = MailPanel::Instance()) panel->Refresh();
+        if (MailPanel* panel = MailPanel::Live()) panel->Refresh();
     });
 }
 

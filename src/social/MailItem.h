@@ -12,7 +12,7 @@ class MailData;
 // One mailbox row of the mail panel: title, sender and date, the first item (or the announcement icon for a mail
 // without items), the received mark and the delete button of a received mail. A press opens the mail in the
 // detail panel.
-class MailItem final : public eng::Component {
+class MailItem final : public eng::Component, public ModelAccess<MailItem> {
 public:
     static constexpr bool BindsByPath = true;
     // The picture of a mail without items, under ItemStaticData::IconPath.

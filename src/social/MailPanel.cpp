@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Time.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "social/HeldMails.h"
 #include "social/MailInfoPanel.h"
 #include "social/MailItem.h"
 #include "social/MailManager.h"
@@ -22,8 +19,6 @@
 namespace Game {
 
 namespace {
-
-eng::Ref<MailPanel> gInstance;
 
 void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (eng::GameObject* target = object.Get()) target->SetActive(shown);
@@ -35,12 +30,7 @@ void RefreshLobbyMailRemind() {
 
 } // namespace
 
-MailPanel* MailPanel::Instance() {
-    return gInstance.Get();
-}
-
 void MailPanel::OnAwake() {
-    gInstance = Self();
     ListCells(LoopScrollRect.Get(), CellTemplate.Get(), &MailPanel::DisplayItem);
     Listen(GetAll, &MailPanel::OnGetAll);
 }
@@ -50,7 +40,6 @@ void MailPanel::Start() {
 }
 
 void MailPanel::OnEnable() {
-    gInstance = Self();
     if (eng::ui::RecyclingList* list = LoopScrollRect.Get(); list && !list->fill)
         ListCells(list, CellTemplate.Get(), &MailPanel::DisplayItem);
 }
@@ -59,16 +48,12 @@ void MailPanel::OnDisable() {
     RefreshLobbyMailRemind();
 }
 
-void MailPanel::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = {};
-}
-
 void MailPanel::Init() {
     _MailItems.clear();
 }
 
 void MailPanel::Refresh() {
-    MailManager* manager = Mails();
+    MailManager* manager = Manager<MailManager>();
     const int count = manager ? static_cast<int>(manager->Mails.size()) : 0;
     if (Count) Count->text = std::to_string(count) + "/" + std::to_string(MaxMails);
     SetShown(MailInfoObject, count == 0);
@@ -89,14 +74,14 @@ void MailPanel::Refresh() {
 void MailPanel::Show() {
     Refresh();
     if (eng::Time::time() < RefreshTime) return;
-    MailManager* manager = Mails();
+    MailManager* manager = Manager<MailManager>();
     if (!manager) return;
     RefreshTime = static_cast<float>(eng::Time::time()) + ThrottleSeconds;
     manager->QueryAllMail(Bind(&MailPanel::Refresh));
 }
 
 void MailPanel::OnMailInfo() {
-    MailManager* manager = Mails();
+    MailManager* manager = Manager<MailManager>();
     if (!manager || manager->Mails.empty()) return;
     ShowMailInfo(manager->Mails.front());
 }
@@ -117,26 +102,26 @@ void MailPanel::ShowMailInfo(std::shared_ptr<MailData> mail) {
 }
 
 void MailPanel::OnGetAll() {
-    MailManager* manager = Mails();
+    MailManager* manager = Manager<MailManager>();
     if (!manager) return;
     const bool waiting = std::any_of(manager->Mails.begin(), manager->Mails.end(),
                                      [](const auto& mail) { return mail && !mail->Received; });
     if (!waiting) return;
     ConnectionUI::Show(ReceiveAllFlag);
-    manager->ReceiveAllMail(
-        [self = Self()](std::optional<MailManager::ItemList> items, std::optional<MailManager::ItemList> roles) {
-            ConnectionUI::Hide(ReceiveAllFlag);
-            if (MailPanel* panel = self.Get()) panel->Refresh();
-            if (items) MailRewardShow::Show(*items, roles.value_or(MailManager::ItemList{}));
-            RefreshLobbyMailRemind();
-        });
+    manager->ReceiveAllMail([refresh = Bind(&MailPanel::Refresh)](std::optional<MailManager::ItemList> items,
+                                                                  std::optional<MailManager::ItemList> roles) {
+        ConnectionUI::Hide(ReceiveAllFlag);
+        refresh();
+        if (items) MailRewardShow::Show(*items, roles.value_or(MailManager::ItemList{}));
+        RefreshLobbyMailRemind();
+    });
     RefreshLobbyMailRemind();
     SetShown(GetAllMail, false);
     SetShown(GetOneMail, false);
 }
 
 void MailPanel::DisplayItem(eng::GameObject& cell, int index) {
-    MailManager* manager = Mails();
+    MailManager* manager = Manager<MailManager>();
     if (!manager || index < 0 || index >= static_cast<int>(manager->Mails.size())) return;
     MailItem::HasNotRecivedMail = std::any_of(manager->Mails.begin(), manager->Mails.end(),
                                               [](const auto& mail) { return mail && !mail->Received; });

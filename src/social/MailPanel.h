@@ -33,9 +33,6 @@ public:
     // Scaled engine time before which Show does not ask for the mailbox again.
     float RefreshTime = 0;
 
-    // The mail panel that exists (the newest), or null.
-    static MailPanel* Instance();
-
     // Redraws the list from the held mailbox.
     void Refresh();
     // Refresh, then, unless the throttle holds, the mailbox query with Refresh as its callback.
@@ -52,7 +49,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 protected:
     void OnAwake() override;

@@ -7,7 +7,6 @@
 #include "account/model/AccountManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
@@ -38,7 +37,7 @@ void PlayerCardPanel::ShowPanel(const std::string& inPlayerCardID, Callback inCa
 void PlayerCardPanel::ShowPanel(const std::string& inPlayerCardID,
                                 const std::optional<std::vector<std::string>>& inRoles, Callback inCallback,
                                 const std::optional<std::string>& inDBID) {
-    AccountManager* account = GameControl::HeldAccountManager();
+    AccountManager* account = AccountModel();
     if (!account) return;
     ConnectionUI::Show(ConnectionFlag);
     account->GetPlayerCard(
@@ -88,17 +87,18 @@ void PlayerCardPanel::SendFriendRequest() {
 }
 
 void PlayerCardPanel::OnJoinGuild() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->AccountData || !account->AccountData->Info || !_PlayerCard || !_PlayerCard->Info) return;
-    const auto& guild = account->AccountData->Guild;
+    const AccountData* data = AccountRecord();
+    if (!data || !data->Info || !_PlayerCard || !_PlayerCard->Info) return;
+    const auto& guild = data->Guild;
     if (guild && guild->_id && !guild->_id->empty()) {
-        const std::string own = account->AccountData->Info->_id.value_or(std::string());
+        const std::string own = data->Info->_id.value_or(std::string());
         const char* key = guild->IsLeader(own) ? "UI_Guild_LeaderNotChangeGuild" : "UI_Guild_GuildLeaveRemind";
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(key), {}, true);
         return;
     }
-    if (!account->GuildManager) return;
-    account->GuildManager->JoinFriendGuild(_PlayerCard->Info->Name, [](bool ok, const std::string* error) {
+    GuildManager* guilds = Manager<GuildManager>();
+    if (!guilds) return;
+    guilds->JoinFriendGuild(_PlayerCard->Info->Name, [](bool ok, const std::string* error) {
         FloatingUpMessage::ShowMessage(ok ? LocalizationText::Get("UI_GuildJonRequest")
                                           : LocalizationText::Get(error ? *error : std::string()),
                                        false);

@@ -103,12 +103,10 @@ void RankingPanel::OpenTab(RankType type, int typeIndex, float& dueTime) {
         return;
     }
     dueTime = static_cast<float>(eng::Time::time()) + ThrottleSeconds;
-    (ranking->*query)([self = Self()](std::shared_ptr<RankDataList> list) {
-        RankingPanel* panel = self.Get();
-        if (!panel) return;
-        panel->NowRankDatas = std::move(list);
-        panel->ShowData();
-    });
+    (ranking->*query)(Bind([](RankingPanel& panel, std::shared_ptr<RankDataList> list) {
+        panel.NowRankDatas = std::move(list);
+        panel.ShowData();
+    }));
 }
 
 void RankingPanel::ShowData() {

@@ -1,8 +1,6 @@
 #include "social/RoleRankingPanel.h"
 
-#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
-#include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "social/RankDataList.h"
@@ -20,21 +18,19 @@ void RoleRankingPanel::SetData(const std::string& inRoleID) {
     float& due = _QueryActiveTime.try_emplace(inRoleID, 0.0f).first->second;
     const auto character = CharacterStaticData::GetStaticData(inRoleID);
     if (RoleName) RoleName->text = character ? character->CHAR_NAME() : std::string();
-    GameControl* control = GameControl::Existing();
-    AccountManager* account = control ? control->AccountManager.get() : nullptr;
-    RankingManager* ranking = account ? account->RankingManager.get() : nullptr;
+    RankingManager* ranking = Manager<RankingManager>();
     if (!ranking) return;
     const bool force = eng::Time::time() >= due;
-    ranking->QueryRoleFightValue(force, inRoleID, [self = Self(), inRoleID, force](std::shared_ptr<RankDataList> list) {
-        RoleRankingPanel* panel = self.Get();
-        if (!panel) return;
-        panel->NowRankDatas = std::move(list);
-        if (eng::ui::RecyclingList* rows = panel->LoopVerticalScrollRect.Get()) {
-            rows->SetTotalCount(panel->NowRankDatas ? static_cast<int>(panel->NowRankDatas->Ranks.size()) : 0);
-            rows->RefillCells(0);
-        }
-        if (force) panel->_QueryActiveTime[inRoleID] = static_cast<float>(eng::Time::time()) + ThrottleSeconds;
-    });
+    ranking->QueryRoleFightValue(force, inRoleID, Bind(&RoleRankingPanel::OnRanking, inRoleID, force));
+}
+
+void RoleRankingPanel::OnRanking(const std::string& inRoleID, bool force, std::shared_ptr<RankDataList> list) {
+    NowRankDatas = std::move(list);
+    if (eng::ui::RecyclingList* rows = LoopVerticalScrollRect.Get()) {
+        rows->SetTotalCount(NowRankDatas ? static_cast<int>(NowRankDatas->Ranks.size()) : 0);
+        rows->RefillCells(0);
+    }
+    if (force) _QueryActiveTime[inRoleID] = static_cast<float>(eng::Time::time()) + ThrottleSeconds;
 }
 
 void RoleRankingPanel::DisplayItem(eng::GameObject& cell, int index) {

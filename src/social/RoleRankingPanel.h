@@ -31,6 +31,7 @@ public:
 
     void SetData(const std::string& inRoleID);
     void DisplayItem(eng::GameObject& cell, int index);
+    void OnRanking(const std::string& inRoleID, bool force, std::shared_ptr<RankDataList> list);
 
 private:
     bool _CellsBound = false;

@@ -15,6 +15,7 @@
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
@@ -357,6 +358,18 @@ TEST_F(GuildActivityQuestPageTest, ForcedQueriesAreTwentySecondsApartOnTheDevice
     EXPECT_TRUE(Sent(route, 2));
 }
 
+TEST_F(GuildActivityQuestPageTest, APageClosedBeforeTheGuildRecordCameSendsNoMemberQuery) {
+    GuildActivityQuestUIPanel* page = Open(false);
+    ASSERT_NE(page, nullptr);
+    engine->manualClock()->Advance(1.0);
+    page->SetData(); // the guild record, then (chained on its reply) the member record
+    eng::Destroy(&page->gameObject());
+    ASSERT_TRUE(Sent(GuildActivityQuestManager::QueryGuildActivityQuestRoute));
+    StepFor(0.5);
+    EXPECT_EQ(Count(GuildActivityQuestManager::QueryMemberActivityQuestRoute), 0)
+        << "the chain stops with the page: nothing is sent after the first reply";
+}
+
 TEST_F(GuildActivityQuestPageTest, ThePageClosesWhenTheActivityIsNotCurrent) {
     GuildActivityQuestUIPanel* page = Open();
     ASSERT_NE(page, nullptr);
@@ -369,6 +382,45 @@ TEST_F(GuildActivityQuestPageTest, ThePageClosesWhenTheActivityIsNotCurrent) {
     EXPECT_FALSE(page->gameObject().activeSelf());
     page->gameObject().SetActive(true);
     EXPECT_FALSE(page->gameObject().activeSelf()) << "showing it again closes it at once";
+}
+
+TEST_F(GuildActivityQuestPageTest, AfterALogoutThePageClosesSendsNothingAndLogsEachMissingManagerOnce) {
+    GuildActivityQuestUIPanel* page = Open(false);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->gameObject().activeSelf());
+    // What the opening and the start-up sent arrives first (the journal holds what reached the server).
+    ASSERT_TRUE(Sent(GuildActivityQuestManager::QueryMemberGuildRankRoute));
+    missingManagers.Expect();
+    // The logout drops the account model and its managers; the test hands it back at the end.
+    struct HeldAside {
+        std::unique_ptr<Game::AccountManager> model;
+        HeldAside() { model.swap(Game::GameControl::Existing()->AccountManager); }
+        ~HeldAside() { model.swap(Game::GameControl::Existing()->AccountManager); }
+    } aside;
+    session.server.ClearJournal();
+    log.Clear();
+    engine->manualClock()->Advance(30.0); // every forced query is due
+    for (int round = 0; round < 2; ++round) {
+        page->SetData();
+        page->RefreshRankData();
+        Step(2);
+    }
+    page->gameObject().SetActive(false);
+    page->gameObject().SetActive(true);
+    StepFor(0.3);
+    EXPECT_FALSE(page->gameObject().activeSelf()) << "without the activity manager the activity is not current";
+    EXPECT_TRUE(session.server.Journal().empty());
+    auto reports = [&](const char* type) {
+        int count = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.level == eng::log::Level::Error &&
+                entry.message.find(Game::panel_detail::MissingManagerText) != std::string::npos &&
+                entry.message.find(type) != std::string::npos)
+                ++count;
+        return count;
+    };
+    EXPECT_EQ(reports("Game::GuildActivityQuestManager"), 1);
+    EXPECT_EQ(reports("Game::ActivityManager"), 1);
 }
 
 TEST_F(GuildActivityQuestPageTest, RankRowsShareRanksAndTheWorldSelfRowShowsTheServersRank) {

@@ -129,7 +129,7 @@ protected:
 TEST_F(GuildPagesTest, ASendWaitsThreeSecondsOfRealTimeAndAnErrorKeepsTheTypedLine) {
     auto* page = Page<Game::GuildChatPanel>("UI/Guild/GuildChatPanel");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Game::GuildChatPanel::Instance(), page);
+    EXPECT_EQ(Game::GuildChatPanel::Live(), page);
     const double now = eng::Time::realtimeSinceStartup();
     ASSERT_GE(now, 3.0);
     page->_SendTime = now - 2.9;

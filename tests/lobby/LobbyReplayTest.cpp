@@ -158,6 +158,8 @@ TEST_F(LobbyBarTest, AReopenActionFinishesOnceAlsoWhenTheRegistryGivesNone) {
 }
 
 TEST_F(LobbyBarTest, AnOpenedPanelIsPushedAndRecordsOneActionAndAFailedOneNone) {
+    // The guild panel stands for any lobby panel here; without an account it asks for its guild manager in vain.
+    ExpectMissingManagers();
     MakeLobby();
     Game::GuildPanel* opened = nullptr;
     Game::GuildPanel::ShowGuildPanel([&](Game::GuildPanel* panel) { opened = panel; });

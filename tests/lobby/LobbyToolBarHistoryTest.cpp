@@ -151,8 +151,8 @@ protected:
     }
     Game::ChatPanel* OpenChat() {
         Game::ChatPanel::ShowPanel();
-        StepUntil([] { return Game::ChatPanel::Instance() != nullptr; });
-        return Game::ChatPanel::Instance();
+        StepUntil([] { return Game::ChatPanel::Live() != nullptr; });
+        return Game::ChatPanel::Live();
     }
 };
 

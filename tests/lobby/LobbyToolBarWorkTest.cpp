@@ -313,7 +313,7 @@ TEST_F(BarWorkTest, TheMailButtonPushesTheMailPanel) {
 
 TEST_F(BarWorkTest, TheChatButtonOpensTheChatOutsideTheHistory) {
     ASSERT_TRUE(Screen().Press("LobbyToolBar/OnChat"));
-    ASSERT_TRUE(StepUntilReal([] { return Game::ChatPanel::Instance() != nullptr; }, 10));
+    ASSERT_TRUE(StepUntilReal([] { return Game::ChatPanel::Live() != nullptr; }, 10));
     EXPECT_EQ(bar->NowPanel(), nullptr);
     EXPECT_TRUE(Home()->gameObject().activeSelf());
 }

@@ -127,7 +127,7 @@ TEST_F(ChatManagerTest, TheWorldChannelFiltersByTheScreensLanguageName) {
     using Channel = ChatManager::Channel;
     EXPECT_EQ(contents(Chat().ChatDatas(Channel::Complex)).size(), 3u) << "no chat screen: every world line";
     auto* screen = eng::GameObject::Create("ChatPanel")->AddComponent<Game::ChatPanel>();
-    ASSERT_EQ(Game::ChatPanel::Instance(), screen);
+    ASSERT_EQ(Game::ChatPanel::Live(), screen);
     EXPECT_EQ(contents(Chat().ChatDatas(Channel::Complex)).size(), 3u) << "the screen shows every language";
     screen->NowLanguage = Game::Languages::ENG;
     EXPECT_EQ(contents(Chat().ChatDatas(Channel::Complex)), (std::vector<std::string>{"hi"}));

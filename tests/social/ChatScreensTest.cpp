@@ -483,8 +483,8 @@ TEST_F(ChatFromTheLobbyTest, TheToolBarsChatButtonOpensTheScreenWithTheServersLi
     ASSERT_TRUE(loggedIn);
     ASSERT_TRUE(EnterLobby());
     ASSERT_TRUE(Screen().Press("LobbyToolBar/OnChat"));
-    ASSERT_TRUE(StepUntilReal([] { return ChatPanel::Instance() && !ChatPanel::Instance()->_Lines.empty(); }, 10));
-    ChatPanel* panel = ChatPanel::Instance();
+    ASSERT_TRUE(StepUntilReal([] { return ChatPanel::Live() && !ChatPanel::Live()->_Lines.empty(); }, 10));
+    ChatPanel* panel = ChatPanel::Live();
     EXPECT_TRUE(panel->Select_Complex->activeSelf());
     panel->OnTab_Room();
     Step();
@@ -506,8 +506,8 @@ TEST_F(ChatFromTheLobbyTest, TheLanguagePickerOffersAllLanguagesFirstAndItsOkFil
     ASSERT_TRUE(loggedIn);
     ASSERT_TRUE(EnterLobby());
     ASSERT_TRUE(Screen().Press("LobbyToolBar/OnChat"));
-    ASSERT_TRUE(StepUntilReal([] { return ChatPanel::Instance() && !ChatPanel::Instance()->_Lines.empty(); }, 10));
-    ChatPanel* panel = ChatPanel::Instance();
+    ASSERT_TRUE(StepUntilReal([] { return ChatPanel::Live() && !ChatPanel::Live()->_Lines.empty(); }, 10));
+    ChatPanel* panel = ChatPanel::Live();
     panel->OnChangeLanguage();
     Game::ChatLanguageSelectPanel* picker = nullptr;
     ASSERT_TRUE(StepUntilReal(
@@ -529,7 +529,7 @@ TEST_F(ChatFromTheLobbyTest, TheLanguagePickerOffersAllLanguagesFirstAndItsOkFil
     Account().ChatManager->NormalChatDatas = {english, other};
     picker->OnOK();
     ASSERT_TRUE(StepUntilReal([&] { return panel->NowLanguage == Game::Languages::ENG; }, 10));
-    EXPECT_EQ(ChatPanel::Instance(), panel) << "the open screen takes the choice";
+    EXPECT_EQ(ChatPanel::Live(), panel) << "the open screen takes the choice";
     ASSERT_EQ(panel->_Lines.size(), 1u);
     EXPECT_EQ(panel->_Lines[0]->ChatMsg.Content, "hello");
     // With a language view, blocking drops the line from the view only.

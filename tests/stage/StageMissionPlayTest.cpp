@@ -350,9 +350,9 @@ TEST_F(LevelSetUpPlayTest, WithPackagesRunningTheSkyGetsTheMobileSkyboxShader) {
 
 TEST_F(LevelSetUpPlayTest, TheTutorialStageOpensTheSkillPanelBeneathTheOthersWithoutItsTipAndNoBossWarning) {
     ASSERT_TRUE(EnterStage("1"));
-    ASSERT_TRUE(TickUntil([] { return Game::TeachingUIControl::Instance() != nullptr; }, 900));
+    ASSERT_TRUE(TickUntil([] { return Game::TeachingUIControl::Live() != nullptr; }, 900));
     Tick(5);
-    Game::TeachingUIControl* panel = Game::TeachingUIControl::Instance();
+    Game::TeachingUIControl* panel = Game::TeachingUIControl::Live();
     ASSERT_TRUE(panel->SkillTipObject);
     EXPECT_FALSE(panel->SkillTipObject->activeSelf()) << "the very first scene";
     EXPECT_EQ(panel->gameObject().SiblingIndex(), 0);

@@ -191,6 +191,8 @@ public:
     template <class T> T* Find() const {
         return static_cast<T*>(FindBuilt(ManagerRegistry::KeyOf<T>()));
     }
+    // The same by the type's key (ManagerRegistry::KeyOf), for callers that know the type by its key only.
+    void* FindBuilt(const void* key) const;
 
     // The feature managers' class names in construction order (the order tests check).
     static const std::vector<const char*>& ManagerOrder();
@@ -201,7 +203,6 @@ private:
     static const eng::reflect::RecordDesc& AcknowledgementType();
     // Builds the manager registered under `key` (named `name` in logs) and keeps it; null without a factory.
     void* Build(const void* key, const char* name);
-    void* FindBuilt(const void* key) const;
 
     struct BuiltManager {
         const void* key;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/TypeKey.h"
+
 namespace Game {
 
 class AccountManager;
@@ -22,11 +24,8 @@ public:
 
     ManagerRegistry() = delete;
 
-    // The key of a manager type; T may be incomplete.
-    template <class T> static const void* KeyOf() {
-        static const char key = 0;
-        return &key;
-    }
+    // The key of a manager type; T may be incomplete. The screens' toolkit asks by the same key (TypeKey).
+    template <class T> static const void* KeyOf() { return TypeKey<T>(); }
 
     // Registers how to build T with its account model.
     template <class T> static void Register(std::function<std::unique_ptr<T>(AccountManager&)> make) {

@@ -8,6 +8,7 @@
 #include "core/CustomSetting.h"
 #include "core/FirstQualitySettingPanel.h"
 #include "core/LocalSettingTargets.h"
+#include "core/client/ClientScreenModel.h"
 #include "core/client/ContentWiring.h"
 #include "core/client/CoreRegistration.h"
 #include "core/client/GameControlLogin.h"
@@ -66,6 +67,8 @@ void InstallCore(ClientServices& services) {
     // Core base reaches the client object, and the local settings the screens above core, through these.
     services.Set<ClientObjectView>(std::make_shared<GameControlView>());
     services.Set<LocalSettingTargets>(std::make_shared<GameSettingTargets>());
+    // The screens ask the client object's account model for their managers through this.
+    ClientScreenModel::Install(services);
     // The loading panel holds game time and applies the render settings through the client object, and keeps the
     // first-run quality panel in front of it.
     services.Set<LoadingGameHold>(std::make_shared<ClientObjectHold>());

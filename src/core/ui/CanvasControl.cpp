@@ -25,6 +25,12 @@ std::vector<eng::Ref<CanvasControl>>& FurtherCanvases() {
     return list;
 }
 
+// The last panel of each type that woke, by the type's request description (one per panel class).
+std::map<const CanvasControl::PanelType*, eng::Ref<eng::Component>>& WokenPanels() {
+    static std::map<const CanvasControl::PanelType*, eng::Ref<eng::Component>> woken;
+    return woken;
+}
+
 void DropDestroyed(std::vector<eng::Ref<CanvasControl>>& list) {
     std::erase_if(list, [](const eng::Ref<CanvasControl>& r) { return !r; });
 }
@@ -86,6 +92,28 @@ void CanvasControl::AddPanel(const std::string& inName, eng::Component* inPanel)
 eng::Component* CanvasControl::FindPanel(const std::string& inName) const {
     auto it = _panelMap.find(inName);
     return it == _panelMap.end() ? nullptr : it->second.Get();
+}
+
+eng::Component* CanvasControl::LivePanel(const char* name, const PanelType& type) {
+    if (name) {
+        const std::string key(name);
+        std::vector<CanvasControl*> canvases = TopCanvas();
+        canvases.insert(canvases.begin(), Instance());
+        for (const CanvasControl* canvas : canvases) {
+            eng::Component* entry = canvas ? canvas->FindPanel(key) : nullptr;
+            if (entry && type.isA(entry)) return entry;
+        }
+    }
+    auto& woken = WokenPanels();
+    const auto it = woken.find(&type);
+    if (it == woken.end()) return nullptr;
+    if (eng::Component* panel = it->second.Get()) return panel;
+    woken.erase(it);
+    return nullptr;
+}
+
+void CanvasControl::NoteWoken(const PanelType& type, eng::Component* panel) {
+    WokenPanels()[&type].Reset(panel);
 }
 
 bool CanvasControl::ContainPanel(const std::string& inName) const {

@@ -95,6 +95,12 @@ public:
     // The registered panel, or null.
     eng::Component* FindPanel(const std::string& inName) const;
 
+    // The live panel of the type: the one registered under `name` (when given) on the main canvas or a further
+    // one, else the last one of the type that woke and is not destroyed, shown or hidden; null when none lives.
+    static eng::Component* LivePanel(const char* name, const PanelType& type);
+    // A panel of the type woke (the panel base tells), so that LivePanel finds it however it was made.
+    static void NoteWoken(const PanelType& type, eng::Component* panel);
+
     // Whether the pointer (or else the first touch) is over a user-interface element.
     static bool IsOnUIevent();
     // Clears the main canvas, then every further canvas in list order.

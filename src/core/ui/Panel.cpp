@@ -1,14 +1,63 @@
 #include "core/ui/Panel.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <unordered_set>
+
 #include "core/ClientObjectView.h"
 #include "core/ClientServices.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ScreenModel.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace Game::panel_detail {
+
+namespace {
+
+// The manager types (and the model itself, under its own key) whose absence this set of services has logged.
+struct ReportedMissing {
+    std::unordered_set<const void*> keys;
+};
+
+std::string Demangled(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = (status == 0 && name) ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+void ReportMissingOnce(const void* key, std::string_view screen, std::string_view what) {
+    ClientServices& services = ClientServices::Current();
+    auto& reported = services.Own<ReportedMissing>([] { return ReportedMissing{}; }).keys;
+    if (!reported.insert(key).second) return;
+    // A screen still asking after a logout, or one opened without an account model: the screen answers as it
+    // does without the manager (closed or empty).
+    eng::log::Error("{} {} ({}: no account model, or it built none)", screen, MissingManagerText, what);
+}
+
+} // namespace
+
+void* FindManager(const void* key, const std::type_info& type, std::string_view screen) {
+    void* found = ClientServices::Current().Get<ScreenModel>().Manager(key);
+    if (!found) ReportMissingOnce(key, screen, Demangled(type));
+    return found;
+}
+
+AccountManager* FindModel(std::string_view screen) {
+    AccountManager* model = ClientServices::Current().Get<ScreenModel>().Model();
+    if (!model) ReportMissingOnce(TypeKey<AccountManager>(), screen, "the account model");
+    return model;
+}
+
+AccountData* FindAccount() {
+    return ClientServices::Current().Get<ScreenModel>().Account();
+}
 
 CanvasControl* CanvasFor(PanelCanvas where, std::string_view templateName) {
     CanvasControl* canvas = nullptr;

@@ -3,9 +3,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "core/ClientServices.h"
+#include "core/TypeKey.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/Component.h"
@@ -22,6 +25,9 @@ class RecyclingList;
 
 namespace Game {
 
+class AccountData;
+class AccountManager;
+
 // Where a panel opens: the main canvas, the top canvas (boxes, overlays), or the main canvas while the game is in
 // the login state and the top canvas otherwise.
 enum class PanelCanvas { Main, Top, MainAtLogin };
@@ -33,7 +39,72 @@ void ReportNotOpened(std::string_view templateName);
 void PrepareList(eng::ui::RecyclingList* list, eng::GameObject* cellTemplate,
                  std::function<void(eng::GameObject&, int)> fill);
 void AskYesNo(const std::string& title, const std::string& content, std::function<void()> onYes);
+
+// What a screen reads of the account model (the ScreenModel service). A manager or model that is not there is
+// logged as an error once per client services set and type, naming the screen, and answers null; the record is
+// none before the first login reply, unlogged.
+void* FindManager(const void* key, const std::type_info& type, std::string_view screen);
+AccountManager* FindModel(std::string_view screen);
+AccountData* FindAccount();
+// Part of the error a missing manager or model logs (the screen tests fail on it).
+inline constexpr std::string_view MissingManagerText = "asks for a manager the account model does not hold";
+
+// Calls a member with the bound values and the call's arguments; false when the member answered false (a step
+// that stops a chain), else true.
+template <class T, class Member, class... Values> bool RunStep(Member member, T& panel, Values&... values) {
+    if constexpr (std::is_same_v<std::invoke_result_t<Member, T&, Values&...>, bool>) {
+        return std::invoke(member, panel, values...);
+    } else {
+        std::invoke(member, panel, values...);
+        return true;
+    }
+}
+
+// A callback of a panel (Panel<T>::Bind): runs its steps, in order, with the callback's arguments while the panel
+// lives. `Step` is called as step(self, panel, args...) and answers whether the chain goes on.
+template <class T, class Step> class PanelCall {
+public:
+    PanelCall(eng::Ref<T> self, Step step) : self_(std::move(self)), step_(std::move(step)) {}
+
+    template <class... Args> void operator()(Args&&... args) const {
+        if (T* panel = self_.Get()) step_(self_, *panel, args...);
+    }
+
+    // The member to run next, with the bound values and then the same arguments: only while the panel still lives
+    // after the steps before it, and not after a step that answered false. So a reply's member fills the screen and
+    // the next one sends the following request, and a panel gone before the reply sends nothing more.
+    template <class Member, class... Bound> auto Then(Member next, Bound... bound) const {
+        auto chained = [first = step_, next, ... bound = std::move(bound)](const eng::Ref<T>& self, T& panel,
+                                                                           auto&... args) -> bool {
+            if (!first(self, panel, args...)) return false;
+            T* still = self.Get();
+            return still && RunStep(next, *still, bound..., args...);
+        };
+        return PanelCall<T, decltype(chained)>(self_, std::move(chained));
+    }
+
+private:
+    eng::Ref<T> self_;
+    Step step_;
+};
 } // namespace panel_detail
+
+// What a screen asks of the account model, named in the logs by its own type T (an ENG_RECORD): Panel<T> has it,
+// and a screen component that is no panel (a widget of the lobby scene) derives it beside eng::Component.
+template <class T> class ModelAccess {
+public:
+    // The held account model's manager M; null (logged once) without a model, after a logout or when it has none.
+    template <class M> static M* Manager() {
+        return static_cast<M*>(panel_detail::FindManager(TypeKey<M>(), typeid(M), ScreenName()));
+    }
+    // The held account model, for its own requests; null (logged once) while none is held.
+    static AccountManager* AccountModel() { return panel_detail::FindModel(ScreenName()); }
+    // The held model's account record; null while there is none (no model, or before its first login reply).
+    static AccountData* AccountRecord() { return panel_detail::FindAccount(); }
+
+private:
+    static std::string_view ScreenName() { return eng::reflect::RecordOf<T>().Name(); }
+};
 
 // The base of a screen: a component whose template lies at T::Name (a path under "UI/"), described by an
 // ENG_RECORD of T. It supplies what every screen repeats:
@@ -49,8 +120,14 @@ void AskYesNo(const std::string& title, const std::string& content, std::functio
 //  - Ask(title, content, &T::OnYes) asks a yes/no question and calls the member on yes, if the panel still lives
 //    (or any action: Ask(title, content, [] { ... }));
 //  - Bind(&T::OnReply[, values...]) for a request's callback: calls the member with the values and then the
-//    callback's own arguments while the panel lives, and does nothing once it is gone;
+//    callback's own arguments while the panel lives, and does nothing once it is gone; `.Then(&T::Next[, values])`
+//    chains the next member on the same arguments (a reply shown, then the following request sent), so a nested
+//    request needs no guard of its own;
+//  - Manager<M>(), AccountModel() and AccountRecord(): the held account model's manager M, the model itself and
+//    its account record (a missing manager or model logged once, answering null);
 //  - Need<S>(), the current client services' S (a missing one logged once, its default answering);
+//  - Live() and Shown(): the live panel of type T (shown or hidden) and the same only while it shows, from the
+//    canvas registry;
 //  - Self(), a weak reference for callbacks that may outlive the panel.
 //
 //     class BagPanel final : public Panel<BagPanel> {
@@ -61,7 +138,7 @@ void AskYesNo(const std::string& title, const std::string& content, std::functio
 //     protected:
 //         void OnAwake() override { Listen(Close, &BagPanel::Hide); }
 //     };
-template <class T> class Panel : public eng::Component {
+template <class T> class Panel : public eng::Component, public ModelAccess<T> {
 public:
     // Awake binds the unset reference fields by name, which the template tools take into account.
     static constexpr bool BindsByPath = true;
@@ -70,6 +147,7 @@ public:
     bool WantsUpdate() const override { return false; }
 
     void Awake() override {
+        CanvasControl::NoteWoken(CanvasControl::TypeOf<T>(), this);
         eng::BindByPath(*this);
         OnAwake();
     }
@@ -108,15 +186,29 @@ public:
     // The service S of the current client services; a missing one is logged once and its default answers.
     template <class S> static S& Need() { return ClientServices::Current().Get<S>(); }
 
+    // The live panel of type T, shown or hidden: the one registered on a canvas under T::Name, else the last one
+    // that woke, however it was made (a page inside another screen's template); null when none lives.
+    static T* Live() {
+        const char* name = nullptr;
+        if constexpr (requires { T::Name; }) name = T::Name;
+        return static_cast<T*>(CanvasControl::LivePanel(name, CanvasControl::TypeOf<T>()));
+    }
+    // The live panel while it shows (active in the scene and enabled), else null.
+    static T* Shown() {
+        T* panel = Live();
+        return panel && panel->isActiveAndEnabled() ? panel : nullptr;
+    }
+
 protected:
     virtual void OnAwake() {}
 
     // For a callback whose whole body is the screen's own work: once the panel is gone the call does nothing, so
     // work that must happen either way (a grant, a record, another screen) stays outside, in the caller's lambda.
     template <class Member, class... Bound> auto Bind(Member member, Bound... bound) {
-        return [self = Self(), member, ... bound = std::move(bound)](auto&&... args) {
-            if (T* panel = self.Get()) std::invoke(member, *panel, bound..., std::forward<decltype(args)>(args)...);
+        auto step = [member, ... bound = std::move(bound)](const eng::Ref<T>&, T& panel, auto&... args) -> bool {
+            return panel_detail::RunStep(member, panel, bound..., args...);
         };
+        return panel_detail::PanelCall<T, decltype(step)>(Self(), std::move(step));
     }
 
     eng::Ref<T> Self() { return eng::Ref<T>(static_cast<T*>(this)); }

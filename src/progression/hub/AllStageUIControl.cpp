@@ -19,19 +19,19 @@ namespace Game {
 
 namespace {
 
-AccountManager* Manager() {
+AccountManager* AllStageModel() {
     return GameControl::HeldAccountManager();
 }
 
 ActivityManager* Activities() {
-    AccountManager* manager = Manager();
+    AccountManager* manager = AllStageModel();
     return manager ? manager->ActivityManager.get() : nullptr;
 }
 
 // An activity without a prerequisite stage is open; otherwise the account must have passed that stage.
 bool PreScenePassed(const ActivityStaticData& activity) {
     if (activity.PreScene.empty()) return true;
-    AccountManager* manager = Manager();
+    AccountManager* manager = AllStageModel();
     return manager && manager->AccountData && manager->AccountData->CheckScenePass(activity.PreScene);
 }
 

@@ -30,7 +30,7 @@ void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-bool Shown(const eng::Ref<eng::GameObject>& object) {
+bool ObjectShown(const eng::Ref<eng::GameObject>& object) {
     return object && object->activeSelf();
 }
 
@@ -122,7 +122,7 @@ void SceneClassStarRewardInfo::DisplayItem(eng::GameObject& cell, int inIndex) {
 }
 
 void SceneClassStarRewardInfo::OnClick() {
-    if (!_StaticData || Shown(GetedObj) || Shown(HideButton)) return;
+    if (!_StaticData || ObjectShown(GetedObj) || ObjectShown(HideButton)) return;
     if (onClick) onClick(*this);
 }
 

@@ -22,6 +22,7 @@
 #include "net/http/WWWError.h"
 #include "support/LocalServerSession.h"
 #include "support/client/BattlePlayTest.h"
+#include "support/client/MissingManagerCheck.h"
 
 namespace gc_test {
 
@@ -95,6 +96,8 @@ protected:
 
     LocalServerSession session;
     bool loggedIn = false;
+    // Its screens ask for managers of the logged-in model: one asking for a missing one fails the test.
+    MissingManagerCheck missingManagers;
 };
 
 } // namespace gc_test

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/ClientServices.h"
+#include "core/client/ClientScreenModel.h"
 #include "core/client/CoreRegistration.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/UIObjects.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
+#include "support/client/MissingManagerCheck.h"
 
 namespace gc_test {
 
@@ -33,13 +36,16 @@ inline MainCanvas MakeMainCanvas() {
 }
 
 // A screen test on top of a fixture that owns `engine` (ClientTest by default: a fresh engine and a fresh set of
-// client services): the engine and core components registered, the main canvas, message boxes left for the test
-// to answer. After the test the engine goes first, then the in-memory assets.
+// client services): the engine and core components registered, the main canvas, the screens' account model (the
+// client object's, as the shipped install sets it), message boxes left for the test to answer. A screen that asks
+// for a manager the account model does not hold fails the test, unless the test expects it
+// (ExpectMissingManagers). After the test the engine goes first, then the in-memory assets.
 template <class Base> class ScreenTestOn : public Base {
 protected:
     ScreenTestOn() {
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
+        Game::ClientScreenModel::Install(Game::ClientServices::Current());
         const MainCanvas canvas = MakeMainCanvas();
         canvasObject = canvas.object;
         mainCanvas = canvas.registry;
@@ -49,6 +55,9 @@ protected:
         this->engine.reset();
         eng::Resources::ClearMemoryAssets();
     }
+
+    // For a test about a screen without its manager (after a logout): the error is expected, not a failure.
+    void ExpectMissingManagers() { missingManagers_.Expect(); }
 
     // The first panel of type T in the scene once one is there (inactive ones too with `inactive`), stepping up
     // to `maxFrames` frames; null when none came.
@@ -70,6 +79,7 @@ protected:
 
 private:
     std::unique_ptr<ScreenDriver> driver_;
+    MissingManagerCheck missingManagers_;
 };
 
 using ScreenTest = ScreenTestOn<ClientTest>;
