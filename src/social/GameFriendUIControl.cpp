@@ -9,6 +9,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/FBInviteData.h"
+#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
