@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -133,7 +134,9 @@ struct StopCase {
     const char* play;
     // Where the run plays: the embedded servers with the scripted room server (--room), a shared devserver that
     // names the scripted room server, a shared devserver that names none, or the embedded servers on a copy of
-    // the resources whose room stages ask for level 4 (and an empty streaming folder, so that copy is read).
+    // the resources whose room stages ask for level 4 (and an empty streaming folder, so that copy is read). That
+    // last run stands beside its twin on the shipped configuration: the refused create starts from the same account
+    // on the default streaming folder, where the stage page finds stage 306 open and the run goes on to the room.
     enum class Where { Embedded, Shared, SharedWithoutRoom, EmbeddedLevelFour } where;
     std::function<ScriptedRoomServer::Script()> script; // empty: no scripted room server
     const char* stage;
@@ -278,6 +281,17 @@ TEST(RoomStopRunTest, ARoomRunThatCannotGoOnStopsAtOnceWithTheReason) {
         }
         EXPECT_EQ(SanitizerReport(p.run.Stdout()), "");
     }
+
+    // The shipped twin of the level-four run: the same account, the packaged set and the shipped tables, gets past
+    // the stage page to the create of stage 306.
+    const auto twin = std::find_if(cases.begin(), cases.end(), [](const StopCase& c) {
+        return c.where == Where::Embedded && std::string(c.play) == "create" && std::string(c.stage) == "306";
+    });
+    ASSERT_NE(twin, cases.end());
+    const BackgroundClient& shipped = runs[static_cast<std::size_t>(twin - cases.begin())].run;
+    EXPECT_TRUE(LinesHolding(shipped.Log(), "no co-operative stage is open").empty()) << shipped.Describe();
+    const auto created = LinesHolding(shipped.Stdout(), "room result: stage 306 refused (the room link closed");
+    EXPECT_EQ(created.size(), 1u) << shipped.Describe();
 }
 
 // A room of one on a scripted room server: the room, no AI members, the start, the fight and, a second after the
