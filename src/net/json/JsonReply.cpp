@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -314,72 +318,176 @@ private:
 
 using Rules = JsonReadRules<ReplyValue>;
 
+// The parsed form as simdjson's DOM keeps it: one array of 64-bit words, a value's type in the top byte of its first
+// word ('{' '[' '"' 'l' 'u' 'd' 't' 'f' 'n'). An object's or array's word holds, in its low 32 bits, the index just
+// past its closing word and, in the next 24 bits, how many members or elements it has (0xFFFFFF: that many or
+// more); its members follow it as a key's text word then the value. A number's bits are the word after it. A text's
+// word holds where, in the text buffer, its 32-bit length stands, followed by its bytes. Read here by index, without
+// element handles and their iterators; a value handed to the general road becomes an element again.
+class Tape {
+public:
+    explicit Tape(dom::element root) {
+        const Ref ref = std::bit_cast<Ref>(root);
+        doc_ = ref.doc;
+        root_ = ref.json_index;
+        words_ = doc_->tape.get();
+        texts_ = doc_->string_buf.get();
+    }
+
+    std::size_t Root() const { return root_; }
+    char Type(std::size_t at) const { return static_cast<char>(words_[at] >> 56); }
+    // The index just past the value at `at`.
+    std::size_t After(std::size_t at) const {
+        const std::uint64_t word = words_[at];
+        const auto type = static_cast<unsigned char>(word >> 56);
+        return type == '{' || type == '[' ? static_cast<std::uint32_t>(word) : at + kWords[type];
+    }
+    // The index of the closing word of the object or array at `at`.
+    std::size_t End(std::size_t at) const { return static_cast<std::uint32_t>(words_[at]) - 1; }
+    // The elements of the array at `at`.
+    std::size_t Count(std::size_t at) const {
+        const std::size_t count = (words_[at] >> 32) & 0xFFFFFF;
+        if (count < 0xFFFFFF) return count;
+        std::size_t n = 0;
+        for (std::size_t i = at + 1, end = End(at); i < end; i = After(i))
+            ++n;
+        return n;
+    }
+    std::string_view Text(std::size_t at) const {
+        const unsigned char* p = texts_ + (words_[at] & kValueMask);
+        std::uint32_t length;
+        std::memcpy(&length, p, sizeof length);
+        return {reinterpret_cast<const char*>(p + sizeof length), length};
+    }
+    std::int64_t Int(std::size_t at) const { return Bits<std::int64_t>(at); }
+    std::uint64_t UInt(std::size_t at) const { return Bits<std::uint64_t>(at); }
+    double Double(std::size_t at) const { return Bits<double>(at); }
+    dom::element Element(std::size_t at) const { return std::bit_cast<dom::element>(Ref(doc_, at)); }
+
+private:
+    using Ref = simdjson::internal::tape_ref;
+    static_assert(sizeof(Ref) == sizeof(dom::element) && std::is_trivially_copyable_v<Ref> &&
+                  std::is_trivially_copyable_v<dom::element>);
+    static constexpr std::uint64_t kValueMask = 0x00FFFFFFFFFFFFFFull;
+    // The words a value other than an object or array takes, by its type: numbers two, the rest one.
+    static constexpr std::array<std::uint8_t, 256> kWords = [] {
+        std::array<std::uint8_t, 256> words{};
+        words.fill(1);
+        words['l'] = words['u'] = words['d'] = 2;
+        return words;
+    }();
+
+    template <class T> T Bits(std::size_t at) const {
+        T value;
+        std::memcpy(&value, &words_[at + 1], sizeof value);
+        return value;
+    }
+
+    const dom::document* doc_;
+    const std::uint64_t* words_;
+    const unsigned char* texts_;
+    std::size_t root_;
+};
+
 // The reading rules straight over the parsed form, for the values replies carry most: a record's members are matched
-// to its fields in one pass, a field is written at its place in the object, and numbers, texts, dates, vectors,
-// lists and records of the expected JSON type are read here without the general road's text forms and temporaries.
-// Every other value (null, another JSON type, a dictionary, an enumeration, a value that does not fit) goes to the
-// general road (JsonReadRules), which gives the same value and the same failure.
+// to its fields in one pass, a field is written at its place in the object, and numbers, texts, enumerations, dates,
+// vectors, lists and records of the expected JSON type are read here without the general road's text forms and
+// temporaries. Every other value (null, another JSON type, a dictionary that repeats or expands a key, a value that
+// does not fit) goes to the general road (JsonReadRules), which gives the same value and the same failure.
 class FastReader {
 public:
-    explicit FastReader(bool expand) : expand_(expand) {}
+    FastReader(dom::element root, bool expand) : tape_(root), expand_(expand) {}
 
-    // `json` is an object.
-    bool ReadFields(const eng::reflect::RecordDesc& record, void* object, dom::element json,
+    // The top value, an object.
+    bool ReadRoot(const eng::reflect::RecordDesc& record, void* object, JsonMapContext& context) const {
+        return ReadFields(record, object, tape_.Root(), context);
+    }
+
+private:
+    using Kind = eng::reflect::Kind;
+    using TypeDesc = eng::reflect::TypeDesc;
+    using Target = JsonRecordPlan::Target;
+
+    // What the reader keeps of a record while it reads a reply: its plan (the key table does not change meanwhile),
+    // each field's type and offset in the object (taken from the first object read), and the member names of the
+    // last object read for it, each with the fields it fills (none: an empty range). The names are views of the
+    // reply's texts, which outlive the reader. A shape serves one record for the whole read, so nested objects of
+    // other records never change the shape an object is being read with.
+    struct Shape {
+        struct Member {
+            std::string_view name;
+            const Target* begin;
+            const Target* end;
+        };
+        struct Field {
+            const TypeDesc* type;
+            std::ptrdiff_t offset;
+        };
+        const eng::reflect::RecordDesc* record = nullptr;
+        const JsonRecordPlan* plan = nullptr;
+        std::vector<Field> fields; // empty until an object is read
+        std::vector<Member> members;
+    };
+    static constexpr std::size_t kRecentShapes = 32; // the top five bits of a mixed address
+    static constexpr std::size_t kShapeMembers = 64;
+    static constexpr std::size_t kInlineFields = 48;
+
+    ReplyValue Value(std::size_t at) const { return ReplyValue(tape_.Element(at), expand_); }
+
+    // `at` is an object.
+    bool ReadFields(const eng::reflect::RecordDesc& record, void* object, std::size_t at,
                     JsonMapContext& context) const {
         if (!context.Enter()) return false;
         Shape& shape = ShapeOf(record);
         const JsonRecordPlan& plan = *shape.plan;
         const auto& fields = plan.Fields();
         const std::size_t n = fields.size();
-        constexpr std::size_t kInline = 48;
-        if (n > kInline) {
+        if (n > kInlineFields) {
             context.Leave();
-            return Rules::ReadFields(record, object, ReplyValue(json, expand_), context);
+            return Rules::ReadFields(record, object, Value(at), context);
         }
-        // Written with has[] (so left uninitialised before): trivially copyable handles and views.
-        alignas(dom::element) unsigned char inlineSource[kInline * sizeof(dom::element)];
-        alignas(std::string_view) unsigned char inlineNames[kInline * sizeof(std::string_view)];
-        bool has[kInline];
-        auto* source = reinterpret_cast<dom::element*>(inlineSource);
-        auto* names = reinterpret_cast<std::string_view*>(inlineNames);
-        std::fill_n(has, n, false);
-        // The fields of each member, found once per member name: objects of one record in one reply mostly list the
-        // same names in the same order, so a member whose name is the one at its place in the last object of the
-        // record takes that name's fields without a lookup. The values are read once every member is placed: a
-        // field filled from two different names (a field name beside its short key, two short keys of one name) is
-        // settled by the general road's reference rule.
+        if (shape.fields.size() != n)
+            for (std::size_t i = 0; i < n; ++i)
+                shape.fields.push_back({fields[i].desc->type,
+                                        static_cast<char*>(plan.FieldAddress(i, object)) - static_cast<char*>(object)});
+        // The key of the member that fills each field (its index; 0, the root's word, for none). Objects of one
+        // record in one reply mostly list the same names in the same order, so a member whose name is the one at
+        // its place in the last object of the record takes that name's fields without a lookup. The values are read
+        // once every member is placed, in field order: a field filled from two different names (a field name beside
+        // its short key, two short keys of one name) is settled by the general road's reference rule.
+        std::uint32_t keyOf[kInlineFields];
+        std::fill_n(keyOf, n, 0u);
         std::size_t place = 0;
-        for (dom::key_value_pair member : ObjectOf(json)) {
-            const std::vector<JsonRecordPlan::Target>* targets = nullptr;
-            if (place < shape.members.size() && SameName(shape.members[place].name, member.key)) {
-                targets = shape.members[place].targets;
+        for (std::size_t key = at + 1, end = tape_.End(at); key < end; key = tape_.After(key + 1), ++place) {
+            const std::string_view name = tape_.Text(key);
+            const Target* first;
+            const Target* last;
+            if (place < shape.members.size() && SameName(shape.members[place].name, name)) {
+                first = shape.members[place].begin;
+                last = shape.members[place].end;
             } else {
-                targets = expand_ ? plan.FindExpanded(member.key) : plan.Find(member.key);
+                const std::vector<Target>* targets = expand_ ? plan.FindExpanded(name) : plan.Find(name);
+                first = targets ? targets->data() : nullptr;
+                last = targets ? targets->data() + targets->size() : nullptr;
                 if (place < shape.members.size())
-                    shape.members[place] = {member.key, targets};
+                    shape.members[place] = {name, first, last};
                 else if (place < kShapeMembers)
-                    shape.members.push_back({member.key, targets});
+                    shape.members.push_back({name, first, last});
             }
-            ++place;
-            if (!targets) continue;
-            for (const JsonRecordPlan::Target& t : *targets) {
-                if (!has[t.index]) {
-                    has[t.index] = true;
-                    names[t.index] = member.key;
-                    source[t.index] = member.value;
-                } else if (names[t.index] == member.key) {
-                    source[t.index] = member.value;
-                } else {
+            for (; first != last; ++first) {
+                std::uint32_t& filler = keyOf[first->index];
+                if (filler != 0 && tape_.Text(filler) != name) {
                     context.Leave();
-                    return Rules::ReadFields(record, object, ReplyValue(json, expand_), context);
+                    return Rules::ReadFields(record, object, Value(at), context);
                 }
+                filler = static_cast<std::uint32_t>(key);
             }
         }
+        const Shape::Field* slot = shape.fields.data();
         for (std::size_t i = 0; i < n; ++i) {
-            if (!has[i]) continue;
-            const eng::reflect::FieldDesc& f = *fields[i].desc;
-            if (!ReadValue(*f.type, source[i], plan.FieldAddress(i, object), context)) {
-                context.AddField(f.name);
+            if (keyOf[i] == 0) continue;
+            if (!ReadValue(*slot[i].type, keyOf[i] + 1, static_cast<char*>(object) + slot[i].offset, context)) {
+                context.AddField(fields[i].desc->name);
                 return false;
             }
         }
@@ -387,13 +495,14 @@ public:
         return true;
     }
 
-    bool ReadValue(const eng::reflect::TypeDesc& type, dom::element json, void* value, JsonMapContext& context) const {
-        using eng::reflect::Kind;
-        const dom::element_type jt = json.type();
+    // The scalars here, inlined where the value is read; the rest in ReadOther.
+    [[gnu::always_inline]] bool ReadValue(const TypeDesc& type, std::size_t at, void* value,
+                                          JsonMapContext& context) const {
+        const char jt = tape_.Type(at);
         switch (type.kind) {
         case Kind::Int32:
-            if (jt == dom::element_type::INT64) {
-                const std::int64_t v = IntOf(json);
+            if (jt == 'l') {
+                const std::int64_t v = tape_.Int(at);
                 if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
                     *static_cast<std::int32_t*>(value) = static_cast<std::int32_t>(v);
                     return true;
@@ -401,18 +510,18 @@ public:
             }
             break;
         case Kind::Int64:
-            if (jt == dom::element_type::INT64) {
-                *static_cast<std::int64_t*>(value) = IntOf(json);
+            if (jt == 'l') {
+                *static_cast<std::int64_t*>(value) = tape_.Int(at);
                 return true;
             }
             break;
         case Kind::Float:
         case Kind::Double: {
             double d = 0;
-            if (jt == dom::element_type::DOUBLE)
-                d = DoubleOf(json);
-            else if (jt == dom::element_type::INT64)
-                d = static_cast<double>(IntOf(json));
+            if (jt == 'd')
+                d = tape_.Double(at);
+            else if (jt == 'l')
+                d = static_cast<double>(tape_.Int(at));
             else
                 break;
             if (type.kind == Kind::Float)
@@ -422,19 +531,19 @@ public:
             return true;
         }
         case Kind::Bool:
-            if (jt == dom::element_type::BOOL) {
-                *static_cast<bool*>(value) = json.get_bool().value_unsafe();
+            if (jt == 't' || jt == 'f') {
+                *static_cast<bool*>(value) = jt == 't';
                 return true;
             }
-            if (jt == dom::element_type::INT64) {
-                *static_cast<bool*>(value) = IntOf(json) == 1;
+            if (jt == 'l') {
+                *static_cast<bool*>(value) = tape_.Int(at) == 1;
                 return true;
             }
             break;
         case Kind::String:
-            if (jt == dom::element_type::STRING) {
+            if (jt == '"') {
                 // A field still empty, as a fresh record's are, is made anew from the text.
-                const std::string_view text = json.get_string().value_unsafe();
+                const std::string_view text = tape_.Text(at);
                 auto* field = static_cast<std::string*>(value);
                 if (field->empty()) {
                     std::destroy_at(field);
@@ -445,168 +554,185 @@ public:
                 return true;
             }
             break;
+        default:
+            return ReadOther(type, jt, at, value, context);
+        }
+        return General(type, at, value, context);
+    }
+
+    [[gnu::noinline]] bool ReadOther(const TypeDesc& type, char jt, std::size_t at, void* value,
+                                     JsonMapContext& context) const {
+        switch (type.kind) {
+        case Kind::OptionalString:
+            if (jt == '"') {
+                const std::string_view text = tape_.Text(at);
+                static_cast<std::optional<std::string>*>(value)->emplace(text.data(), text.size());
+                return true;
+            }
+            break;
+        case Kind::Enum:
+            if (jt == '"' && ReadEnum(type, tape_.Text(at), value)) return true;
+            if (jt == 'l') {
+                // The number's decimal text, as the general road's text form gives it.
+                char digits[24];
+                const auto written = std::to_chars(digits, digits + sizeof digits, tape_.Int(at));
+                if (ReadEnum(type, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), value))
+                    return true;
+            }
+            break;
         case Kind::Dictionary:
-            if (jt == dom::element_type::OBJECT && type.key->kind == Kind::String)
-                if (const std::optional<bool> read = ReadDictionary(type, json, value, context)) return *read;
+            if (jt == '{' && type.key->kind == Kind::String)
+                if (const std::optional<bool> read = ReadDictionary(type, at, value, context)) return *read;
             break;
         case Kind::DateTime:
-            if (jt == dom::element_type::STRING &&
-                ReadPlainDate(json.get_string().value_unsafe(), *static_cast<eng::DateTime*>(value)))
-                return true;
+            if (jt == '"' && ReadPlainDate(tape_.Text(at), *static_cast<eng::DateTime*>(value))) return true;
             break;
         case Kind::Vector3:
-            if (jt == dom::element_type::ARRAY && ReadThreeNumbers(ArrayOf(json), static_cast<float*>(value)))
-                return true;
+            if (jt == '[' && ReadThreeNumbers(at, static_cast<float*>(value))) return true;
             break;
         case Kind::List:
-            if (jt == dom::element_type::ARRAY) return ReadList(type, json, value, context);
+            if (jt == '[') return ReadList(type, at, value, context);
             break;
         case Kind::Record:
-            if (jt == dom::element_type::OBJECT && type.destroy && type.construct) {
+            if (jt == '{' && type.destroy && type.construct) {
                 type.destroy(value);
                 type.construct(value);
-                return ReadFields(type.Record(), value, json, context);
+                return ReadFields(type.Record(), value, at, context);
             }
             break;
         case Kind::RecordPtr:
-            if (jt == dom::element_type::OBJECT) {
+            if (jt == '{') {
                 void* object = type.ptr->makeDefault(value);
                 if (!object) object = type.ptr->get(value);
-                if (object) return ReadFields(type.Record(), object, json, context);
+                if (object) return ReadFields(type.Record(), object, at, context);
             }
             break;
         default:
             break;
         }
-        return Rules::ReadValue(type, ReplyValue(json, expand_), value, context);
+        return General(type, at, value, context);
     }
 
-private:
-    // A record's plan (the key table does not change while a reply is read) and the member names of the last object
-    // read for it, each with the fields it fills (null: none). The names are views of the reply's texts, which
-    // outlive the reader.
-    struct Shape {
-        struct Member {
-            std::string_view name;
-            const std::vector<JsonRecordPlan::Target>* targets;
-        };
-        const eng::reflect::RecordDesc* record = nullptr;
-        const JsonRecordPlan* plan = nullptr;
-        std::vector<Member> members;
-    };
-    static constexpr std::size_t kShapes = 32; // the top five bits of a mixed address
-    static constexpr std::size_t kShapeMembers = 64;
+    [[gnu::noinline]] bool General(const TypeDesc& type, std::size_t at, void* value, JsonMapContext& context) const {
+        return Rules::ReadValue(type, Value(at), value, context);
+    }
+
+    // A member name or number of the enumeration (a failure is left to the general road, which words it).
+    static bool ReadEnum(const TypeDesc& type, std::string_view text, void* value) {
+        std::int64_t v = 0;
+        if (!type.enumeration->Parse(text, false, v)) return false;
+        type.enumeration->set(value, v);
+        return true;
+    }
 
     Shape& ShapeOf(const eng::reflect::RecordDesc& record) const {
         // The record's address mixed, so that records described one after the other fall on different entries.
         const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(&record) * 0x9E3779B97F4A7C15ull;
-        Shape& shape = shapes_[mixed >> 59];
-        if (shape.record != &record) {
-            shape.record = &record;
-            shape.plan = &JsonRecordPlan::For(record);
-            shape.members.clear();
-        }
-        return shape;
+        Shape*& recent = recent_[mixed >> 59];
+        if (recent && recent->record == &record) return *recent;
+        auto found = std::find_if(shapes_.begin(), shapes_.end(), [&](const Shape& s) { return s.record == &record; });
+        if (found != shapes_.end()) return *(recent = &*found);
+        Shape& added = shapes_.emplace_back(); // at the end: the others stay in place
+        added.record = &record;
+        added.plan = &JsonRecordPlan::For(record);
+        return *(recent = &added);
     }
-
-    // The parsed form's numbers, read where the type is known.
-    [[gnu::flatten]] static std::int64_t IntOf(dom::element json) { return json.get_int64().value_unsafe(); }
-    [[gnu::flatten]] static double DoubleOf(dom::element json) { return json.get_double().value_unsafe(); }
 
     // A dictionary with text keys, entry by entry in document order, when the object holds each key once and no
     // key is a short key that expanding would rename or drop: whether it was read (false: an entry did not fit);
     // none, with nothing changed, for the objects the general road settles.
-    std::optional<bool> ReadDictionary(const eng::reflect::TypeDesc& type, dom::element json, void* value,
+    std::optional<bool> ReadDictionary(const TypeDesc& type, std::size_t at, void* value,
                                        JsonMapContext& context) const {
         constexpr std::size_t kMostKeys = 16;
         std::string_view keys[kMostKeys];
         std::size_t count = 0;
         const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
         const bool renames = expand_ && !keyToName.empty();
-        for (dom::key_value_pair member : ObjectOf(json)) {
-            if (count == kMostKeys || (renames && keyToName.find(member.key) != keyToName.end())) return std::nullopt;
+        const std::size_t end = tape_.End(at);
+        for (std::size_t key = at + 1; key < end; key = tape_.After(key + 1)) {
+            const std::string_view name = tape_.Text(key);
+            if (count == kMostKeys || (renames && keyToName.find(name) != keyToName.end())) return std::nullopt;
             for (std::size_t i = 0; i < count; ++i)
-                if (keys[i] == member.key) return std::nullopt;
-            keys[count++] = member.key;
+                if (SameName(keys[i], name)) return std::nullopt;
+            keys[count++] = name;
         }
         type.dict->clear(value);
-        const eng::reflect::TypeDesc& element = *type.element;
-        for (dom::key_value_pair member : ObjectOf(json)) {
-            void* entry = type.dict->findOrInsert(value, member.key);
-            if (!ReadValue(element, member.value, entry, context)) {
-                context.AddKey(member.key);
+        const TypeDesc& element = *type.element;
+        for (std::size_t key = at + 1; key < end; key = tape_.After(key + 1)) {
+            const std::string_view name = tape_.Text(key);
+            void* entry = type.dict->findOrInsert(value, name);
+            if (!ReadValue(element, key + 1, entry, context)) {
+                context.AddKey(name);
                 return false;
             }
         }
         return true;
     }
 
-    // Member names are short: compared in eight-byte words where they have them (the last word overlapping).
+    // Member names are short: compared in a few loads that stay within the names (eight-byte words, the last one
+    // overlapping; two overlapping four-byte words; or the first, middle and last bytes).
     static bool SameName(std::string_view a, std::string_view b) {
         const std::size_t n = a.size();
         if (n != b.size()) return false;
         const char* x = a.data();
         const char* y = b.data();
-        if (n < 8) {
-            for (std::size_t i = 0; i < n; ++i)
-                if (x[i] != y[i]) return false;
-            return true;
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8)
+                if (Load<std::uint64_t>(x + i) != Load<std::uint64_t>(y + i)) return false;
+            return Load<std::uint64_t>(x + n - 8) == Load<std::uint64_t>(y + n - 8);
         }
-        auto word = [](const char* p) {
-            std::uint64_t w;
-            std::memcpy(&w, p, sizeof w);
-            return w;
-        };
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            if (word(x + i) != word(y + i)) return false;
-        return word(x + n - 8) == word(y + n - 8);
+        if (n >= 4)
+            return Load<std::uint32_t>(x) == Load<std::uint32_t>(y) &&
+                   Load<std::uint32_t>(x + n - 4) == Load<std::uint32_t>(y + n - 4);
+        return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+    }
+    template <class T> static T Load(const char* p) {
+        T word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
     }
 
-    // A list's elements read in place, one after the other in the list's storage. Elements of a record are fresh
-    // defaults here, so they are filled as they are.
-    // `items` is an array.
-    bool ReadList(const eng::reflect::TypeDesc& type, dom::element items, void* value, JsonMapContext& context) const {
-        const std::size_t count = ReplyValue(items, expand_).Size();
+    // A list's elements read in place, one after the other in the list's storage, which is sized once from the
+    // array's count. Elements of a record are fresh defaults here, so they are filled as they are.
+    // `at` is an array.
+    bool ReadList(const TypeDesc& type, std::size_t at, void* value, JsonMapContext& context) const {
+        const std::size_t count = tape_.Count(at);
         type.list->clear(value);
         type.list->resize(value, count);
         if (count == 0) return true;
-        const eng::reflect::TypeDesc& element = *type.element;
-        auto* at = static_cast<char*>(type.list->at(value, 0));
+        const TypeDesc& element = *type.element;
+        const eng::reflect::RecordDesc* record = element.kind == Kind::Record ? &element.Record() : nullptr;
+        auto* item = static_cast<char*>(type.list->at(value, 0));
         std::size_t i = 0;
-        for (dom::element item : ArrayOf(items)) {
-            const bool ok = element.kind == eng::reflect::Kind::Record && item.type() == dom::element_type::OBJECT
-                                ? ReadFields(element.Record(), at, item, context)
-                                : ReadValue(element, item, at, context);
+        for (std::size_t e = at + 1, end = tape_.End(at); e < end; e = tape_.After(e), ++i, item += element.size) {
+            const bool ok = record && tape_.Type(e) == '{' ? ReadFields(*record, item, e, context)
+                                                           : ReadValue(element, e, item, context);
             if (!ok) {
                 context.AddIndex(i);
                 return false;
             }
-            at += element.size;
-            ++i;
         }
         return true;
     }
 
     // The first three values of an array when they are all numbers (the general road fails on anything else).
-    static bool ReadThreeNumbers(dom::array items, float* out) {
+    bool ReadThreeNumbers(std::size_t at, float* out) const {
         float read[3];
         std::size_t i = 0;
-        for (dom::element item : items) {
-            if (i == 3) break;
-            switch (item.type()) {
-            case dom::element_type::DOUBLE:
-                read[i] = static_cast<float>(DoubleOf(item));
+        for (std::size_t e = at + 1, end = tape_.End(at); e < end && i < 3; e = tape_.After(e), ++i) {
+            switch (tape_.Type(e)) {
+            case 'd':
+                read[i] = static_cast<float>(tape_.Double(e));
                 break;
-            case dom::element_type::INT64:
-                read[i] = static_cast<float>(IntOf(item));
+            case 'l':
+                read[i] = static_cast<float>(tape_.Int(e));
                 break;
-            case dom::element_type::UINT64:
-                read[i] = static_cast<float>(item.get_uint64().value_unsafe());
+            case 'u':
+                read[i] = static_cast<float>(tape_.UInt(e));
                 break;
             default:
                 return false;
             }
-            ++i;
         }
         if (i != 3) return false;
         std::copy_n(read, 3, out);
@@ -644,8 +770,10 @@ private:
         return true;
     }
 
+    Tape tape_;
     bool expand_;
-    mutable std::array<Shape, kShapes> shapes_;
+    mutable std::deque<Shape> shapes_; // one for each record read; a deque keeps them in place
+    mutable std::array<Shape*, kRecentShapes> recent_{};
 };
 
 dom::parser NewParser() {
@@ -764,19 +892,19 @@ Json& JsonReply::Document() {
 std::shared_ptr<void> JsonReply::Deserialize(const eng::reflect::RecordDesc& type) const {
     if (document_) return JsonSerializer::Deserialize(type, *document_);
     const ReplyValue root(parsed_->root, expanded_);
-    const FastReader reader(expanded_);
+    const FastReader reader(parsed_->root, expanded_);
     return JsonMapEntry::ReadNew(
         type, root.Type() == JsonType::Null, root.Type() == JsonType::Object, root.TypeName(),
-        [&](void* object, JsonMapContext& context) { return reader.ReadFields(type, object, parsed_->root, context); });
+        [&](void* object, JsonMapContext& context) { return reader.ReadRoot(type, object, context); });
 }
 
 bool JsonReply::Deserialize(const eng::reflect::RecordDesc& type, void* object) const {
     if (document_) return JsonSerializer::Deserialize(type, *document_, object);
     const ReplyValue root(parsed_->root, expanded_);
-    const FastReader reader(expanded_);
+    const FastReader reader(parsed_->root, expanded_);
     return JsonMapEntry::ReadInto(
         type, root.Type() == JsonType::Null, root.Type() == JsonType::Object, root.TypeName(), object,
-        [&](void* into, JsonMapContext& context) { return reader.ReadFields(type, into, parsed_->root, context); });
+        [&](void* into, JsonMapContext& context) { return reader.ReadRoot(type, into, context); });
 }
 
 } // namespace Game

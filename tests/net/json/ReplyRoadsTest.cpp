@@ -71,6 +71,12 @@ ENG_RECORD(Recorded, ENG_FIELD(Ok), ENG_FIELD(Code), ENG_FIELD(Uid), ENG_FIELD(R
            ENG_FIELD(Tint), ENG_FIELD(Ids), ENG_FIELD(Gems), ENG_FIELD(Counts), ENG_FIELD(ById), ENG_FIELD(Tags),
            ENG_FIELD(Main), ENG_FIELD(Extra), ENG_FIELD(Data))
 
+struct Moods {
+    std::vector<Mood> List;
+    std::map<std::string, Mood> ByName;
+};
+ENG_RECORD(Moods, ENG_FIELD(List), ENG_FIELD(ByName))
+
 // An account as the login reply carries it: records nested four deep, lists of records and of shared records.
 struct Stone {
     int Id = 0;
@@ -138,6 +144,8 @@ void Fingerprint(const Account& a, std::string& out) {
         out += " " + std::to_string(role->GetTime.ticks) + " " + std::to_string(static_cast<int>(role->GetTime.kind));
     }
 }
+
+void Fingerprint(const Moods&, std::string&) {}
 
 template <class T> void Describe(const std::shared_ptr<T>& record, Outcome& out) {
     if (!record) return;
@@ -210,6 +218,54 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForEveryRecordedReply) {
         mapped += ThroughTheDocument<Recorded>(reply).record.empty() ? 0 : 1;
     }
     EXPECT_GE(mapped, 3) << "some recorded replies map whole";
+}
+
+// Enumerations and optional texts are read in place from texts and integers; every other form (a name in another
+// case, a number out of the underlying type's range, null, another JSON type) must give the document road's value
+// or failure.
+TEST_F(ReplyRoads, GiveTheSameEnumerationsAndOptionalTexts) {
+    const std::vector<std::string> states = {"\"Angry\"",
+                                             "\"Sleepy\"",
+                                             "\"angry\"",
+                                             "\"Calm,Angry\"",
+                                             "\"Sleepy, Angry\"",
+                                             "\"5\"",
+                                             "\" 5\"",
+                                             "\"\"",
+                                             "\"Lazy\"",
+                                             "0",
+                                             "5",
+                                             "200",
+                                             "7",
+                                             "255",
+                                             "256",
+                                             "-1",
+                                             "300",
+                                             "18446744073709551615",
+                                             "5.0",
+                                             "true",
+                                             "null",
+                                             "[5]",
+                                             "{\"x\":5}"};
+    const std::vector<std::string> notes = {
+        "\"x\"", "\"\"",     "\"\\u00e9 \\\"quoted\\\"\"", "null", "5", "-7", "1.5", "1e300", "false",
+        "[1,2]", "{\"a\":1}"};
+    for (const bool shortKeys : {false, true}) {
+        gc_test::FreshClientServices fresh;
+        if (shortKeys) JsonSerializer::ReadMatchString("State,s\nNote,n\n");
+        const std::string state = shortKeys ? "s" : "State";
+        const std::string note = shortKeys ? "n" : "Note";
+        for (const std::string& v : states) {
+            ExpectSameRoads<Recorded>("{\"" + state + "\":" + v + ",\"Code\":3}", "State " + v);
+            // Inside a list and a dictionary: a failure names the same element.
+            ExpectSameRoads<Moods>(R"({"List":[0,)" + v + R"(,5],"ByName":{"a":5,"b":)" + v + "}}", "Moods " + v);
+        }
+        for (const std::string& v : notes) {
+            ExpectSameRoads<Recorded>("{\"" + note + "\":" + v + "}", "Note " + v);
+            // Filled twice: a repeated name keeps its last value.
+            ExpectSameRoads<Recorded>("{\"" + note + "\":\"first\",\"" + note + "\":" + v + "}", "Note twice " + v);
+        }
+    }
 }
 
 constexpr const char* kKeys = "UID,u\nItemID,ii\nLevel,lv\nLocked,lk\nRate,rt\nGems,gm\nRoleID,ri\nStar,st\nName,nm\n"
