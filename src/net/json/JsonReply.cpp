@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -353,11 +354,26 @@ public:
             ++n;
         return n;
     }
-    std::string_view Text(std::size_t at) const {
-        const unsigned char* p = texts_ + (words_[at] & kValueMask);
-        std::uint32_t length;
-        std::memcpy(&length, p, sizeof length);
-        return {reinterpret_cast<const char*>(p + sizeof length), length};
+    std::string_view Text(std::size_t at) const { return View(Stored(at)); }
+    // The text at `at` as the buffer stores it: its length's four bytes, then its own.
+    const unsigned char* Stored(std::size_t at) const { return texts_ + (words_[at] & kValueMask); }
+    static std::string_view View(const unsigned char* stored) {
+        return {reinterpret_cast<const char*>(stored + 4), Load<std::uint32_t>(stored)};
+    }
+    // Two stored texts compared in a few loads that stay within them: the lengths, then the bytes in (at most two,
+    // overlapping) words, the word of a text under four bytes taking the length's last bytes with it. Member names
+    // are short.
+    static bool SameText(const unsigned char* a, const unsigned char* b) {
+        const std::uint32_t n = Load<std::uint32_t>(a);
+        if (n != Load<std::uint32_t>(b)) return false;
+        if (n <= 4) return Load<std::uint32_t>(a + n) == Load<std::uint32_t>(b + n);
+        if (n <= 8)
+            return Load<std::uint32_t>(a + 4) == Load<std::uint32_t>(b + 4) &&
+                   Load<std::uint32_t>(a + n) == Load<std::uint32_t>(b + n);
+        if (n <= 16)
+            return Load<std::uint64_t>(a + 4) == Load<std::uint64_t>(b + 4) &&
+                   Load<std::uint64_t>(a + n - 4) == Load<std::uint64_t>(b + n - 4);
+        return std::memcmp(a + 4, b + 4, n) == 0;
     }
     std::int64_t Int(std::size_t at) const { return Bits<std::int64_t>(at); }
     std::uint64_t UInt(std::size_t at) const { return Bits<std::uint64_t>(at); }
@@ -380,6 +396,11 @@ private:
     template <class T> T Bits(std::size_t at) const {
         T value;
         std::memcpy(&value, &words_[at + 1], sizeof value);
+        return value;
+    }
+    template <class T> static T Load(const unsigned char* p) {
+        T value;
+        std::memcpy(&value, p, sizeof value);
         return value;
     }
 
@@ -415,7 +436,7 @@ private:
     // other records never change the shape an object is being read with.
     struct Shape {
         struct Member {
-            std::string_view name;
+            const unsigned char* name; // stored (Tape::Stored)
             const Target* begin;
             const Target* end;
         };
@@ -426,10 +447,10 @@ private:
         const eng::reflect::RecordDesc* record = nullptr;
         const JsonRecordPlan* plan = nullptr;
         std::vector<Field> fields; // empty until an object is read
-        std::vector<Member> members;
+        std::size_t memberCount = 0;
+        std::array<Member, 64> members;
     };
     static constexpr std::size_t kRecentShapes = 32; // the top five bits of a mixed address
-    static constexpr std::size_t kShapeMembers = 64;
     static constexpr std::size_t kInlineFields = 48;
 
     ReplyValue Value(std::size_t at) const { return ReplyValue(tape_.Element(at), expand_); }
@@ -457,26 +478,28 @@ private:
         // its short key, two short keys of one name) is settled by the general road's reference rule.
         std::uint32_t keyOf[kInlineFields];
         std::fill_n(keyOf, n, 0u);
+        Shape::Member* const known = shape.members.data();
         std::size_t place = 0;
         for (std::size_t key = at + 1, end = tape_.End(at); key < end; key = tape_.After(key + 1), ++place) {
-            const std::string_view name = tape_.Text(key);
+            const unsigned char* name = tape_.Stored(key);
             const Target* first;
             const Target* last;
-            if (place < shape.members.size() && SameName(shape.members[place].name, name)) {
-                first = shape.members[place].begin;
-                last = shape.members[place].end;
+            if (place < shape.memberCount && Tape::SameText(known[place].name, name)) {
+                first = known[place].begin;
+                last = known[place].end;
             } else {
-                const std::vector<Target>* targets = expand_ ? plan.FindExpanded(name) : plan.Find(name);
+                const std::string_view text = Tape::View(name);
+                const std::vector<Target>* targets = expand_ ? plan.FindExpanded(text) : plan.Find(text);
                 first = targets ? targets->data() : nullptr;
                 last = targets ? targets->data() + targets->size() : nullptr;
-                if (place < shape.members.size())
-                    shape.members[place] = {name, first, last};
-                else if (place < kShapeMembers)
-                    shape.members.push_back({name, first, last});
+                if (place < shape.memberCount)
+                    known[place] = {name, first, last};
+                else if (place < shape.members.size())
+                    known[shape.memberCount++] = {name, first, last};
             }
             for (; first != last; ++first) {
                 std::uint32_t& filler = keyOf[first->index];
-                if (filler != 0 && tape_.Text(filler) != name) {
+                if (filler != 0 && !Tape::SameText(tape_.Stored(filler), name)) {
                     context.Leave();
                     return Rules::ReadFields(record, object, Value(at), context);
                 }
@@ -644,16 +667,14 @@ private:
     std::optional<bool> ReadDictionary(const TypeDesc& type, std::size_t at, void* value,
                                        JsonMapContext& context) const {
         constexpr std::size_t kMostKeys = 16;
-        std::string_view keys[kMostKeys];
+        const unsigned char* keys[kMostKeys];
         std::size_t count = 0;
-        const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
-        const bool renames = expand_ && !keyToName.empty();
         const std::size_t end = tape_.End(at);
         for (std::size_t key = at + 1; key < end; key = tape_.After(key + 1)) {
-            const std::string_view name = tape_.Text(key);
-            if (count == kMostKeys || (renames && keyToName.find(name) != keyToName.end())) return std::nullopt;
+            const unsigned char* name = tape_.Stored(key);
+            if (count == kMostKeys || (expand_ && IsShortKey(Tape::View(name)))) return std::nullopt;
             for (std::size_t i = 0; i < count; ++i)
-                if (SameName(keys[i], name)) return std::nullopt;
+                if (Tape::SameText(keys[i], name)) return std::nullopt;
             keys[count++] = name;
         }
         type.dict->clear(value);
@@ -669,27 +690,27 @@ private:
         return true;
     }
 
-    // Member names are short: compared in a few loads that stay within the names (eight-byte words, the last one
-    // overlapping; two overlapping four-byte words; or the first, middle and last bytes).
-    static bool SameName(std::string_view a, std::string_view b) {
-        const std::size_t n = a.size();
-        if (n != b.size()) return false;
-        const char* x = a.data();
-        const char* y = b.data();
-        if (n >= 8) {
-            for (std::size_t i = 0; i + 8 < n; i += 8)
-                if (Load<std::uint64_t>(x + i) != Load<std::uint64_t>(y + i)) return false;
-            return Load<std::uint64_t>(x + n - 8) == Load<std::uint64_t>(y + n - 8);
+    // Whether expanding renames or drops a member of this name. Most names are not short keys: a filter of the key
+    // table's lengths and first bytes, made again when the table changes, answers for them without a lookup.
+    static bool IsShortKey(std::string_view name) {
+        struct Filter {
+            std::uint64_t generation = std::numeric_limits<std::uint64_t>::max();
+            std::uint64_t lengths = 0; // bit min(length, 63)
+            std::bitset<256> firsts;
+        };
+        thread_local Filter filter;
+        const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
+        if (filter.generation != JsonSerializer::KeyGeneration()) {
+            filter = Filter{JsonSerializer::KeyGeneration()};
+            for (const auto& entry : keyToName) {
+                const std::string& key = entry.first;
+                filter.lengths |= std::uint64_t{1} << std::min<std::size_t>(key.size(), 63);
+                if (!key.empty()) filter.firsts.set(static_cast<unsigned char>(key[0]));
+            }
         }
-        if (n >= 4)
-            return Load<std::uint32_t>(x) == Load<std::uint32_t>(y) &&
-                   Load<std::uint32_t>(x + n - 4) == Load<std::uint32_t>(y + n - 4);
-        return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
-    }
-    template <class T> static T Load(const char* p) {
-        T word;
-        std::memcpy(&word, p, sizeof word);
-        return word;
+        if (!(filter.lengths >> std::min<std::size_t>(name.size(), 63) & 1)) return false;
+        if (!name.empty() && !filter.firsts.test(static_cast<unsigned char>(name[0]))) return false;
+        return keyToName.find(name) != keyToName.end();
     }
 
     // A list's elements read in place, one after the other in the list's storage, which is sized once from the

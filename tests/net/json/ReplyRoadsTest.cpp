@@ -268,6 +268,24 @@ TEST_F(ReplyRoads, GiveTheSameEnumerationsAndOptionalTexts) {
     }
 }
 
+// Dictionary keys that are short keys are renamed by the expansion (a key beside its field name is dropped); every
+// other key stays, whatever it shares with a short key (length, first letter).
+TEST_F(ReplyRoads, GiveTheSameDictionariesWhoseKeysAreShortKeys) {
+    std::string many;
+    for (int i = 0; i < 17; ++i)
+        many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    const std::vector<std::string> counts = {
+        "{\"lv\":1,\"x\":2}",       "{\"lx\":1,\"lv\":2,\"vl\":3}", "{\"lv\":1,\"Level\":2}", "{\"Level\":1,\"lv\":2}",
+        "{\"\":3,\"e\":4}",         "{\"n\":1,\"nm\":2,\"m\":3}",   "{\"a\":1,\"a\":2}",      "{" + many + "}",
+        "{\"n\":1,\"Level\":\"x\"}"};
+    gc_test::FreshClientServices fresh;
+    JsonSerializer::ReadMatchString("Level,lv\nName,n\nKind,\n");
+    for (const std::string& v : counts) {
+        ExpectSameRoads<Recorded>("{\"Counts\":" + v + "}", "Counts " + v);
+        ExpectSameRoads<Recorded>("{\"ById\":" + v + "}", "ById " + v);
+    }
+}
+
 constexpr const char* kKeys = "UID,u\nItemID,ii\nLevel,lv\nLocked,lk\nRate,rt\nGems,gm\nRoleID,ri\nStar,st\nName,nm\n"
                               "IsLeader,il\nPos,ps\nGetTime,gt\nEquips,eq\nSkills,sk\nKind,kd\n";
 
