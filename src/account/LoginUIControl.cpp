@@ -27,9 +27,9 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Listen.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

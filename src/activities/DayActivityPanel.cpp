@@ -12,10 +12,10 @@
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "shops/StoreUIControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -12,9 +12,9 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace app {
 

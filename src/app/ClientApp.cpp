@@ -53,7 +53,6 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "pets/PetsInstall.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
@@ -65,6 +64,7 @@
 #include "shops/ShopsInstall.h"
 #include "social/SocialInstall.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageInstall.h"
 
 namespace app {

@@ -31,7 +31,6 @@
 #include "net/http/WWWManager.h"
 #include "net/socket/FrameCodec.h"
 #include "progression/EndGameFailUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
@@ -50,6 +49,7 @@
 #include "rooms/data/RoomInfo.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageTimeControl.h"
 
 namespace app {

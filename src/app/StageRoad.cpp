@@ -11,13 +11,13 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/AdventureSubListUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneClassStaticData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/map/AdventureSubListObject.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace app {
 

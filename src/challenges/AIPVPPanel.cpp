@@ -23,11 +23,11 @@
 #include "items/data/ItemData.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "net/http/WWWError.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "social/RankItemUI.h"
 #include "social/data/RankData.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "net/http/WWWError.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
@@ -24,6 +23,7 @@
 #include "rooms/data/QueryRoomInfo.h"
 #include "rooms/data/RoomDBInfo.h"
 #include "stage/ContinueFightPanel.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -17,7 +17,6 @@
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "net/http/GameNetworkHelper.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
@@ -33,6 +32,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

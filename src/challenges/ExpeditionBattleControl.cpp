@@ -30,13 +30,13 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/HelpersControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/NetAISetting.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {

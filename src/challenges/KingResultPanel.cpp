@@ -12,7 +12,6 @@
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "net/http/GameNetworkHelper.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/StageResultRecords.h"
@@ -22,6 +21,7 @@
 #include "rooms/PVPBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "stage/ContinueFightPanel.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -10,10 +10,10 @@
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/StageResultRecords.h"
 #include "stage/ContinueFightPanel.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -12,11 +12,11 @@
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/anim/Animator.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/NetPlayerInfo.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

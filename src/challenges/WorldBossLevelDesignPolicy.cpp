@@ -3,10 +3,10 @@
 #include "account/model/AccountManager.h"
 #include "challenges/WorldBossManager.h"
 #include "core/model/GameControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

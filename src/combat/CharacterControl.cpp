@@ -35,10 +35,10 @@
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/UVOffsetControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "rooms/GNetCharacter.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -17,11 +17,11 @@
 #include "guilds/data/GuildBossContainer.h"
 #include "guilds/data/GuildBossData.h"
 #include "items/ItemListUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/PVEResult.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

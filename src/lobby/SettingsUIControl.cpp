@@ -22,12 +22,12 @@
 #include "engine/device/Services.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/TeachingUIPanel.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 #include "stage/data/StarConditionStaticData.h"
 

@@ -7,8 +7,8 @@
 #include "pets/PetIconControl.h"
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -24,11 +24,11 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/UserControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

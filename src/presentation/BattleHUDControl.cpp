@@ -29,12 +29,12 @@
 #include "presentation/CameraControlSkipPanel.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HitValueControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/QuestManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {

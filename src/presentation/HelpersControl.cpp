@@ -18,12 +18,12 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CharacterAnimatorControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/NetAISetting.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -38,7 +38,6 @@
 #include "items/data/ItemStaticData.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "progression/data/EnergyCostStaticData.h"
@@ -51,6 +50,7 @@
 #include "shops/StoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

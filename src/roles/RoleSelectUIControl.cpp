@@ -32,7 +32,6 @@
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
@@ -41,6 +40,7 @@
 #include "roles/data/RoleDateStaticData.h"
 #include "roles/skills/SimpleSkillIconControl.h"
 #include "social/RoleRankingPanel.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -25,7 +25,6 @@
 #include "net/http/GameNetworkHelper.h"
 #include "net/json/JsonSerializer.h"
 #include "presentation/HelpersControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
@@ -47,6 +46,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageOutcomes.h"
 #include "stage/StageTimeControl.h"
 

@@ -24,10 +24,10 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/UserControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/storage/StoredSettings.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/team/EnterSceneUIControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

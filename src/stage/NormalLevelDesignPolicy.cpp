@@ -9,10 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/HelpersControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageOutcomes.h"
 #include "stage/data/StarConditionStaticData.h"
 

@@ -10,8 +10,8 @@
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/math/Mathf.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

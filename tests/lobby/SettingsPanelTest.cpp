@@ -15,12 +15,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/SettingsUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/map/StarConditionControl.h"
 #include "quests/TeachingUIPanel.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 #include "stage/data/StarConditionStaticData.h"
 

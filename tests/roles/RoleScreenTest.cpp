@@ -15,10 +15,10 @@
 #include "equipment/data/EquipsetStaticData.h"
 #include "items/data/ItemData.h"
 #include "lobby/LobbySceneTest.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "roles/PlayerInfoPanel.h"
 #include "roles/RoleUIControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/SourceDir.h"
 
 namespace role_screen_test {
