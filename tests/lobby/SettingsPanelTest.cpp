@@ -33,6 +33,8 @@ using Game::SettingsUIControl;
 class SettingsPanelTest : public lobby_test::LobbyBarTest {
 protected:
     SettingsPanelTest() {
+        // The pause menu reads the running stage and restarts it through the shipped stage entry.
+        Game::StageControl::Install(services);
         EXPECT_TRUE(Ready());
         MakeLobby();
         FreshSettings();

@@ -292,6 +292,8 @@ INSTANTIATE_TEST_SUITE_P(Stars, PetStoryClearTest,
 class PetFeelLevelUpTest : public gc_test::ScreenTest {
 protected:
     PetFeelLevelUpTest() {
+        // The story is left as the running load through the shipped stage entry.
+        Game::StageControl::Install(services);
         Game::PetStaticData::InitStaticData("ID\nP2001\nP2009\n", true);
         Game::PetShowStaticData::InitStaticData("ID,TwoDImageNames\nP2001,PetCat\nP2009,NoSuchPicture\n"
                                                 "P2007,PetCat\n",

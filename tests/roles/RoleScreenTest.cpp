@@ -39,6 +39,8 @@ public:
 
 protected:
     RoleScreenTest() {
+        // The stage a return to the lobby left is read through the shipped stage entry.
+        Game::StageControl::Install(services);
         if (!client->AccountManager) client->AccountManager = std::make_unique<Game::AccountManager>();
         auto data = std::make_shared<Game::AccountData>();
         if (!data->Info) data->Info = std::make_shared<Game::AccountInfo>();
