@@ -35,7 +35,6 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
-#include "progression/StageControl.h"
 
 namespace Game {
 

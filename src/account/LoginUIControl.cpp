@@ -27,9 +27,9 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Listen.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -50,9 +50,7 @@ void LoginUIControl::Install(ClientServices& services) {
     registry.Register<JapLawsPanel>();
     registry.Register<PendrixContractPanel>();
     registry.Register<PendrixCustomServicePanel>();
-    registry.Register<StageControl>();
     LoginBulletinUIControl::Install(services);
-    StageControl::Install(services);
 }
 
 void LoginUIControl::Return::SetLoginReEnter() {
@@ -60,10 +58,7 @@ void LoginUIControl::Return::SetLoginReEnter() {
 }
 
 void LoginUIControl::Return::BackToLogin() {
-    if (StageControl* stage = StageControl::Instance())
-        stage->BackToLogin();
-    else
-        eng::log::Warning("back to the login scene asked for, but the client object has no StageControl");
+    ClientServices::Current().Get<StageEntry>().BackToLogin();
 }
 
 void LoginUIControl::OnAwake() {
@@ -143,12 +138,11 @@ eng::Routine LoginUIControl::CoEnterGame() {
     entering_ = true;
     GameControl* control = GameControl::Existing();
     if (!control) co_return;
-    control->OnStartTime(StageControl::LoginEnterGameTimer);
+    control->OnStartTime(StageEntry::LoginEnterGameTimer);
     co_yield PrcoessNormalContractUI();
 
     control = GameControl::Existing();
-    StageControl* stage = StageControl::Instance();
-    if (!control || !stage) {
+    if (!control || !control->StageControl()) {
         eng::log::Error("login screen: no scene-change driver on the client object; the game cannot be entered");
         co_return;
     }
@@ -162,13 +156,14 @@ eng::Routine LoginUIControl::CoEnterGame() {
     }
     if (record && record->Star() > 0) {
         eng::log::Info("login screen: entering the lobby");
-        stage->BackLobbyScene("", false, nullptr);
+        ClientServices::Current().Get<StageEntry>().BackToLobby("", nullptr);
     } else {
         eng::log::Info("login screen: entering the first stage {}", initScene);
         // The first stage is fought with the account's first role, so its end names the fighter.
         auto info = std::make_shared<LoadLevelInfo>(initScene, false);
-        StageControl::AddFirstRole(*info);
-        stage->LoadLevelAsync(std::move(info), NewLoadingPanel::LoadingType::TeachingMode, false, false, [](bool) {});
+        StageEntry& entry = ClientServices::Current().Get<StageEntry>();
+        entry.AddFirstRole(*info);
+        entry.Enter(std::move(info), StageEntry::LoadingType::TeachingMode, nullptr);
     }
     gameObject().SetActive(false);
 }

@@ -17,7 +17,6 @@
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "progression/StageControl.h"
 
 namespace Game {
 namespace {

@@ -5,10 +5,11 @@
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/WorldBossManager.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Time.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -59,7 +60,7 @@ bool ActivityRemindUI::CheckNeedRemind(const ActivityStaticData& inRow) {
             const WorldBossManager* bosses = data ? Manager<WorldBossManager>() : nullptr;
             const auto boss = bosses ? bosses->WorldBossData : nullptr;
             const auto scene = boss && boss->Info ? SceneStaticData::GetStaticData(boss->Info->Scene) : nullptr;
-            return !(scene && StageControl::IsEnterActivityToday(scene->Activity));
+            return !(scene && ClientServices::Current().Get<StageEntry>().EnteredActivityToday(scene->Activity));
         }
         if (inRow.Count > 0) {
             ActivityManager* activities = data ? Manager<ActivityManager>() : nullptr;
@@ -67,7 +68,7 @@ bool ActivityRemindUI::CheckNeedRemind(const ActivityStaticData& inRow) {
         }
         if (!inRow.OpenTime.empty() && !inRow.CheckOpenTime(TimeHelper::NowTime())) return false;
     }
-    return !StageControl::IsEnterActivityToday(inRow.ID);
+    return !ClientServices::Current().Get<StageEntry>().EnteredActivityToday(inRow.ID);
 }
 
 } // namespace Game

@@ -7,15 +7,16 @@
 #include "activities/DayActivitySceneUI.h"
 #include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/data/ActivityStaticData.h"
+#include "core/ClientServices.h"
 #include "engine/core/Transform.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "shops/StoreUIControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -133,10 +134,9 @@ void DayActivityPanel::OnEnterScene() {
 }
 
 void DayActivityPanel::OnLookStory() {
-    StageControl* stage = StageControl::Instance();
-    if (!NowSelectScene || !stage) return;
-    stage->LoadLevelAsync(std::make_shared<LoadLevelInfo>(NowSelectScene->ID, false), StageControl::LoadingType::Random,
-                          false, false, nullptr);
+    if (!NowSelectScene) return;
+    ClientServices::Current().Get<StageEntry>().Enter(std::make_shared<LoadLevelInfo>(NowSelectScene->ID, false),
+                                                      StageEntry::LoadingType::Random, nullptr);
 }
 
 void DayActivityPanel::OnStore() {

@@ -8,6 +8,7 @@
 #include "activities/data/ActivityStaticData.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
@@ -18,13 +19,13 @@
 #include "engine/ui/RawImage.h"
 #include "items/DropInfoControl.h"
 #include "items/ItemIconControl.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "progression/team/SceneCostUIControl.h"
 #include "rooms/MatchRoomControl.h"
 #include "rooms/NetRoomListPanel.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -43,9 +44,8 @@ std::shared_ptr<ActivityStaticData> ActivityOf(const SceneStaticData& scene) {
 }
 // Runs the stage entry checks, then `next` when they pass.
 void AfterEntryChecks(const std::shared_ptr<SceneStaticData>& inScene, std::function<void()> next) {
-    StageControl* stage = StageControl::Instance();
-    if (!inScene || !stage) return;
-    stage->CheckLimit(inScene, "", 1, [next = std::move(next)](bool ok) {
+    if (!inScene) return;
+    ClientServices::Current().Get<StageEntry>().CheckLimit(inScene, "", 1, [next = std::move(next)](bool ok) {
         if (ok && next) next();
     });
 }

@@ -9,12 +9,13 @@
 #include "content/FileSystem.h"
 #include "content/StaticDataControl.h"
 #include "content/ThreadStaticDataControl.h"
+#include "core/ClientServices.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace app {
 
@@ -75,8 +76,8 @@ BattleTrack::Step BattleTrack::AfterFrame() {
         if (!stage) return step;
         stageControl_.Reset(stage);
         entryFrame_ = eng::Time::frameCount();
-        const Game::StageControl* loader = Game::StageControl::Instance();
-        if (loader && loader->CurrentLevelInfo) stage_ = loader->CurrentLevelInfo->SceneStaticID;
+        if (const auto level = Game::ClientServices::Current().Get<Game::StageEntry>().CurrentLevel())
+            stage_ = level->SceneStaticID;
         tablesVersion_ = CurrentTablesVersion();
         step.entered = true;
         return step;
@@ -92,8 +93,7 @@ BattleTrack::Step BattleTrack::AfterFrame() {
 
 void BattleTrack::NoteLevelDesign(const Game::BattleStageControl& stage) {
     if (!stage.LevelDesignControl) return;
-    Game::StageControl* loader = Game::StageControl::Instance();
-    const std::string name = loader ? loader->NowLevelDesign() : std::string();
+    const std::string name = Game::ClientServices::Current().Get<Game::StageEntry>().LevelDesign();
     if (name.empty()) {
         levelDesign_ = "(the scene's own)";
         return;

@@ -22,6 +22,7 @@
 #include "character/CharacterInstall.h"
 #include "content/ContentInstall.h"
 #include "content/ContentWorkers.h"
+#include "core/ClientServices.h"
 #include "core/client/CoreInstall.h"
 #include "core/model/GameControl.h"
 #include "core/ui/HeadlessAnswers.h"
@@ -53,9 +54,7 @@
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "pets/PetsInstall.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/ProgressionInstall.h"
-#include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "quests/QuestsInstall.h"
 #include "roles/RolesInstall.h"
@@ -65,6 +64,8 @@
 #include "shops/ShopsInstall.h"
 #include "social/SocialInstall.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageInstall.h"
 
 namespace app {
@@ -357,10 +358,7 @@ void ClientApp::Start() {
                                return control && control->GameReady;
                            }});
     // The lobby scene, or for an account that has not cleared the first stage the first stage, has loaded.
-    milestones_.push_back({"lobby", [] {
-                               Game::StageControl* stage = Game::StageControl::Instance();
-                               return stage && stage->IsLevelLoaded();
-                           }});
+    milestones_.push_back({"lobby", [] { return Game::ClientServices::Current().Get<Game::StageEntry>().IsLoaded(); }});
     // The lobby's main screen is up: its entry sequence has run to its end.
     // With --stage, the lobby again after the stage's end.
     milestones_.push_back({"home", [this] {
@@ -650,9 +648,10 @@ std::string ClientApp::TimeOutLine(double elapsed) const {
 void ClientApp::CheckMilestoneReachable() {
     if (options_.autoFight || (options_.until != "home" && options_.until != "result")) return;
     Game::BattleStageControl* battle = Game::BattleStageControl::Instance();
-    Game::StageControl* loader = Game::StageControl::Instance();
-    if (!battle || !loader || !loader->IsLevelLoaded() || Reached(options_.until)) return;
-    const std::string scene = loader->CurrentLevelInfo ? loader->CurrentLevelInfo->SceneStaticID : std::string("?");
+    Game::StageEntry& entry = Game::ClientServices::Current().Get<Game::StageEntry>();
+    if (!battle || !entry.IsLoaded() || Reached(options_.until)) return;
+    const auto level = entry.CurrentLevel();
+    const std::string scene = level ? level->SceneStaticID : std::string("?");
     Game::HeadlessAnswers::Stop(fmt::format("\"{}\" cannot be reached: stage {} waits for a player to fight it "
                                             "(--auto-fight fights it)",
                                             options_.until, eng::log::Outside(scene, 40)));

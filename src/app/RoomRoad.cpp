@@ -16,6 +16,7 @@
 #include "challenges/PVENetMessageBox.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/HeadlessAnswers.h"
@@ -31,8 +32,6 @@
 #include "net/http/WWWManager.h"
 #include "net/socket/FrameCodec.h"
 #include "progression/EndGameFailUIControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/LobbyControl.h"
@@ -50,6 +49,8 @@
 #include "rooms/data/RoomInfo.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageTimeControl.h"
 
 namespace app {
@@ -318,8 +319,8 @@ std::optional<std::string> RoomRoad::LobbyFailure() {
 }
 
 void RoomRoad::BoxStep() {
-    Game::StageControl* loader = Game::StageControl::Instance();
-    if (Game::BattleStageControl::Instance() && loader && loader->IsLevelLoaded() && Game::RoomControl::Instance()) {
+    Game::StageEntry& entry = Game::ClientServices::Current().Get<Game::StageEntry>();
+    if (Game::BattleStageControl::Instance() && entry.IsLoaded() && Game::RoomControl::Instance()) {
         Game::RoomControl* room = Game::RoomControl::Instance();
         if (room->RoomInfo) {
             outcome_.roomId = room->RoomInfo->ID;
@@ -329,7 +330,8 @@ void RoomRoad::BoxStep() {
         if (room->NetPlayerInfoMap)
             for (const auto& [id, member] : *room->NetPlayerInfoMap)
                 outcome_.members.push_back(id);
-        levelAtBattle_ = loader->CurrentLevelInfo ? loader->CurrentLevelInfo->LevelName : std::string();
+        const auto level = entry.CurrentLevel();
+        levelAtBattle_ = level ? level->LevelName : std::string();
         eng::log::Info("room play: the room battle is loaded ({} members)", outcome_.members.size());
         return Go(Step::Battle);
     }
@@ -416,9 +418,8 @@ bool RoomRoad::EndSequenceDone() const {
     if (!policy_->ResultApplied) return false;
     if (outcome_.bossAlreadyDead) {
         // The box's OK goes back to the lobby; that box sends no end of the fight.
-        const Game::StageControl* loader = Game::StageControl::Instance();
-        const auto level = loader ? loader->CurrentLevelInfo : nullptr;
-        return level && level->LevelName == Game::StageControl::LobbySceneName && level->LevelName != levelAtBattle_;
+        const auto level = Game::ClientServices::Current().Get<Game::StageEntry>().CurrentLevel();
+        return level && level->LevelName == Game::StageEntry::LobbySceneName && level->LevelName != levelAtBattle_;
     }
     // The result screen was closed by its own button, whose closing action sent the end of the fight.
     return policy_->GameOverSent && !ScreenUp<Game::CoGameResultPanel>() && !ScreenUp<Game::EndGameFailUIControl>();

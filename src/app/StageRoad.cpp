@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "account/data/AccountData.h"
+#include "core/ClientServices.h"
+#include "core/model/GameControl.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -11,13 +14,13 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/AdventureSubListUIControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneClassStaticData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/map/AdventureSubListObject.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace app {
 
@@ -116,7 +119,9 @@ void StageRoad::AfterFrame() {
             return;
         }
         // The list shows the stages the account has opened; one it has no record of is locked.
-        if (!Game::StageControl::GetSceneData(stageId_)) return Refuse(kLocked);
+        const Game::GameControl* control = Game::GameControl::Existing();
+        const auto account = control ? control->AccountData() : nullptr;
+        if (!account || !account->GetSceneData(stageId_)) return Refuse(kLocked);
         return;
     }
     case Step::Battle: {
@@ -126,15 +131,15 @@ void StageRoad::AfterFrame() {
         return;
     }
     case Step::Team: {
-        Game::StageControl* loader = Game::StageControl::Instance();
-        if (loader && loader->CurrentLevelInfo && loader->CurrentLevelInfo->SceneStaticID == stageId_)
+        if (const auto level = Game::ClientServices::Current().Get<Game::StageEntry>().CurrentLevel();
+            level && level->SceneStaticID == stageId_)
             return Go(Step::Loading);
         if (auto* team = ScreenUp<Game::EnterSceneUIControl>()) Press(team->EnterButton.Get(), "the enter button");
         return;
     }
     case Step::Loading: {
-        Game::StageControl* loader = Game::StageControl::Instance();
-        if (Game::BattleStageControl::Instance() && loader && loader->IsLevelLoaded()) {
+        if (Game::BattleStageControl::Instance() &&
+            Game::ClientServices::Current().Get<Game::StageEntry>().IsLoaded()) {
             eng::log::Info("stage {}: entered", eng::log::Outside(stageId_, 40));
             Go(Step::Entered);
         }

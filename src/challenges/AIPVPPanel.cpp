@@ -13,6 +13,7 @@
 #include "challenges/data/AIPVPExtraRewardData.h"
 #include "challenges/data/AIPVPOrder.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -23,11 +24,11 @@
 #include "items/data/ItemData.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "net/http/WWWError.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "social/RankItemUI.h"
 #include "social/data/RankData.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -242,11 +243,10 @@ void AIPVPPanel::OnEnterScene(int inRow) {
             ConnectionUI::Hide("");
             if (error) return;
             const auto scene = SceneStaticData::AIPVPSceneStaticData;
-            StageControl* stage = StageControl::Instance();
-            if (!scene || !stage) return;
+            if (!scene) return;
             auto info = std::make_shared<LoadLevelInfo>(scene->ID, false);
             info->TeamSet = 0;
-            stage->LoadLevelAsync(info, StageControl::LoadingType::Random, false, false, [](bool) {});
+            ClientServices::Current().Get<StageEntry>().Enter(info, StageEntry::LoadingType::Random, nullptr);
         });
     });
 }

@@ -6,10 +6,11 @@
 #include "challenges/AIPVPManager.h"
 #include "challenges/data/AIFightData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "items/ExtraRewardUIControl.h"
-#include "progression/StageControl.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -91,7 +92,7 @@ void AIPVPResultPanel::Start() {
 }
 
 void AIPVPResultPanel::OnExit() {
-    if (StageControl* stage = StageControl::Instance()) stage->BackLobbyScene("", false, {});
+    ClientServices::Current().Get<StageEntry>().BackToLobby("", nullptr);
 }
 
 } // namespace Game

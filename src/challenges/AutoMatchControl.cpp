@@ -6,13 +6,12 @@
 #include "account/model/AccountManager.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "challenges/PVENetMessageBox.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "net/http/WWWError.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomControl.h"
@@ -24,6 +23,8 @@
 #include "rooms/data/QueryRoomInfo.h"
 #include "rooms/data/RoomDBInfo.h"
 #include "stage/ContinueFightPanel.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -36,8 +37,7 @@ bool Active(const eng::Ref<eng::GameObject>& inObject) {
 } // namespace
 
 void AutoMatchControl::ProcessNetContinueAutoMatch() {
-    StageControl* loader = StageControl::Instance();
-    const auto info = loader ? loader->CurrentLevelInfo : nullptr;
+    const auto info = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     if (!info || !info->IsContinuousFight) return;
     const auto scene = info->StaticData();
     if (!scene || !scene->IsPVE()) return;
@@ -47,9 +47,8 @@ void AutoMatchControl::ProcessNetContinueAutoMatch() {
 }
 
 void AutoMatchControl::StartAutoMatch(std::shared_ptr<SceneStaticData> inScene) {
-    StageControl* loader = StageControl::Instance();
-    if (!inScene || !loader) return;
-    loader->CheckLimit(inScene, "", 1, [inScene](bool pass) {
+    if (!inScene) return;
+    ClientServices::Current().Get<StageEntry>().CheckLimit(inScene, "", 1, [inScene](bool pass) {
         if (!pass) return;
         auto* run = eng::GameObject::Create("AutoMatchControl")->AddComponent<AutoMatchControl>();
         run->StartCoroutine(run->ProcessMatchRoom(inScene));

@@ -12,13 +12,12 @@
 #include "combat/CharacterControl.h"
 #include "content/AssetBundleControl.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "net/http/GameNetworkHelper.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/KingResult.h"
@@ -33,6 +32,8 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -133,16 +134,11 @@ void CoGameResultPanel::RefreshData() {
 }
 
 void CoGameResultPanel::OnOK() {
-    StageControl* loader = StageControl::Instance();
-    if (!loader) {
-        RunCallbackOnce();
-        Hide();
-        return;
-    }
     // The closing action ends the room's game on the room link, which the lobby load closes as it leaves the
-    // battle scene: the action runs first, then the lobby loads and the panel hides once the load is under way.
+    // battle scene: the action runs first, then the lobby loads and the panel hides once the load is under way (or
+    // was refused).
     RunCallbackOnce();
-    loader->BackLobbyScene("", false, [self = Self()](bool) {
+    ClientServices::Current().Get<StageEntry>().BackToLobby("", [self = Self()](bool) {
         if (CoGameResultPanel* panel = self.Get()) panel->Hide();
     });
 }
@@ -169,8 +165,7 @@ eng::Routine CoGameResultPanel::StartShowExit() {
 }
 
 void CoGameResultPanel::PrcoessContinueFight() {
-    const StageControl* loader = StageControl::Instance();
-    const auto level = loader ? loader->CurrentLevelInfo : nullptr;
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     const ItemManager* items = level && level->IsContinuousFight ? Manager<ItemManager>() : nullptr;
     if (!items || items->GetItemCount(MatchRoomManager::KingEnterItemID) < 1) return;
     // The flag outlives this panel: the king page reopened after the lobby load starts matching by it.

@@ -12,10 +12,11 @@
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "items/ItemIconControl.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -119,9 +120,8 @@ void CreateRoomPanelBase<T>::CreateAfterChecks(std::shared_ptr<SceneStaticData> 
         panel->Hide();
         if (callback) callback(inScene, inFlag);
     };
-    StageControl* stage = StageControl::Instance();
-    if (!inScene || !stage) return answer(true);
-    stage->CheckLimit(inScene, "", 1, std::move(answer));
+    if (!inScene) return answer(true);
+    ClientServices::Current().Get<StageEntry>().CheckLimit(inScene, "", 1, std::move(answer));
 }
 
 template <class T> void CreateRoomPanelBase<T>::ShowSceneName() {

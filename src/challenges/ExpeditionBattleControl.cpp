@@ -19,6 +19,7 @@
 #include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -30,13 +31,13 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/HelpersControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/NetAISetting.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {
@@ -49,7 +50,7 @@ bool BattleStarted() {
 }
 
 void BackToLobby() {
-    if (StageControl* stage = StageControl::Instance()) stage->BackLobbyScene("", false, {});
+    ClientServices::Current().Get<StageEntry>().BackToLobby("", nullptr);
 }
 
 } // namespace
@@ -78,9 +79,8 @@ eng::Routine ExpeditionBattleControl::SetUp() {
         AbortFight();
         co_return;
     }
-    StageControl* loader = StageControl::Instance();
     // A stage always has its main fighter, also when the entry named no team.
-    const std::size_t team = std::max<std::size_t>(1, loader ? loader->GetCharacterGenres().size() : 0);
+    const std::size_t team = std::max<std::size_t>(1, ClientServices::Current().Get<StageEntry>().TeamRoleIds().size());
     // The stage's own start-up sets its fighters' HP afresh: the carried damage goes on once the battle has begun.
     do {
         co_yield eng::WaitEndOfFrame{};
@@ -248,16 +248,17 @@ void ExpeditionBattleControl::ProcessEndGame(bool inWin) {
                     inWin ? ExpeditionInfo::DamageBase : ExpeditionInfo::GetDamageRate(*fighter->CharacterData);
     }
 
-    StageControl* loader = StageControl::Instance();
+    StageEntry& entry = ClientServices::Current().Get<StageEntry>();
+    const auto level = entry.CurrentLevel();
     AccountManager* accounts = GameControl::HeldAccountManager();
     BattleStageControl* stage = BattleStageControl::Instance();
-    if (!loader || !accounts || !accounts->StageManager || !loader->CurrentLevelInfo) {
-        eng::log::Error("ExpeditionBattleControl: no stage loader or account model; the end is not sent");
+    if (!level || !accounts || !accounts->StageManager) {
+        eng::log::Error("ExpeditionBattleControl: no running stage or account model; the end is not sent");
         return;
     }
     EndGameRequest request;
-    request.SceneData.SceneID = loader->CurrentLevelInfo->SceneStaticID;
-    request.CharacterGenres = loader->GetCharacterGenres();
+    request.SceneData.SceneID = level->SceneStaticID;
+    request.CharacterGenres = entry.TeamRoleIds();
     const StageMissionControl empty;
     const StageMissionControl& stats = stage && stage->StageMissionControl ? *stage->StageMissionControl : empty;
     request.StageFightLog = StageManager::ProcessLogInfo(request.SceneData.SceneID, stats);

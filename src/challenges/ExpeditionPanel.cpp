@@ -10,6 +10,7 @@
 #include "challenges/ExpeditionSceneUI.h"
 #include "challenges/data/ExpeditionData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
@@ -20,11 +21,11 @@
 #include "items/data/ItemData.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "shops/StoreUIControl.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -157,9 +158,8 @@ void ExpeditionPanel::OnStore() {
 void ExpeditionPanel::OnEnterScene() {
     if (!NowSceneUI || !theExpeditionData || NowSceneUI->Level != theExpeditionData->Info->Level) return;
     const auto scene = NowSceneUI->SceneStaticData;
-    StageControl* loader = StageControl::Instance();
-    if (!scene || !loader) return;
-    loader->CheckLimit(scene, "", 1, [scene](bool enter) {
+    if (!scene) return;
+    ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, [scene](bool enter) {
         if (!enter) return;
         EnterSceneUIControl::ShowForScene(scene);
     });
@@ -174,7 +174,7 @@ void ExpeditionPanel::OnMoppingUp() {
     }
     const int count = std::min(won, StageCount);
     const AccountData* data = AccountRecord();
-    StageControl* loader = StageControl::Instance();
+    StageEntry& entry = ClientServices::Current().Get<StageEntry>();
     for (int i = 0; i < count; ++i) {
         const std::string id = ExpeditionInfo::StageSceneIDs[static_cast<std::size_t>(i)];
         const auto scene = SceneStaticData::GetStaticData(id);
@@ -185,7 +185,7 @@ void ExpeditionPanel::OnMoppingUp() {
             return;
         }
         // The checks show their own boxes; their outcome does not stop the sweep.
-        if (scene && loader) loader->CheckLimit(scene, "", 1, [](bool) {});
+        if (scene) entry.CheckLimit(scene, "", 1, nullptr);
     }
     MessageBoxControl::ShowMessage(
         LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Subscription_Agree"),

@@ -7,13 +7,12 @@
 #include "challenges/KingPlayerInfoUI.h"
 #include "challenges/PVPKingPanel.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "net/http/GameNetworkHelper.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/KingBattlePanel.h"
@@ -22,6 +21,8 @@
 #include "rooms/PVPBattlePolicy.h"
 #include "rooms/RoomControl.h"
 #include "stage/ContinueFightPanel.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -144,8 +145,7 @@ eng::Routine KingResultPanel::CoExit() {
 }
 
 void KingResultPanel::PrcoessContinueFight() {
-    const StageControl* loader = StageControl::Instance();
-    const auto& level = loader ? loader->CurrentLevelInfo : nullptr;
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     const ItemManager* items = Manager<ItemManager>();
     const int tickets = items ? items->GetItemCount(MatchRoomManager::KingEnterItemID) : 0;
     if (!level || !level->IsContinuousFight || tickets < 1) return;

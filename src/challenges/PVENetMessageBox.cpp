@@ -20,7 +20,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/TeachingUIPanel.h"
@@ -33,6 +32,7 @@
 #include "rooms/data/RoomInfo.h"
 #include "social/ChatManager.h"
 #include "social/ChatPanel.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

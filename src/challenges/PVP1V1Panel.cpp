@@ -12,6 +12,7 @@
 #include "challenges/data/KingPVPRewardStaticData.h"
 #include "challenges/data/PVP1V1Score.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/RewardUIItem.h"
@@ -21,13 +22,13 @@
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "rooms/LobbyControl.h"
 #include "shops/StoreUIControl.h"
 #include "social/RankDataList.h"
 #include "social/RankItemUI.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -168,14 +169,13 @@ void PVP1V1Panel::OnMatch() {
                                        [](MessageBoxControl::eMessageBoxResult) {});
         return;
     }
-    StageControl* loader = StageControl::Instance();
     const auto scene = SceneStaticData::PVP1V1SceneStaticData;
-    if (!loader || !scene) return;
-    loader->CheckLimit(scene, "", 1, Bind([scene](PVP1V1Panel& page, bool enter) {
-                           if (enter)
-                               EnterSceneUIControl::ShowSelectUIByPreFight(scene,
-                                                                           page.Bind(&PVP1V1Panel::OnRolesChosen));
-                       }));
+    if (!scene) return;
+    ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, Bind([scene](PVP1V1Panel& page, bool enter) {
+                                                               if (enter)
+                                                                   EnterSceneUIControl::ShowSelectUIByPreFight(
+                                                                       scene, page.Bind(&PVP1V1Panel::OnRolesChosen));
+                                                           }));
 }
 
 void PVP1V1Panel::ProcessMatch(bool inRetry) {

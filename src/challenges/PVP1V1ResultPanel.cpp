@@ -6,14 +6,15 @@
 #include "challenges/PVP1V1Manager.h"
 #include "challenges/PVP1V1Panel.h"
 #include "challenges/data/PVP1V1Result.h"
+#include "core/ClientServices.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/StageResultRecords.h"
 #include "stage/ContinueFightPanel.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -57,8 +58,7 @@ void PVP1V1ResultPanel::OnAwake() {
 }
 
 void PVP1V1ResultPanel::ProcessContinueFight() {
-    const StageControl* loader = StageControl::Instance();
-    const auto& level = loader ? loader->CurrentLevelInfo : nullptr;
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     const ItemManager* items = Manager<ItemManager>();
     const int tickets = items ? items->GetItemCount(PVP1V1Manager::EnterItemID) : 0;
     if (!level || !level->IsContinuousFight || tickets < 1) return;

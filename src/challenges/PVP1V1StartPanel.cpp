@@ -12,11 +12,11 @@
 #include "core/ui/CanvasControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/anim/Animator.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/NetPlayerInfo.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -60,8 +60,8 @@ void PVP1V1StartPanel::OnAwake() {
             ShowRoles(EnemyRoles, member->RoleIDs);
         }
     std::vector<std::string> roles;
-    if (const StageControl* loader = StageControl::Instance(); loader && loader->CurrentLevelInfo) {
-        for (const auto* list : {&loader->CurrentLevelInfo->Roles, &loader->CurrentLevelInfo->Helpers})
+    if (const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel()) {
+        for (const auto* list : {&level->Roles, &level->Helpers})
             for (const auto& role : *list)
                 if (role && role->RoleData) roles.push_back(role->RoleData->StaticID);
     }

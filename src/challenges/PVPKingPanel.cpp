@@ -14,6 +14,7 @@
 #include "challenges/data/KingBuffSetting.h"
 #include "challenges/data/KingPVPRewardStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
@@ -26,13 +27,13 @@
 #include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "rooms/KingRankDataList.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "shops/StoreUIControl.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -237,10 +238,9 @@ void PVPKingPanel::OnStartMatch() {
     const auto activity = ActivityStaticData::PVPActivityStaticData();
     const bool open = activity && activity->CheckOpenTime(TimeHelper::NowTime());
     if (!open && !DeveloperSwitchOn()) return;
-    StageControl* loader = StageControl::Instance();
     const auto scene = SceneStaticData::PVPSceneStaticData;
-    if (!loader || !scene) return;
-    loader->CheckLimit(scene, "", 1, [self = Self()](bool enter) {
+    if (!scene) return;
+    ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, [self = Self()](bool enter) {
         if (PVPKingPanel* page = self.Get(); page && enter) page->ProcessStartMatch();
     });
 }

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "engine/assets/Instantiate.h"
 #include "guilds/data/PVEBossInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/data/RoomDBInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -62,11 +63,10 @@ void RoomDBInfoUI::SetPVERoomDBInfo(std::shared_ptr<Game::PVEBossInfo> inInfo) {
 
 void RoomDBInfoUI::OnJoinRoom() {
     if (!_RoomDBInfo || !_RoomDBInfo->_id || _RoomDBInfo->_id->empty()) return;
-    StageControl* stage = StageControl::Instance();
-    if (!stage) return;
-    stage->CheckLimit(_RoomDBInfo->SceneStaticData(), "", 1, [roomId = *_RoomDBInfo->_id](bool pass) {
-        if (pass) MatchRoomControl::ProcessJoinRoom(roomId);
-    });
+    ClientServices::Current().Get<StageEntry>().CheckLimit(_RoomDBInfo->SceneStaticData(), "", 1,
+                                                           [roomId = *_RoomDBInfo->_id](bool pass) {
+                                                               if (pass) MatchRoomControl::ProcessJoinRoom(roomId);
+                                                           });
 }
 
 } // namespace Game

@@ -5,19 +5,20 @@
 #include "account/model/AccountManager.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
-#include "progression/StageControl.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"
 #include "rooms/data/ServerInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -75,16 +76,16 @@ eng::Routine SoloRoomMatch(eng::Ref<eng::Component> inOwner, std::string inScene
 
 void EnterSoloRoomFight(eng::Ref<eng::Component> inOwner, std::shared_ptr<SceneStaticData> inScene,
                         std::function<void()> inStartMatch) {
-    StageControl* loader = StageControl::Instance();
-    if (!inScene || !loader) return;
-    loader->CheckLimit(inScene, "", 1, [inOwner, inScene, start = std::move(inStartMatch)](bool pass) {
-        if (!pass) return;
-        EnterSceneUIControl::ShowSelectUIByPreFight(inScene, [inOwner, start](bool confirmed) {
-            if (!confirmed || !inOwner) return;
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
-            start();
+    if (!inScene) return;
+    ClientServices::Current().Get<StageEntry>().CheckLimit(
+        inScene, "", 1, [inOwner, inScene, start = std::move(inStartMatch)](bool pass) {
+            if (!pass) return;
+            EnterSceneUIControl::ShowSelectUIByPreFight(inScene, [inOwner, start](bool confirmed) {
+                if (!confirmed || !inOwner) return;
+                if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+                start();
+            });
         });
-    });
 }
 
 void ShowRoomDisconnect() {

@@ -2,11 +2,12 @@
 
 #include "account/model/AccountManager.h"
 #include "challenges/WorldBossManager.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -16,9 +17,9 @@ void WorldBossLevelDesignPolicy::OnWaveCompleted() {
 }
 
 bool WorldBossLevelDesignPolicy::ProcessWorldBossLevelOver() const {
-    StageControl* loader = StageControl::Instance();
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     GameControl* client = GameControl::Existing();
-    const auto row = loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->StaticData() : nullptr;
+    const auto row = level ? level->StaticData() : nullptr;
     const WorldBossManager* bosses =
         client && client->AccountManager ? client->AccountManager->WorldBossManager.get() : nullptr;
     return IsWorldBossLevel(row.get(), bosses);

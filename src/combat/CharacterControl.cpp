@@ -12,6 +12,7 @@
 #include "combat/FlashControl.h"
 #include "combat/data/StatusData.h"
 #include "combat/data/StatusStaticData.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/MiscSetting.h"
 #include "engine/anim/Animator.h"
@@ -35,10 +36,10 @@
 #include "presentation/CharacterTransparentControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/UVOffsetControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "rooms/GNetCharacter.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -59,8 +60,8 @@ template <class T> std::vector<eng::Ref<T>> RefsOf(const std::vector<T*>& items)
 
 // The tutorial stage's fixed character gets no pet there.
 bool IsTeachingCharacter(const CharacterData& data) {
-    Game::StageControl* loader = Game::StageControl::Instance();
-    const bool teaching = loader && loader->CurrentLevelInfo && loader->CurrentLevelInfo->IsTeachingStage();
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
+    const bool teaching = level && level->IsTeachingStage();
     return teaching && data.StaticID == MiscSetting::Instance().S1_0_CharacterID;
 }
 } // namespace

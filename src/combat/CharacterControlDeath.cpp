@@ -32,12 +32,12 @@
 #include "presentation/EffectControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/PetFollowControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/GNetCharacter.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageMissionControl.h"
 #include "stage/StageOutcomes.h"
 #include "stage/StageTimeControl.h"
@@ -74,8 +74,8 @@ void CollectMeshRenderers(CharacterControl& fighter) {
 
 // The running stage's scene row, or none.
 std::shared_ptr<SceneStaticData> CurrentSceneRow() {
-    StageControl* loader = StageControl::Instance();
-    return loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->StaticData() : nullptr;
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
+    return level ? level->StaticData() : nullptr;
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/KingRewardInfoPanel.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -18,12 +19,12 @@
 #include "guilds/data/GuildBossRewardStaticData.h"
 #include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
 #include "rooms/NetRoomListPanel.h"
 #include "social/RankItemUI.h"
 #include "social/data/RankData.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -64,9 +65,8 @@ void ShowDrops(ItemListUIControl* inList, const std::string& inDrop) {
 void AfterEntryChecks(const std::shared_ptr<GuildBossData>& inRace,
                       std::function<void(std::shared_ptr<SceneStaticData>)> inThen) {
     const auto scene = inRace && inRace->Info ? inRace->Info->SceneStaticData() : nullptr;
-    StageControl* loader = StageControl::Instance();
-    if (!scene || !loader) return;
-    loader->CheckLimit(scene, "", 1, [scene, then = std::move(inThen)](bool pass) {
+    if (!scene) return;
+    ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, [scene, then = std::move(inThen)](bool pass) {
         if (pass) then(scene);
     });
 }

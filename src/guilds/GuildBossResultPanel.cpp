@@ -9,6 +9,7 @@
 #include "challenges/data/PlayerWorldBossDamage.h"
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossInfo.h"
+#include "core/ClientServices.h"
 #include "core/TextFormat.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
@@ -17,11 +18,11 @@
 #include "guilds/data/GuildBossContainer.h"
 #include "guilds/data/GuildBossData.h"
 #include "items/ItemListUIControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/PVEResult.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -31,8 +32,7 @@ namespace {
 
 // The current load when it is a continuous fight.
 std::shared_ptr<LoadLevelInfo> ContinuousLevel() {
-    const StageControl* loader = StageControl::Instance();
-    const auto& level = loader ? loader->CurrentLevelInfo : nullptr;
+    auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     return level && level->IsContinuousFight ? level : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "account/PendrixContractPanel.h"
 #include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/MiscSetting.h"
 #include "core/VersionControlManager.h"
@@ -22,12 +23,12 @@
 #include "engine/device/Services.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/TeachingUIPanel.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageMissionControl.h"
 #include "stage/data/StarConditionStaticData.h"
 
@@ -118,8 +119,7 @@ bool SettingsSwitchOn(std::string_view id) {
 }
 
 std::shared_ptr<LoadLevelInfo> CurrentLevel() {
-    StageControl* stages = StageControl::Instance();
-    return stages ? stages->CurrentLevelInfo : nullptr;
+    return ClientServices::Current().Get<StageEntry>().CurrentLevel();
 }
 
 } // namespace
@@ -171,7 +171,7 @@ void SettingsUIControl::OnContinue() {
 }
 
 void SettingsUIControl::OnReStart() {
-    if (StageControl* stages = StageControl::Instance()) stages->ReloadNowScene("", nullptr);
+    ClientServices::Current().Get<StageEntry>().Restart("", nullptr);
     GameControl::ResumeGame();
 }
 
@@ -182,7 +182,7 @@ std::string SettingsUIControl::BackLobbyText() {
 }
 
 void SettingsUIControl::OnBackToMain() {
-    if (StageControl* stages = StageControl::Instance()) stages->ProcessAskBackLobby(BackLobbyText());
+    ClientServices::Current().Get<StageEntry>().AskBackToLobby(BackLobbyText());
 }
 
 void SettingsUIControl::Update() {

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "content/SpriteAsset.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "pets/PetIconControl.h"
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -31,10 +32,9 @@ void PetFeelLevelUp::Refresh(bool isLobby) {
 
 void PetFeelLevelUp::OnClick() {
     if (PetStaticData::GetPetStaticData(PetStaticID)) {
-        if (StageControl* stage = StageControl::Instance()) {
-            stage->CurrentLevelInfo = std::make_shared<LoadLevelInfo>(PetStorySceneID, true);
-            stage->SetOpenUIFunction(OpenUIPrefix + PetStorySceneID);
-        }
+        StageEntry& entry = ClientServices::Current().Get<StageEntry>();
+        entry.SetCurrentLevel(std::make_shared<LoadLevelInfo>(PetStorySceneID, true));
+        entry.SetOpenUIFunction(OpenUIPrefix + PetStorySceneID);
     }
     gameObject().SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
@@ -24,11 +25,11 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/PetFollowControl.h"
 #include "presentation/UserControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -154,8 +155,7 @@ void BattleHUDControl::OnAutoFight() {
 }
 
 void BattleHUDControl::OnContinuousFightToggle() {
-    StageControl* loader = StageControl::Instance();
-    LoadLevelInfo* level = loader ? loader->CurrentLevelInfo.get() : nullptr;
+    const std::shared_ptr<LoadLevelInfo> level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     auto& stored = eng::StoredSettings::Instance();
     bool on = ContinuousFightToggle && ContinuousFightToggle->IsOn;
     stored.SetInt(ContinuousFightKey, on ? 1 : 0);
@@ -179,7 +179,7 @@ void BattleHUDControl::OnPauseButtonClick() {
     BattleStageControl* stage = BattleStageControl::Instance();
     const LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr;
     if (design && design->BattlePauseToExit) {
-        if (StageControl* loader = StageControl::Instance()) loader->ProcessAskBackLobby(std::string());
+        ClientServices::Current().Get<StageEntry>().AskBackToLobby(std::string());
         return;
     }
     SettingsUIControl::ShowSettingPanel(false, nullptr);

@@ -14,6 +14,7 @@
 #include "combat/data/SkillStaticData.h"
 #include "content/FileSystem.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
@@ -29,12 +30,12 @@
 #include "presentation/CameraControlSkipPanel.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HitValueControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/QuestManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {
@@ -42,8 +43,7 @@ namespace Game {
 namespace {
 
 LoadLevelInfo* CurrentLevel() {
-    StageControl* loader = StageControl::Instance();
-    return loader ? loader->CurrentLevelInfo.get() : nullptr;
+    return ClientServices::Current().Get<StageEntry>().CurrentLevel().get();
 }
 
 bool IsGameReady() {
@@ -222,8 +222,7 @@ void BattleHUDControl::Update() {
 }
 
 void BattleHUDControl::UpdateReadOuts(CharacterControl& fighter) {
-    StageControl* loader = StageControl::Instance();
-    Show(PauseButton.Get(), loader && loader->CanBattlePause());
+    Show(PauseButton.Get(), ClientServices::Current().Get<StageEntry>().CanPause());
     GameControl* control = GameControl::Instance();
     const bool effects = control && control->CustomSetting && control->CustomSetting->IsShowSceneEffect();
     if (effects && !LevelDesignControl::IsAIPVP() && fighter.CharacterData) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/CharacterControl.h"
+#include "core/ClientServices.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
 #include "core/ui/VideoPanel.h"
@@ -22,10 +23,10 @@
 #include "presentation/PostProcessingControl.h"
 #include "presentation/Shake.h"
 #include "presentation/SoundControl.h"
-#include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/ShowPanel.h"
+#include "stage/StageEntry.h"
 #include "stage/WaveControl.h"
 #include "stage/data/DialogStaticData.h"
 
@@ -204,7 +205,7 @@ void CameraShakeControl::OnCloseWave(const std::string& inValue) {
 
 void CameraShakeControl::OnChangeScene(const std::string& inValue) {
     if (!MiscSetting::Instance().OpVideo) {
-        StageControl::ChangeSceneInS_1(inValue);
+        ClientServices::Current().Get<StageEntry>().EnterNewcomerScene(inValue);
         return;
     }
     BattleStageControl* stage = BattleStageControl::Instance();
@@ -212,7 +213,7 @@ void CameraShakeControl::OnChangeScene(const std::string& inValue) {
     if (stageObject) stageObject->SetActive(false);
     VideoPanel::WatchVideo(true, [stageObject, inValue] {
         if (stageObject) stageObject->SetActive(true);
-        StageControl::ChangeSceneInS_1(inValue);
+        ClientServices::Current().Get<StageEntry>().EnterNewcomerScene(inValue);
     });
 }
 

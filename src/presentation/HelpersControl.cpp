@@ -10,6 +10,7 @@
 #include "character/data/RoleDataAndPetData.h"
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -18,20 +19,19 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/CharacterAnimatorControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/NetAISetting.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
 namespace {
 
 LoadLevelInfo* CurrentLevel() {
-    Game::StageControl* loader = Game::StageControl::Instance();
-    return loader ? loader->CurrentLevelInfo.get() : nullptr;
+    return ClientServices::Current().Get<StageEntry>().CurrentLevel().get();
 }
 
 std::shared_ptr<SceneStaticData> CurrentScene() {

@@ -26,7 +26,6 @@
 #include "items/data/DropManagerStaticData.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/AdventureListUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneClassStaticData.h"
@@ -37,6 +36,7 @@
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/TeachingControl.h"
 #include "quests/data/TeachingStaticData.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

@@ -18,7 +18,6 @@
 #include "engine/base/Log.h"
 #include "lobby/LobbyToolBar.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
@@ -27,6 +26,7 @@
 #include "shops/NewStoreUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {

@@ -32,7 +32,6 @@
 #include "net/http/WWWError.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
@@ -48,6 +47,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {

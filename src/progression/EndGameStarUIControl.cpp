@@ -12,11 +12,11 @@
 #include "items/data/ItemStaticData.h"
 #include "presentation/SoundControl.h"
 #include "progression/EndGameRewardUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 #include "stage/data/StarConditionStaticData.h"
 #include <fmt/format.h>

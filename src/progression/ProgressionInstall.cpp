@@ -29,7 +29,6 @@
 #include "progression/EndGameRewardRoleExpObject.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
 #include "progression/ProgressionStageOutcomes.h"
 #include "progression/ReviveUIControl.h"
@@ -53,6 +52,7 @@
 #include "roles/RoleSettingUIControl.h"
 #include "shops/GiftStoreStageView.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 
@@ -134,6 +134,9 @@ void InstallProgression(ClientServices& services) {
     AdventureListUIControl::InstallItemLinks(services);
     // A stage's end: its records and result screens (StageOutcomes).
     ProgressionStageOutcomes::Install(services);
+    // The scene-change driver and the way into a stage and out of it through it, for the battle and the other
+    // folders' screens (StageEntry).
+    StageControl::Install(services);
     // The result screens under "UI/Stage/".
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<EndGameFailUIControl>();

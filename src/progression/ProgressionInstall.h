@@ -5,8 +5,8 @@ namespace Game {
 class ClientServices;
 
 // The progression folder's part of the composition root: the item screens' link to the adventure map, a stage's end
-// (StageOutcomes: its records and result screens) and the loading panel's view of the stage's scene load. Called once
-// by the composition root; main thread only.
+// (StageOutcomes: its records and result screens), the way into a stage (StageEntry) and the loading panel's view of
+// the stage's scene load. Called once by the composition root; main thread only.
 void InstallProgression(ClientServices& services);
 
 // Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallProgression

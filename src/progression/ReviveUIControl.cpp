@@ -15,12 +15,12 @@
 #include "engine/core/GameObject.h"
 #include "net/http/WWWError.h"
 #include "progression/EndGameFailUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {

@@ -38,8 +38,8 @@
 #include "items/data/ItemStaticData.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
+#include "progression/ProgressionStageEntry.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "progression/data/EnergyCostStaticData.h"
 #include "progression/data/SceneClassStaticData.h"
@@ -51,6 +51,7 @@
 #include "shops/StoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 
@@ -106,7 +107,9 @@ void ShowAndBackLobby(const std::string& title, const std::string& message, cons
 
 } // namespace
 
-void StageControl::Install(ClientServices&) {
+void StageControl::Install(ClientServices& services) {
+    eng::ComponentRegistry::Instance().Register<StageControl>();
+    ProgressionStageEntry::Install(services);
     // A stage load reads its engine scene, costs and chapters from the scene tables.
     StaticDataControl::RegisterParseEntry(SceneStaticData::TableName, &SceneStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(SceneAreaStaticData::TableName, &SceneAreaStaticData::InitStaticData);

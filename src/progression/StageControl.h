@@ -10,6 +10,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
+#include "stage/StageEntry.h"
 
 namespace eng {
 class GameObject;
@@ -33,10 +34,9 @@ class ClientServices;
 // to the lobby or the login scene, restart, next stage and the newcomer scene. Main thread only.
 class StageControl : public eng::Component {
 public:
-    static constexpr const char* LobbySceneName = "lobby";
-    static constexpr const char* LoginSceneName = "login";
-    // The login road's timer, ended when the next scene has loaded.
-    static constexpr const char* LoginEnterGameTimer = "LoginEnterGame";
+    static constexpr const char* LobbySceneName = StageEntry::LobbySceneName;
+    static constexpr const char* LoginSceneName = StageEntry::LoginSceneName;
+    static constexpr const char* LoginEnterGameTimer = StageEntry::LoginEnterGameTimer;
     static constexpr const char* UnloadAllAssetBundleTimer = "UnloadAllAssetBundle";
     // Prefix of the stored day on which an activity was last entered.
     static constexpr const char* AcitivityEnterKey = "AcitivityEnterKey";
@@ -54,7 +54,8 @@ public:
     // 0 when the engine load starts, its progress every 0.2 s, 1 when done.
     float LoadProgress = 0;
 
-    // Binds the scene tables' loads (the client object adds this component itself when it is made).
+    // Registers the component (the client object adds it itself when it is made), binds the scene tables' loads and
+    // installs the way into a stage through the client object's driver (StageEntry: ProgressionStageEntry).
     static void Install(ClientServices& services);
     // The client object's scene-change driver, or null.
     static StageControl* Instance();

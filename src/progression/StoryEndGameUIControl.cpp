@@ -4,9 +4,9 @@
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/Transform.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "quests/TeachingControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

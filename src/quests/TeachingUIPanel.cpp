@@ -4,6 +4,7 @@
 
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
@@ -23,13 +24,13 @@
 #include "lobby/ButtonControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/SoundControl.h"
-#include "progression/StageControl.h"
 #include "quests/TeachingFocusLayout.h"
 #include "quests/TeachingManager.h"
 #include "quests/data/TeachingStaticData.h"
 #include "shops/LeftBtnUIControl.h"
 #include "shops/NewStoreUIControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -57,8 +58,7 @@ bool InBattle() {
 }
 
 bool InNewbieScene() {
-    StageControl* stage = StageControl::Instance();
-    return stage && stage->IsFristScene();
+    return ClientServices::Current().Get<StageEntry>().IsNewcomerScene();
 }
 
 eng::Vector2 SizeOf(const eng::GameObject* object) {
@@ -434,7 +434,7 @@ void TeachingUIPanel::OnSkipInS_1() {
         [video](MessageBoxControl::eMessageBoxResult answer) {
             if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
             if (!video) {
-                StageControl::ChangeSceneInS_1("1");
+                ClientServices::Current().Get<StageEntry>().EnterNewcomerScene("1");
                 return;
             }
             eng::Ref<eng::GameObject> stage;
@@ -442,7 +442,7 @@ void TeachingUIPanel::OnSkipInS_1() {
             if (stage) stage->SetActive(false);
             VideoPanel::WatchVideo(true, [stage] {
                 if (stage) stage->SetActive(true);
-                StageControl::ChangeSceneInS_1("1");
+                ClientServices::Current().Get<StageEntry>().EnterNewcomerScene("1");
             });
         },
         false, true);

@@ -12,6 +12,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/TextFormat.h"
 #include "core/VersionControlManager.h"
@@ -32,8 +33,6 @@
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
@@ -41,6 +40,8 @@
 #include "roles/data/RoleDateStaticData.h"
 #include "roles/skills/SimpleSkillIconControl.h"
 #include "social/RoleRankingPanel.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -428,14 +429,13 @@ void RoleSelectUIControl::ProcessRoleTeach(const std::shared_ptr<Game::RoleData>
         [roleId](MessageBoxControl::eMessageBoxResult answer) {
             if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
             const auto stage = SceneStaticData::TestSkillStaticData();
-            StageControl* control = StageControl::Instance();
-            if (!stage || !control) {
+            if (!stage) {
                 eng::log::Error("RoleSelectUIControl: no skill-test stage to teach {} in", roleId);
                 return;
             }
             auto load = std::make_shared<LoadLevelInfo>(stage->ID, false);
             load->AddRole(roleId, "");
-            control->LoadLevelAsync(load, StageControl::LoadingType::Random, false, false, [](bool) {});
+            ClientServices::Current().Get<StageEntry>().Enter(load, StageEntry::LoadingType::Random, nullptr);
         });
     // Whatever the answer, the offer is made once per role.
     GameControl* control = GameControl::Existing();

@@ -6,6 +6,7 @@
 #include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/TextFormat.h"
 #include "core/model/GameControl.h"
@@ -16,10 +17,10 @@
 #include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/StageControl.h"
 #include "roles/PlayerInfoPanel.h"
 #include "roles/RoleScreenParts.h"
 #include "roles/StarManager.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -263,10 +264,10 @@ void RoleUIControl::ChangeEquip(const std::shared_ptr<ItemData>& /*inItemData*/)
 }
 
 bool RoleUIControl::OpenUIFunction() {
-    StageControl* stage = StageControl::Instance();
-    if (!stage || stage->OpenUIFunction().value_or("") != "Rune") return false;
+    StageEntry& entry = ClientServices::Current().Get<StageEntry>();
+    if (entry.OpenUIFunction().value_or("") != "Rune") return false;
     OnRuneClick(true);
-    stage->SetOpenUIFunction("");
+    entry.SetOpenUIFunction("");
     return true;
 }
 

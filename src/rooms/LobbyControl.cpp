@@ -14,7 +14,6 @@
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/IConnection.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "rooms/ILobbyControlContext.h"
@@ -24,6 +23,7 @@
 #include "rooms/RoomServerVersion.h"
 #include "rooms/data/NetPlayerInfo.h"
 #include "rooms/data/RoomInfo.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game::GNET {
 

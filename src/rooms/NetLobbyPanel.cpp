@@ -9,13 +9,13 @@
 #include "activities/data/ActivityData.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbyPanelOpener.h"
 #include "net/http/WWWError.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomControl.h"
@@ -24,6 +24,7 @@
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"
 #include "rooms/data/RoomInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -138,8 +139,8 @@ void NetLobbyPanel::CheckCount(std::function<void()> then) {
     ActivityManager* activities = scene ? Manager<ActivityManager>() : nullptr;
     const auto record = activities ? activities->GetActivityData(scene->Activity) : nullptr;
     GameControl* control = GameControl::Existing();
-    StageControl* stage = control ? control->StageControl() : nullptr;
-    if (!record || !record->CheckCanReset() || !stage || !activity) {
+    const bool hasStages = control && control->StageControl();
+    if (!record || !record->CheckCanReset() || !hasStages || !activity) {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                        LocalizationText::Get("UI_Activity_NoReward"),
                                        [then = std::move(then)](auto&&...) { then(); });
@@ -147,9 +148,9 @@ void NetLobbyPanel::CheckCount(std::function<void()> then) {
     }
     const int price = record->GetResetCost();
     // Whatever the answer, the action goes on.
-    stage->CheckActivityCount(
+    ClientServices::Current().Get<StageEntry>().OfferExtraPlays(
         activity, LocalizationText::GetFormat("UI_Activity_PVEAddActivityCount", price),
-        LocalizationText::GetFormat("UI_Activity_AddActivityCount", price), price,
+        LocalizationText::GetFormat("UI_Activity_AddActivityCount", price),
         [then = std::move(then)](auto&&...) { then(); }, true);
 }
 

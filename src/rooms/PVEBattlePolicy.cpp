@@ -25,8 +25,6 @@
 #include "net/http/GameNetworkHelper.h"
 #include "net/json/JsonSerializer.h"
 #include "presentation/HelpersControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/BossResultScreen.h"
@@ -47,6 +45,8 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageOutcomes.h"
 #include "stage/StageTimeControl.h"
 
@@ -62,7 +62,7 @@ using RoomPolicySupport::ScoreSyncOf;
 namespace {
 
 void BackToLobby() {
-    StageControl::BackLobbySceneOnly();
+    ClientServices::Current().Get<StageEntry>().BackToLobby("", nullptr);
 }
 
 } // namespace
@@ -303,8 +303,8 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
 
 void PVEBattlePolicy::ShowWorldBossResult(const PVEResult& inResult, AccountManager* inAccount) {
     // Only for the loaded level of the boss the account's world-boss reply names.
-    const StageControl* loader = StageControl::Instance();
-    const auto playing = loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->StaticData() : nullptr;
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
+    const auto playing = level ? level->StaticData() : nullptr;
     auto boss = ClientServices::Current().Get<ChallengeLinks>().WorldBossOf(playing.get(), inAccount);
     if (!boss) return;
     ClientServices::Current().Get<BossResultScreen>().ShowWorldBossResult(

@@ -24,7 +24,6 @@
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
-#include "progression/StageControl.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/KingBattlePanel.h"
@@ -38,6 +37,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageEntry.h"
 #include "stage/StageOutcomes.h"
 #include "stage/StageTimeControl.h"
 
@@ -242,7 +242,7 @@ eng::Routine PVP1V1BattlePolicy::ProcessLevelOver(std::shared_ptr<PVP1V1Result> 
     ClientServices::Current().Get<ChallengeLinks>().ShowOneOnOneResult(
         inResult, [control = eng::Ref<Game::RoomControl>(RoomControl)] {
             if (Game::RoomControl* room = control.Get()) room->OnGameOver();
-            StageControl::BackLobbySceneOnly();
+            ClientServices::Current().Get<StageEntry>().BackToLobby("", nullptr);
         });
 }
 

@@ -24,7 +24,6 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
-#include "progression/StageControl.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/KingBattlePanel.h"
 #include "rooms/KingResult.h"
@@ -39,6 +38,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageEntry.h"
 #include "stage/StageTimeControl.h"
 
 namespace Game {
@@ -82,7 +82,9 @@ void PVPBattlePolicy::LowerEntryItem(const std::string& inItemID) {
 void PVPBattlePolicy::ShowDisconnectBox() {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                    LocalizationText::Get("UI_PVP_Disconnect"),
-                                   [](MessageBoxControl::eMessageBoxResult) { StageControl::BackLobbySceneOnly(); });
+                                   [](MessageBoxControl::eMessageBoxResult) {
+                                       ClientServices::Current().Get<StageEntry>().BackToLobby("", nullptr);
+                                   });
 }
 
 CharacterControl* PVPBattlePolicy::MainFighter() {
@@ -306,7 +308,7 @@ void PVPBattlePolicy::ProcessLevelOver() {
     ClientServices::Current().Get<ChallengeLinks>().ShowKingResult(
         *this, [control = eng::Ref<Game::RoomControl>(RoomControl)] {
             if (Game::RoomControl* room = control.Get()) room->OnGameOver();
-            StageControl::BackLobbySceneOnly();
+            ClientServices::Current().Get<StageEntry>().BackToLobby("", nullptr);
         });
 }
 

@@ -7,6 +7,7 @@
 #include "account/data/LevelEventStaticData.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -23,7 +24,6 @@
 #include "items/ItemIconControl.h"
 #include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/QuestManager.h"
 #include "rooms/MatchRoomControl.h"
@@ -35,6 +35,7 @@
 #include "social/PlayerText.h"
 #include "social/data/ChatData.h"
 #include "social/data/HeadPicStaticData.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -279,11 +280,10 @@ void ChatItem::OnJoinGuild() {
 
 void ChatItem::OnJoinRoom() {
     if (!_ChatData || _ChatData->ChatMsg.RoomID.empty() || !CanJoinRoom()) return;
-    StageControl* stage = StageControl::Instance();
-    if (!stage) return;
-    stage->CheckLimit(sceneStaticData, "", 1, [roomId = _ChatData->ChatMsg.RoomID](bool pass) {
-        if (pass) MatchRoomControl::ProcessJoinRoom(roomId);
-    });
+    ClientServices::Current().Get<StageEntry>().CheckLimit(sceneStaticData, "", 1,
+                                                           [roomId = _ChatData->ChatMsg.RoomID](bool pass) {
+                                                               if (pass) MatchRoomControl::ProcessJoinRoom(roomId);
+                                                           });
 }
 
 void ChatItem::OnTelePortToBattlePass() {

@@ -11,11 +11,12 @@
 #include "account/data/AccountInfoList.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/SavedLogin.h"
 #include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "net/http/WWWError.h"
-#include "progression/StageControl.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -51,7 +52,7 @@ void SocialAccountLink::LinkAccount(std::function<void()> onLinked) {
             const std::string currentId = current && current->AccountData ? current->AccountData->ID() : "";
             if (chosen.id != currentId) SavedLogin::SetSavedID(chosen.id);
             LoginUIControl::IsReEnter = true;
-            if (StageControl* stages = StageControl::Instance()) stages->BackToLogin();
+            ClientServices::Current().Get<StageEntry>().BackToLogin();
         });
     });
 }

@@ -39,12 +39,12 @@
 #include "presentation/BossWarningUIControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/PetCutInUIControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageMissionControl.h"
 #include "stage/StageOutcomes.h"
 #include "stage/TeachingHooks.h"
@@ -59,8 +59,7 @@ constexpr const char* kPreloadHolderName = "Preload Prefab";
 constexpr const char* kSkyboxShader = "Mobile/Skybox";
 
 LoadLevelInfo* CurrentLevel() {
-    Game::StageControl* loader = Game::StageControl::Instance();
-    return loader ? loader->CurrentLevelInfo.get() : nullptr;
+    return ClientServices::Current().Get<StageEntry>().CurrentLevel().get();
 }
 
 std::shared_ptr<AccountData> Account() {

@@ -8,6 +8,7 @@
 #include "content/AssetBundleControl.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -24,10 +25,10 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/UserControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -56,8 +57,7 @@ eng::Routine BattleStageControl::StartBattle() {
     // 2. The client is ready; the level's team bonuses.
     while (!(GameControl::Existing() && GameControl::Existing()->GameReady))
         co_yield nullptr;
-    if (Game::StageControl* loader = Game::StageControl::Instance(); loader && loader->CurrentLevelInfo)
-        loader->CurrentLevelInfo->InitTeamAttributes();
+    if (const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel()) level->InitTeamAttributes();
 
     // 3. The level design.
     co_yield CreateLevelDesign();
@@ -162,8 +162,7 @@ eng::Routine BattleStageControl::CreateLevelDesign() {
 eng::Routine BattleStageControl::CoCreateLevelDesign(std::function<void(Game::LevelDesignControl*)> inCallback) {
     eng::Engine& engine = eng::Engine::Current();
     const eng::Ref<Game::LevelDesignControl> own(engine.FindObjectOfType<Game::LevelDesignControl>());
-    Game::StageControl* loader = Game::StageControl::Instance();
-    const std::string name = loader ? loader->NowLevelDesign() : std::string();
+    const std::string name = ClientServices::Current().Get<StageEntry>().LevelDesign();
     eng::Ref<Game::LevelDesignControl> result = own;
     FileSystem* files = name.empty() ? nullptr : FileSystem::Instance();
     if (files) {
@@ -249,7 +248,7 @@ void BattleStageControl::CreateMainCharacterControl(std::shared_ptr<CharacterDat
 void BattleStageControl::AbortStart(const std::string& reason) {
     eng::log::Error("battle stage: the stage cannot start ({}); back to the lobby", reason);
     if (NewLoadingPanel::IsShow()) NewLoadingPanel::Hide(nullptr);
-    const auto backToLobby = [] { Game::StageControl::GoBackLobby(); };
+    const auto backToLobby = [] { ClientServices::Current().Get<StageEntry>().LeaveBattle(); };
     MessageBoxControl* box = MessageBoxControl::ShowMessage(
         LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(StartFailedTextKey),
         [backToLobby](MessageBoxControl::eMessageBoxResult) { backToLobby(); });

@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "core/ClientServices.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/StoredSettings.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/team/EnterSceneUIControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -70,8 +71,7 @@ void ContinueFightPanel::OnOK() {
 
 void ContinueFightPanel::OnCancel() {
     eng::StoredSettings::Instance().SetInt(EnterSceneUIControl::ContinuousFightKey, 0);
-    StageControl* loader = StageControl::Instance();
-    if (loader && loader->CurrentLevelInfo) loader->CurrentLevelInfo->IsContinuousFight = false;
+    if (const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel()) level->IsContinuousFight = false;
     Answer(false);
 }
 

@@ -11,8 +11,6 @@
 #include "engine/core/Time.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetLevelDesignPolicy.h"
@@ -21,7 +19,9 @@
 #include "stage/ChallengeLinks.h"
 #include "stage/DoorControl.h"
 #include "stage/ILevelDesignPolicy.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/NormalLevelDesignPolicy.h"
+#include "stage/StageEntry.h"
 #include "stage/StageTimeControl.h"
 #include "stage/StoryLevelDesignPolicy.h"
 #include "stage/TransferPointControl.h"
@@ -37,8 +37,8 @@ ENG_RECORD_DEFINE(LevelDesignControl, ENG_FIELD(BGM), ENG_FIELD(PlayerBornPositi
 
 namespace {
 std::shared_ptr<SceneStaticData> CurrentSceneRow() {
-    Game::StageControl* loader = Game::StageControl::Instance();
-    return loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->StaticData() : nullptr;
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
+    return level ? level->StaticData() : nullptr;
 }
 
 bool IsRoomInUse() {

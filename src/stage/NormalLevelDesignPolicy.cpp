@@ -9,10 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/HelpersControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageOutcomes.h"
 #include "stage/data/StarConditionStaticData.h"
 
@@ -21,8 +21,8 @@ namespace Game {
 namespace {
 
 std::string CurrentSceneID() {
-    StageControl* loader = StageControl::Instance();
-    return loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->SceneStaticID : std::string();
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
+    return level ? level->SceneStaticID : std::string();
 }
 
 eng::Routine OpenDefeatScreenAtFrameEnd() {
@@ -72,11 +72,11 @@ void NormalLevelDesignPolicy::OnWaveCompleted() {
 }
 
 void NormalLevelDesignPolicy::ProcessEndFriendFight() {
-    StageControl* loader = StageControl::Instance();
+    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     GameControl* client = GameControl::Existing();
     const auto account = client ? client->AccountData() : nullptr;
-    if (!loader || !loader->CurrentLevelInfo) return;
-    auto& helpers = loader->CurrentLevelInfo->Helpers;
+    if (!level) return;
+    auto& helpers = level->Helpers;
     std::erase_if(helpers, [&account](const std::shared_ptr<RoleDataAndPetData>& helper) {
         const std::string id = helper && helper->RoleData ? helper->RoleData->StaticID : std::string();
         return !account || !account->RoleMap.contains(id);

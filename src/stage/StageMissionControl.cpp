@@ -5,13 +5,14 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
+#include "core/ClientServices.h"
 #include "core/DebugInfoSetting.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/math/Mathf.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -90,8 +91,7 @@ void TimeCondition::Update(int inTime, int inValue) {
 // ---- events ----
 
 void StageMissionControl::OnDead(const std::string& characterId) {
-    Game::StageControl* loader = Game::StageControl::Instance();
-    if (const LoadLevelInfo* level = loader ? loader->CurrentLevelInfo.get() : nullptr) {
+    if (const std::shared_ptr<LoadLevelInfo> level = ClientServices::Current().Get<StageEntry>().CurrentLevel()) {
         // The first team role only: a death of the stand-by partner counts nowhere.
         if (!level->Roles.empty() && IsRole(level->Roles.front(), characterId)) AddTo(Dead, 1);
         for (const auto& helper : level->Helpers)

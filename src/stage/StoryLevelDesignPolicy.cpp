@@ -6,13 +6,13 @@
 #include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/StageOutcomes.h"
 #include "stage/TeachingHooks.h"
 
@@ -27,7 +27,7 @@ bool IsPetStory(const SceneStaticData& row) {
 }
 
 void BackLobby(const std::string& inUIFunction) {
-    if (StageControl* loader = StageControl::Instance()) loader->BackLobbyScene(inUIFunction, false, {});
+    ClientServices::Current().Get<StageEntry>().BackToLobby(inUIFunction, nullptr);
 }
 
 } // namespace
@@ -63,8 +63,7 @@ StoryLevelDesignPolicy::StoryEnd StoryLevelDesignPolicy::ChooseStoryEnd(std::sha
 }
 
 void StoryLevelDesignPolicy::EndStory() {
-    StageControl* loader = StageControl::Instance();
-    const auto info = loader ? loader->CurrentLevelInfo : nullptr;
+    const auto info = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     const auto row = info ? info->StaticData() : nullptr;
     if (!row) {
         ClientServices::Current().Get<StageOutcomes>().ShowStoryReward(LocalizationText::Get(FirstStoryTitleKey), {},
@@ -109,12 +108,11 @@ void StoryLevelDesignPolicy::EndStory() {
 void StoryLevelDesignPolicy::ShowStoryEndScreen(const StoryEnd& inEnd) {
     const std::string function = inEnd.UIFunction;
     ClientServices::Current().Get<StageOutcomes>().ShowStoryEnd(true, inEnd.IsNoNextScene, [function](bool goOn) {
-        StageControl* loader = StageControl::Instance();
-        if (!loader) return;
+        StageEntry& entry = ClientServices::Current().Get<StageEntry>();
         if (goOn)
-            loader->LoadNextScene(function, {});
+            entry.EnterNextStage(function, nullptr);
         else
-            loader->BackLobbyScene(function, false, {});
+            entry.BackToLobby(function, nullptr);
     });
 }
 

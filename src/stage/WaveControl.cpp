@@ -29,14 +29,14 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "stage/BattleStageControl.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/MissionComplateType.h"
 #include "stage/ShowPanel.h"
+#include "stage/StageEntry.h"
 #include "stage/TeachingHooks.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TriggerEventControl.h"
@@ -353,8 +353,7 @@ bool WaveControl::IsBossWave() const {
 // ---- dialogs and the opening camera key ----
 
 bool WaveControl::IsShowBattleStory() {
-    StageControl* loader = StageControl::Instance();
-    const auto info = loader ? loader->CurrentLevelInfo : nullptr;
+    const auto info = ClientServices::Current().Get<StageEntry>().CurrentLevel();
     if (!info) return true;
     GameControl* client = GameControl::Existing();
     const auto account = client ? client->AccountData() : nullptr;

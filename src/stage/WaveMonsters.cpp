@@ -11,6 +11,7 @@
 #include "combat/FSMAIControl.h"
 #include "content/AssetBundleControl.h"
 #include "content/FileSystem.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/MathHelper.h"
 #include "core/model/GameControl.h"
@@ -22,12 +23,12 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
-#include "progression/StageControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/MonsterBornControl.h"
+#include "stage/StageEntry.h"
 #include "stage/TransferPointControl.h"
 #include "stage/TriggerEventControl.h"
 #include "stage/WaveControl.h"
@@ -224,9 +225,9 @@ void WaveControl::InitMonster(CharacterControl* inCharacter, bool IsStartAI) {
         if (inCharacter->IsBoss) {
             BattleHUDControl* hud = stage ? stage->BattleHUDControl.Get() : nullptr;
             if (hud && !hud->Boss) hud->SetBoss(inCharacter);
-            StageControl* loader = StageControl::Instance();
+            const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
             GameControl* client = GameControl::Existing();
-            const auto row = loader && loader->CurrentLevelInfo ? loader->CurrentLevelInfo->StaticData() : nullptr;
+            const auto row = level ? level->StaticData() : nullptr;
             const Game::WorldBossManager* bosses =
                 client && client->AccountManager ? client->AccountManager->WorldBossManager.get() : nullptr;
             if (row && bosses && bosses->IsBossScene(row.get()) && bosses->WorldBossData->Info) {

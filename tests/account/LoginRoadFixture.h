@@ -48,6 +48,8 @@ protected:
         Game::NetworkSetting::Instance().IP = server.Address();
         Game::GameControlLogin::Install(Game::ClientServices::Current());
         Game::LoginUIControl::Install(Game::ClientServices::Current());
+        // The login road ends in a scene load through the client object's driver.
+        Game::StageControl::Install(Game::ClientServices::Current());
         auto patches = gc_test::FakePatchSteps::Install();
         patches->loadInitServerSetting = [this, check = patches.get()](Game::StartupClient& control) {
             ++patchListChecks;

@@ -12,7 +12,7 @@
 #include "devserver/DevStore.h"
 #include "engine/input/Input.h"
 #include "net/http/WWWError.h"
-#include "progression/LoadLevelInfo.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/FakeServerList.h"
 

@@ -86,7 +86,6 @@
 #include "pets/PetSendEnergy.h"
 #include "pets/PetSendEnergyManager.h"
 #include "presentation/data/PetAttackStaticData.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/LobbyReturn.h"
 #include "progression/StageControl.h"
 #include "progression/data/EnergyCostStaticData.h"
@@ -96,6 +95,8 @@
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"
 #include "runes/data/RuneLevelGroupStaticData.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "stage/data/DialogStaticData.h"
 #include "support/LoopbackFileServer.h"
 
@@ -609,6 +610,7 @@ const Row kRows[] = {
              {"SessionErrorHandler", services.Has<Game::SessionErrorHandler>()},
              {"BackgroundMusic", services.Has<Game::BackgroundMusic>()},
              {"LobbyReturn", services.Has<Game::LobbyReturn>()},
+             {"StageEntry", services.Has<Game::StageEntry>()},
              {"SceneActivityLookup", services.Has<Game::SceneActivityLookup>()},
              {"NewcomerStage", services.Has<Game::NewcomerStage>()},
              {"FirstSeenScreen", services.Has<Game::FirstSeenScreen>()},

@@ -15,12 +15,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "lobby/SettingsUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/map/StarConditionControl.h"
 #include "quests/TeachingUIPanel.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 #include "stage/data/StarConditionStaticData.h"
 
@@ -33,6 +33,8 @@ using Game::SettingsUIControl;
 class SettingsPanelTest : public lobby_test::LobbyBarTest {
 protected:
     SettingsPanelTest() {
+        // The pause menu reads the running stage and restarts it through the shipped stage entry.
+        Game::StageControl::Install(services);
         EXPECT_TRUE(Ready());
         MakeLobby();
         FreshSettings();

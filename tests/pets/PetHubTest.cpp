@@ -20,10 +20,10 @@
 #include "pets/data/PetData.h"
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/client/FakePetViewer.h"
 #include "support/client/ScreenScene.h"
 #include "support/client/ScreenTest.h"
@@ -292,6 +292,8 @@ INSTANTIATE_TEST_SUITE_P(Stars, PetStoryClearTest,
 class PetFeelLevelUpTest : public gc_test::ScreenTest {
 protected:
     PetFeelLevelUpTest() {
+        // The story is left as the running load through the shipped stage entry.
+        Game::StageControl::Install(services);
         Game::PetStaticData::InitStaticData("ID\nP2001\nP2009\n", true);
         Game::PetShowStaticData::InitStaticData("ID,TwoDImageNames\nP2001,PetCat\nP2009,NoSuchPicture\n"
                                                 "P2007,PetCat\n",

@@ -21,11 +21,11 @@
 #include "events/BattlePassBuyRecord.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/QuestManager.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 #include "support/client/BattlePlayTest.h"
 

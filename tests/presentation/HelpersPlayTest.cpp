@@ -22,8 +22,8 @@
 #include "presentation/AutoFightControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/HelpersControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/client/BattlePlayTest.h"
 
 namespace {

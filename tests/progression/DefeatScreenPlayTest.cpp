@@ -29,7 +29,6 @@
 #include "lobby/LobbyToolBar.h"
 #include "net/http/WWWManager.h"
 #include "progression/EndGameFailUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
@@ -38,6 +37,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/StageMissionControl.h"
 #include "support/client/KnownAccountPlayTest.h"
 

@@ -28,7 +28,6 @@
 #include "engine/ui/RectTransform.h"
 #include "items/data/ItemData.h"
 #include "lobby/ButtonControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "quests/TeachingControl.h"
@@ -37,6 +36,7 @@
 #include "quests/data/TeachingData.h"
 #include "quests/data/TeachingStaticData.h"
 #include "shops/CustomStoreADUIControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/SourceDir.h"
 #include "support/client/LobbyTest.h"
 

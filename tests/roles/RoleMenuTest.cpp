@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/FileUtil.h"
 #include "items/ItemManager.h"
@@ -18,10 +21,11 @@
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbySceneTest.h"
 #include "presentation/SoundControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "roles/RoleSelectUIControl.h"
 #include "social/RoleRankingPanel.h"
+#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/DemoTables.h"
@@ -36,7 +40,7 @@ using Game::RoleSelectUIControl;
 class RoleMenuTest : public lobby_test::LobbySceneTest {
 protected:
     RoleMenuTest() {
-        // The skill-test stage comes from the demo scene table.
+        // The skill-test stage comes from the demo scene table; the way into it is the shipped stage entry.
         Game::StageControl::Install(services);
         gc_test::LoadDemoTables();
         gc_test::UseSprites();
@@ -170,6 +174,112 @@ TEST_F(RoleMenuTest, TeachingIsOfferedOnceAndMarkedOnTheServerWhateverTheAnswer)
             EXPECT_EQ(stage->CurrentLevelInfo, nullptr);
         }
     }
+}
+
+// A stage entry that keeps what it is asked to enter and answers as told; the rest is its default's.
+class RecordingStageEntry final : public Game::StageEntry {
+public:
+    struct Entered {
+        std::shared_ptr<Game::LoadLevelInfo> level;
+        LoadingType loading;
+    };
+    void Enter(std::shared_ptr<Game::LoadLevelInfo> level, LoadingType loading, Answer answer) override {
+        entered.push_back({std::move(level), loading});
+        if (answer) answer(true);
+    }
+    void CheckLimit(const std::shared_ptr<Game::SceneStaticData>& scene, const std::string& uiFunction, int multiplier,
+                    Answer answer) override {
+        none_.CheckLimit(scene, uiFunction, multiplier, std::move(answer));
+    }
+    void OfferExtraPlays(const std::shared_ptr<Game::ActivityStaticData>& activity, const std::string& message,
+                         const std::string& buttonText, Answer answer, bool swapped) override {
+        none_.OfferExtraPlays(activity, message, buttonText, std::move(answer), swapped);
+    }
+    void EnterNewcomerScene(const std::string& sceneId) override { none_.EnterNewcomerScene(sceneId); }
+    void AddFirstRole(Game::LoadLevelInfo& level) override { none_.AddFirstRole(level); }
+    void Restart(const std::string& ui, Answer answer) override { none_.Restart(ui, std::move(answer)); }
+    void EnterNextStage(const std::string& ui, Answer answer) override { none_.EnterNextStage(ui, std::move(answer)); }
+    void BackToLobby(const std::string& ui, Answer answer) override { none_.BackToLobby(ui, std::move(answer)); }
+    void LeaveBattle() override {}
+    void AskBackToLobby(const std::string&) override {}
+    void BackToLogin() override {}
+    std::shared_ptr<Game::LoadLevelInfo> CurrentLevel() const override { return nullptr; }
+    void SetCurrentLevel(std::shared_ptr<Game::LoadLevelInfo>) override {}
+    std::optional<std::string> OpenUIFunction() const override { return std::nullopt; }
+    void SetOpenUIFunction(const std::string&) override {}
+    std::string LevelDesign() override { return {}; }
+    std::vector<std::string> TeamRoleIds() const override { return {}; }
+    bool CanPause() const override { return false; }
+    bool IsNewcomerScene() const override { return false; }
+    bool IsLoaded() const override { return false; }
+    bool EnteredActivityToday(const std::string&) const override { return false; }
+
+    std::vector<Entered> entered;
+
+private:
+    Game::StageEntry::Default none_;
+};
+
+// The offer's stage is entered through the client's stage entry, not through the scene-change driver: the entry
+// carries the skill-test stage with the taught role as the team; without a stage keeper (the entry's default) the
+// answer yes loads nothing and nothing breaks.
+TEST_F(RoleMenuTest, TheTaughtRolesStageIsEnteredThroughTheStageEntry) {
+    ASSERT_NE(menu, nullptr);
+    Game::StageControl* driver = Game::StageControl::Instance();
+    ASSERT_NE(driver, nullptr);
+    driver->CurrentLevelInfo.reset();
+    auto entry = std::make_shared<RecordingStageEntry>();
+    services.Set<Game::StageEntry>(entry);
+    menu->OnChangeRole(account->GetRoleDataByID("1004"));
+    ASSERT_NE(Box(), nullptr);
+    Box()->OnOKButtonClick();
+    ASSERT_EQ(entry->entered.size(), 1u);
+    const auto& level = entry->entered.front().level;
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->SceneStaticID, "12") << "the skill-test stage";
+    ASSERT_EQ(level->Roles.size(), 1u);
+    ASSERT_NE(level->Roles.front()->RoleData, nullptr);
+    EXPECT_EQ(level->Roles.front()->RoleData->StaticID, "1004") << "the taught role fights it";
+    EXPECT_EQ(entry->entered.front().loading, Game::StageEntry::LoadingType::Random);
+    EXPECT_EQ(driver->CurrentLevelInfo, nullptr) << "the driver is reached only through the entry";
+    Step(2);
+
+    services.Set<Game::StageEntry>(std::make_shared<Game::StageEntry::Default>());
+    account->RoleMap["1004"]->Teached = false;
+    menu->OnChangeRole(account->GetRoleDataByID("1004"));
+    ASSERT_NE(Box(), nullptr);
+    Box()->OnOKButtonClick();
+    Step(2);
+    EXPECT_EQ(driver->CurrentLevelInfo, nullptr);
+    EXPECT_FALSE(driver->IsLoadLevelAsync);
+}
+
+// Without a stage keeper every way in or out is refused, each answered once with false, and there is no running
+// load to read.
+TEST(StageEntryDefaultTest, EveryEntryIsRefusedOnceAndNothingRuns) {
+    Game::StageEntry::Default none;
+    using Call = std::function<void(Game::StageEntry&, Game::StageEntry::Answer)>;
+    const std::vector<std::pair<const char*, Call>> calls = {
+        {"Enter", [](auto& e, auto a) { e.Enter(std::make_shared<Game::LoadLevelInfo>(), {}, a); }},
+        {"CheckLimit", [](auto& e, auto a) { e.CheckLimit(nullptr, "", 1, a); }},
+        {"OfferExtraPlays", [](auto& e, auto a) { e.OfferExtraPlays(nullptr, "", "", a, false); }},
+        {"Restart", [](auto& e, auto a) { e.Restart("", a); }},
+        {"EnterNextStage", [](auto& e, auto a) { e.EnterNextStage("", a); }},
+        {"BackToLobby", [](auto& e, auto a) { e.BackToLobby("Rune", a); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        std::vector<bool> answers;
+        call(none, [&answers](bool started) { answers.push_back(started); });
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        call(none, nullptr); // no answer wanted: nothing to call
+    }
+    none.SetCurrentLevel(std::make_shared<Game::LoadLevelInfo>());
+    none.SetOpenUIFunction("Rune");
+    EXPECT_EQ(none.CurrentLevel(), nullptr);
+    EXPECT_EQ(none.OpenUIFunction(), std::nullopt);
+    EXPECT_FALSE(none.IsLoaded());
+    EXPECT_TRUE(none.TeamRoleIds().empty());
 }
 
 TEST_F(RoleMenuTest, ARoleWithoutTeachingOrNotOwnedOffersNothing) {

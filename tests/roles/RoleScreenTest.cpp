@@ -15,10 +15,10 @@
 #include "equipment/data/EquipsetStaticData.h"
 #include "items/data/ItemData.h"
 #include "lobby/LobbySceneTest.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "roles/PlayerInfoPanel.h"
 #include "roles/RoleUIControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/SourceDir.h"
 
 namespace role_screen_test {
@@ -39,6 +39,8 @@ public:
 
 protected:
     RoleScreenTest() {
+        // The stage a return to the lobby left is read through the shipped stage entry.
+        Game::StageControl::Install(services);
         if (!client->AccountManager) client->AccountManager = std::make_unique<Game::AccountManager>();
         auto data = std::make_shared<Game::AccountData>();
         if (!data->Info) data->Info = std::make_shared<Game::AccountInfo>();

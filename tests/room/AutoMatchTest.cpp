@@ -5,7 +5,6 @@
 #include "challenges/AutoMatchControl.h"
 #include "challenges/PVENetMessageBox.h"
 #include "engine/core/Engine.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomManager.h"
@@ -15,6 +14,7 @@
 #include "rooms/data/NetPlayerInfo.h"
 #include "rooms/data/RoomInfo.h"
 #include "stage/ContinueFightPanel.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace room_test {
 namespace auto_match {

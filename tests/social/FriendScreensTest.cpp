@@ -25,7 +25,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "net/http/WWWManager.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "social/FriendManager.h"
 #include "social/FriendObject.h"
@@ -36,6 +35,7 @@
 #include "social/data/FriendData.h"
 #include "social/data/FriendInfo.h"
 #include "social/data/GameFriendData.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/client/LobbyTest.h"
 #include "support/client/SocialScreenTest.h"
 

@@ -12,10 +12,10 @@
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/client/BattlePlayTest.h"
 #include "support/client/FakeBattleLinks.h"
 

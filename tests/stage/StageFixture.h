@@ -17,6 +17,7 @@
 #include "stage/BattleStageControl.h"
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/StageEntry.h"
 #include "stage/TeachingHooks.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FakeSettings.h"
@@ -44,6 +45,8 @@ protected:
         gc_test::UseSetting<Game::MiscSetting>();
         // No client object, so no tutorial.
         services.Set<Game::TeachingHooks>(std::make_shared<Game::TeachingHooks::Default>());
+        // Nor a stage keeper: no running load.
+        services.Set<Game::StageEntry>(std::make_shared<Game::StageEntry::Default>());
         stage = eng::GameObject::Create("BattleStage")->AddComponent<Game::BattleStageControl>();
         stage->SetEnabled(false);
     }

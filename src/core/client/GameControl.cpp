@@ -57,13 +57,13 @@
 #include "presentation/BattleHUDControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
 #include "shops/StoreControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
+#include "stage/LoadLevelInfo.h"
 
 namespace Game {
 

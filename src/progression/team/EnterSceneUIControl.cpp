@@ -33,7 +33,6 @@
 #include "lobby/LobbyToolBar.h"
 #include "pets/PetSelectListControl.h"
 #include "pets/data/PetData.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneData.h"
@@ -44,6 +43,7 @@
 #include "roles/RoleSettingItem.h"
 #include "roles/RoleUIControl.h"
 #include "roles/WeaponTypeIconControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "stage/data/StarConditionStaticData.h"
 
 namespace Game {

@@ -20,10 +20,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "net/http/WWWManager.h"
-#include "progression/LoadLevelInfo.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LoadLevelInfo.h"
 #include "support/client/KnownAccountPlayTest.h"
 
 namespace gc_test {

@@ -1,4 +1,4 @@
-#include "progression/LoadLevelInfo.h"
+#include "stage/LoadLevelInfo.h"
 
 #include <fmt/format.h>
 
