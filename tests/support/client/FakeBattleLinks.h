@@ -69,10 +69,11 @@ public:
         return attach ? attach(design) : Attached{};
     }
     void SetCoopMemberIndex(int index) override { log_->Note("SetCoopMemberIndex " + std::to_string(index)); }
-    void ShowCoopResult(const Game::PVEBattlePolicy&, std::function<void()> onClose) override {
+    void ShowCoopResult(Game::BattleStageControl*, const Game::PVEBattlePolicy&,
+                        std::function<void()> onClose) override {
         log_->Note("ShowCoopResult", std::move(onClose));
     }
-    void ShowAbyssResult(Game::AccountManager*, const std::shared_ptr<Game::PVEResult>&,
+    void ShowAbyssResult(Game::BattleStageControl*, Game::AccountManager*, const std::shared_ptr<Game::PVEResult>&,
                          std::function<void()> back) override {
         log_->Note("ShowAbyssResult", std::move(back));
     }
