@@ -298,7 +298,7 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
                                        LocalizationText::Get("UI_Activity_CO_Over"),
                                        [](MessageBoxControl::eMessageBoxResult) { BackToLobby(); });
     } else {
-        ClientServices::Current().Get<StageOutcomes>().ShowDefeat(endRoom);
+        ClientServices::Current().Get<StageOutcomes>().ShowDefeat(BattleStageControl::Instance(), endRoom);
     }
     ApplyResult(*inResult);
 }
