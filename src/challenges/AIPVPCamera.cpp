@@ -12,7 +12,7 @@ namespace Game {
 
 void AIPVPCamera::LateUpdate() {
     eng::Transform* target = Target.Get();
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     if (!target || !stage) return;
     NowRotation = eng::Vector3::Lerp(NowRotation, Rotation, eng::Time::deltaTime() * EaseRate);
     const CameraDistance& setting = MiscSetting::Instance().AIPVPCameraSetting;

@@ -86,8 +86,8 @@ void ShowBar(CharacterControl& fighter, BattleHUDControl* hud) {
 
 // ---- the places ----
 
-static eng::GameObject* PlaceOf(int index) {
-    BattleStageControl* stage = BattleStageControl::Instance();
+eng::GameObject* AIPVPControl::PlaceOf(int index) const {
+    BattleStageControl* stage = Battle.Get();
     LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr;
     if (!design || index >= static_cast<int>(design->RandomPlayerBornPositions.size())) return nullptr;
     return design->RandomPlayerBornPositions[static_cast<std::size_t>(index)].Get();
@@ -118,6 +118,10 @@ int AIPVPControl::EnemyRoleCount() const {
 }
 
 // ---- the replay ----
+
+void AIPVPControl::JoinBattle(BattleStageControl& battle) {
+    Battle.Reset(&battle);
+}
 
 void AIPVPControl::Start() {
     GameControl* control = GameControl::Existing();
@@ -153,13 +157,15 @@ eng::Routine AIPVPControl::RunAIPVP() {
     while (!*hudAnswered)
         co_yield nullptr;
     if (!AIPVPHUD) eng::log::Warning("AIPVPControl: no heads-up panel \"{}\"; the replay goes on without it", HUDName);
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     if (stage) {
         stage->IsGameStart = true;
         if (Game::UserControl* input = stage->UserControl.Get()) input->SetEnabled(false);
         if (Game::GameCameraControl* camera = stage->GameCameraControl.Get()) {
             camera->SetEnabled(false);
-            AIPVPCamera.Reset(camera->gameObject().AddComponent<Game::AIPVPCamera>());
+            Game::AIPVPCamera* replayCamera = camera->gameObject().AddComponent<Game::AIPVPCamera>();
+            replayCamera->Battle.Reset(stage);
+            AIPVPCamera.Reset(replayCamera);
         }
         if (Game::BattleHUDControl* hud = stage->BattleHUDControl.Get()) hud->DiableAIHidePart();
     }
@@ -274,7 +280,7 @@ eng::Routine AIPVPControl::RunAIPVP() {
 // ---- the fighters ----
 
 void AIPVPControl::InitCharacters() {
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     Game::BattleHUDControl* hud = stage ? stage->BattleHUDControl.Get() : nullptr;
     const auto player = PlayerAccount();
     std::string mainCharacter;
@@ -303,7 +309,7 @@ void AIPVPControl::InitCharacters() {
 void AIPVPControl::CreateHelper(const AccountData& inAccount, RoleData& inRole,
                                 std::vector<eng::Ref<CharacterControl>>& list, eng::GameObject* inWaitPosition,
                                 CampEnum inCamp) {
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     auto data = inRole.CreateCharacterData(inAccount);
     if (!stage || !data) {
         eng::log::Error("AIPVPControl: no fighter for the role \"{}\"", inRole.StaticID);
@@ -326,7 +332,7 @@ void AIPVPControl::CreateHelper(const AccountData& inAccount, RoleData& inRole,
                 eng::log::Error("AIPVPControl: the fighter of the role \"{}\" could not be made; it stays out", role);
                 return;
             }
-            BattleStageControl* current = BattleStageControl::Instance();
+            BattleStageControl* current = control->Battle.Get();
             ShowBar(*fighter, current ? current->BattleHUDControl.Get() : nullptr);
             auto& target = ownSide ? control->Players : control->Enemys;
             target.emplace_back(fighter);

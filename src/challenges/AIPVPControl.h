@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
+#include "stage/BattlePiece.h"
 #include "stage/ILevelDesignPolicy.h"
 
 namespace eng {
@@ -24,6 +25,7 @@ class AIPVPCamera;
 class AIPVPHUD;
 class AIPVPOrder;
 class AIRoleFightInfo;
+class BattleStageControl;
 class CharacterControl;
 class RoleData;
 
@@ -41,7 +43,10 @@ class RoleData;
 // side's list plays as an empty hit list that is not won (logged), a recorded skill without a table row and a
 // fighter without normal skills play no skill, and hits still land. The round ends when every recorded hit has
 // landed; idle attacks of a fighter that outlived its hits end with their round.
-class AIPVPControl : public eng::Component, public ILevelDesignPolicy {
+//
+// The stage hands it its battle before it starts (JoinBattle); without one it replays with no places, no stage
+// input or camera to take over and no fighters made, and opens the result panel.
+class AIPVPControl : public eng::Component, public ILevelDesignPolicy, public BattlePiece {
 public:
     // Squared distance below which a walking fighter stops (distance 5).
     static constexpr float CheckSkillRange = 25;
@@ -54,6 +59,8 @@ public:
     static constexpr float SkillRetryLimit = 5;
     static constexpr const char* HUDName = "UI/AIPVP/AIPVPHUD";
 
+    // The battle this replay belongs to.
+    eng::Ref<BattleStageControl> Battle;
     std::vector<eng::Ref<CharacterControl>> Players;
     std::vector<eng::Ref<CharacterControl>> Enemys;
     eng::Ref<Game::AIPVPCamera> AIPVPCamera;
@@ -101,6 +108,8 @@ public:
     void OnWaveFail(MissionComplateType) override {}
     void OnWaveCompleted() override {}
 
+    void JoinBattle(BattleStageControl& battle) override;
+
     std::string_view TypeName() const override { return "AIPVPControl"; }
     bool WantsUpdate() const override { return false; }
     void Start() override;
@@ -109,6 +118,8 @@ private:
     // The round whose fights may still act; an older round's routines stop at their next step.
     bool IsRoundOn(int round) const { return round == playingRound_; }
     void RefreshHUD();
+    // The level design's random player born position of that index, or none.
+    eng::GameObject* PlaceOf(int index) const;
 
     int playingRound_ = -1;
     // Fighters asked for, and creations answered (made or failed).

@@ -20,10 +20,11 @@ namespace Game {
 ENG_RECORD_DEFINE(AbyssResultPanel, ENG_FIELD(PlayerRoleUIs), ENG_LISTED_FIELDS(GC_ABYSS_RESULT_PANEL_FIELDS))
 
 void AbyssResultPanel::ShowPanel(std::shared_ptr<Game::AbyssPlayerData> inRecord, std::shared_ptr<PVEResult> inResult,
-                                 std::function<void()> inOnClose) {
+                                 BattleStageControl* inBattle, std::function<void()> inOnClose) {
     Open(
         PanelCanvas::Main,
-        [record = std::move(inRecord), result = std::move(inResult), inOnClose](AbyssResultPanel& panel) {
+        [record = std::move(inRecord), result = std::move(inResult), battle = eng::Ref<BattleStageControl>(inBattle),
+         inOnClose](AbyssResultPanel& panel) {
             const bool win = result && result->Win;
             if (panel.ResultText)
                 panel.ResultText->text = LocalizationText::Get(win ? "UI_Activity_AbyssWin" : "UI_Activity_AbyssLose");
@@ -39,19 +40,19 @@ void AbyssResultPanel::ShowPanel(std::shared_ptr<Game::AbyssPlayerData> inRecord
             const float remaining = win || !record ? 0.0f : 100.0f - static_cast<float>(record->BossDamage);
             if (panel.Damage) panel.Damage->text = std::to_string(static_cast<int>(remaining)) + "%";
             if (panel.ValueBar) panel.ValueBar->SetFillAmount(remaining / 100.0f);
-            panel.ShowRoles();
+            panel.ShowRoles(battle.Get());
         },
         inOnClose);
 }
 
-void AbyssResultPanel::ShowRoles() {
+void AbyssResultPanel::ShowRoles(BattleStageControl* battle) {
     if (WinObject) WinObject->SetActive(IsWin);
     if (LostObject) LostObject->SetActive(!IsWin);
     Roles.clear();
-    if (BattleStageControl* stage = BattleStageControl::Instance()) {
-        if (CharacterControl* main = stage->MainPlayerControl.Get()) Roles.emplace_back(main);
-        if (CharacterControl* partner = stage->HelperControl.Get()) Roles.emplace_back(partner);
-        if (HelpersControl* helpers = stage->HelpersControl.Get())
+    if (battle) {
+        if (CharacterControl* main = battle->MainPlayerControl.Get()) Roles.emplace_back(main);
+        if (CharacterControl* partner = battle->HelperControl.Get()) Roles.emplace_back(partner);
+        if (HelpersControl* helpers = battle->HelpersControl.Get())
             for (const auto& helper : helpers->Helpers)
                 if (helper) Roles.push_back(helper);
     }

@@ -9,6 +9,7 @@
 namespace Game {
 
 class AbyssPlayerData;
+class BattleStageControl;
 class CharacterControl;
 class ExpeditionRoleUI;
 class ItemListUIControl;
@@ -37,18 +38,18 @@ public:
     bool IsWin = false;
     std::function<void()> OnClose;
 
-    // Opens the panel on the record (none: its texts stay empty) and the result; when it cannot open, the close
-    // callback runs at once.
+    // Opens the panel on the record (none: its texts stay empty), the result and the fighters of the battle it
+    // ended (none: no fighters); when it cannot open, the close callback runs at once.
     static void ShowPanel(std::shared_ptr<Game::AbyssPlayerData> inRecord, std::shared_ptr<PVEResult> inResult,
-                          std::function<void()> inOnClose);
+                          BattleStageControl* inBattle, std::function<void()> inOnClose);
     void Close();
 
 protected:
     void OnAwake() override;
 
 private:
-    // The player's fighters with the record's HP, the rewards and the role widgets.
-    void ShowRoles();
+    // The battle's player fighters with the record's HP, the rewards and the role widgets.
+    void ShowRoles(BattleStageControl* battle);
 };
 ENG_RECORD_DECLARE(AbyssResultPanel)
 ENG_REGISTER_COMPONENT(AbyssResultPanel)

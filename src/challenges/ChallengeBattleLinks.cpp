@@ -45,14 +45,15 @@ void ChallengeBattleLinks::SetCoopMemberIndex(int index) {
     AutoMatchControl::LastNetPlayerIndex = index;
 }
 
-void ChallengeBattleLinks::ShowCoopResult(const PVEBattlePolicy& policy, std::function<void()> onClose) {
-    CoGameResultPanel::ShowPanel(policy, std::move(onClose));
+void ChallengeBattleLinks::ShowCoopResult(BattleStageControl* battle, const PVEBattlePolicy& policy,
+                                          std::function<void()> onClose) {
+    CoGameResultPanel::ShowPanel(policy, battle, std::move(onClose));
 }
 
-void ChallengeBattleLinks::ShowAbyssResult(AccountManager* account, const std::shared_ptr<PVEResult>& result,
-                                           std::function<void()> back) {
+void ChallengeBattleLinks::ShowAbyssResult(BattleStageControl* battle, AccountManager* account,
+                                           const std::shared_ptr<PVEResult>& result, std::function<void()> back) {
     if (account && account->AbyssManager && result->Abyss) account->AbyssManager->MyPlayerData = result->Abyss;
-    AbyssResultPanel::ShowPanel(result->Abyss, result, std::move(back));
+    AbyssResultPanel::ShowPanel(result->Abyss, result, battle, std::move(back));
 }
 
 void ChallengeBattleLinks::OnKingResult(const std::shared_ptr<KingResult>& result) {

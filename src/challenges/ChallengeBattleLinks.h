@@ -16,8 +16,9 @@ public:
     std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData* playing, AccountManager* account) override;
     Attached AttachExpedition(LevelDesignControl& design) override;
     void SetCoopMemberIndex(int index) override;
-    void ShowCoopResult(const PVEBattlePolicy& policy, std::function<void()> onClose) override;
-    void ShowAbyssResult(AccountManager* account, const std::shared_ptr<PVEResult>& result,
+    void ShowCoopResult(BattleStageControl* battle, const PVEBattlePolicy& policy,
+                        std::function<void()> onClose) override;
+    void ShowAbyssResult(BattleStageControl* battle, AccountManager* account, const std::shared_ptr<PVEResult>& result,
                          std::function<void()> back) override;
     void OnKingResult(const std::shared_ptr<KingResult>& result) override;
     void OnScoresChanged() override;

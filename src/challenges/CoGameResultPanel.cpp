@@ -44,8 +44,8 @@ void CoGamePlayerInfoUI::OnAwake() {
     if (NameText) NameColo = NameText->color;
 }
 
-bool CoGameResultPanel::BossMaxHP(std::int64_t& outHP) {
-    const BattleStageControl* stage = BattleStageControl::Instance();
+bool CoGameResultPanel::BossMaxHP(std::int64_t& outHP) const {
+    const BattleStageControl* stage = Battle.Get();
     const LevelDesignControl* level = stage ? stage->LevelDesignControl.Get() : nullptr;
     const CharacterControl* boss = level ? level->Boss.Get() : nullptr;
     if (!boss || !boss->CharacterData) return false;
@@ -57,18 +57,21 @@ std::int64_t CoGameResultPanel::ScoreOf(std::int64_t inDamage, std::int64_t inTr
     return inTranslation == 0 ? 0 : inDamage / inTranslation;
 }
 
-void CoGameResultPanel::ShowPanel(const Game::PVEBattlePolicy& inPolicy, std::function<void()> inCallback) {
+void CoGameResultPanel::ShowPanel(const Game::PVEBattlePolicy& inPolicy, BattleStageControl* inBattle,
+                                  std::function<void()> inCallback) {
     const auto room = inPolicy.RoomControl ? inPolicy.RoomControl->RoomInfo : nullptr;
     const auto scene = room ? room->SceneStaticData() : nullptr;
     const std::string sceneName = scene ? scene->SceneName() : std::string();
     const std::string reward = RoomRewardText(inPolicy.Result ? inPolicy.Result->Result : nullptr);
     Open(
         PanelCanvas::Top,
-        [=, ranks = inPolicy.PVERankDataList](CoGameResultPanel& panel) {
+        [=, ranks = inPolicy.PVERankDataList,
+         battle = eng::Ref<BattleStageControl>(inBattle)](CoGameResultPanel& panel) {
             if (panel.SceneNameText) panel.SceneNameText->text = sceneName;
             if (panel.RewardText) panel.RewardText->text = reward;
             panel.PVERankDataList = ranks;
             panel.RoomInfo = room;
+            panel.Battle = battle;
             panel.RefreshData();
             panel.Callback = inCallback;
         },

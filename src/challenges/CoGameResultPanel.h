@@ -12,6 +12,7 @@
 
 namespace Game {
 
+class BattleStageControl;
 class ItemListUIControl;
 class KingResult;
 class PVEBattlePolicy;
@@ -66,19 +67,22 @@ public:
     // first showing.
     std::shared_ptr<Game::PVERankDataList> PVERankDataList;
     std::shared_ptr<Game::RoomInfo> RoomInfo;
+    // The battle whose fight this is; none once it is gone.
+    eng::Ref<BattleStageControl> Battle;
     std::function<void()> Callback;
     // A result has been received (nothing in the co-operative flow delivers one).
     bool IsGotResult = false;
 
-    // Opens the panel for the policy's fight; when it cannot open, the closing action runs at once.
-    static void ShowPanel(const Game::PVEBattlePolicy& inPolicy, std::function<void()> inCallback);
+    // Opens the panel for the policy's fight in that battle; when it cannot open, the closing action runs at once.
+    static void ShowPanel(const Game::PVEBattlePolicy& inPolicy, BattleStageControl* inBattle,
+                          std::function<void()> inCallback);
     // Rebuilds the rows of the panel when it has been loaded.
     static void OnScoreUpdate();
     // A room-server result: a session error runs the session-error handling; otherwise its reply is merged into
     // the account.
     static void ProcessKingResult(const std::shared_ptr<KingResult>& inResult);
-    // The damage a ranking row is capped at: the boss's maximum HP; none without a boss.
-    static bool BossMaxHP(std::int64_t& outHP);
+    // The damage a ranking row is capped at: the maximum HP of the boss of the battle's level; none without a boss.
+    bool BossMaxHP(std::int64_t& outHP) const;
     // A row's score: the damage over the translation, rounded toward zero; 0 for a zero translation.
     static std::int64_t ScoreOf(std::int64_t inDamage, std::int64_t inTranslation);
 

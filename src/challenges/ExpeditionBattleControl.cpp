@@ -44,16 +44,20 @@ namespace Game {
 
 namespace {
 
-bool BattleStarted() {
-    const BattleStageControl* stage = BattleStageControl::Instance();
-    return stage && stage->IsGameStart;
-}
-
 void BackToLobby() {
     ClientServices::Current().Get<StageEntry>().BackToLobby("", nullptr);
 }
 
 } // namespace
+
+void ExpeditionBattleControl::JoinBattle(BattleStageControl& battle) {
+    Battle.Reset(&battle);
+}
+
+bool ExpeditionBattleControl::BattleStarted() const {
+    const BattleStageControl* stage = Battle.Get();
+    return stage && stage->IsGameStart;
+}
 
 void ExpeditionBattleControl::Awake() {
     LastUpdateTime = static_cast<float>(eng::Time::time());
@@ -110,7 +114,7 @@ eng::Routine ExpeditionBattleControl::SetUp() {
 
 void ExpeditionBattleControl::RebuildPlayers() {
     Players.clear();
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     if (!stage) return;
     if (CharacterControl* main = stage->MainPlayerControl.Get()) Players.emplace_back(main);
     if (CharacterControl* partner = stage->HelperControl.Get()) Players.emplace_back(partner);
@@ -130,7 +134,7 @@ void ExpeditionBattleControl::AbortFight() {
 }
 
 void ExpeditionBattleControl::CreateEnemy(const AccountData& inOwner, const RoleData& inRole, int inIndex) {
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     auto data = const_cast<RoleData&>(inRole).CreateCharacterData(inOwner);
     if (!stage || !data) {
         eng::log::Error("ExpeditionBattleControl: no fighter for the role \"{}\"; it stays out", inRole.StaticID);
@@ -154,7 +158,7 @@ void ExpeditionBattleControl::CreateEnemy(const AccountData& inOwner, const Role
                 if (control->enemiesAsked_) --control->EnemyCount;
                 return;
             }
-            BattleStageControl* current = BattleStageControl::Instance();
+            BattleStageControl* current = control->Battle.Get();
             BattleHUDControl* hud = current ? current->BattleHUDControl.Get() : nullptr;
             BloodControl* bar = fighter->BloodUI.Get();
             if (!bar && hud) {
@@ -219,7 +223,7 @@ bool ExpeditionBattleControl::IsAllCharacterDead(const std::vector<eng::Ref<Char
 // ---- the end ----
 
 void ExpeditionBattleControl::CheckEnd() {
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     if (ended_ || !stage || stage->IsEndGame) return;
     if (static_cast<int>(Enemys.size()) < EnemyCount) return;
     const float now = static_cast<float>(eng::Time::time());
@@ -251,7 +255,7 @@ void ExpeditionBattleControl::ProcessEndGame(bool inWin) {
     StageEntry& entry = ClientServices::Current().Get<StageEntry>();
     const auto level = entry.CurrentLevel();
     AccountManager* accounts = GameControl::HeldAccountManager();
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     if (!level || !accounts || !accounts->StageManager) {
         eng::log::Error("ExpeditionBattleControl: no running stage or account model; the end is not sent");
         return;

@@ -9,11 +9,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
+#include "stage/BattlePiece.h"
 #include "stage/ILevelDesignPolicy.h"
 
 namespace Game {
 
 class AccountData;
+class BattleStageControl;
 class CharacterControl;
 class CharacterData;
 class ExpeditionData;
@@ -32,7 +34,9 @@ class WWWError;
 // Bad data is survived: without a held run or an opposing team for its stage the fight does not start (logged, a
 // box, back to the lobby); an opposing fighter whose model fails is no longer waited for; an error reply to the end
 // shows a box whose OK goes back to the lobby, the run keeping the damage put in.
-class ExpeditionBattleControl : public eng::Component, public ILevelDesignPolicy {
+//
+// The stage hands it its battle when it attaches it (JoinBattle); without one the fight never begins.
+class ExpeditionBattleControl : public eng::Component, public ILevelDesignPolicy, public BattlePiece {
 public:
     // The opposing team before the set-up asked for it.
     static constexpr int DefaultEnemyCount = 4;
@@ -41,6 +45,8 @@ public:
     // Real seconds between two end checks.
     static constexpr float CheckInterval = 1.0f;
 
+    // The battle this fight belongs to.
+    eng::Ref<BattleStageControl> Battle;
     std::shared_ptr<AccountData> EnemyAccountData;
     // The run held by the expedition manager (the same object).
     std::shared_ptr<Game::ExpeditionData> ExpeditionData;
@@ -51,6 +57,8 @@ public:
     int EnemyCount = DefaultEnemyCount;
     // No end check runs before this engine time.
     float LastUpdateTime = 0;
+
+    void JoinBattle(BattleStageControl& battle) override;
 
     void OnTimeUp() override;
     void OnPlayerDead() override {}
@@ -78,6 +86,7 @@ public:
 
 private:
     eng::Routine SetUp();
+    bool BattleStarted() const;
     void RebuildPlayers();
     // No run or no opposing team: the fight ends before it starts and the player goes back to the lobby.
     void AbortFight();

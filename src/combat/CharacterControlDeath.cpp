@@ -129,7 +129,7 @@ bool CharacterControl::CheckReviveProcess() {
     const auto scene = CurrentSceneRow();
     if (!scene || !scene->CanRevive() || !stage->StageMissionControl) return false;
     if (stage->StageMissionControl->Revive >= scene->ReviveCount) return false;
-    ClientServices::Current().Get<StageOutcomes>().ShowRevive();
+    ClientServices::Current().Get<StageOutcomes>().ShowRevive(stage);
     return true;
 }
 

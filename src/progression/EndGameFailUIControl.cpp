@@ -1,5 +1,7 @@
 #include "progression/EndGameFailUIControl.h"
 
+#include <utility>
+
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
@@ -43,11 +45,6 @@ std::shared_ptr<SceneStaticData> FailSceneRow() {
     return info ? info->StaticData() : nullptr;
 }
 
-StageMissionControl* FailStats() {
-    BattleStageControl* stage = BattleStageControl::Instance();
-    return stage ? stage->StageMissionControl.get() : nullptr;
-}
-
 void FailShow(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -59,10 +56,13 @@ template <class Screen> LobbyToolBar::ReopenAction ScreenReopenAction() {
 
 } // namespace
 
-void EndGameFailUIControl::ShowPanel(std::function<void()> inCloseCallback) {
-    Open(PanelCanvas::Main, [callback = std::move(inCloseCallback)](EndGameFailUIControl& panel) {
+void EndGameFailUIControl::ShowPanel(BattleStageControl* battle, std::function<void()> inCloseCallback) {
+    Open(PanelCanvas::Main, [battle = eng::Ref<BattleStageControl>(battle),
+                             callback = std::move(inCloseCallback)](EndGameFailUIControl& panel) {
         panel.CloseCallback = callback;
+        panel.Battle = battle;
         panel.gameObject().SetActive(true);
+        if (std::exchange(panel.showPending_, false)) panel.StartCoroutine(panel.ShowRoutine());
         panel.ShowFirstFailReward();
     });
     AccountManager* manager = GameControl::HeldAccountManager();
@@ -108,10 +108,16 @@ void EndGameFailUIControl::OnAwake() {
     }
 }
 
+StageMissionControl* EndGameFailUIControl::FailStats() const {
+    BattleStageControl* stage = Battle.Get();
+    return stage ? stage->StageMissionControl.get() : nullptr;
+}
+
 void EndGameFailUIControl::OnEnable() {
     SoundControl::PlayBGM(FailSound);
     FailShow(ReviveButton, false);
-    StartCoroutine(ShowRoutine());
+    // The routine reads the battle, which the opener hands over right after the screen is shown.
+    showPending_ = true;
 }
 
 eng::Routine EndGameFailUIControl::ShowRoutine() {
@@ -130,14 +136,14 @@ void EndGameFailUIControl::OnClickRevive() {
     const auto row = FailSceneRow();
     const StageMissionControl* stats = FailStats();
     if (row && stats && stats->Revive < row->ReviveCount) {
-        ReviveUIControl::ShowPanel();
+        ReviveUIControl::ShowPanel(Battle.Get());
         return;
     }
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Revive_NoCount"));
 }
 
 void EndGameFailUIControl::OnClickButton(bool restart) {
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->Close();
     if (auto callback = std::exchange(CloseCallback, {})) callback();
     const auto info = FailLevelInfo();

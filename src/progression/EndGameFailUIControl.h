@@ -9,6 +9,9 @@
 
 namespace Game {
 
+class BattleStageControl;
+class StageMissionControl;
+
 // The defeat screen: a paid revive while revives are left, a restart where the scene allows it, the way back to the
 // lobby and hint buttons that go back to the lobby and reopen a screen where the player can grow stronger. It
 // pauses the game 1.5 seconds after it shows; every button that leaves it resumes the game.
@@ -32,10 +35,12 @@ public:
     ENG_DECLARE_FIELDS(GC_END_GAME_FAIL_UI_CONTROL_FIELDS)
     // The opener's callback (may be empty), run when a button leaves the screen.
     std::function<void()> CloseCallback;
+    // The battle that was lost; none once it is gone.
+    eng::Ref<BattleStageControl> Battle;
 
-    // Opens the screen on the main canvas with the opener's close callback; also refreshes the gift store's
-    // triggers for a failed stage and reports the loss.
-    static void ShowPanel(std::function<void()> inCloseCallback);
+    // Opens the screen on the main canvas for the lost battle with the opener's close callback; also refreshes the
+    // gift store's triggers for a failed stage and reports the loss.
+    static void ShowPanel(BattleStageControl* battle, std::function<void()> inCloseCallback);
     // Registered on the main canvas and its object active.
     static bool IsShow();
     // Deactivates the registered screen, if any.
@@ -66,7 +71,11 @@ protected:
 
 private:
     void ShowFirstFailReward();
+    // The battle's statistics, or none.
+    StageMissionControl* FailStats() const;
     eng::Routine ShowRoutine();
+    // Enabled and not yet handed its battle: the opener starts the show routine once it has.
+    bool showPending_ = false;
 };
 ENG_RECORD_DECLARE(EndGameFailUIControl)
 ENG_REGISTER_COMPONENT(EndGameFailUIControl)

@@ -77,8 +77,7 @@ void SceneFinishAchievement(const std::string& sceneId) {
     if (client && client->SocialControl) client->SocialControl->SceneFinishAchievement(sceneId);
 }
 
-void CloseLevelDesign() {
-    BattleStageControl* stage = BattleStageControl::Instance();
+void CloseLevelDesign(BattleStageControl* stage) {
     if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->Close();
 }
 
@@ -91,10 +90,13 @@ bool IsBattlePassMember() {
 
 } // namespace
 
-void EndGameRewardUIControl::ShowPanel() {
+void EndGameRewardUIControl::ShowPanel(BattleStageControl* battle) {
     const auto info = CurrentInfo();
     AnalysisEventManager::GameWinEvent(info ? info->SceneStaticID : std::string());
-    Open(PanelCanvas::Main, [](EndGameRewardUIControl& panel) { panel.Show(nullptr, nullptr); });
+    Open(PanelCanvas::Main, [battle = eng::Ref<BattleStageControl>(battle)](EndGameRewardUIControl& panel) {
+        panel.Battle = battle;
+        panel.Show(nullptr, nullptr);
+    });
 }
 
 bool EndGameRewardUIControl::IsShow() {
@@ -174,7 +176,7 @@ void EndGameRewardUIControl::Show(std::shared_ptr<Game::ActivityEndGameSetting> 
 void EndGameRewardUIControl::SendResult() {
     const auto info = CurrentInfo();
     const auto scene = info ? info->StaticData() : nullptr;
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     const auto stats = stage ? stage->StageMissionControl : nullptr;
     if (!scene || !stats) return;
     std::string stars = "000";
@@ -240,8 +242,8 @@ void EndGameRewardUIControl::ShowResult() {
 
 eng::Routine EndGameRewardUIControl::ProcessShow() {
     if (!SceneDropData) co_return;
-    CloseLevelDesign();
-    if (BattleStageControl* stage = BattleStageControl::Instance()) {
+    CloseLevelDesign(Battle.Get());
+    if (BattleStageControl* stage = Battle.Get()) {
         // Hiding a fighter hides its pet too.
         if (CharacterControl* main = stage->MainPlayerControl.Get()) main->SetChangeCharacterVisible(false);
         if (CharacterControl* partner = stage->HelperControl.Get()) partner->SetChangeCharacterVisible(false);
@@ -327,7 +329,7 @@ void EndGameRewardUIControl::ShowAgainWhenRefused(bool started) {
 }
 
 void EndGameRewardUIControl::OnClickButton(EButtonType inType) {
-    CloseLevelDesign();
+    CloseLevelDesign(Battle.Get());
     if (CloseCallback) CloseCallback();
     const auto info = CurrentInfo();
     const auto scene = info ? info->StaticData() : nullptr;

@@ -13,6 +13,7 @@
 namespace Game {
 
 class ActivityEndGameSetting;
+class BattleStageControl;
 class SceneResultData;
 class SceneStaticData;
 class WWWError;
@@ -54,9 +55,12 @@ public:
     F(eng::Ref<eng::ui::Button>, LobbyButton, NextButton, ReStartButton, ContinuousFightButton)                        \
     F(eng::Ref<eng::ui::Text>, ReStartEnergyText)
     ENG_DECLARE_FIELDS(GC_END_GAME_REWARD_UI_CONTROL_FIELDS)
+    // The battle that was won; none once it is gone.
+    eng::Ref<BattleStageControl> Battle;
 
-    // Opens the screen on the main canvas and shows it without a room setting; tells analytics of the win.
-    static void ShowPanel();
+    // Opens the screen on the main canvas for the won battle and shows it without a room setting; tells analytics of
+    // the win.
+    static void ShowPanel(BattleStageControl* battle);
     // True while the panel is registered on the main canvas.
     static bool IsShow();
     // The lobby function a button passes on: "NextStage-" and the scene whose stage list to reopen, or empty.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "account/data/AccountData.h"
 #include "core/ClientServices.h"
@@ -35,8 +36,11 @@ void Show(eng::GameObject* object, bool shown) {
 
 } // namespace
 
-void EndGameStarUIControl::ShowPanel() {
-    Open(PanelCanvas::Main, {});
+void EndGameStarUIControl::ShowPanel(BattleStageControl* battle) {
+    Open(PanelCanvas::Main, [battle = eng::Ref<BattleStageControl>(battle)](EndGameStarUIControl& panel) {
+        panel.Battle = battle;
+        if (std::exchange(panel.showPending_, false)) panel.StartCoroutine(panel.ShowStar());
+    });
 }
 
 bool EndGameStarUIControl::IsShow() {
@@ -67,12 +71,13 @@ void EndGameStarUIControl::OnEnable() {
     for (eng::GameObject* object : {PerfectObj.Get(), ClearObj.Get(), ClickObj.Get()})
         Show(object, false);
     if (ContinueButton) ContinueButton->gameObject().SetActive(false);
-    StartCoroutine(ShowStar());
+    // The stars read the battle, which the opener hands over right after the screen is shown.
+    showPending_ = true;
 }
 
 void EndGameStarUIControl::OnContinue() {
     Hide();
-    EndGameRewardUIControl::ShowPanel();
+    EndGameRewardUIControl::ShowPanel(Battle.Get());
 }
 
 void EndGameStarUIControl::ShowStarReward(std::size_t star, const std::string& itemId) {
@@ -94,7 +99,7 @@ eng::Routine EndGameStarUIControl::ShowStar() {
     StageControl* loader = StageControl::Instance();
     const auto info = loader ? loader->CurrentLevelInfo : nullptr;
     const auto scene = info ? info->StaticData() : nullptr;
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     const auto stats = stage ? stage->StageMissionControl : nullptr;
     if (!scene || !stats) co_return;
 

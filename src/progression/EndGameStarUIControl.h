@@ -9,6 +9,8 @@
 
 namespace Game {
 
+class BattleStageControl;
+
 // The stage-clear screen ("UI/Stage/EndGameStarUIControl"): the stage's name, play time and best combo, then its
 // star conditions one by one with each star's reward and a mark on the stars met for the first time. It readies
 // the reward screen hidden while the stars play and opens it on continue (by itself in continuous fight).
@@ -33,9 +35,11 @@ public:
     eng::Ref<eng::GameObject> ClickObj;
     eng::Ref<eng::ui::Button> ContinueButton;
     float ContinuousFightWaitTime = 3;
+    // The battle that was won; none once it is gone.
+    eng::Ref<BattleStageControl> Battle;
 
-    // Opens the screen on the main canvas.
-    static void ShowPanel();
+    // Opens the screen on the main canvas for the won battle.
+    static void ShowPanel(BattleStageControl* battle);
     // True while the panel is registered on the main canvas.
     static bool IsShow();
     // The play time as minutes and seconds, each at least two digits, joined by ":" (3725 gives "62:05").
@@ -51,6 +55,9 @@ protected:
 private:
     eng::Routine ShowStar();
     void ShowStarReward(std::size_t star, const std::string& itemId);
+
+    // Enabled and not yet handed its battle: the opener starts the stars once it has.
+    bool showPending_ = false;
 };
 ENG_RECORD_DECLARE(EndGameStarUIControl)
 ENG_REGISTER_COMPONENT(EndGameStarUIControl)

@@ -47,19 +47,19 @@ void ProgressionStageOutcomes::SetTowerLayer(int layer) {
     UnlimitedTowerManager::SelectTowerLayer = layer;
 }
 
-void ProgressionStageOutcomes::ShowDefeat(std::function<void()> onClose) {
-    EndGameFailUIControl::ShowPanel(std::move(onClose));
+void ProgressionStageOutcomes::ShowDefeat(BattleStageControl* battle, std::function<void()> onClose) {
+    EndGameFailUIControl::ShowPanel(battle, std::move(onClose));
 }
 
-void ProgressionStageOutcomes::ShowVictory(bool withStars) {
+void ProgressionStageOutcomes::ShowVictory(BattleStageControl* battle, bool withStars) {
     if (withStars)
-        EndGameStarUIControl::ShowPanel();
+        EndGameStarUIControl::ShowPanel(battle);
     else
-        EndGameRewardUIControl::ShowPanel();
+        EndGameRewardUIControl::ShowPanel(battle);
 }
 
-void ProgressionStageOutcomes::ShowRevive() {
-    ReviveUIControl::ShowPanel();
+void ProgressionStageOutcomes::ShowRevive(BattleStageControl* battle) {
+    ReviveUIControl::ShowPanel(battle);
 }
 
 void ProgressionStageOutcomes::ShowStoryEnd(bool isBattleStory, bool singleButton, std::function<void(bool)> goOn) {

@@ -16,9 +16,9 @@ public:
     bool EndStory(const std::string& sceneId, bool skipped, ResultCallback callback) override;
     void ApplyRoomResult(AccountManager& account, const std::shared_ptr<SceneResultData>& result) override;
     void SetTowerLayer(int layer) override;
-    void ShowDefeat(std::function<void()> onClose) override;
-    void ShowVictory(bool withStars) override;
-    void ShowRevive() override;
+    void ShowDefeat(BattleStageControl* battle, std::function<void()> onClose) override;
+    void ShowVictory(BattleStageControl* battle, bool withStars) override;
+    void ShowRevive(BattleStageControl* battle) override;
     void ShowStoryEnd(bool isBattleStory, bool singleButton, std::function<void(bool goOn)> goOn) override;
     void ShowStoryReward(const std::string& title, const ItemRecords& items, std::function<void()> onClose) override;
 };

@@ -37,9 +37,15 @@ std::int64_t HeldGold() {
 }
 } // namespace
 
-void ReviveUIControl::ShowPanel() {
+void ReviveUIControl::ShowPanel(BattleStageControl* battle) {
+    const eng::Ref<BattleStageControl> held(battle);
     Open(
-        PanelCanvas::Main, [](ReviveUIControl& panel) { panel.Fill(); }, [] { ShowFailUI(); });
+        PanelCanvas::Main,
+        [held](ReviveUIControl& panel) {
+            panel.Battle = held;
+            panel.Fill();
+        },
+        [held] { ShowFailUI(held.Get()); });
 }
 
 bool ReviveUIControl::IsShow() {
@@ -59,7 +65,7 @@ void ReviveUIControl::Fill() {
         Hide();
         return;
     }
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     const int used = stage && stage->StageMissionControl ? stage->StageMissionControl->Revive : 0;
     if (eng::ui::Text* left = CanReviveCount.Get())
         left->text = LocalizationText::GetFormat("UI_Revive_Remain", std::max(0, row->ReviveCount - used));
@@ -74,15 +80,15 @@ void ReviveUIControl::OnRevive() {
     AccountManager* manager = GameControl::HeldAccountManager();
     if (!row || !manager || !manager->StageManager) {
         eng::log::Error("ReviveUIControl: no running scene or account; the death is given back");
-        ShowFailUI();
+        ShowFailUI(Battle.Get());
         return;
     }
     if (HeldGold() < row->ReviveCost) {
         // Whatever the answer, the death goes back to the stage; so it does when no box can be shown.
-        if (!MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
-                                            LocalizationText::Get("UI_MsgBox_GoldNotEnough"),
-                                            [](MessageBoxControl::eMessageBoxResult) { ShowFailUI(); }))
-            ShowFailUI();
+        if (!MessageBoxControl::ShowMessage(
+                LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_MsgBox_GoldNotEnough"),
+                [battle = Battle](MessageBoxControl::eMessageBoxResult) { ShowFailUI(battle.Get()); }))
+            ShowFailUI(Battle.Get());
         return;
     }
     ConnectionUI::Show("");
@@ -96,7 +102,7 @@ void ReviveUIControl::OnReviveReply(bool revived) {
     // A refused revive leaves the panel open and the game paused: the player may try again or give up.
     if (!revived) return;
     GameControl::ResumeGame();
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle.Get();
     GameControl* control = GameControl::Existing();
     if (stage && control)
         control->StartCoroutine(stage->Revive());
@@ -109,16 +115,16 @@ void ReviveUIControl::OnReviveReply(bool revived) {
 void ReviveUIControl::OnClose() {
     MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                     LocalizationText::Get("UI_MsgBox_NoRevive"),
-                                    [](MessageBoxControl::eMessageBoxResult answer) {
-                                        if (answer == MessageBoxControl::eMessageBoxResult::Yes) ShowFailUI();
+                                    [battle = Battle](MessageBoxControl::eMessageBoxResult answer) {
+                                        if (answer == MessageBoxControl::eMessageBoxResult::Yes)
+                                            ShowFailUI(battle.Get());
                                     });
 }
 
-void ReviveUIControl::ShowFailUI() {
+void ReviveUIControl::ShowFailUI(BattleStageControl* battle) {
     if (CanvasControl* canvas = CanvasControl::Instance())
         if (auto* panel = dynamic_cast<ReviveUIControl*>(canvas->FindPanel(Name))) panel->Hide();
-    BattleStageControl* stage = BattleStageControl::Instance();
-    if (LevelDesignControl* design = stage ? stage->LevelDesignControl.Get() : nullptr) design->OnPlayerDead();
+    if (LevelDesignControl* design = battle ? battle->LevelDesignControl.Get() : nullptr) design->OnPlayerDead();
 }
 
 ENG_RECORD_DEFINE(ReviveUIControl, ENG_LISTED_FIELDS(GC_REVIVE_UI_CONTROL_FIELDS))

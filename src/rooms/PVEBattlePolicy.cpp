@@ -270,7 +270,8 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
     }
     if (scene && scene->IsAbyss()) {
         ApplyResult(*inResult);
-        ClientServices::Current().Get<ChallengeLinks>().ShowAbyssResult(account, inResult, BackToLobby);
+        ClientServices::Current().Get<ChallengeLinks>().ShowAbyssResult(BattleStageControl::Instance(), account,
+                                                                        inResult, BackToLobby);
         endRoom();
         co_return;
     }
@@ -289,14 +290,15 @@ eng::Routine PVEBattlePolicy::ProcessLevelOver(std::shared_ptr<PVEResult> inResu
                 BackToLobby();
             });
         } else {
-            ClientServices::Current().Get<ChallengeLinks>().ShowCoopResult(*this, endRoom);
+            ClientServices::Current().Get<ChallengeLinks>().ShowCoopResult(BattleStageControl::Instance(), *this,
+                                                                           endRoom);
         }
     } else if (inResult->BossAlreadyDead) {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                        LocalizationText::Get("UI_Activity_CO_Over"),
                                        [](MessageBoxControl::eMessageBoxResult) { BackToLobby(); });
     } else {
-        ClientServices::Current().Get<StageOutcomes>().ShowDefeat(endRoom);
+        ClientServices::Current().Get<StageOutcomes>().ShowDefeat(BattleStageControl::Instance(), endRoom);
     }
     ApplyResult(*inResult);
 }

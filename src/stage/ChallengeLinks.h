@@ -11,6 +11,7 @@ class Component;
 namespace Game {
 
 class AccountManager;
+class BattleStageControl;
 class ILevelDesignPolicy;
 class KingResult;
 class LevelDesignControl;
@@ -46,11 +47,14 @@ public:
     // ---- told ----
     // The local member's place among the co-operative room's sorted member ids (-1: not among them).
     virtual void SetCoopMemberIndex(int index) = 0;
-    // A won co-operative fight: its result screen; onClose runs when it is closed.
-    virtual void ShowCoopResult(const PVEBattlePolicy& policy, std::function<void()> onClose) = 0;
-    // An abyss fight's end: its record is kept and its result screen opens; back runs when it is closed.
-    virtual void ShowAbyssResult(AccountManager* account, const std::shared_ptr<PVEResult>& result,
-                                 std::function<void()> back) = 0;
+    // A won co-operative fight of that battle (none: no battle stage): its result screen; onClose runs when it is
+    // closed.
+    virtual void ShowCoopResult(BattleStageControl* battle, const PVEBattlePolicy& policy,
+                                std::function<void()> onClose) = 0;
+    // An abyss fight's end in that battle (none: no battle stage): its record is kept and its result screen opens;
+    // back runs when it is closed.
+    virtual void ShowAbyssResult(BattleStageControl* battle, AccountManager* account,
+                                 const std::shared_ptr<PVEResult>& result, std::function<void()> back) = 0;
     // The king fight's result arrived, its scores changed, and it ended (the result screen; onClose when closed).
     virtual void OnKingResult(const std::shared_ptr<KingResult>& result) = 0;
     virtual void OnScoresChanged() = 0;
@@ -65,8 +69,9 @@ public:
     std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData*, AccountManager*) override { return nullptr; }
     Attached AttachExpedition(LevelDesignControl&) override { return {}; }
     void SetCoopMemberIndex(int) override {}
-    void ShowCoopResult(const PVEBattlePolicy&, std::function<void()>) override {}
-    void ShowAbyssResult(AccountManager*, const std::shared_ptr<PVEResult>&, std::function<void()>) override {}
+    void ShowCoopResult(BattleStageControl*, const PVEBattlePolicy&, std::function<void()>) override {}
+    void ShowAbyssResult(BattleStageControl*, AccountManager*, const std::shared_ptr<PVEResult>&,
+                         std::function<void()>) override {}
     void OnKingResult(const std::shared_ptr<KingResult>&) override {}
     void OnScoresChanged() override {}
     void ShowKingResult(const PVPBattlePolicy&, std::function<void()>) override {}

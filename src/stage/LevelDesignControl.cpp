@@ -15,6 +15,7 @@
 #include "rooms/RoomControl.h"
 #include "rooms/RoomNetLevelDesignPolicy.h"
 #include "rooms/RoomNetworkManager.h"
+#include "stage/BattlePiece.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ChallengeLinks.h"
 #include "stage/DoorControl.h"
@@ -174,6 +175,9 @@ void LevelDesignControl::CreatePolicy() {
                 ClientServices::Current().Get<ChallengeLinks>().AttachExpedition(*this);
             ExpeditionBattleControl.Reset(rules.Owner);
             ExpeditionPolicy = rules.Policy;
+            // The expedition's fight belongs to this stage's battle.
+            auto* piece = dynamic_cast<BattlePiece*>(rules.Owner);
+            if (BattleStageControl* stage = BattleStageControl::Instance(); piece && stage) piece->JoinBattle(*stage);
             return;
         }
     }
@@ -192,7 +196,12 @@ void LevelDesignControl::StartFirstWave() {
     if (LimitTime > 0 && !StageTimeControl) StageTimeControl.Reset(gameObject().AddComponent<Game::StageTimeControl>());
     if (IsAIPVP()) {
         // The replay object starts the stored-team fight; it is the scene's only actor.
-        if (eng::GameObject* replay = AIPVPControl.Get()) replay->SetActive(true);
+        if (eng::GameObject* replay = AIPVPControl.Get()) {
+            if (BattleStageControl* stage = BattleStageControl::Instance())
+                for (BattlePiece* piece : replay->GetComponents<BattlePiece>())
+                    piece->JoinBattle(*stage);
+            replay->SetActive(true);
+        }
         return;
     }
     BattleStageControl* stage = BattleStageControl::Instance();

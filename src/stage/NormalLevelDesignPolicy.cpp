@@ -27,7 +27,7 @@ std::string CurrentSceneID() {
 
 eng::Routine OpenDefeatScreenAtFrameEnd() {
     co_yield eng::WaitEndOfFrame{};
-    ClientServices::Current().Get<StageOutcomes>().ShowDefeat(nullptr);
+    ClientServices::Current().Get<StageOutcomes>().ShowDefeat(BattleStageControl::Instance(), nullptr);
 }
 
 eng::Routine CompleteStage(eng::Ref<LevelDesignControl> design) {
@@ -39,7 +39,7 @@ eng::Routine CompleteStage(eng::Ref<LevelDesignControl> design) {
     if (CanvasControl* canvas = CanvasControl::Instance())
         if (eng::ui::Canvas* main = canvas->gameObject().GetComponent<eng::ui::Canvas>()) main->planeDistance = 0.2f;
     ClientServices::Current().Get<StageOutcomes>().ShowVictory(
-        !StarConditionStaticData::GetConditionString(CurrentSceneID(), 1).empty());
+        BattleStageControl::Instance(), !StarConditionStaticData::GetConditionString(CurrentSceneID(), 1).empty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 namespace Game {
 
 class AccountManager;
+class BattleStageControl;
 class ItemData;
 class SceneResultData;
 class WWWError;
@@ -18,8 +19,9 @@ class WWWError;
 // What a stage's end hands to the folder that keeps the stages: the records it sends (a failure, the end of a story,
 // a room's result merged into the account), the result screens it opens (defeat, victory with or without stars, the
 // story's end and its first reward, the paid revive) and the tower layer a tower stage counts as. The battle declares
-// it and calls it where the stage ends; progression installs the stage manager's and its screens'. A client service
-// (ClientServices). Main thread only.
+// it and calls it where the stage ends; progression installs the stage manager's and its screens'. The screens that
+// show a battle's end are handed that battle (none: no battle stage). A client service (ClientServices). Main thread
+// only.
 class StageOutcomes {
 public:
     static constexpr std::string_view ServiceName = "StageOutcomes";
@@ -41,12 +43,13 @@ public:
     virtual void SetTowerLayer(int layer) = 0;
 
     // ---- screens ----
-    // The defeat screen; onClose runs when it is closed (none: its own way back).
-    virtual void ShowDefeat(std::function<void()> onClose) = 0;
-    // The victory screen: the star screen for a stage with a first star condition, else the reward screen.
-    virtual void ShowVictory(bool withStars) = 0;
-    // The paid-revive offer for the dead main fighter.
-    virtual void ShowRevive() = 0;
+    // The defeat screen of the battle; onClose runs when it is closed (none: its own way back).
+    virtual void ShowDefeat(BattleStageControl* battle, std::function<void()> onClose) = 0;
+    // The victory screen of the battle: the star screen for a stage with a first star condition, else the reward
+    // screen.
+    virtual void ShowVictory(BattleStageControl* battle, bool withStars) = 0;
+    // The paid-revive offer for the battle's dead main fighter.
+    virtual void ShowRevive(BattleStageControl* battle) = 0;
     // A story's end screen: goOn gets true to play the next stage, false to return to the lobby.
     virtual void ShowStoryEnd(bool isBattleStory, bool singleButton, std::function<void(bool goOn)> goOn) = 0;
     // The reward of a story seen for the first time, titled; onClose runs when it is closed.
@@ -60,9 +63,9 @@ public:
     bool EndStory(const std::string&, bool, ResultCallback) override { return false; }
     void ApplyRoomResult(AccountManager&, const std::shared_ptr<SceneResultData>&) override {}
     void SetTowerLayer(int) override {}
-    void ShowDefeat(std::function<void()>) override {}
-    void ShowVictory(bool) override {}
-    void ShowRevive() override {}
+    void ShowDefeat(BattleStageControl*, std::function<void()>) override {}
+    void ShowVictory(BattleStageControl*, bool) override {}
+    void ShowRevive(BattleStageControl*) override {}
     void ShowStoryEnd(bool, bool, std::function<void(bool)>) override {}
     void ShowStoryReward(const std::string&, const ItemRecords&, std::function<void()>) override {}
 };

@@ -320,3 +320,35 @@ TEST_F(AIPVPReplayTest, EachRecordedCriticalHitShowsAsCritical) {
 }
 
 } // namespace
+
+namespace {
+
+// Two replays entered one after the other in the same process: each plays in the battle of its own scene (the
+// replay and its camera hold that battle, the first battle is gone by the second) and lands its own hits.
+TEST_F(AIPVPReplayTest, TwoReplaysInARowEachPlayInTheirOwnBattle) {
+    GivePlayerRoles({"1001"});
+    eng::Ref<Game::BattleStageControl> first;
+    for (const long long damage : {40LL, 70LL}) {
+        SCOPED_TRACE(damage);
+        const std::size_t before = Hits().size();
+        ASSERT_TRUE(Replay(Fight({"1002"}, {Round{true, false, {{static_cast<int>(damage), false}}, {}}})));
+        AIPVPControl* replay = ReplayControl();
+        Game::BattleStageControl* battle = eng::Engine::Current().FindObjectOfType<Game::BattleStageControl>();
+        ASSERT_NE(battle, nullptr);
+        EXPECT_EQ(replay->Battle.Get(), battle);
+        ASSERT_NE(replay->AIPVPCamera.Get(), nullptr);
+        EXPECT_EQ(replay->AIPVPCamera->Battle.Get(), battle);
+        EXPECT_EQ(replay->RoundsPlayed, 1);
+        ASSERT_EQ(replay->Players.size(), 1u);
+        ASSERT_EQ(replay->Enemys.size(), 1u);
+        ASSERT_EQ(Hits().size(), before + 1);
+        EXPECT_EQ(Hits().back().target, "1002");
+        EXPECT_EQ(Hits().back().damage, damage);
+        if (damage == 40)
+            first.Reset(battle);
+        else
+            EXPECT_TRUE(first.IsDestroyed()) << "the first scene's battle is gone";
+    }
+}
+
+} // namespace

@@ -130,7 +130,7 @@ TEST_F(AbyssPageTest, TheResultShowsTheBossHPLeftAndNoneAfterAWin) {
         auto result = std::make_shared<Game::PVEResult>();
         result->Win = c.win;
         bool closed = false;
-        Game::AbyssResultPanel::ShowPanel(record, result, [&] { closed = true; });
+        Game::AbyssResultPanel::ShowPanel(record, result, nullptr, [&] { closed = true; });
         ASSERT_TRUE(TickUntil([] { return PanelOf<Game::AbyssResultPanel>() != nullptr; }, 60));
         auto* panel = PanelOf<Game::AbyssResultPanel>();
         EXPECT_EQ(panel->Damage->text, c.text);

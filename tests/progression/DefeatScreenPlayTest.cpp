@@ -96,7 +96,7 @@ protected:
     std::size_t ReviveRequests() const { return Received("StageHandler.Revive").size(); }
     // Opens the defeat screen as the outcome policy does and waits for it.
     bool OpenDefeatScreen() {
-        EndGameFailUIControl::ShowPanel(nullptr);
+        EndGameFailUIControl::ShowPanel(Game::BattleStageControl::Instance(), nullptr);
         if (!TickUntil([] { return EndGameFailUIControl::IsShow(); }, 60)) return false;
         Tick(2);
         return true;
@@ -121,7 +121,7 @@ TEST_F(DefeatPlayTest, TheReviveOffersFollowTheRowsPriceAndTheRevivesLeft) {
         ASSERT_TRUE(OpenDefeatScreen());
         EXPECT_EQ(PanelOf<EndGameFailUIControl>()->ReviveButton->activeSelf(), c.offered);
 
-        ReviveUIControl::ShowPanel();
+        ReviveUIControl::ShowPanel(Game::BattleStageControl::Instance());
         Tick(5);
         // The revive panel fills itself only for a scene that can be revived; the count is checked by its openers.
         EXPECT_EQ(ReviveUIControl::IsShow(), c.cost > 0);

@@ -176,7 +176,7 @@ protected:
     }
     // The reward screen opened through its ShowPanel, a few frames on.
     EndGameRewardUIControl* OpenReward() {
-        EndGameRewardUIControl::ShowPanel();
+        EndGameRewardUIControl::ShowPanel(Game::BattleStageControl::Instance());
         auto* reward = OpenedPanel<EndGameRewardUIControl>(true);
         Step(3);
         return reward;
@@ -214,7 +214,7 @@ TEST_F(VictoryScreenTest, TheStarScreenShowsTimeComboStarsAndMarksOnlyStarsMetFo
         Account().Scenes.clear();
         if (*c.before) Record("50", c.before);
         Play("50", true, c.trapFree);
-        EndGameStarUIControl::ShowPanel();
+        EndGameStarUIControl::ShowPanel(Game::BattleStageControl::Instance());
         auto* star = OpenedPanel<EndGameStarUIControl>();
         ASSERT_NE(star, nullptr);
         ASSERT_TRUE(StepUntil([&] { return Shown(star->ContinueButton); }, 600));
@@ -241,7 +241,7 @@ TEST_F(VictoryScreenTest, InContinuousFightTheStarScreenContinuesByItselfToTheRe
     ASSERT_TRUE(Ready());
     auto info = Play("50", true);
     info->IsContinuousFight = true;
-    EndGameStarUIControl::ShowPanel();
+    EndGameStarUIControl::ShowPanel(Game::BattleStageControl::Instance());
     auto* star = OpenedPanel<EndGameStarUIControl>();
     ASSERT_NE(star, nullptr);
     ASSERT_TRUE(StepUntil([&] { return Shown(star->ContinueButton); }, 600));

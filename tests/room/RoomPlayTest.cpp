@@ -705,6 +705,8 @@ TEST_F(RoomPlayTest, TheCoOperativeResultCapsADamageAtTheBossesHPAndWritesTheCap
     Game::CoGameResultPanel::OpenOrNull(Game::PanelCanvas::Top, [&](Game::CoGameResultPanel* shown) { panel = shown; });
     ASSERT_TRUE(RoundUntil([&] { return panel != nullptr; }));
     panel->PVERankDataList = ranks;
+    // The battle the result belongs to, as ShowPanel hands it over.
+    panel->Battle.Reset(Stage());
     panel->RefreshData();
     ASSERT_EQ(panel->CoGamePlayerInfoUIList.size(), 2u);
     EXPECT_EQ(panel->CoGamePlayerInfoUIList[0]->Damage->text, std::to_string(hp));

@@ -41,9 +41,13 @@ public:
         log_->Note("ApplyRoomResult");
     }
     void SetTowerLayer(int layer) override { log_->Note("SetTowerLayer " + std::to_string(layer)); }
-    void ShowDefeat(std::function<void()> onClose) override { log_->Note("ShowDefeat", std::move(onClose)); }
-    void ShowVictory(bool withStars) override { log_->Note(withStars ? "ShowVictory stars" : "ShowVictory"); }
-    void ShowRevive() override { log_->Note("ShowRevive"); }
+    void ShowDefeat(Game::BattleStageControl*, std::function<void()> onClose) override {
+        log_->Note("ShowDefeat", std::move(onClose));
+    }
+    void ShowVictory(Game::BattleStageControl*, bool withStars) override {
+        log_->Note(withStars ? "ShowVictory stars" : "ShowVictory");
+    }
+    void ShowRevive(Game::BattleStageControl*) override { log_->Note("ShowRevive"); }
     void ShowStoryEnd(bool, bool, std::function<void(bool)>) override { log_->Note("ShowStoryEnd"); }
     void ShowStoryReward(const std::string&, const ItemRecords&, std::function<void()> onClose) override {
         log_->Note("ShowStoryReward", std::move(onClose));
@@ -69,10 +73,11 @@ public:
         return attach ? attach(design) : Attached{};
     }
     void SetCoopMemberIndex(int index) override { log_->Note("SetCoopMemberIndex " + std::to_string(index)); }
-    void ShowCoopResult(const Game::PVEBattlePolicy&, std::function<void()> onClose) override {
+    void ShowCoopResult(Game::BattleStageControl*, const Game::PVEBattlePolicy&,
+                        std::function<void()> onClose) override {
         log_->Note("ShowCoopResult", std::move(onClose));
     }
-    void ShowAbyssResult(Game::AccountManager*, const std::shared_ptr<Game::PVEResult>&,
+    void ShowAbyssResult(Game::BattleStageControl*, Game::AccountManager*, const std::shared_ptr<Game::PVEResult>&,
                          std::function<void()> back) override {
         log_->Note("ShowAbyssResult", std::move(back));
     }
