@@ -240,18 +240,22 @@ void PVPKingPanel::OnStartMatch() {
     if (!open && !DeveloperSwitchOn()) return;
     const auto scene = SceneStaticData::PVPSceneStaticData;
     if (!scene) return;
-    ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, [self = Self()](bool enter) {
-        if (PVPKingPanel* page = self.Get(); page && enter) page->ProcessStartMatch();
-    });
+    ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, Bind(&PVPKingPanel::OnLimitChecked));
+}
+
+void PVPKingPanel::OnLimitChecked(bool enter) {
+    if (enter) ProcessStartMatch();
 }
 
 void PVPKingPanel::ProcessStartMatch() {
-    EnterSceneUIControl::ShowSelectUIByPreFight(SceneStaticData::PVPSceneStaticData, [self = Self()](bool confirmed) {
-        PVPKingPanel* page = self.Get();
-        if (!confirmed || !page) return;
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
-        page->ProcessMatch(false);
-    });
+    EnterSceneUIControl::ShowSelectUIByPreFight(SceneStaticData::PVPSceneStaticData,
+                                                Bind(&PVPKingPanel::OnRolesChosen));
+}
+
+void PVPKingPanel::OnRolesChosen(bool confirmed) {
+    if (!confirmed) return;
+    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    ProcessMatch(false);
 }
 
 void PVPKingPanel::ProcessMatch(bool inRetry) {

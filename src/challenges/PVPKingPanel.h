@@ -75,8 +75,10 @@ public:
     void OnShowReward();
     // Within the open hours (or with the developer switch): the stage checks, then ProcessStartMatch.
     void OnStartMatch();
+    void OnLimitChecked(bool enter);
     // The team selection; its confirm goes back to this page and starts matching without retry.
     void ProcessStartMatch();
+    void OnRolesChosen(bool confirmed);
     void ProcessMatch(bool inRetry);
     void ProcessDisconnectWhenMatch(bool inRetry);
     // The wait box's cancel.

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
@@ -42,7 +41,7 @@ public:
 };
 
 std::string VersionInfo() {
-    const AccountData* account = AdventureListObject::Account();
+    const AccountData* account = AdventureListObject::AccountRecord();
     return account ? account->VersionControlInfo : std::string();
 }
 
@@ -64,11 +63,6 @@ void OpenChapter(const std::shared_ptr<SceneClassStaticData>& chapter) {
 } // namespace
 
 // ---- the chapter card ----
-
-AccountData* AdventureListObject::Account() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->AccountData.get() : nullptr;
-}
 
 void AdventureListObject::SetStaticData(std::shared_ptr<SceneClassStaticData> chapter) {
     _StaticData = std::move(chapter);
@@ -104,7 +98,7 @@ void AdventureListObject::Refresh() {
     ShowObject(RemindObj, false);
     ShowObject(ClearObj, false);
 
-    const AccountData* account = Account();
+    const AccountData* account = AccountRecord();
     bool anyNormal = false;
     std::shared_ptr<SceneData> story;
     if (account) {
@@ -183,8 +177,8 @@ void AdventureListUIControl::Update() {
     const double now = eng::Time::time();
     if (now < LastUpdateTime || !isOutcast || nowAreaID == "0") return;
     LastUpdateTime = now + 1.0;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const ActivityManager* activities = manager ? manager->ActivityManager.get() : nullptr;
+    // Once a second: nothing asked (and no log) while no account is held.
+    const ActivityManager* activities = AccountRecord() ? Manager<ActivityManager>() : nullptr;
     const eng::DateTime end = activities ? activities->GetOutcastEndTime(nowAreaID) : TimeHelper::NowTime();
     if (ResetTime) ResetTime->text = TimeHelper::GetTimeStringTo(end);
 }
@@ -262,7 +256,7 @@ void AdventureListUIControl::CreateList(const std::string& inAreaID) {
 }
 
 int AdventureListUIControl::GetStartIndex() const {
-    const AccountData* account = AdventureListObject::Account();
+    const AccountData* account = AccountRecord();
     if (!account) return 0;
     for (int i = static_cast<int>(ClassDataList.size()) - 1; i >= 0; --i)
         if (ClassDataList[i] && account->IsAdventureClassScenePass(ClassDataList[i]->ClassID)) return i;

@@ -12,7 +12,6 @@
 
 namespace Game {
 
-class AccountData;
 class ClientServices;
 class SceneAreaStaticData;
 class SceneClassStaticData;
@@ -42,7 +41,6 @@ public:
     void SetStaticData(std::shared_ptr<SceneClassStaticData> chapter);
     bool Select() const;
     void SetSelect(bool selected);
-    static AccountData* Account();
     // Shows the chapter's title, background, marks and stars against the account's records.
     void Refresh();
     void OnClick();

@@ -5,7 +5,6 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "content/DataTable.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
@@ -44,12 +43,8 @@ namespace {
 
 using Type = SceneStaticData::eType;
 
-AccountManager* AdventureModel() {
-    return GameControl::HeldAccountManager();
-}
 const AccountData* Account() {
-    AccountManager* manager = AdventureModel();
-    return manager ? manager->AccountData.get() : nullptr;
+    return AdventureSubListUIControl::AccountRecord();
 }
 std::string VersionInfo() {
     const AccountData* account = Account();
@@ -197,9 +192,9 @@ void AdventureSubListUIControl::OnAwake() {
 }
 
 void AdventureSubListUIControl::Start() {
-    AccountManager* manager = AdventureModel();
-    const bool tester = manager && manager->VersionControlManager &&
-                        manager->VersionControlManager->IsVersionActive(VersionControlManager::GMPassStageVerID);
+    // Opened without an account (a screen test) the version switches are not asked.
+    const VersionControlManager* versions = AccountRecord() ? Manager<VersionControlManager>() : nullptr;
+    const bool tester = versions && versions->IsVersionActive(VersionControlManager::GMPassStageVerID);
     Show(GmPassButton, tester);
     // Runs after the opening's own selection, so that a pending next stage has the last word.
     if (StageControl* stage = StageControl::Instance())
@@ -505,15 +500,11 @@ void AdventureSubListUIControl::OnEnterScene() {
             const std::string price = std::to_string(prices[static_cast<std::size_t>(resets)]);
             MessageBoxControl::ShowGoldMessage(
                 ConfirmTitle(), LocalizationText::GetFormat("UI_MsgBox_TimesNotEnough", price), price,
-                [self = Self(), id = scene->ID](MessageBoxControl::eMessageBoxResult answer) {
-                    AccountManager* manager = AdventureModel();
-                    if (answer != MessageBoxControl::eMessageBoxResult::Yes || !manager || !manager->StageManager)
-                        return;
+                [refresh = Bind(&AdventureSubListUIControl::OnPassLimitReset),
+                 id = scene->ID](MessageBoxControl::eMessageBoxResult answer) {
+                    if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
                     // The player presses the battle button again once the reset is bought.
-                    manager->StageManager->ResetPassLimit(id, [self](bool ok) {
-                        AdventureSubListUIControl* panel = self.Get();
-                        if (ok && panel) panel->ProcessInfo(panel->SelectStaticData, true);
-                    });
+                    if (StageManager* stages = Manager<StageManager>()) stages->ResetPassLimit(id, refresh);
                 },
                 true);
         } else {
@@ -528,6 +519,10 @@ void AdventureSubListUIControl::OnEnterScene() {
         AdventureSubListUIControl* panel = self.Get();
         if (ok && panel) panel->ShowTeamScreen(scene);
     });
+}
+
+void AdventureSubListUIControl::OnPassLimitReset(bool inOk) {
+    if (inOk) ProcessInfo(SelectStaticData, true);
 }
 
 void AdventureSubListUIControl::ShowTeamScreen(const std::shared_ptr<SceneStaticData>& inScene) {
@@ -552,8 +547,8 @@ void AdventureSubListUIControl::OnEnterTestSkillScene() {
 }
 
 void AdventureSubListUIControl::OnGmPassStage() {
-    AccountManager* manager = AdventureModel();
-    if (!SelectStaticData || !manager || !manager->StageManager) return;
+    StageManager* stages = SelectStaticData ? Manager<StageManager>() : nullptr;
+    if (!stages) return;
     const auto scene = SelectStaticData;
     auto relist = [self = Self(), type = scene->Type()](std::shared_ptr<WWWError>,
                                                         std::shared_ptr<SceneResultData> result) {
@@ -563,9 +558,9 @@ void AdventureSubListUIControl::OnGmPassStage() {
         if (result) ExtraRewardUIControl::ShowPanel("", result->ItemList, nullptr, true);
     };
     if (scene->IsStory())
-        manager->StageManager->EndStory(scene->ID, true, std::move(relist));
+        stages->EndStory(scene->ID, true, std::move(relist));
     else
-        manager->StageManager->EndGame(scene->ID, "111", std::move(relist));
+        stages->EndGame(scene->ID, "111", std::move(relist));
 }
 
 void AdventureSubListUIControl::ChangeClass(int inStep) {

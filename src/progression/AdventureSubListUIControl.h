@@ -125,6 +125,8 @@ private:
                           std::function<void(AdventureSubListUIControl*)> inCallback, std::function<void()> finish);
     void ChangeClass(int inStep);
     void ShowTeamScreen(const std::shared_ptr<SceneStaticData>& inScene);
+    // A bought reset of the stage's daily limit shows the stage again.
+    void OnPassLimitReset(bool inOk);
     void ShowDetails(const SceneStaticData& inScene);
     // The list of the mended case: a chapter without stages of the tab's type selects nothing.
     void ShowNothingSelected();

@@ -4,7 +4,6 @@
 
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityPanel.h"
 #include "activities/BusinessActivityManager.h"
@@ -65,16 +64,16 @@ void EndGameFailUIControl::ShowPanel(BattleStageControl* battle, std::function<v
         if (std::exchange(panel.showPending_, false)) panel.StartCoroutine(panel.ShowRoutine());
         panel.ShowFirstFailReward();
     });
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (manager && manager->CustomStoreManager) manager->CustomStoreManager->RefreshTriggerList("", "FailStage", "");
+    // A battle played without an account (a test's stage) triggers no store offer.
+    if (CustomStoreManager* stores = AccountRecord() ? Manager<CustomStoreManager>() : nullptr)
+        stores->RefreshTriggerList("", "FailStage", "");
     const auto info = FailLevelInfo();
     AnalysisEventManager::GameLoseEvent(info ? info->SceneStaticID : std::string{});
 }
 
 void EndGameFailUIControl::ShowFirstFailReward() {
     if (BusinessActivityManager::FirstFailGameRecord) return;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    BusinessActivityManager* events = manager ? manager->BusinessActivityManager.get() : nullptr;
+    const BusinessActivityManager* events = AccountRecord() ? Manager<BusinessActivityManager>() : nullptr;
     if (!events) return;
     // A table that never arrived (or has no rows) shows no popup.
     const auto table = events->ActivityRweardTables.find(std::string(VersionControlManager::FirstFailGame));
@@ -186,11 +185,11 @@ void EndGameFailUIControl::SetFailbackUI(const std::string& inHint) {
     actions.push_back(
         [](std::function<void()> done) { ActivityPanel::ShowPanel(true, [done](ActivityPanel*) { done(); }); });
     // The activity is chosen now, not when the lobby has loaded.
-    AccountManager* manager = GameControl::HeldAccountManager();
+    const AccountData* account = AccountRecord();
+    const ActivityManager* schedule = account ? Manager<ActivityManager>() : nullptr;
     const std::vector<std::shared_ptr<ActivityStaticData>> activities =
-        manager && manager->AccountData && manager->ActivityManager
-            ? manager->ActivityManager->ActivityGroupSettingContainer.GetAllMutiPVEActivitys(*manager->AccountData)
-            : std::vector<std::shared_ptr<ActivityStaticData>>{};
+        schedule ? schedule->ActivityGroupSettingContainer.GetAllMutiPVEActivitys(*account)
+                 : std::vector<std::shared_ptr<ActivityStaticData>>{};
     if (activities.empty()) {
         // Without a co-operative activity only the activity panel reopens.
         eng::log::Warning("EndGameFailUIControl: no co-operative activity is open; the hint \"{}\" reopens only the "

@@ -5,7 +5,6 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -32,8 +31,8 @@ std::shared_ptr<SceneStaticData> RunningSceneRow() {
 }
 
 std::int64_t HeldGold() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager && manager->AccountData && manager->AccountData->Info ? manager->AccountData->Info->Gold() : 0;
+    const AccountData* account = ReviveUIControl::AccountRecord();
+    return account && account->Info ? account->Info->Gold() : 0;
 }
 } // namespace
 
@@ -77,8 +76,8 @@ void ReviveUIControl::Fill() {
 
 void ReviveUIControl::OnRevive() {
     const auto row = RunningSceneRow();
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!row || !manager || !manager->StageManager) {
+    StageManager* stages = row && AccountRecord() ? Manager<StageManager>() : nullptr;
+    if (!stages) {
         eng::log::Error("ReviveUIControl: no running scene or account; the death is given back");
         ShowFailUI(Battle.Get());
         return;
@@ -92,9 +91,9 @@ void ReviveUIControl::OnRevive() {
         return;
     }
     ConnectionUI::Show("");
-    manager->StageManager->Revive(row->ID, [self = Self()](std::shared_ptr<WWWError> error) {
+    stages->Revive(row->ID, [reply = Bind(&ReviveUIControl::OnReviveReply)](std::shared_ptr<WWWError> error) {
         ConnectionUI::Hide("");
-        if (ReviveUIControl* panel = self.Get()) panel->OnReviveReply(!error);
+        reply(!error);
     });
 }
 

@@ -83,6 +83,15 @@ constexpr const char* kTeamScenes =
     "20,16,S1_1,LD_S1_1,1,0,,1,0,1,,,\n"
     "21,17,S1_1,LD_S1_1,1,0,,1,0,1,,,\n";
 
+// A logout as the screens see it: the account model and its managers are gone while it lives, handed back after.
+struct LoggedOut {
+    std::unique_ptr<Game::AccountManager> model;
+    LoggedOut() { model.swap(Game::GameControl::Existing()->AccountManager); }
+    ~LoggedOut() { model.swap(Game::GameControl::Existing()->AccountManager); }
+    LoggedOut(const LoggedOut&) = delete;
+    LoggedOut& operator=(const LoggedOut&) = delete;
+};
+
 class TeamScreenTest : public gc_test::ScreenTest {
 protected:
     TeamScreenTest() {
@@ -753,6 +762,34 @@ TEST_F(TeamScreenTest, TheTeamEditorSavesSixEntriesAndConfirms) {
     EXPECT_EQ(Account().TeamMap().at("1"), (std::vector<std::string>{"1001", "", "1004", "", "", ""}));
 }
 
+// Drawn again after a logout (the fixture fails on a screen asking for a missing manager) the screen holds no pet,
+// item or preset of the gone account, and its confirm saves no team.
+TEST_F(TeamScreenTest, AfterALogoutTheScreenDrawnAgainIsEmptySilentAndSavesNoTeam) {
+    ASSERT_TRUE(Ready());
+    EnterSceneUIControl* panel = Open("10");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->_PetDataList.size(), 2u);
+    ASSERT_EQ(panel->MoneyDoubleItemCount->text, "X2");
+    ASSERT_EQ(Roles(*panel)[0], "1002");
+    Step(2);
+    session.server.ClearJournal();
+    {
+        LoggedOut aside;
+        panel->gameObject().SetActive(false);
+        panel->gameObject().SetActive(true);
+        panel->Reset();
+        EXPECT_TRUE(panel->_PetDataList.empty());
+        EXPECT_EQ(panel->MoneyDoubleItemCount->text, "X0");
+        EXPECT_TRUE(panel->MoneyDoubleDisable->activeSelf());
+        EXPECT_EQ(Roles(*panel), std::vector<std::string>(6));
+        SlotOf(*panel, 0).SetRole("1002");
+        panel->CreateLoadLevelInfo();
+        Step(2);
+    }
+    Step(2);
+    EXPECT_TRUE(SavedTeams().empty());
+}
+
 // Ten regular floors T1 to T10 (level 1, floor 10 at level 9) and ten event floors E1 to E10 of the running event
 // tower "EVT", on the team fixture's logged-in account (level 5).
 class TowerPanelTest : public TeamScreenTest {
@@ -925,6 +962,19 @@ TEST_F(TowerPanelTest, TheCountdownReadsOneSecondBeforeTheMonthEnds) {
     clock->SetUtcNow(clock->UtcNow() - eng::TimeSpan::FromSeconds(1));
     ASSERT_TRUE(StepUntil([&] { return panel->ResetTimeText->text == "00:01"; }, 120));
     EXPECT_EQ(panel->ResetTimeText->text, "00:01");
+}
+
+TEST_F(TowerPanelTest, AfterALogoutTheTowerListedAgainHasNoFloorsAndLogsNoMissingManager) {
+    ASSERT_TRUE(TowerReady());
+    Game::UnlimitedTowerPanel* panel = OpenTower(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->TowerStaticDataList.size(), 10u);
+    LoggedOut aside;
+    Game::UnlimitedTowerPanel::GmRefresh = true;
+    panel->gameObject().SetActive(false);
+    panel->gameObject().SetActive(true);
+    Step(3);
+    EXPECT_TRUE(panel->TowerStaticDataList.empty());
 }
 
 // The entry-cost widget over an event stage "C1" (cost group 7: the second entry of the day costs 8 energy and

@@ -1,14 +1,12 @@
 #include "progression/hub/AllStageUIControl.h"
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityPanel.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
-#include "core/model/GameControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbyPanelOpener.h"
@@ -19,20 +17,11 @@ namespace Game {
 
 namespace {
 
-AccountManager* AllStageModel() {
-    return GameControl::HeldAccountManager();
-}
-
-ActivityManager* Activities() {
-    AccountManager* manager = AllStageModel();
-    return manager ? manager->ActivityManager.get() : nullptr;
-}
-
 // An activity without a prerequisite stage is open; otherwise the account must have passed that stage.
 bool PreScenePassed(const ActivityStaticData& activity) {
     if (activity.PreScene.empty()) return true;
-    AccountManager* manager = AllStageModel();
-    return manager && manager->AccountData && manager->AccountData->CheckScenePass(activity.PreScene);
+    const AccountData* account = AllStageUIControl::AccountRecord();
+    return account && account->CheckScenePass(activity.PreScene);
 }
 
 // "UI_Activity_SceneLimit" with the name of the activity's prerequisite stage (its id when the table lacks it).
@@ -66,7 +55,8 @@ void AllStageUIControl::ShowPanel(std::function<void(AllStageUIControl*)> inCall
 }
 
 void AllStageUIControl::Refresh() {
-    ActivityManager* activities = Activities();
+    // Shown without an account (after a logout) the hub lists no activity.
+    ActivityManager* activities = AccountRecord() ? Manager<ActivityManager>() : nullptr;
     const auto everydays = activities ? activities->ActivityGroupSettingContainer.GetAllEverydayActivitys(false)
                                       : std::vector<std::shared_ptr<ActivityStaticData>>{};
     everyday = everydays.empty() ? nullptr : everydays.front();
@@ -126,7 +116,7 @@ void AllStageUIControl::OnEveryDayPanel() {
 void AllStageUIControl::OnActivityPanel() {
     if (!NowLimitedTimeActivity || !PreScenePassed(*NowLimitedTimeActivity)) return;
     // A guild-boss page needs the player's activity points first.
-    const ActivityManager* activities = Activities();
+    const ActivityManager* activities = Manager<ActivityManager>();
     if (NowLimitedTimeActivity->Type == ActivityStaticData::GuildBossType &&
         (!activities || !activities->PlayerPVETotalPoint))
         return;

@@ -1,8 +1,6 @@
 #include "progression/hub/GetSourceUI.h"
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
@@ -35,14 +33,14 @@ void GetSourceUI::RemoveAllChild(eng::GameObject* inParent) {
 void GetSourceUI::SetData(std::shared_ptr<ItemStaticData> inItemStaticData) {
     Init();
     _ItemStaticData = std::move(inItemStaticData);
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!_ItemStaticData || !manager || !manager->StageManager) return;
-    const AccountData* account = manager->AccountData.get();
+    const StageManager* stages = _ItemStaticData ? Manager<StageManager>() : nullptr;
+    if (!stages) return;
+    const AccountData* account = AccountRecord();
     if (!GetSourceItemPrefab || !ItemAnchor) {
         eng::log::Error("GetSourceUI: the template has no row or no row parent");
         return;
     }
-    for (const auto& stage : manager->StageManager->DropItemSceneList({_ItemStaticData->ID})) {
+    for (const auto& stage : stages->DropItemSceneList({_ItemStaticData->ID})) {
         eng::GameObject* copy = eng::Instantiate(GetSourceItemPrefab->gameObject(), ItemAnchor.Get());
         auto* row = copy ? copy->GetComponent<Game::GetSourceItem>() : nullptr;
         if (!row) continue;

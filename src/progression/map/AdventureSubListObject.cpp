@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -49,13 +47,8 @@ void AdventureSubListObject::SetSelect(bool value) {
     TargetScale = value ? SelectScale : 1.0f;
 }
 
-const AccountData* AdventureSubListObject::AccountData() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->AccountData.get() : nullptr;
-}
-
 std::shared_ptr<SceneData> AdventureSubListObject::SceneData() const {
-    const Game::AccountData* account = AccountData();
+    const AccountData* account = AccountRecord();
     return account && _SceneStaticData ? account->GetSceneData(_SceneStaticData->ID) : nullptr;
 }
 

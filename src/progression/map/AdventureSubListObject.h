@@ -10,7 +10,6 @@
 
 namespace Game {
 
-class AccountData;
 class SceneData;
 class SceneStaticData;
 
@@ -51,7 +50,6 @@ public:
 
     bool Select() const;
     void SetSelect(bool value);
-    static const Game::AccountData* AccountData();
     // The account's record of the entry's stage, or null.
     std::shared_ptr<Game::SceneData> SceneData() const;
     const std::shared_ptr<Game::SceneStaticData>& SceneStaticData() const {

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "items/ExtraRewardUIControl.h"
@@ -21,11 +19,6 @@ namespace Game {
 
 namespace {
 
-AccountData* Account() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->AccountData.get() : nullptr;
-}
-
 void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -38,7 +31,7 @@ bool ObjectShown(const eng::Ref<eng::GameObject>& object) {
 
 ClassStarStrip ClassStarStrip::For(const std::string& classId, const std::shared_ptr<SceneStaticData>& selected) {
     ClassStarStrip strip;
-    const AccountData* account = Account();
+    const AccountData* account = SceneClassStarRewardInfo::AccountRecord();
     if (!selected || !account) return strip;
     strip.kind = ClassStars::RewardKind(*selected);
     const auto row = SceneClassStarRewardStaticData::GetStaticData(selected->ClassID, strip.kind);
@@ -81,7 +74,7 @@ void SceneClassStarRewardInfo::Show(const std::string& inNameText,
     if (!_StaticData) return;
     const SceneClassStarRewardStaticData& row = *_StaticData;
     ProcessItemList(inStep == 2 ? row.Step2_ShowDropIDs : inStep == 3 ? row.Step3_ShowDropIDs : row.Step1_ShowDropIDs);
-    const AccountData* account = Account();
+    const AccountData* account = AccountRecord();
     const bool claimed = account && ClassStars::Claimed(*account, row.ClassID, row.EType(), inStep);
     ShowObject(GetedObj, claimed);
     if (GetButton) GetButton->gameObject().SetActive(!claimed);
@@ -93,7 +86,7 @@ void SceneClassStarRewardInfo::Show(const std::string& inNameText,
 
 void SceneClassStarRewardInfo::ProcessItemList(const std::string& inDropIDs) {
     ItemDataList.clear();
-    const AccountData* account = Account();
+    const AccountData* account = AccountRecord();
     std::vector<std::shared_ptr<ItemData>> currency;
     std::vector<std::shared_ptr<ItemData>> items;
     for (const auto& [itemId, count] :
@@ -140,9 +133,8 @@ void SceneClassStarRewardInfo::OpenStep(const std::string& classId, const std::s
 
 void SceneClassStarRewardInfo::Claim(const std::string& classId, SceneStaticData::eType kind, int step,
                                      eng::Ref<SceneClassStarRewardInfo> panel, std::function<void()> onClaimed) {
-    const AccountData* account = Account();
-    GameControl* client = GameControl::Existing();
-    StageManager* stages = client ? client->StageManager() : nullptr;
+    const AccountData* account = AccountRecord();
+    StageManager* stages = account ? Manager<StageManager>() : nullptr;
     if (!account || !stages || ClassStars::Claimed(*account, classId, kind, step)) return;
     const auto row = SceneClassStarRewardStaticData::GetStaticData(classId, kind);
     const int needed = row ? ClassStars::StepStars(*row, step) : 0;

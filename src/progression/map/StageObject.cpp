@@ -1,8 +1,6 @@
 #include "progression/map/StageObject.h"
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
-#include "core/model/GameControl.h"
 #include "engine/math/Color.h"
 #include "items/ItemIconControl.h"
 #include "progression/data/SceneData.h"
@@ -30,8 +28,7 @@ void StageObject::SetData(std::shared_ptr<Game::SceneStaticData> inSceneStaticDa
     if (TitleImage) TitleImage->color = story ? eng::Color{0, 0, 1, 0.5f} : eng::Color{1, 0, 0, 0.5f};
     if (NameText) NameText->text = scene.SceneName();
 
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+    const AccountData* account = AccountRecord();
     const auto record = account ? account->GetSceneData(scene.ID) : nullptr;
     const int stars = record ? record->Star() : 0;
     if (Star) Star->SetActive(record && !story);

@@ -4,13 +4,11 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/widgets/CustomColor.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
@@ -34,11 +32,6 @@ void SlotShow(const eng::Ref<eng::GameObject>& object, bool shown) {
 
 template <class C> void SlotShow(const eng::Ref<C>& component, bool shown) {
     if (component) component->gameObject().SetActive(shown);
-}
-
-AccountData* SlotAccount() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->AccountData.get() : nullptr;
 }
 
 bool SlotListHas(const std::optional<std::vector<std::string>>& list, const std::string& id) {
@@ -93,7 +86,7 @@ void EnterSceneSelectRolePetControl::SetRole(const std::string& inCharacterGenre
         _GameFriendFightData->FightAccountData = std::make_shared<AccountData>();
         _GameFriendFightData->FightAccountData->Info = std::make_shared<AccountInfo>();
     }
-    const AccountData* account = SlotAccount();
+    const AccountData* account = AccountRecord();
     auto owned = account ? account->GetRoleDataByID(inCharacterGenre) : nullptr;
     if (!owned) {
         _GameFriendFightData->isFriend = false;
@@ -199,9 +192,8 @@ void EnterSceneSelectRolePetControl::SetRoleInfo(const std::shared_ptr<Character
 
 void EnterSceneSelectRolePetControl::SetPet(const std::string& inPetID) {
     PetStaticID = inPetID;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    ItemManager* items = manager ? manager->ItemManager.get() : nullptr;
-    const auto pet = !inPetID.empty() && items ? items->GetPetByID(inPetID) : nullptr;
+    ItemManager* items = !inPetID.empty() && AccountRecord() ? Manager<ItemManager>() : nullptr;
+    const auto pet = items ? items->GetPetByID(inPetID) : nullptr;
     if (pet) {
         if (!PetIcon && PetIconPrefab) {
             if (eng::GameObject* made = eng::Instantiate(*PetIconPrefab, PetIconParent.Get())) {

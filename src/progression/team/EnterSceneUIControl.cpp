@@ -5,7 +5,6 @@
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/ExpeditionSceneUI.h"
 #include "challenges/FriendFightHelpManager.h"
@@ -15,7 +14,6 @@
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
@@ -51,11 +49,6 @@ namespace Game {
 namespace {
 
 using Mode = RoleSettingUIControl::SettingMode;
-
-AccountData* TeamAccount() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->AccountData.get() : nullptr;
-}
 
 void TeamShow(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -167,8 +160,9 @@ void EnterSceneUIControl::OnEnable() {
     TeamShow(MoneyDoubleSelect, false);
     TeamShow(ExpDoubleSelect, false);
     TeamShow(ItemDoubleSelect, false);
-    AccountManager* manager = GameControl::HeldAccountManager();
-    _PetDataList = manager && manager->ItemManager ? manager->ItemManager->GetAllPet() : ItemManager::ItemList{};
+    // Shown without an account (after a logout) the screen lists no pet.
+    const ItemManager* items = AccountRecord() ? Manager<ItemManager>() : nullptr;
+    _PetDataList = items ? items->GetAllPet() : ItemManager::ItemList{};
     HideSelectLists();
     DisplayDoubleItemCount();
     DisplayMoppingInfo();
@@ -217,9 +211,8 @@ void EnterSceneUIControl::Reset() {
         ExpeditionSceneUI->gameObject().SetActive(expedition);
         // The run's current stage with its opponent (none without a held run).
         if (expedition) {
-            AccountManager* accounts = GameControl::HeldAccountManager();
-            const auto run =
-                accounts && accounts->ExpeditionManager ? accounts->ExpeditionManager->ExpeditionData : nullptr;
+            const ExpeditionManager* expeditions = AccountRecord() ? Manager<ExpeditionManager>() : nullptr;
+            const auto run = expeditions ? expeditions->ExpeditionData : nullptr;
             const int level = run ? run->Info->Level : 0;
             ExpeditionSceneUI->SetSceneInfo(EnterSceneStaticData, run ? run->GetEnemy(level) : nullptr, level);
         }
@@ -270,7 +263,7 @@ void EnterSceneUIControl::DisplayStarConditions() {
         return;
     }
     TeamShow(StarParentObj, !first->SceneID.empty());
-    const AccountData* account = TeamAccount();
+    const AccountData* account = AccountRecord();
     const auto record = account ? account->GetSceneData(scene.ID) : nullptr;
     const std::string stars = record ? record->StarString : "000";
     const auto recordRow = record ? SceneStaticData::GetStaticData(record->SceneID) : nullptr;
@@ -318,7 +311,7 @@ void EnterSceneUIControl::DisplaySceneWeaponAdd() {
 
 void EnterSceneUIControl::DisplayEnergy() {
     if (!EnterSceneStaticData) return;
-    const AccountData* account = TeamAccount();
+    const AccountData* account = AccountRecord();
     const auto record = account ? account->GetSceneData(EnterSceneStaticData->ID) : nullptr;
     const int energy = EnterSceneStaticData->GetEnergy(record.get(), 1);
     if (MoppingUpEnergy_1) MoppingUpEnergy_1->text = std::to_string(energy);
@@ -329,8 +322,7 @@ void EnterSceneUIControl::DisplayEnergy() {
 void EnterSceneUIControl::DisplayDoubleItemCount() {
     if (!EnterSceneStaticData) return;
     const SceneStaticData& scene = *EnterSceneStaticData;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    ItemManager* items = manager ? manager->ItemManager.get() : nullptr;
+    const ItemManager* items = AccountRecord() ? Manager<ItemManager>() : nullptr;
     struct Double {
         const char* id;
         eng::ui::Text* count;
@@ -369,9 +361,8 @@ void EnterSceneUIControl::DisplayMoppingInfo() {
     TeamShow(MoppingUpDisable_3, !EnterSceneStaticData->CanPass3Time());
     TeamShow(MoppingUpDisable_10, !EnterSceneStaticData->CanPass10Time());
     if (!MoppingUpItemCount) return;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const int owned =
-        manager && manager->ItemManager ? manager->ItemManager->GetItemCount(ItemStaticData::MoppingUpItemID) : 0;
+    const ItemManager* items = AccountRecord() ? Manager<ItemManager>() : nullptr;
+    const int owned = items ? items->GetItemCount(ItemStaticData::MoppingUpItemID) : 0;
     const auto row = ItemStaticData::GetStaticData(ItemStaticData::MoppingUpItemID);
     MoppingUpItemCount->text = (row ? row->ItemName() : std::string{}) + "X" + std::to_string(std::max(owned, 0));
 }
@@ -433,8 +424,7 @@ void EnterSceneUIControl::ShowStageInfo() {
 void EnterSceneUIControl::OnTeamUI() {
     // The role screen opens on the account's first role.
     RoleUIControl::ShowPanel([](RoleUIControl* screen) {
-        AccountManager* manager = GameControl::HeldAccountManager();
-        const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+        const AccountData* account = AccountRecord();
         if (!screen || !account) return;
         const auto ids = account->RoleIDs();
         if (!ids.empty()) screen->SetRole(account->GetRoleDataByID(ids.front()), RoleUIControl::eSelectMode::Role);
@@ -455,8 +445,7 @@ void EnterSceneUIControl::OnEnterScene() {
         return;
     }
     const SceneStaticData& scene = *EnterSceneStaticData;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+    const AccountData* account = AccountRecord();
     const int level = account && account->Info ? account->Info->Level : 0;
     if (level < scene.MinLevel) {
         MessageBoxControl::ShowMessage(TeamConfirmTitle(),
@@ -492,8 +481,7 @@ bool EnterSceneUIControl::CheckPassLimit(const SceneStaticData& scene, const Sce
             TeamConfirmTitle(), LocalizationText::GetFormat("UI_MsgBox_TimesNotEnough", price), price,
             [sceneId](MessageBoxControl::eMessageBoxResult answer) {
                 if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
-                if (AccountManager* m = GameControl::HeldAccountManager(); m && m->StageManager)
-                    m->StageManager->ResetPassLimit(sceneId, [](bool) {});
+                if (StageManager* stages = Manager<StageManager>()) stages->ResetPassLimit(sceneId, [](bool) {});
             },
             true);
     } else if (prices.empty()) {
@@ -547,10 +535,11 @@ std::shared_ptr<LoadLevelInfo> EnterSceneUIControl::CreateLoadLevelInfo() {
 
 eng::Routine EnterSceneUIControl::ProcessSetTeam(std::vector<std::string> theEnterSceneRoleMap,
                                                  std::function<void(bool)> inCallback) {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!manager || !manager->RoleManager) co_return;
+    // An entry without an account (a test's stage) saves no team.
+    RoleManager* roles = AccountRecord() ? Manager<RoleManager>() : nullptr;
+    if (!roles) co_return;
     auto done = std::make_shared<bool>(false);
-    manager->RoleManager->SetTeam(_NowSelectTeam, theEnterSceneRoleMap, [done](bool) { *done = true; });
+    roles->SetTeam(_NowSelectTeam, theEnterSceneRoleMap, [done](bool) { *done = true; });
     while (!*done)
         co_yield nullptr;
     if (inCallback) inCallback(true);

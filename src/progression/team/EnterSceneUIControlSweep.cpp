@@ -3,7 +3,6 @@
 
 #include "account/PushNotificationManager.h"
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
 #include "core/model/GameControl.h"
@@ -34,8 +33,8 @@ void SweepToast(const char* key) {
 }
 
 int SweepOwned(const std::string& itemId) {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager && manager->ItemManager ? manager->ItemManager->GetItemCount(itemId) : 0;
+    const ItemManager* items = EnterSceneUIControl::Manager<ItemManager>();
+    return items ? items->GetItemCount(itemId) : 0;
 }
 
 } // namespace
@@ -44,8 +43,8 @@ void EnterSceneUIControl::OnMoppingUp(int inTimes) {
     if (!EnterSceneStaticData) return;
     const auto scene = EnterSceneStaticData;
     if ((inTimes != 1 && inTimes != 3) || !scene->CanPassCard || (inTimes == 3 && !scene->CanPass3Time())) return;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const auto record = manager && manager->AccountData ? manager->AccountData->GetSceneData(scene->ID) : nullptr;
+    const AccountData* account = AccountRecord();
+    const auto record = account ? account->GetSceneData(scene->ID) : nullptr;
     if (!record || record->Star() < 3) {
         SweepToast("UI_MsgBox_MoppingUpNo3Star");
         return;
@@ -91,14 +90,14 @@ void EnterSceneUIControl::SendMoppingUp(const eng::Ref<EnterSceneUIControl>& scr
 
 void EnterSceneUIControl::SendSweep(const std::string& sceneID, const std::string& usedItems,
                                     std::function<void(bool, SweepItems)> inCallback) {
-    AccountManager* manager = GameControl::HeldAccountManager();
+    StageManager* stages = Manager<StageManager>();
     StageControl* loader = StageControl::Instance();
-    if (!manager || !manager->StageManager || !loader) {
+    if (!stages || !loader) {
         eng::log::Error("EnterSceneUIControl: no account or scene controller; the sweep run is not sent");
         if (inCallback) inCallback(false, {});
         return;
     }
-    manager->StageManager->MoppingUp(
+    stages->MoppingUp(
         sceneID, 1, usedItems, loader->GetCharacterGenres(),
         [inCallback = std::move(inCallback)](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
             if (error || !result) {
@@ -108,9 +107,9 @@ void EnterSceneUIControl::SendSweep(const std::string& sceneID, const std::strin
             }
             if (inCallback) inCallback(true, result->ItemList);
             GameControl* control = GameControl::Existing();
-            AccountManager* held = GameControl::HeldAccountManager();
-            if (control && control->CustomSetting && held && held->PushNotificationManager)
-                held->PushNotificationManager->OnEnergySpent(*control->CustomSetting);
+            if (!control || !control->CustomSetting) return;
+            if (PushNotificationManager* pushes = Manager<PushNotificationManager>())
+                pushes->OnEnergySpent(*control->CustomSetting);
         });
 }
 

@@ -4,13 +4,11 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -33,11 +31,6 @@ namespace {
 
 using Mode = RoleSettingUIControl::SettingMode;
 
-const AccountData* CompositionAccount() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->AccountData.get() : nullptr;
-}
-
 std::string CompositionRecordID(const EnterSceneSelectRolePetControl& slot) {
     const auto role = slot.Role();
     return role && !role->StaticID.empty() ? role->_id : std::string{};
@@ -59,7 +52,7 @@ void CompositionEmpty(EnterSceneSelectRolePetControl& slot) {
 
 void EnterSceneUIControl::ApplySlotRules() {
     const SceneStaticData* scene = EnterSceneStaticData.get();
-    const AccountData* account = CompositionAccount();
+    const AccountData* account = AccountRecord();
     const bool friendHelp = account && VersionControlManager::IsVersionActive(account->VersionControlInfo,
                                                                               VersionControlManager::FriendHelp);
     const bool friends = friendHelp && scene && scene->CanUseFriend();
@@ -105,7 +98,7 @@ void EnterSceneUIControl::FillFromPreset(const AccountData& account, bool withDr
 
 void EnterSceneUIControl::InitAllRole() {
     ClearSlots(true);
-    const AccountData* account = CompositionAccount();
+    const AccountData* account = AccountRecord();
     if (!account) return;
     const SceneStaticData* scene = EnterSceneStaticData.get();
     if (scene && scene->IsKingPVP()) {
@@ -126,8 +119,7 @@ void EnterSceneUIControl::InitAllRole() {
                 first->SetRole(ids.front());
         }
         // A role with no health left in this mode may not fight.
-        AccountManager* manager = GameControl::HeldAccountManager();
-        const ExpeditionManager* expedition = manager ? manager->ExpeditionManager.get() : nullptr;
+        const ExpeditionManager* expedition = Manager<ExpeditionManager>();
         for (int i = 0; i < SlotCount; ++i) {
             EnterSceneSelectRolePetControl* slot = Slot(i);
             const std::string role = slot ? slot->RoleGenre() : std::string{};
@@ -140,7 +132,7 @@ void EnterSceneUIControl::InitAllRole() {
 
 void EnterSceneUIControl::InitSetTeam() {
     ClearSlots(false);
-    if (const AccountData* account = CompositionAccount()) FillFromPreset(*account, false);
+    if (const AccountData* account = AccountRecord()) FillFromPreset(*account, false);
     for (int i = 0; i < SlotCount; ++i) {
         EnterSceneSelectRolePetControl* slot = Slot(i);
         if (!slot) continue;
@@ -178,8 +170,8 @@ void EnterSceneUIControl::SaveTeam() {
         EnterSceneSelectRolePetControl* slot = Slot(i);
         team.push_back(slot ? slot->RoleGenre() : std::string{});
     }
-    if (AccountManager* manager = GameControl::HeldAccountManager(); manager && manager->RoleManager) {
-        manager->RoleManager->SetTeam(_NowSelectTeam, team, [](bool ok) {
+    if (RoleManager* roles = Manager<RoleManager>()) {
+        roles->SetTeam(_NowSelectTeam, team, [](bool ok) {
             if (ok)
                 MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                                LocalizationText::Get("UI_EnterScene_EditTeamOK"));
@@ -350,7 +342,7 @@ void EnterSceneUIControl::OnCloseSelectRolePet() {
 }
 
 void EnterSceneUIControl::FixRolePetDuplicate() {
-    const AccountData* account = CompositionAccount();
+    const AccountData* account = AccountRecord();
     const std::string own = account ? account->ID() : std::string{};
     std::set<std::string> roles;
     std::set<std::string> pets;
@@ -387,8 +379,8 @@ void EnterSceneUIControl::EquipPet() {
     for (const auto& ref : RoleUIs)
         if (EnterSceneSelectRolePetControl* slot = ref.Get(); slot && !slot->RoleGenre().empty())
             assignment.EquipMap[slot->RoleGenre()] = GetPetItemUID(slot->PetID());
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (manager && manager->SetManager) manager->SetManager->EquipPet(assignment, [] {});
+    if (EquipmentManager* equipment = AccountRecord() ? Manager<EquipmentManager>() : nullptr)
+        equipment->EquipPet(assignment, [] {});
 }
 
 } // namespace Game

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityData.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemStaticData.h"
 #include "progression/data/EnergyCostStaticData.h"
@@ -36,8 +34,7 @@ void SceneCostUIControl::SetSceneStaticData(std::shared_ptr<Game::SceneStaticDat
     if (ResetGoldText) ResetGoldText->gameObject().SetActive(false);
     if (!_SceneStaticData) return;
 
-    AccountManager* account = GameControl::HeldAccountManager();
-    const AccountData* data = account ? account->AccountData.get() : nullptr;
+    const AccountData* data = AccountRecord();
     const auto record = data ? data->GetSceneData(_SceneStaticData->ID) : nullptr;
     if (const auto cost = _SceneStaticData->GetCost(record.get())) {
         if (cost->Cost > 0) {
@@ -58,7 +55,8 @@ void SceneCostUIControl::SetSceneStaticData(std::shared_ptr<Game::SceneStaticDat
         SetText(ActivityCountText, LocalizationText::Get(UnLimitKey));
         return;
     }
-    ActivityManager* activities = account ? account->ActivityManager.get() : nullptr;
+    // Without an account the plays left are the activity's own count.
+    ActivityManager* activities = data ? Manager<ActivityManager>() : nullptr;
     const int left = activities ? activities->GetNowCanJoinCount(activity->ID) : activity->Count;
     SetText(ActivityCountText, std::to_string(left) + "/" + std::to_string(activity->Count));
     if (!ResetGoldText) return;

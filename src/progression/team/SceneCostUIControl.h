@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -19,7 +20,7 @@ class SceneStaticData;
 // What entering a scene costs: the energy and entry item of the next entry today, the scene's activity plays
 // left ("n/Count", or the unlimited text) and, once the plays are used up and the record allows one, the gold price
 // of a play-count reset. Every reference may be absent; an absent one is skipped.
-class SceneCostUIControl final : public eng::Component {
+class SceneCostUIControl final : public eng::Component, public ModelAccess<SceneCostUIControl> {
 public:
     static constexpr const char* UnLimitKey = "UI_Adventure_UnLimit";
 

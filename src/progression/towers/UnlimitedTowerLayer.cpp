@@ -1,9 +1,7 @@
 #include "progression/towers/UnlimitedTowerLayer.h"
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "items/ItemIconControl.h"
 #include "progression/UnlimitedTowerManager.h"
 #include "progression/data/SceneStaticData.h"
@@ -11,15 +9,6 @@
 #include "progression/towers/UnlimitedTowerPanel.h"
 
 namespace Game {
-
-namespace {
-
-const AccountData* LayerAccount() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->AccountData.get() : nullptr;
-}
-
-} // namespace
 
 void UnlimitedTowerLayer::SetData(std::shared_ptr<Game::SceneStaticData> inFloor, bool IsShowTop, bool IsShowGround,
                                   bool IsShowSelect, std::function<void(UnlimitedTowerLayer&)> inCallback) {
@@ -30,13 +19,13 @@ void UnlimitedTowerLayer::SetData(std::shared_ptr<Game::SceneStaticData> inFloor
     if (FirstKillText) FirstKillText->text = GetFirstKillName();
     if (TopObj) TopObj->SetActive(IsShowTop);
     if (GroundObj) GroundObj->SetActive(IsShowGround);
-    const int next = UnlimitedTowerManager::NextLayer(LayerAccount(), UnlimitedTowerPanel::NowSelectOldTower);
+    const int next = UnlimitedTowerManager::NextLayer(AccountRecord(), UnlimitedTowerPanel::NowSelectOldTower);
     if (LockObj) LockObj->SetActive(next < SceneStaticData->Layer());
     if (SelectObj) SelectObj->SetActive(IsShowSelect);
 }
 
 std::string UnlimitedTowerLayer::GetFirstKillName() const {
-    const AccountData* account = LayerAccount();
+    const AccountData* account = AccountRecord();
     if (account && SceneStaticData)
         for (const auto& kill : account->UnlimitedTowerFirstKillList)
             if (kill && kill->Layer == SceneStaticData->Layer()) return kill->Name;

@@ -4,10 +4,8 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/core/GameObject.h"
@@ -27,14 +25,12 @@ namespace Game {
 namespace {
 
 int TowerAccountLevel() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+    const AccountData* account = UnlimitedTowerPanel::AccountRecord();
     return account && account->Info ? account->Info->Level : 0;
 }
 
 int TowerNextLayer() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return UnlimitedTowerManager::NextLayer(manager ? manager->AccountData.get() : nullptr,
+    return UnlimitedTowerManager::NextLayer(UnlimitedTowerPanel::AccountRecord(),
                                             UnlimitedTowerPanel::NowSelectOldTower);
 }
 
@@ -104,10 +100,10 @@ void UnlimitedTowerPanel::OnEnable() {
 eng::Routine UnlimitedTowerPanel::CreateTowerList() {
     ConnectionUI::Show("");
     co_yield eng::WaitEndOfFrame{};
-    AccountManager* manager = GameControl::HeldAccountManager();
     TowerStaticDataList.clear();
-    if (manager && manager->UnlimitedTowerManager)
-        TowerStaticDataList = manager->UnlimitedTowerManager->TowerFloors(NowSelectTower == Name);
+    // Without an account (after a logout) the tower lists no floor.
+    if (const UnlimitedTowerManager* towers = AccountRecord() ? Manager<UnlimitedTowerManager>() : nullptr)
+        TowerStaticDataList = towers->TowerFloors(NowSelectTower == Name);
     const int next = TowerNextLayer();
     std::stable_sort(TowerStaticDataList.begin(), TowerStaticDataList.end(),
                      [](const auto& a, const auto& b) { return a->Layer() > b->Layer(); });
