@@ -100,7 +100,7 @@ eng::Routine LoginUIControl::CoReStart() {
     // The loading screen of the scene change that led here: shown without its picture, then asked to go.
     auto hidden = std::make_shared<bool>(false);
     NewLoadingPanel::Show(NewLoadingPanel::LoadingType::None, true, nullptr);
-    if (NewLoadingPanel::Instance()) {
+    if (NewLoadingPanel::Live()) {
         NewLoadingPanel::Hide([hidden] { *hidden = true; });
         while (!*hidden)
             co_yield nullptr;

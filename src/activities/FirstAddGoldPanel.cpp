@@ -49,7 +49,7 @@ void FirstAddGoldPanel::SetData() {
 }
 
 void FirstAddGoldPanel::DisplayItem(eng::GameObject& inTransform, int inIndex) {
-    ShowRewardTableRow(inTransform, RewardTableID, inIndex);
+    ShowRewardTableRow(inTransform, Manager<BusinessActivityManager>(), RewardTableID, inIndex);
 }
 
 void FirstAddGoldPanel::OnReceive() {

@@ -35,7 +35,8 @@ void FirstFailGameControl::OnAwake() {
 }
 
 void FirstFailGameControl::DisplayItem(eng::GameObject& inTransform, int inIndex) {
-    ShowRewardTableRow(inTransform, std::string(VersionControlManager::FirstFailGame), inIndex);
+    ShowRewardTableRow(inTransform, Manager<BusinessActivityManager>(),
+                       std::string(VersionControlManager::FirstFailGame), inIndex);
 }
 
 void FirstFailGameControl::ShowPanel(std::function<void()>) {

@@ -1,18 +1,16 @@
 #include "activities/RewardTableCell.h"
 
-#include "account/model/AccountManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/data/RewardItems.h"
-#include "core/model/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {
 
-void ShowRewardTableRow(eng::GameObject& cell, const std::string& tableId, int index) {
-    AccountManager* account = GameControl::HeldAccountManager();
-    if (!account || !account->BusinessActivityManager) return;
-    const auto& tables = account->BusinessActivityManager->ActivityRweardTables;
+void ShowRewardTableRow(eng::GameObject& cell, const BusinessActivityManager* activities, const std::string& tableId,
+                        int index) {
+    if (!activities) return;
+    const auto& tables = activities->ActivityRweardTables;
     const auto found = tables.find(tableId);
     if (found == tables.end() || !found->second) return;
     const auto& rows = found->second->AllRewardItems;

@@ -7,7 +7,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/MemoryCensus.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
@@ -16,19 +15,8 @@
 
 namespace Game {
 
-namespace {
-eng::Ref<DebugInfoUI>& Current() {
-    static eng::Ref<DebugInfoUI> instance;
-    return instance;
-}
-} // namespace
-
-DebugInfoUI* DebugInfoUI::Existing() {
-    return Current().Get();
-}
-
-DebugInfoUI* DebugInfoUI::Instance() {
-    if (DebugInfoUI* existing = Existing()) return existing;
+DebugInfoUI* DebugInfoUI::LiveOrNew() {
+    if (DebugInfoUI* live = Live()) return live;
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) return nullptr;
     eng::GameObject* object = nullptr;
@@ -38,29 +26,23 @@ DebugInfoUI* DebugInfoUI::Instance() {
     object->SetAsLastSibling();
     DebugInfoUI* overlay = object->GetComponent<DebugInfoUI>();
     if (!overlay) overlay = object->AddComponent<DebugInfoUI>();
-    Current().Reset(overlay);
     return overlay;
 }
 
 void DebugInfoUI::OnAwake() {
-    if (!Current().Get()) Current().Reset(this);
     // The first interval starts now, not at the start of the run, so the first rate is a real one.
     _InitFPS();
 }
 
-void DebugInfoUI::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
-}
-
 void DebugInfoUI::Show() {
-    DebugInfoUI* overlay = Instance();
+    DebugInfoUI* overlay = LiveOrNew();
     if (!overlay) return;
     overlay->gameObject().SetActive(true);
     overlay->gameObject().SetAsLastSibling();
 }
 
 void DebugInfoUI::Hide() {
-    if (DebugInfoUI* overlay = Existing()) overlay->gameObject().SetActive(false);
+    if (DebugInfoUI* overlay = Live()) overlay->gameObject().SetActive(false);
 }
 
 void DebugInfoUI::_InitFPS() {

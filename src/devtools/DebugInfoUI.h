@@ -29,13 +29,12 @@ public:
     float m_FPS = 0;
     float m_LastFPS = 0;
 
-    // The overlay, or null.
-    static DebugInfoUI* Existing();
-    // The overlay, made from its template on first use under the panel registry's canvas; null without a registry.
-    static DebugInfoUI* Instance();
+    // The live overlay (Live(), shown or hidden), else one made from its template under the panel registry's
+    // canvas; null without a registry.
+    static DebugInfoUI* LiveOrNew();
     // Shows the overlay (made when needed) and brings it to the front.
     static void Show();
-    // Hides the overlay; never makes one.
+    // Hides the live overlay; never makes one.
     static void Hide();
 
     // Counts a frame; at the end of an interval takes the rate and starts the next interval.
@@ -49,7 +48,6 @@ public:
         return true;
     }
     void OnAwake() override;
-    void OnDestroy() override;
     void Update() override;
 };
 ENG_RECORD_DECLARE(DebugInfoUI)

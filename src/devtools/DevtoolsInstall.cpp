@@ -19,7 +19,7 @@ namespace {
 class LogOverlayView final : public LoadingLogView {
 public:
     void Show(const std::vector<std::string>& loading, const std::vector<std::string>& finished) override {
-        PrintLogUIControl* overlay = PrintLogUIControl::Instance();
+        PrintLogUIControl* overlay = PrintLogUIControl::LiveOrNew();
         if (overlay == nullptr) return;
         overlay->Clear();
         overlay->AddLog1("Loading List");

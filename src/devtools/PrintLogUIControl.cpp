@@ -4,23 +4,11 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 
 namespace Game {
 
-namespace {
-eng::Ref<PrintLogUIControl>& LogOverlay() {
-    static eng::Ref<PrintLogUIControl> instance;
-    return instance;
-}
-} // namespace
-
-PrintLogUIControl* PrintLogUIControl::Existing() {
-    return LogOverlay().Get();
-}
-
-PrintLogUIControl* PrintLogUIControl::Instance() {
-    if (PrintLogUIControl* existing = Existing()) return existing;
+PrintLogUIControl* PrintLogUIControl::LiveOrNew() {
+    if (PrintLogUIControl* live = Live()) return live;
     CanvasControl* canvas = CanvasControl::TopCanva();
     if (!canvas) return nullptr;
     eng::GameObject* object = nullptr;
@@ -30,16 +18,7 @@ PrintLogUIControl* PrintLogUIControl::Instance() {
     object->SetAsLastSibling();
     PrintLogUIControl* overlay = object->GetComponent<PrintLogUIControl>();
     if (!overlay) overlay = object->AddComponent<PrintLogUIControl>();
-    LogOverlay().Reset(overlay);
     return overlay;
-}
-
-void PrintLogUIControl::OnAwake() {
-    if (!LogOverlay().Get()) LogOverlay().Reset(this);
-}
-
-void PrintLogUIControl::OnDestroy() {
-    if (LogOverlay().Get() == this) LogOverlay().Reset();
 }
 
 void PrintLogUIControl::AddLog1(const std::string& inText) {

@@ -6,8 +6,9 @@
 
 namespace Game {
 
-// The on-screen log overlay with two text columns. Made on first use from the built-in template "UI/PrintLog"
-// (an object of its own when the template is missing) and placed last under the top canvas.
+// The on-screen log overlay with two text columns. Made when first asked for by LiveOrNew() from the built-in
+// template "UI/PrintLog" (an object of its own when the template is missing) and placed last under the top canvas;
+// the canvas registry answers it afterwards (Live(), shown or hidden).
 class PrintLogUIControl : public Panel<PrintLogUIControl> {
 public:
     static constexpr const char* Name = "UI/PrintLog";
@@ -15,10 +16,8 @@ public:
     std::string Log1;
     std::string Log2;
 
-    // The overlay, made on first use; null without a canvas.
-    static PrintLogUIControl* Instance();
-    // The overlay when it exists; never makes one.
-    static PrintLogUIControl* Existing();
+    // The live overlay, else one made; null without a canvas.
+    static PrintLogUIControl* LiveOrNew();
 
     // Appends the text and a line break to the first (second) column.
     void AddLog1(const std::string& inText);
@@ -28,9 +27,6 @@ public:
     void Show();
     void Hide();
     bool IsShown() const;
-
-    void OnAwake() override;
-    void OnDestroy() override;
 };
 ENG_RECORD_DECLARE(PrintLogUIControl)
 ENG_REGISTER_COMPONENT(PrintLogUIControl)

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "account/model/AccountManager.h"
 #include "core/TimeHelper.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
@@ -25,11 +23,6 @@ namespace Game {
 void OnlineRewardItem::Awake() {
     eng::BindByPath(*this);
     eng::ui::Listen(CanReceieveObject, *this, &OnlineRewardItem::OnReceive);
-}
-
-OnlineRewardManager* OnlineRewardItem::Manager() {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->OnlineRewardManager.get() : nullptr;
 }
 
 int OnlineRewardItem::MinutesLeft(double inSeconds) {
@@ -56,7 +49,7 @@ void OnlineRewardItem::SetData(OnlineRewardManager::eLoginRewardType inType, con
         if (eng::GameObject* parent = Count->gameObject().parent()) parent->SetActive(true);
     }
 
-    OnlineRewardManager* manager = Manager();
+    OnlineRewardManager* manager = AccountRecord() ? Manager<OnlineRewardManager>() : nullptr;
     const auto table = manager ? manager->TableOf(eType) : nullptr;
     const auto record = table ? manager->RecordOf(table->_id) : nullptr;
     if (!record) return;
@@ -94,7 +87,8 @@ bool OnlineRewardItem::DrawCurrent(const OnlineRewardRecord& inRecord) {
 
 void OnlineRewardItem::Update() {
     if (!TimerObject || !TimerObject->activeSelf()) return;
-    OnlineRewardManager* manager = Manager();
+    // Asked each frame: after a logout (no account record) the row asks for no manager.
+    OnlineRewardManager* manager = AccountRecord() ? Manager<OnlineRewardManager>() : nullptr;
     const auto table = manager ? manager->TableOf(eType) : nullptr;
     const auto record = table ? manager->RecordOf(table->_id) : nullptr;
     if (record && _index == record->RewardTimes) DrawCurrent(*record);
@@ -109,7 +103,7 @@ void OnlineRewardItem::ShowEffect(bool inShow) {
 }
 
 void OnlineRewardItem::OnReceive() {
-    OnlineRewardManager* manager = Manager();
+    OnlineRewardManager* manager = AccountRecord() ? Manager<OnlineRewardManager>() : nullptr;
     const auto table = manager ? manager->TableOf(eType) : nullptr;
     const auto record = table ? manager->RecordOf(table->_id) : nullptr;
     if (!record || !table->CheckTime()) return;

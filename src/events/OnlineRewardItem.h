@@ -15,7 +15,7 @@ class ItemIconControl;
 // current step counts down to its end (whole minutes, at least 1, and a bar) and then offers its claim with a
 // highlight, a later step shows its mark. While the current step counts down the row follows the game clock
 // each frame.
-class OnlineRewardItem final : public eng::Component {
+class OnlineRewardItem final : public eng::Component, public ModelAccess<OnlineRewardItem> {
 public:
     static constexpr bool BindsByPath = true;
 
@@ -48,7 +48,6 @@ public:
     void Update() override;
 
 private:
-    static OnlineRewardManager* Manager();
     // The current step's countdown or claim, by the game clock; true when claimable.
     bool DrawCurrent(const OnlineRewardRecord& inRecord);
 };

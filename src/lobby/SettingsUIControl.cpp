@@ -486,8 +486,8 @@ void SettingsUIControl::OnMemory() {
 
 void SettingsUIControl::OnLoadingLog() {
     if (IsOn(LoadingLogToggle)) {
-        if (PrintLogUIControl* log = PrintLogUIControl::Instance()) log->Show();
-    } else if (PrintLogUIControl* log = PrintLogUIControl::Existing()) {
+        if (PrintLogUIControl* log = PrintLogUIControl::LiveOrNew()) log->Show();
+    } else if (PrintLogUIControl* log = PrintLogUIControl::Live()) {
         log->Hide();
     }
 }

@@ -1,8 +1,6 @@
 #include "pets/PetIconControl.h"
 
-#include "account/model/AccountManager.h"
 #include "content/FileSystem.h"
-#include "core/model/GameControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
@@ -32,12 +30,14 @@ void PetIconControl::SetData(std::shared_ptr<Game::ItemStaticData> inRow) {
         }
     }
     ItemRow = std::move(inRow);
-    AccountManager* account = GameControl::HeldAccountManager();
-    const auto owned = account && account->ItemManager ? account->ItemManager->GetItemByID(ItemRow->ID) : nullptr;
+    // A pet list drawn without an account shows the icons unowned and asks for no manager.
+    const bool held = AccountRecord() != nullptr;
+    const ItemManager* items = held ? Manager<ItemManager>() : nullptr;
+    const PetManager* pets = held ? Manager<PetManager>() : nullptr;
+    const auto owned = items ? items->GetItemByID(ItemRow->ID) : nullptr;
     if (Icon) Icon->sprite = ItemRow->IconFullName();
     if (NameText) NameText->text = ItemRow->ItemName();
-    if (Remind)
-        Remind->SetActive(account && account->PetManager && account->PetManager->IsCanSummonOrAddClass(ItemRow->ID));
+    if (Remind) Remind->SetActive(pets && pets->IsCanSummonOrAddClass(ItemRow->ID));
     if (ItemIcon) {
         ItemIcon->SetItemData(owned);
         ItemIcon->SetIsDisable(owned == nullptr);

@@ -1,12 +1,10 @@
 #include "roles/PlayerInfoPanel.h"
 
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/AssetBundleControl.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/anim/Animator.h"
 #include "lobby/LobbyToolBar.h"
 #include "roles/RoleAttrFormat.h"
@@ -30,8 +28,7 @@ void PlayerInfoPanel::SetData(const std::shared_ptr<RoleData>& inRoleData) {
     if (!inRoleData) return;
     if (eng::Animator* animator = gameObject().GetComponent<eng::Animator>()) animator->SetBool(kSlideFlag, true);
 
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+    const AccountData* account = AccountRecord();
     using F = RoleAttrFormat;
     EngineHelper::SetTextValue(PlayerName.Get(), inRoleData->Name());
     EngineHelper::SetTextValue(FightValue.Get(), F::Truncated(inRoleData->FightValue(account, true)));

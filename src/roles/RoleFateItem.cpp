@@ -1,13 +1,13 @@
 #include "roles/RoleFateItem.h"
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/CharacterFateStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
+#include "core/ui/Panel.h"
 #include "engine/assets/BindByPath.h"
 #include "items/ItemIconControl.h"
 
@@ -25,9 +25,10 @@ bool RoleFateItem::IsLocked(const RoleData* partner, const CharacterFateStaticDa
 bool RoleFateItem::IsPartnerShown(const CharacterFateStaticData& fate) {
     const auto partner = CharacterStaticData::GetStaticData(fate.PartnerID);
     if (!partner) return false;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager && manager->VersionControlManager &&
-           manager->VersionControlManager->IsVersionActive(partner->VersionControl);
+    const VersionControlManager* switches = ModelAccess<RoleFateItem>::AccountRecord()
+                                                ? ModelAccess<RoleFateItem>::Manager<VersionControlManager>()
+                                                : nullptr;
+    return switches && switches->IsVersionActive(partner->VersionControl);
 }
 
 void RoleFateItem::SetData(const std::shared_ptr<CharacterFateStaticData>& inFate) {

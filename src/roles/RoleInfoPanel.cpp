@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterData.h"
@@ -13,7 +12,6 @@
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
-#include "core/model/GameControl.h"
 #include "engine/base/Log.h"
 #include "lobby/LobbyToolBar.h"
 #include "roles/RoleAttrFormat.h"
@@ -27,12 +25,12 @@ void RoleInfoPanel::OnAwake() {
 void RoleInfoPanel::SetRoleData(std::shared_ptr<Game::RoleData> inRoleData) {
     _RoleData = std::move(inRoleData);
     if (!_RoleData) return;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!manager || !manager->AccountData) {
+    const AccountData* account = AccountRecord();
+    if (!account) {
         eng::log::Warning("RoleInfoPanel: no account model; the list stays as it is");
         return;
     }
-    const auto data = _RoleData->CreateCharacterData(*manager->AccountData);
+    const auto data = _RoleData->CreateCharacterData(*account);
     const auto set = data ? data->Attr : nullptr;
     if (!set) return;
     const AttributeStaticData none{};

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "roles/RoleImagePreviewPanel.h"
@@ -38,9 +36,9 @@ void RolePreviewPanel::RefreshUI() {
 }
 
 void RolePreviewPanel::ChangeRole(bool isRight) {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!manager || !manager->RoleManager) return;
-    _SortRoleDatat = manager->RoleManager->SortRoleList(true);
+    RoleManager* roles = Manager<RoleManager>();
+    if (!roles) return;
+    _SortRoleDatat = roles->SortRoleList(true);
     if (_SortRoleDatat.empty()) return;
     const bool listed = std::any_of(_SortRoleDatat.begin(), _SortRoleDatat.end(),
                                     [&](const auto& role) { return role && role->StaticID == _RoleID; });
@@ -49,7 +47,8 @@ void RolePreviewPanel::ChangeRole(bool isRight) {
                              : (isRight ? _SortRoleDatat.front() : _SortRoleDatat.back());
     if (!next) return;
     SetData(next->StaticID);
-    const bool owned = manager->AccountData && manager->AccountData->RoleMap.count(next->StaticID) > 0;
+    const AccountData* account = AccountRecord();
+    const bool owned = account && account->RoleMap.count(next->StaticID) > 0;
     if (CanvasControl* canvas = CanvasControl::Instance()) {
         canvas->GetPanelAsync<RoleUIControl>(RoleUIControl::Name, false, [owned](RoleUIControl* screen) {
             if (screen) screen->PreviewShowHideLeftButton(owned);

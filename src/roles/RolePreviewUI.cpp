@@ -3,7 +3,6 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/LevelEventStaticData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
@@ -11,7 +10,6 @@
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
-#include "core/model/GameControl.h"
 #include "core/ui/Panel.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "equipment/ExclusiveItem.h"
@@ -26,8 +24,7 @@ namespace {
 // The game's top role level: the highest reachable account level row under the account's switches (level 1's
 // walk without an account).
 int TopRoleLevel() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+    const AccountData* account = ModelAccess<RolePreviewUI>::AccountRecord();
     const auto top = account && account->Info ? account->Info->MaxLevel(account->VersionControlInfo)
                                               : LevelEventStaticData::GetMaxStaticData(1, "");
     return top ? top->RoleLvRestric : 1;

@@ -354,8 +354,8 @@ void RoleSelectUIControl::OnGetInfo() {
 }
 
 void RoleSelectUIControl::OnSetLeader() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!RoleData() || !manager) {
+    AccountManager* manager = RoleData() ? AccountModel() : nullptr;
+    if (!manager) {
         Toast(LocalizationText::Get("UI_LobbyCant"));
         return;
     }

@@ -11,7 +11,6 @@
 #include "character/data/RoleData.h"
 #include "content/DataTable.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/CustomColor.h"
@@ -51,8 +50,8 @@ int Money(const AccountManager& manager) {
 
 } // namespace
 
-AccountManager* RoleSettingItem::Manager() const {
-    return Account ? Account : GameControl::HeldAccountManager();
+AccountManager* RoleSettingItem::Model() const {
+    return Account ? Account : AccountModel();
 }
 
 void RoleSettingItem::SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingUIControl::SettingMode inMode) {
@@ -98,7 +97,7 @@ void RoleSettingItem::SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingU
                 NameText->color = colours->ColorList[isFriend ? 0 : 1];
             }
     }
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     if (manager && manager->VersionControlManager &&
         manager->VersionControlManager->IsVersionActive(VersionControlManager::Leader))
         Show(Leader, Info.IsLeader);
@@ -147,7 +146,7 @@ void RoleSettingItem::RefreshRemind_Role() {
         return;
     }
     Show(Lock, false);
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     const auto shown = Info.Role();
     const auto owned =
         manager && manager->AccountData && shown ? manager->AccountData->GetRoleDataByID(shown->StaticID) : nullptr;
@@ -170,7 +169,7 @@ void RoleSettingItem::RefreshRemind_Role() {
 
 void RoleSettingItem::RefreshRemind_Pet() {
     Show(Lock, false);
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     if (!manager || !NowPetData) {
         Show(Remind, false);
         return;

@@ -76,7 +76,7 @@ protected:
     }
 
 private:
-    AccountManager* Manager() const;
+    AccountManager* Model() const;
 };
 ENG_RECORD_DECLARE(RoleSettingItem)
 ENG_REGISTER_COMPONENT(RoleSettingItem)

@@ -13,7 +13,6 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/GameObject.h"
 #include "progression/data/SceneStaticData.h"
@@ -52,8 +51,8 @@ void RoleSettingUIControl::OnAwake() {
     Listen(SortButton, &RoleSettingUIControl::OnSortPanel);
 }
 
-AccountManager* RoleSettingUIControl::Manager() const {
-    return Account ? Account : GameControl::HeldAccountManager();
+AccountManager* RoleSettingUIControl::Model() const {
+    return Account ? Account : AccountModel();
 }
 
 void RoleSettingUIControl::SetMode(SettingMode inMode, const std::string& inNowSelectFriendID,
@@ -88,7 +87,7 @@ void RoleSettingUIControl::SetData() {
     else
         ResetRoleDataList(_SettingMode);
     if (SwitchFriendObject) SwitchFriendObject->SetActive(false);
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     if (!manager || !manager->VersionControlManager ||
         !manager->VersionControlManager->IsVersionActive(VersionControlManager::FriendHelp))
         return;
@@ -106,7 +105,7 @@ void RoleSettingUIControl::SetData() {
 std::shared_ptr<RoleSelectItemInfo> RoleSettingUIControl::RowOf(const RoleData& role, SettingMode inMode) const {
     auto row = std::make_shared<RoleSelectItemInfo>();
     row->SetRole(role);
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     const AccountData* account = manager ? manager->AccountData.get() : nullptr;
     const bool owned = account && !role.StaticID.empty() && account->RoleMap.contains(role.StaticID);
     if (inMode == SettingMode::OwnedRole || inMode == SettingMode::AllRole)
@@ -126,7 +125,7 @@ std::shared_ptr<RoleSelectItemInfo> RoleSettingUIControl::RowOf(const RoleData& 
 void RoleSettingUIControl::ResetRoleDataList(SettingMode inMode,
                                              const std::vector<std::shared_ptr<RoleData>>& theSortRoleDataList) {
     const int rebuild = ++rebuild_;
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     if (!theSortRoleDataList.empty()) {
         // The sorting panel's order; helpers keep their rows as they stood.
         const auto before = RoleDataList;
@@ -166,24 +165,8 @@ void RoleSettingUIControl::ResetRoleDataList(SettingMode inMode,
         RoleDataList.clear();
         ShowRows();
         if (!manager || !manager->FriendFightHelpManager) break;
-        FriendFightHelpManager* help = manager->FriendFightHelpManager.get();
-        help->QueryFriendHelpData([self = Self(), rebuild, help](std::shared_ptr<FriendFightHelpData>) {
-            if (!self.Get() || self->rebuild_ != rebuild) return;
-            help->QueryFriendHelper([self, rebuild](std::shared_ptr<std::vector<GameFriendFightData>> offered) {
-                RoleSettingUIControl* picker = self.Get();
-                if (!picker || picker->rebuild_ != rebuild) return;
-                picker->RoleDataList.clear();
-                if (offered)
-                    for (const auto& candidate : *offered) {
-                        auto row = std::make_shared<RoleSelectItemInfo>();
-                        row->GameFriendFightData = RoleSelectItemInfo::CopyOf(candidate);
-                        if (row->Role()) picker->RoleDataList.push_back(std::move(row));
-                    }
-                picker->SortRole();
-                picker->SetCatchRoleDataList();
-                picker->ShowRows();
-            });
-        });
+        // The use record, then the helper list: nothing more is asked once the picker is gone.
+        manager->FriendFightHelpManager->QueryFriendHelpData(Bind(&RoleSettingUIControl::QueryFriendHelpers, rebuild));
         break;
     }
     default:
@@ -191,12 +174,35 @@ void RoleSettingUIControl::ResetRoleDataList(SettingMode inMode,
     }
 }
 
+void RoleSettingUIControl::QueryFriendHelpers(int rebuild, const std::shared_ptr<FriendFightHelpData>&) {
+    // A later rebuild took over: its own requests answer.
+    if (rebuild_ != rebuild) return;
+    AccountManager* manager = Model();
+    if (!manager || !manager->FriendFightHelpManager) return;
+    manager->FriendFightHelpManager->QueryFriendHelper(Bind(&RoleSettingUIControl::ShowFriendHelpers, rebuild));
+}
+
+void RoleSettingUIControl::ShowFriendHelpers(int rebuild,
+                                             const std::shared_ptr<std::vector<GameFriendFightData>>& offered) {
+    if (rebuild_ != rebuild) return;
+    RoleDataList.clear();
+    if (offered)
+        for (const auto& candidate : *offered) {
+            auto row = std::make_shared<RoleSelectItemInfo>();
+            row->GameFriendFightData = RoleSelectItemInfo::CopyOf(candidate);
+            if (row->Role()) RoleDataList.push_back(std::move(row));
+        }
+    SortRole();
+    SetCatchRoleDataList();
+    ShowRows();
+}
+
 void RoleSettingUIControl::SortRole() {
     std::vector<std::shared_ptr<RoleData>> roles;
     roles.reserve(RoleDataList.size());
     for (const auto& row : RoleDataList)
         roles.push_back(row ? row->Role() : nullptr);
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     const auto order =
         RoleSortingPanel::SortedOrder(roles, RoleSortingPanel::StoredSortType(), RoleSortingPanel::StoredOrderFactor(),
                                       manager ? manager->AccountData.get() : nullptr);
@@ -209,7 +215,7 @@ void RoleSettingUIControl::SortRole() {
 
 void RoleSettingUIControl::SetCatchRoleDataList() {
     CatchRoleDataList.clear();
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     const AccountData* account = manager ? manager->AccountData.get() : nullptr;
     const bool helpers = _SettingMode == SettingMode::RoleWithFriend && _ShowMode == ShowMode::RoleWithFirend;
     for (const auto& row : RoleDataList) {
@@ -269,7 +275,7 @@ void RoleSettingUIControl::OnRoleItemClick(RoleSettingItem& inObject) {
 }
 
 void RoleSettingUIControl::ResetAttribute() {
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     const auto role = _NowRoleSelectItemInfo.Role();
     if (role && manager && manager->AccountData) role->ResetAttribute(*manager->AccountData);
 }
@@ -304,7 +310,7 @@ void RoleSettingUIControl::OnSwithOwnedRole(bool isOn) {
 void RoleSettingUIControl::OnSwithFriendRole(bool isOn) {
     if (!isOn) return;
     IsSwitchFriend = true;
-    AccountManager* manager = Manager();
+    AccountManager* manager = Model();
     const FriendFightHelpManager* help = manager ? manager->FriendFightHelpManager.get() : nullptr;
     if (help && help->FriendFightHelpData &&
         static_cast<int>(help->FriendFightHelpData->UsedAIDs.size()) >= PublicVariableStaticData::FriendHelpCount()) {

@@ -12,6 +12,8 @@
 namespace Game {
 
 class AccountManager;
+class FriendFightHelpData;
+class GameFriendFightData;
 class RoleData;
 class RoleSettingItem;
 class SceneStaticData;
@@ -107,10 +109,14 @@ protected:
     void OnAwake() override;
 
 private:
-    AccountManager* Manager() const;
+    AccountManager* Model() const;
     // A row of an own role (a copy) with the row data of `inMode`.
     std::shared_ptr<RoleSelectItemInfo> RowOf(const RoleData& role, SettingMode inMode) const;
     void ShowRows();
+    // The friend helper rows of rebuild `rebuild`: the use record's reply asks for the helper list, whose reply
+    // fills the rows; both are dropped once a later rebuild began.
+    void QueryFriendHelpers(int rebuild, const std::shared_ptr<FriendFightHelpData>& record);
+    void ShowFriendHelpers(int rebuild, const std::shared_ptr<std::vector<GameFriendFightData>>& offered);
     // Bumped by each rebuild, so a helper list asked for by an earlier one is dropped.
     int rebuild_ = 0;
     bool bound_ = false;

@@ -1,13 +1,11 @@
 #include "roles/RoleSimpleInfoPanel.h"
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
-#include "core/model/GameControl.h"
 #include "core/ui/Panel.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "lobby/LobbyCharacterControl.h"
@@ -19,8 +17,7 @@ namespace Game {
 namespace {
 
 AccountData* HeldAccountData() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->AccountData.get() : nullptr;
+    return ModelAccess<RoleSimpleInfoPanel>::AccountRecord();
 }
 
 } // namespace

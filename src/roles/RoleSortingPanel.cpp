@@ -5,11 +5,9 @@
 #include <numeric>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
-#include "core/model/GameControl.h"
 #include "engine/storage/StoredSettings.h"
 #include "items/data/ItemStaticData.h"
 
@@ -180,8 +178,7 @@ void RoleSortingPanel::Confirm() {
         }
     // The key is remembered only when there was something to compare.
     if (!key.empty() && filtered.size() >= 2) eng::StoredSettings::Instance().SetString(RoleSortTypeKey, key);
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const AccountData* account = manager ? manager->AccountData.get() : nullptr;
+    const AccountData* account = AccountRecord();
     std::vector<std::shared_ptr<RoleData>> sorted;
     sorted.reserve(filtered.size());
     for (const std::size_t index : SortedOrder(filtered, key, factor, account))

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
@@ -111,11 +110,9 @@ void RoleTrainingPanel::OnClassUp() {
 }
 
 void RoleTrainingPanel::ChangeRole(bool isRight) {
-    GameControl* control = GameControl::Existing();
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const auto account = control ? control->AccountData() : nullptr;
-    if (!manager || !manager->RoleManager || !account) return;
-    _SortRoleDatat = manager->RoleManager->SortRoleList(false);
+    RoleManager* roles = AccountRecord() ? Manager<RoleManager>() : nullptr;
+    if (!roles) return;
+    _SortRoleDatat = roles->SortRoleList(false);
     const auto next = RoleManager::NeighbourRole(_SortRoleDatat, _RoleID, isRight ? 1 : -1);
     if (next) SwitchTo(next->StaticID);
 }
@@ -139,9 +136,9 @@ void RoleTrainingPanel::BreakFragment(bool isMultiple) {
     const std::string fragmentId = OwnFragmentID(classRow->FragmentID);
     const auto fragmentRow = ItemStaticData::GetStaticData(fragmentId);
     if (!fragmentRow) return;
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!manager || !manager->ItemManager || !manager->ItemExchangeManager) return;
-    const auto owned = manager->ItemManager->GetItemByID(fragmentId);
+    ItemManager* items = Manager<ItemManager>();
+    if (!items || !Manager<ItemExchangeManager>()) return;
+    const auto owned = items->GetItemByID(fragmentId);
     const int ownedCount = owned ? owned->Count : 0;
     const auto plan =
         role_training::PlanBreak(*fragmentRow, isMultiple, PublicVariableStaticData::RoleFragmentMultipleBreak());
@@ -155,24 +152,19 @@ void RoleTrainingPanel::BreakFragment(bool isMultiple) {
     const std::string text = LocalizationText::GetFormat("UI_Equip_BreakCheckMsg", fragmentName, plan.need,
                                                          resultRow->ItemName(), plan.gain);
     const std::string uid = owned ? owned->UID() : std::string();
+    // The break is asked for on yes even when the page has closed meanwhile; its reply is shown only on the page.
     MessageBoxControl::CheckMessage(
         LocalizationText::Get("UI_MsgBox_Confirm"), text,
-        [self = Self(), uid, fragmentId, fragmentName, need = plan.need,
-         isMultiple](MessageBoxControl::eMessageBoxResult answer) {
+        [uid, fragmentId, isMultiple, shown = Bind(&RoleTrainingPanel::OnBreakResult, fragmentName, plan.need)](
+            MessageBoxControl::eMessageBoxResult answer) {
             if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
-            AccountManager* held = GameControl::HeldAccountManager();
-            if (!held || !held->ItemExchangeManager) return;
-            held->ItemExchangeManager->BreakItem(
-                uid, fragmentId,
-                [self, fragmentName, need](std::shared_ptr<ItemExchangeManager::ItemList> items) {
-                    if (RoleTrainingPanel* panel = self.Get()) panel->OnBreakResult(items.get(), fragmentName, need);
-                },
-                isMultiple);
+            if (ItemExchangeManager* exchange = Manager<ItemExchangeManager>())
+                exchange->BreakItem(uid, fragmentId, shown, isMultiple);
         });
 }
 
-void RoleTrainingPanel::OnBreakResult(const std::vector<std::shared_ptr<ItemData>>* items,
-                                      const std::string& fragmentName, int need) {
+void RoleTrainingPanel::OnBreakResult(const std::string& fragmentName, int need,
+                                      const std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>& items) {
     if (!items || items->empty() || !items->front()) return;
     const auto& first = *items->front();
     FloatingUpMessage::ShowMessage(LocalizationText::GetFormat("UI_MsgBox_GetReward", first.Name(), first.Count), true,

@@ -69,7 +69,8 @@ public:
     // Breaks the role's own fragments into the row's break item, after a yes/no box.
     void BreakFragment(bool isMultiple);
     // What a break reply shows: the reward and cost toasts, then a refresh; nothing for an empty reply.
-    void OnBreakResult(const std::vector<std::shared_ptr<ItemData>>* items, const std::string& fragmentName, int need);
+    void OnBreakResult(const std::string& fragmentName, int need,
+                       const std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>& items);
 
     void OnEnable() override {
         OnToogle_Ability(true);

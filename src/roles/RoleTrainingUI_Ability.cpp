@@ -1,7 +1,6 @@
 #include "roles/RoleTrainingUI_Ability.h"
 
 #include "account/data/AccountData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
@@ -9,7 +8,6 @@
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
-#include "core/model/GameControl.h"
 #include "core/ui/Panel.h"
 #include "core/ui/ShowObject.h"
 #include "engine/assets/BindByPath.h"
@@ -73,10 +71,9 @@ void RoleTrainingUI_Ability::SetData(const std::string& inRoleID) {
     EngineHelper::SetTextValue(ExpText, role_training::PercentText(fraction));
     SetFill(ExpBar, fraction);
 
-    AccountManager* manager = GameControl::HeldAccountManager();
-    const auto stock = classRow
-                           ? role_training::ReadFragments(*classRow, manager ? manager->ItemManager.get() : nullptr)
-                           : role_training::FragmentStock{};
+    const auto stock =
+        classRow ? role_training::ReadFragments(*classRow, ModelAccess<RoleTrainingUI_Ability>::Manager<ItemManager>())
+                 : role_training::FragmentStock{};
     EngineHelper::SetTextValue(FragmentCountText, stock.CountText());
     SetFill(FragmentBar, stock.OwnFill());
     SetFill(UniversalFragmentBar, stock.UniversalFill());

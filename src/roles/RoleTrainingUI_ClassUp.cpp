@@ -4,7 +4,6 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
@@ -13,7 +12,6 @@
 #include "content/LocalizationText.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage_Fast.h"
@@ -42,10 +40,7 @@ using MessageResult = MessageBoxControl::eMessageBoxResult;
 using role_screen::Account;
 using role_screen::SetFill;
 
-const ItemManager* Items() {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager ? manager->ItemManager.get() : nullptr;
-}
+using Access = ModelAccess<RoleTrainingUI_ClassUp>;
 
 int AliveValueOf(const RoleData& role) {
     AttributeData set;
@@ -95,7 +90,7 @@ void RoleTrainingUI_ClassUp::SetData(const std::string& inRoleID) {
     EngineHelper::SetTextValue(Percent_Now, "");
     EngineHelper::SetTextValue(Percent_Mext, "");
 
-    const auto stock = role_training::ReadFragments(*classRow, Items());
+    const auto stock = role_training::ReadFragments(*classRow, Access::Manager<ItemManager>());
     EngineHelper::SetTextValue(FragmentCount, stock.CountText());
     SetFill(FragmentBar, stock.OwnFill());
     SetFill(UniversalFragmentBar, stock.UniversalFill());
@@ -139,7 +134,7 @@ void RoleTrainingUI_ClassUp::ShowPassives(const RoleData& role) {
 void RoleTrainingUI_ClassUp::OK() {
     const auto role = _RoleData();
     const auto classRow = role ? role->CharacterClassRefrenceStaticData() : nullptr;
-    const ItemManager* items = Items();
+    const ItemManager* items = Access::Manager<ItemManager>();
     const auto account = Account();
     if (!classRow || !items || !account || !account->Info) return;
     const auto stock = role_training::ReadFragments(*classRow, items);
@@ -181,13 +176,14 @@ void RoleTrainingUI_ClassUp::AddClass(const std::shared_ptr<ItemData>& inFragmen
                                       const std::shared_ptr<ItemData>& inUniversalFragment, int inFragmentCost,
                                       int inUniversalCost) {
     const auto role = _RoleData();
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!role || !manager || !manager->RoleManager) return;
+    if (!role) return;
+    RoleManager* roles = Access::Manager<RoleManager>();
+    if (!roles) return;
     const int oldFightValue = role_training::TruncatedFightValue(*role);
     const auto classRow = role->CharacterClassRefrenceStaticData();
     const auto classAttributes = classRow ? classRow->AttributeStaticData() : nullptr;
     ConnectionUI::Show(AddClassFlag);
-    manager->RoleManager->AddClass(
+    roles->AddClass(
         role->StaticID, inFragment, inUniversalFragment, inFragmentCost, inUniversalCost,
         [self = eng::Ref<RoleTrainingUI_ClassUp>(this), oldFightValue, classAttributes](std::shared_ptr<RoleData> up) {
             if (RoleTrainingUI_ClassUp* tab = self.Get())
@@ -214,9 +210,9 @@ void RoleTrainingUI_ClassUp::OnAddClassReply(const std::shared_ptr<RoleData>& ro
     FightValueUpMessageUI::Show(oldFightValue, role_training::TruncatedFightValue(*role), 0.0f);
     RoleTrainingPanel::RefreshRoleScreen();
     RoleTrainingPanel::PlayRoleEffect(MiscSetting::Instance().FX_UI_Role_AddClass);
-    if (AccountManager* manager = GameControl::HeldAccountManager(); manager && manager->QuestManager) {
+    if (QuestManager* quests = Access::Manager<QuestManager>()) {
         const long long id = std::strtoll(role->StaticID.c_str(), nullptr, 10);
-        manager->QuestManager->ProcessQuestProgress(QuestManager::QuestType::RoleStar, id, role->Class);
+        quests->ProcessQuestProgress(QuestManager::QuestType::RoleStar, id, role->Class);
     }
 }
 

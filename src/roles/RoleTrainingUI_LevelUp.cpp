@@ -5,7 +5,6 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
@@ -16,7 +15,6 @@
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
 #include "core/TextFormat.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage_Fast.h"
@@ -47,9 +45,11 @@ std::shared_ptr<LevelEventStaticData> AccountLevel() {
     return account && account->Info ? account->Info->NowLevel() : nullptr;
 }
 
+using Access = ModelAccess<RoleTrainingUI_LevelUp>;
+
 std::shared_ptr<ItemData> OwnedItem(const std::string& uid) {
-    AccountManager* manager = GameControl::HeldAccountManager();
-    return manager && manager->ItemManager ? manager->ItemManager->GetItemByUID(uid) : nullptr;
+    ItemManager* items = Account() ? Access::Manager<ItemManager>() : nullptr;
+    return items ? items->GetItemByUID(uid) : nullptr;
 }
 
 // The account's role-experience items, in bag order.
@@ -233,21 +233,21 @@ void RoleTrainingUI_LevelUp::OneKeyMaterial() {
 void RoleTrainingUI_LevelUp::OK() {
     if (_MaterialItemMap.empty()) return;
     const auto role = _RoleData();
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (!role || !manager || !manager->RoleManager) return;
+    if (!role) return;
+    RoleManager* roles = Access::Manager<RoleManager>();
+    if (!roles) return;
     const int oldFightValue = role_training::TruncatedFightValue(*role);
     const auto levelRow = role->CharacterLevelRefrenceStaticData();
     const auto levelAttributes = levelRow ? levelRow->AttributeStaticData() : nullptr;
     const auto kept = levelAttributes ? std::make_shared<AttributeStaticData>(*levelAttributes) : nullptr;
     ConnectionUI::Show(AddExpFlag);
-    manager->RoleManager->AddExp(
-        role->StaticID, _MaterialItemMap,
-        [self = eng::Ref<RoleTrainingUI_LevelUp>(this), oldFightValue, kept](std::shared_ptr<RoleData> fed) {
-            if (RoleTrainingUI_LevelUp* tab = self.Get())
-                tab->OnAddExpReply(fed, oldFightValue, kept);
-            else
-                ConnectionUI::Hide(AddExpFlag);
-        });
+    roles->AddExp(role->StaticID, _MaterialItemMap,
+                  [self = eng::Ref<RoleTrainingUI_LevelUp>(this), oldFightValue, kept](std::shared_ptr<RoleData> fed) {
+                      if (RoleTrainingUI_LevelUp* tab = self.Get())
+                          tab->OnAddExpReply(fed, oldFightValue, kept);
+                      else
+                          ConnectionUI::Hide(AddExpFlag);
+                  });
 }
 
 void RoleTrainingUI_LevelUp::OnAddExpReply(const std::shared_ptr<RoleData>& fed, int oldFightValue,
@@ -272,10 +272,9 @@ void RoleTrainingUI_LevelUp::OnAddExpReply(const std::shared_ptr<RoleData>& fed,
     }
     RoleTrainingPanel::RefreshRoleScreen();
     RoleTrainingPanel::PlayRoleEffect(MiscSetting::Instance().FX_UI_Role_AddExp);
-    AccountManager* manager = GameControl::HeldAccountManager();
-    if (manager && manager->QuestManager) {
+    if (QuestManager* quests = Access::Manager<QuestManager>()) {
         const long long id = std::strtoll(roleId.c_str(), nullptr, 10);
-        manager->QuestManager->ProcessQuestProgress(QuestManager::QuestType::RoleLevel, id, fed->Level);
+        quests->ProcessQuestProgress(QuestManager::QuestType::RoleLevel, id, fed->Level);
     }
 }
 

@@ -432,16 +432,13 @@ void RoleUIControl::OnClickStar(bool isOn) {
     if (LobbyCharacterControl* viewer = Viewer()) viewer->HideCharacter();
     NowSelectMode = Mode::Star;
     RefreshLayout();
-    AccountManager* account = GameControl::HeldAccountManager();
-    Game::StarManager* stars = account ? account->StarManager.get() : nullptr;
+    Game::StarManager* stars = Manager<Game::StarManager>();
     if (!stars) {
         ShowStarPage();
         return;
     }
     // The chart opens whatever the query's outcome, on the star data held from before when it failed.
-    stars->QueryStarInfo([self = Self()](bool) {
-        if (RoleUIControl* screen = self.Get()) screen->ShowStarPage();
-    });
+    stars->QueryStarInfo(Bind([](RoleUIControl& screen, bool) { screen.ShowStarPage(); }));
 }
 
 void RoleUIControl::ShowStarPage() {

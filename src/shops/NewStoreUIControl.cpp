@@ -77,7 +77,9 @@ void NewStoreUIControl::OnAwake() {
 }
 
 AccountManager* NewStoreUIControl::Model() const {
-    return AccountModel ? AccountModel : GameControl::HeldAccountManager();
+    // Drawn without any account (no model handed, none held), the screen asks for none.
+    if (AccountModel) return AccountModel;
+    return AccountRecord() ? ModelAccess<NewStoreUIControl>::AccountModel() : nullptr;
 }
 
 std::shared_ptr<NewStoreSummonData> NewStoreUIControl::CurrentSummonData() const {

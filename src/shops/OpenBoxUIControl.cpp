@@ -8,7 +8,6 @@
 #include "character/data/AttributeData.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -156,7 +155,9 @@ void OpenBoxUIControl::OnAwake() {
 }
 
 AccountManager* OpenBoxUIControl::Model() const {
-    return AccountModel ? AccountModel : GameControl::HeldAccountManager();
+    // Drawn without any account (no model handed, none held), the screen asks for none.
+    if (AccountModel) return AccountModel;
+    return AccountRecord() ? ModelAccess<OpenBoxUIControl>::AccountModel() : nullptr;
 }
 
 int OpenBoxUIControl::OwnedCount(const char* inItemID) const {

@@ -6,7 +6,6 @@
 
 #include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "shops/StoreProductItemControl.h"
@@ -15,7 +14,9 @@
 namespace Game {
 
 AccountManager* ShopUIControl::Model() const {
-    return AccountModel ? AccountModel : GameControl::HeldAccountManager();
+    // Drawn without any account (no model handed, none held), the screen asks for none.
+    if (AccountModel) return AccountModel;
+    return AccountRecord() ? ModelAccess<ShopUIControl>::AccountModel() : nullptr;
 }
 
 StoreProductItemControl* ShopUIControl::TakeCell() {

@@ -8,11 +8,11 @@
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/Panel.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/base/Log.h"
@@ -56,7 +56,10 @@ int StoreProductItemControl::DiscountPercent(float inDiscount) {
 }
 
 AccountManager* StoreProductItemControl::Model() const {
-    return AccountModel ? AccountModel : GameControl::HeldAccountManager();
+    // Drawn without any account (no model handed, none held), the screen asks for none.
+    if (AccountModel) return AccountModel;
+    using Access = ModelAccess<StoreProductItemControl>;
+    return Access::AccountRecord() ? Access::AccountModel() : nullptr;
 }
 
 std::shared_ptr<NewStoreProduct> StoreProductItemControl::Record() const {

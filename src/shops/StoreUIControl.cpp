@@ -19,7 +19,6 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
@@ -83,7 +82,9 @@ eng::Routine PlainVariantsOnceShown(eng::Ref<StoreUIControl> inPanel) {
 } // namespace
 
 AccountManager* StoreUIControl::Model() const {
-    return AccountModel ? AccountModel : GameControl::HeldAccountManager();
+    // Drawn without any account (no model handed, none held), the screen asks for none.
+    if (AccountModel) return AccountModel;
+    return AccountRecord() ? ModelAccess<StoreUIControl>::AccountModel() : nullptr;
 }
 
 int StoreUIControl::ResetCount() const {

@@ -498,7 +498,7 @@ const Row kRows[] = {
      [](StartupRun& run) -> std::string {
          // A scene's screen shows the panel with progress when it starts: the scene load is done by then.
          Game::NewLoadingPanel::Show(Game::NewLoadingPanel::LoadingType::None, true, nullptr);
-         Game::NewLoadingPanel* panel = Game::NewLoadingPanel::Instance();
+         Game::NewLoadingPanel* panel = Game::NewLoadingPanel::Live();
          if (!panel) return "no loading panel";
          run.client->StepFor(1.0);
          return panel->TargetProgress >= 1.0f ? std::string()
@@ -535,7 +535,7 @@ const Row kRows[] = {
      }},
     {"TheLoadingLogOverlayListsTheLoads", Variant::LoadingLog,
      [](StartupRun&) -> std::string {
-         Game::PrintLogUIControl* overlay = Game::PrintLogUIControl::Existing();
+         Game::PrintLogUIControl* overlay = Game::PrintLogUIControl::Live();
          if (!overlay) return "no log overlay";
          if (overlay->Log1.rfind("Loading List\n", 0) != 0) return "first column: " + overlay->Log1;
          if (overlay->Log2.rfind("Finish List\n", 0) != 0 || overlay->Log2 == "Finish List\n")

@@ -385,7 +385,7 @@ TEST_F(GameControlStateTest, DebugKeysFlipAndClearTheLoadingLog) {
     eng::Input::Get().TapKey(eng::KeyCode::F1);
     Step(2);
     EXPECT_TRUE(settings->IsShowLoadingLog());
-    Game::PrintLogUIControl* log = Game::PrintLogUIControl::Existing();
+    Game::PrintLogUIControl* log = Game::PrintLogUIControl::Live();
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->IsShown());
     log->AddLog1("one");
@@ -398,6 +398,8 @@ TEST_F(GameControlStateTest, DebugKeysFlipAndClearTheLoadingLog) {
     Step(2);
     EXPECT_FALSE(settings->IsShowLoadingLog());
     EXPECT_FALSE(log->IsShown());
+    EXPECT_EQ(Game::PrintLogUIControl::Shown(), nullptr);
+    EXPECT_EQ(Game::PrintLogUIControl::Live(), log) << "the hidden log stays live";
 }
 
 TEST_F(GameControlStateTest, FrameRateOverlayFollowsItsSwitch) {

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         eng::StoredSettings::Instance().SetInt(DebugInfoUI::MemorySettingKey, 0);
         DebugInfoUI::Show();
-        overlay = DebugInfoUI::Existing();
+        overlay = DebugInfoUI::Live();
         ASSERT_NE(overlay, nullptr);
         ASSERT_TRUE(overlay->Info);
         overlay->Info->text.clear();
@@ -46,9 +46,11 @@ TEST_F(DebugInfoUITest, IsMadeOnTheCanvasAndDrawnOnTop) {
     EXPECT_EQ(overlay->gameObject().parent(), canvasObject);
     DebugInfoUI::Hide();
     EXPECT_FALSE(overlay->gameObject().activeSelf());
+    EXPECT_EQ(DebugInfoUI::Shown(), nullptr);
+    EXPECT_EQ(DebugInfoUI::Live(), overlay) << "the hidden overlay stays live";
     DebugInfoUI::Show();
     EXPECT_TRUE(overlay->gameObject().activeSelf());
-    EXPECT_EQ(DebugInfoUI::Instance(), overlay); // one overlay
+    EXPECT_EQ(DebugInfoUI::LiveOrNew(), overlay); // one overlay
 }
 
 // The rate is measured on unscaled time: a stopped game clock changes nothing, and the text changes once a second.

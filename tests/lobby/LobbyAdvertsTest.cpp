@@ -254,7 +254,7 @@ TEST_F(LobbyOfferTest, TheLobbyButtonShowsTheAnnouncementOnADayTheLoginLeftItShu
     screen->OnAnnounce();
     ASSERT_TRUE(AnnouncementOnTop());
     EXPECT_TRUE(Game::AnnounceUIPanel::IsShow());
-    Game::ConnectionUI* overlay = Game::ConnectionUI::Instance();
+    Game::ConnectionUI* overlay = Game::ConnectionUI::Live();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(std::count(overlay->FlagList.begin(), overlay->FlagList.end(), Game::AnnounceUIPanel::ConnectionFlag), 0)
         << "the showing releases the connecting overlay's flag";

@@ -86,7 +86,7 @@ protected:
     Game::LobbyCameraControl& Camera() { return *Lobby().LobbyCameraControl(); }
     // The overlay flags held now (none without an overlay).
     static std::vector<std::string> Flags() {
-        Game::ConnectionUI* overlay = Game::ConnectionUI::Instance();
+        Game::ConnectionUI* overlay = Game::ConnectionUI::Live();
         return overlay ? overlay->FlagList : std::vector<std::string>{};
     }
     // Steps frames until the condition holds, at most two seconds of frames.

@@ -484,7 +484,7 @@ TEST_F(AdventureSubListTest, AClaimedStepClosesItsChestAndShowsTheRewards) {
     EXPECT_EQ(reward->NameText->text, Game::LocalizationText::GetFormat("UI_Stage_ClassStarStepReward", 1));
     EXPECT_EQ(reward->StarCountText->text, "3/3");
     ASSERT_TRUE(Screen().Press(*reward->GetButton));
-    auto* overlay = Game::ConnectionUI::Instance();
+    auto* overlay = Game::ConnectionUI::Live();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->FlagList, std::vector<std::string>{"ClassStar"});
 

@@ -161,7 +161,7 @@ TEST_F(TeachingControlTest, OfTwoLobbyTutorialsTheFirstStartsAndItsEndChainsTheF
         [&] { return Control().TeachingUIPanel && Control().TeachingUIPanel->NowTeachingStaticData() == first; }, 10))
         << "the overlay shows the first step";
     Game::TeachingUIPanel* panel = Control().TeachingUIPanel.Get();
-    Game::ConnectionUI* connecting = Game::ConnectionUI::Instance();
+    Game::ConnectionUI* connecting = Game::ConnectionUI::Live();
     ASSERT_NE(connecting, nullptr);
     EXPECT_EQ(std::count(connecting->FlagList.begin(), connecting->FlagList.end(), "Teaching"), 0)
         << "the flag is released once the overlay is there";

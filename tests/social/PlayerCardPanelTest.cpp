@@ -52,7 +52,7 @@ protected:
         return *row;
     }
     static bool Overlay() {
-        Game::ConnectionUI* overlay = Game::ConnectionUI::Instance();
+        Game::ConnectionUI* overlay = Game::ConnectionUI::Live();
         return overlay && overlay->gameObject().activeSelf();
     }
     static std::vector<std::string> BoxTexts() {

@@ -434,13 +434,13 @@ void GameControl::Update() {
     if (input.GetKeyDown(eng::KeyCode::F1) && CustomSetting)
         CustomSetting->SetIsShowLoadingLog(!CustomSetting->IsShowLoadingLog());
     if (IsShowLoadingLog) {
-        if (PrintLogUIControl* log = PrintLogUIControl::Instance()) log->Show();
-    } else if (PrintLogUIControl* log = PrintLogUIControl::Existing()) {
+        if (PrintLogUIControl* log = PrintLogUIControl::LiveOrNew()) log->Show();
+    } else if (PrintLogUIControl* log = PrintLogUIControl::Live()) {
         // Hiding never makes the overlay.
         log->Hide();
     }
     if (input.GetKeyDown(eng::KeyCode::F2)) {
-        if (PrintLogUIControl* log = PrintLogUIControl::Existing()) log->Clear();
+        if (PrintLogUIControl* log = PrintLogUIControl::Live()) log->Clear();
     }
     if (IsShowFPS)
         DebugInfoUI::Show();

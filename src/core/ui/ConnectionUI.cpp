@@ -11,18 +11,12 @@
 
 namespace Game {
 
-namespace {
-
-eng::Ref<ConnectionUI>& Current() {
-    static eng::Ref<ConnectionUI> overlay;
-    return overlay;
-}
-
-} // namespace
-
-ConnectionUI* ConnectionUI::Instance() {
-    if (Current() || !CanvasControl::Instance()) {
-        return Current().Get();
+ConnectionUI* ConnectionUI::LiveOrNew() {
+    if (ConnectionUI* live = Live()) {
+        return live;
+    }
+    if (!CanvasControl::Instance()) {
+        return nullptr;
     }
     CanvasControl* top = CanvasControl::TopCanva();
     eng::GameObject* object = UiAssetLoader::InstantiateUnder(Name, top ? &top->gameObject() : nullptr);
@@ -38,12 +32,11 @@ ConnectionUI* ConnectionUI::Instance() {
     }
     overlay->FlagList.clear();
     object->SetActive(false);
-    Current().Reset(overlay);
     return overlay;
 }
 
 void ConnectionUI::Show(std::string_view inFlag) {
-    ConnectionUI* overlay = Instance();
+    ConnectionUI* overlay = LiveOrNew();
     if (!overlay) {
         return;
     }
@@ -56,7 +49,7 @@ void ConnectionUI::Show(std::string_view inFlag) {
 }
 
 void ConnectionUI::Hide(std::string_view inFlag) {
-    ConnectionUI* overlay = Instance();
+    ConnectionUI* overlay = Live();
     if (!overlay) {
         return;
     }
@@ -73,20 +66,13 @@ void ConnectionUI::Hide(std::string_view inFlag) {
 }
 
 bool ConnectionUI::IsShow() {
-    ConnectionUI* overlay = Current().Get();
-    return overlay && overlay->gameObject().activeInHierarchy();
+    return Shown() != nullptr;
 }
 
 void ConnectionUI::Update() {
     if (LastShowTime < eng::Time::realtimeSinceStartup()) {
         FlagList.clear();
         gameObject().SetActive(false);
-    }
-}
-
-void ConnectionUI::OnDestroy() {
-    if (Current().Get() == this) {
-        Current().Reset();
     }
 }
 

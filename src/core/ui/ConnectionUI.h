@@ -12,7 +12,8 @@ namespace Game {
 // counted by named flags so that nested users do not hide each other's overlay: a named flag is held once per
 // Show and released once per Hide; the empty flag is not counted, so any Hide hides an overlay that holds no
 // named flag. Whatever is held, the overlay hides itself (and forgets every flag) 30 s of real time after the
-// last Show. It lives under the top canvas and is created on first use when a main canvas exists.
+// last Show. It lives under the top canvas and is made by the first Show when a main canvas exists; the canvas
+// registry answers it afterwards (Live(), shown or hidden).
 class ConnectionUI final : public Panel<ConnectionUI> {
 public:
     static constexpr const char* Name = "UI/ConnectionUI";
@@ -25,13 +26,17 @@ public:
 
     bool WantsUpdate() const override { return true; }
     void Update() override;
-    void OnDestroy() override;
 
-    // The overlay, created hidden under the top canvas on first use; null without a main canvas.
-    static ConnectionUI* Instance();
+    // Shows the overlay (made when none lives yet) and holds the flag.
     static void Show(std::string_view inFlag);
+    // Releases the flag on the live overlay, shown or hidden; never makes one.
     static void Hide(std::string_view inFlag);
+    // Whether the overlay shows now.
     static bool IsShow();
+
+private:
+    // The live overlay, else one made hidden under the top canvas; null without a main canvas.
+    static ConnectionUI* LiveOrNew();
 };
 ENG_RECORD_DECLARE(ConnectionUI)
 ENG_REGISTER_COMPONENT(ConnectionUI)

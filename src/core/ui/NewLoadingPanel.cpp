@@ -52,11 +52,6 @@ namespace {
 constexpr int kMaxTips = 10000;
 constexpr const char* kServerSelectSlot = "ServerSelectPanel";
 
-eng::Ref<NewLoadingPanel>& Current() {
-    static eng::Ref<NewLoadingPanel> panel;
-    return panel;
-}
-
 // The slots kept in front of the panel, in order, and their lookups, kept with the current client services: the
 // folders of the panels register theirs in their install (the input and message boxes are the toolkit's own).
 struct FrontSlots {
@@ -125,8 +120,8 @@ void NewLoadingPanel::SetFrontLookup(ClientServices& services, const std::string
     eng::log::Warning("the loading panel has no front slot named {}", slot);
 }
 
-NewLoadingPanel* NewLoadingPanel::Instance() {
-    if (Current()) return Current().Get();
+NewLoadingPanel* NewLoadingPanel::LiveOrNew() {
+    if (NewLoadingPanel* live = Live()) return live;
     CanvasControl* top = CanvasControl::TopCanva();
     eng::GameObject* object = UiAssetLoader::InstantiateUnder(Name, top ? &top->gameObject() : nullptr);
     if (!object) return nullptr;
@@ -137,13 +132,11 @@ NewLoadingPanel* NewLoadingPanel::Instance() {
         eng::Destroy(object);
         return nullptr;
     }
-    Current().Reset(panel);
     return panel;
 }
 
 bool NewLoadingPanel::IsShow() {
-    NewLoadingPanel* panel = Current().Get();
-    return panel && panel->gameObject().activeInHierarchy();
+    return Shown() != nullptr;
 }
 
 void NewLoadingPanel::OnAwake() {
@@ -165,10 +158,6 @@ void NewLoadingPanel::Start() {
 void NewLoadingPanel::OnDisable() {
     RestrictCameraToUI(false);
     RenderSettings();
-}
-
-void NewLoadingPanel::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
 }
 
 void NewLoadingPanel::ShowProgressValue() {
@@ -227,7 +216,7 @@ void NewLoadingPanel::ShowPicture(const std::shared_ptr<const eng::Template>& pi
 }
 
 void NewLoadingPanel::Show(LoadingType inType, bool showProgress, std::function<void()> inCallback) {
-    NewLoadingPanel* panel = Instance();
+    NewLoadingPanel* panel = LiveOrNew();
     if (!panel) {
         eng::log::Error("no loading panel to show");
         if (inCallback) inCallback();
@@ -272,7 +261,7 @@ void NewLoadingPanel::Show(LoadingType inType, bool showProgress, std::function<
 }
 
 void NewLoadingPanel::Hide(std::function<void()> inCallback) {
-    NewLoadingPanel* panel = Current().Get();
+    NewLoadingPanel* panel = Live();
     if (!panel) return;
     panel->HideCallback = std::move(inCallback);
     panel->TargetProgress = 1.0f;
@@ -281,7 +270,7 @@ void NewLoadingPanel::Hide(std::function<void()> inCallback) {
 }
 
 void NewLoadingPanel::ShowTapPause(std::function<void()> inShowTapCallback) {
-    NewLoadingPanel* panel = Current().Get();
+    NewLoadingPanel* panel = Live();
     if (!panel) {
         eng::log::Warning("tap-to-continue asked with no loading panel");
         return;

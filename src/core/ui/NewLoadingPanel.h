@@ -81,12 +81,11 @@ public:
     }
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
-    // The panel, created under the top canvas on first use (null when its template is missing).
-    static NewLoadingPanel* Instance();
+    // Whether the panel shows now (the live panel, shown or hidden, is Live()).
     static bool IsShow();
-    // Brings the panel up with the picture of the type and calls inCallback once it shows.
+    // Brings the panel up with the picture of the type and calls inCallback once it shows; the first Show makes the
+    // panel under the top canvas.
     static void Show(LoadingType inType, bool showProgress, std::function<void()> inCallback);
     // Runs the bar to the end, then hides the panel and calls inCallback. Nothing at all without a panel.
     static void Hide(std::function<void()> inCallback);
@@ -96,6 +95,8 @@ public:
     void OnClick();
 
 private:
+    // The live panel, else one made under the top canvas (null when its template is missing).
+    static NewLoadingPanel* LiveOrNew();
     // Leaves the prompt: the panel fades out behind the block, then the tap callback runs.
     void Tap();
     void BringUp(bool showProgress);

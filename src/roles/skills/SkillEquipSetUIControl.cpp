@@ -5,7 +5,6 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "combat/CharacterControl.h"
@@ -40,9 +39,6 @@ namespace Game {
 namespace {
 using Mode = LobbyCameraControl::ECameraMode;
 
-AccountManager* Accounts() {
-    return GameControl::HeldAccountManager();
-}
 // The lobby's role viewer, or none outside the lobby.
 LobbyCharacterControl* Viewer() {
     LobbyControl* lobby = LobbyControl::Instance();
@@ -108,8 +104,8 @@ void SkillEquipSetUIControl::OnDisable() {
 }
 
 std::shared_ptr<RoleData> SkillEquipSetUIControl::NowRoleData() const {
-    const AccountManager* account = Accounts();
-    return account && account->AccountData ? account->AccountData->GetRoleDataByID(CharacterGenre) : nullptr;
+    const AccountData* account = AccountRecord();
+    return account ? account->GetRoleDataByID(CharacterGenre) : nullptr;
 }
 
 void SkillEquipSetUIControl::Show(const std::string& roleId, bool force) {
@@ -127,22 +123,24 @@ void SkillEquipSetUIControl::ShowRoleModel() {
 
 void SkillEquipSetUIControl::Refresh() {
     const auto role = NowRoleData();
-    AccountManager* account = Accounts();
-    if (!role || !account) return;
+    if (!role) return;
+    SkillManager* skillManager = Manager<SkillManager>();
+    if (!skillManager) return;
+    const AccountData* account = AccountRecord();
     GameControl* client = GameControl::Existing();
     if (client) client->OnStartTime("Skill.Refresh");
     ShowRoleModel();
-    account->SkillManager->InitMaterialItem();
+    skillManager->InitMaterialItem();
     if (const auto character = role->CharacterStaticData()) {
         if (TitleText) TitleText->text = character->CHAR_NAME();
         ItemIconControl::GetIconSrpite(character->Icon, TopRoleIcon.Get());
         if (ElemIcon) ElemIcon->sprite = MiscSetting::Instance().GetElementIcon(character->Element);
     }
-    const auto skills = account->AccountData->Skills ? account->AccountData->Skills->GetUsedSkills(role->StaticID)
-                                                     : std::vector<std::shared_ptr<Game::SkillData>>{};
+    const auto skills = account->Skills ? account->Skills->GetUsedSkills(role->StaticID)
+                                        : std::vector<std::shared_ptr<Game::SkillData>>{};
     for (std::size_t i = 0; i < SkillSetupInfoUIs.size() && i < skills.size(); ++i)
         if (SkillSetupInfoUIs[i])
-            SkillSetupInfoUIs[i]->SetData(role, skills[i], nullptr, nullptr, account->SkillManager->MaterialItemMap, 0);
+            SkillSetupInfoUIs[i]->SetData(role, skills[i], nullptr, nullptr, skillManager->MaterialItemMap, 0);
     if (SkillInfoUIControl) SkillInfoUIControl->gameObject().SetActive(false);
     if (client) client->OnEndTime("Skill.Refresh");
 }
@@ -256,10 +254,10 @@ void SkillEquipSetUIControl::Update() {
 }
 
 std::string SkillEquipSetUIControl::NeighbourRole(bool right) {
-    const AccountManager* account = Accounts();
-    if (!account || !account->RoleManager) return CharacterGenre;
+    RoleManager* roles = AccountRecord() ? Manager<RoleManager>() : nullptr;
+    if (!roles) return CharacterGenre;
     // The owned roles in the client's role order, as every role page steps through them.
-    _SortRoleDatat = account->RoleManager->SortRoleList(false);
+    _SortRoleDatat = roles->SortRoleList(false);
     const auto next = RoleManager::NeighbourRole(_SortRoleDatat, CharacterGenre, right ? 1 : -1);
     return next ? next->StaticID : CharacterGenre;
 }
@@ -274,10 +272,9 @@ void SkillEquipSetUIControl::OnChangeRole(const std::string& roleId) {
     if (IsShowSkillView) {
         // The view goes on with the new role's first skill; a role without skills has nothing to play, so the
         // view ends.
-        const AccountManager* account = Accounts();
-        const auto skills = account && account->AccountData && account->AccountData->Skills
-                                ? account->AccountData->Skills->GetUsedSkills(roleId)
-                                : std::vector<std::shared_ptr<Game::SkillData>>{};
+        const AccountData* account = AccountRecord();
+        const auto skills = account && account->Skills ? account->Skills->GetUsedSkills(roleId)
+                                                       : std::vector<std::shared_ptr<Game::SkillData>>{};
         if (skills.empty()) {
             OnCloseSkillView();
         } else {
@@ -294,27 +291,28 @@ void SkillEquipSetUIControl::OnChangeCallBack(const std::shared_ptr<RoleData>& r
 }
 
 void SkillEquipSetUIControl::OnLevelUp(const std::shared_ptr<Game::SkillData>& skill) {
-    AccountManager* account = Accounts();
     const auto role = NowRoleData();
-    if (!skill || !skill->UpgradeStaticData() || !account || !role) return;
-    const std::string key = account->SkillManager->CheckSkillUpgradeCost(*role, *skill);
+    if (!skill || !skill->UpgradeStaticData() || !role) return;
+    SkillManager* skillManager = Manager<SkillManager>();
+    if (!skillManager) return;
+    const std::string key = skillManager->CheckSkillUpgradeCost(*role, *skill);
     if (!key.empty()) {
         FloatingUpMessage::ShowMessage(LocalizationText::Get(key), true, 0);
         return;
     }
-    const auto oldValue = static_cast<std::int64_t>(role->FightValue(account->AccountData.get(), false));
+    const auto oldValue = static_cast<std::int64_t>(role->FightValue(AccountRecord(), false));
     const auto now = SkillUpgradeStaticData::GetStaticData(skill->Genre, skill->Level);
     const std::int64_t newValue = oldValue + skill->UpgradeStaticData()->SkillValue - (now ? now->SkillValue : 0);
     ConnectionUI::Show(SkillUpgradeFlag);
     const std::string genre = skill->Genre;
-    account->SkillManager->SkillUpgrade(CharacterGenre, skill,
-                                        [self = Self(), oldValue, newValue, genre](const std::string& result) {
-                                            ConnectionUI::Hide(SkillUpgradeFlag);
-                                            if (auto* page = self.Get())
-                                                page->OnLevelUpReply(result, oldValue, newValue, genre);
-                                            else if (!result.empty())
-                                                FloatingUpMessage::ShowMessage(LocalizationText::Get(result), true, 0);
-                                        });
+    skillManager->SkillUpgrade(CharacterGenre, skill,
+                               [self = Self(), oldValue, newValue, genre](const std::string& result) {
+                                   ConnectionUI::Hide(SkillUpgradeFlag);
+                                   if (auto* page = self.Get())
+                                       page->OnLevelUpReply(result, oldValue, newValue, genre);
+                                   else if (!result.empty())
+                                       FloatingUpMessage::ShowMessage(LocalizationText::Get(result), true, 0);
+                               });
 }
 
 void SkillEquipSetUIControl::OnLevelUpReply(const std::string& result, std::int64_t oldValue, std::int64_t newValue,
@@ -324,10 +322,10 @@ void SkillEquipSetUIControl::OnLevelUpReply(const std::string& result, std::int6
         return;
     }
     FightValueUpMessageUI::Show(oldValue, newValue, 0);
-    const AccountManager* held = Accounts();
-    if (!held || !held->AccountData || !held->AccountData->Skills) return;
+    const AccountData* held = AccountRecord();
+    if (!held || !held->Skills) return;
     Refresh();
-    OnShowInfo(held->AccountData->Skills->GetSkillData(CharacterGenre, genre));
+    OnShowInfo(held->Skills->GetSkillData(CharacterGenre, genre));
     if (SkillInfoUIControl) SkillInfoUIControl->ShowLevelUpEffect();
     // The role screen under the page shows the skill red dot and the fight value: refresh both without showing it.
     CanvasControl* canvas = CanvasControl::Instance();

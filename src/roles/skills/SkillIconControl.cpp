@@ -2,12 +2,11 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "combat/data/SkillData.h"
 #include "combat/data/SkillDataList.h"
 #include "combat/data/SkillStaticData.h"
 #include "content/AssetBundleControl.h"
-#include "core/model/GameControl.h"
+#include "core/ui/Panel.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
@@ -38,8 +37,7 @@ void SkillIconControl::SetData(std::shared_ptr<RoleData> role, std::shared_ptr<G
     _RoleData = std::move(role);
     _SkillData = std::move(skill);
     onClick = std::move(click);
-    const AccountManager* account = GameControl::HeldAccountManager();
-    const AccountData* data = account ? account->AccountData.get() : nullptr;
+    const AccountData* data = ModelAccess<SkillIconControl>::AccountRecord();
     if (SkillNameText) SkillNameText->text = row->NAME();
     if (LevelText) LevelText->text = std::to_string(_SkillData->Level);
     if (EquipSkillNumText)

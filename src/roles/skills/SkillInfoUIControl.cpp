@@ -4,7 +4,6 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/RoleData.h"
@@ -16,7 +15,6 @@
 #include "content/LocalizationText.h"
 #include "core/MathHelper.h"
 #include "core/TextFormat.h"
-#include "core/model/GameControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
@@ -31,12 +29,13 @@
 namespace Game {
 
 namespace {
-AccountManager* Accounts() {
-    return GameControl::HeldAccountManager();
-}
 int AccountMoney() {
-    const AccountManager* account = Accounts();
-    return account && account->AccountData && account->AccountData->Info ? account->AccountData->Info->Money : 0;
+    const AccountData* account = SkillInfoUIControl::AccountRecord();
+    return account && account->Info ? account->Info->Money : 0;
+}
+// The skill manager while an account is held (a page drawn without one asks for none).
+SkillManager* HeldSkills() {
+    return SkillInfoUIControl::AccountRecord() ? SkillInfoUIControl::Manager<SkillManager>() : nullptr;
 }
 template <class C> void ShowControl(const eng::Ref<C>& control, bool shown) {
     if (control) control->gameObject().SetActive(shown);
@@ -60,9 +59,9 @@ void SkillInfoUIControl::OnAwake() {
 
 void SkillInfoUIControl::OnEnable() {
     ClearEffect();
-    const AccountManager* account = Accounts();
-    const bool can = account && SkillManager::CanUpgradeSkill(_RoleData.get(), _SkillData.get(), AccountMoney(),
-                                                              account->SkillManager->MaterialItemMap);
+    const SkillManager* skills = HeldSkills();
+    const bool can = skills && SkillManager::CanUpgradeSkill(_RoleData.get(), _SkillData.get(), AccountMoney(),
+                                                             skills->MaterialItemMap);
     Show(LevelUpOff, !can);
 }
 
@@ -81,8 +80,8 @@ std::string SkillInfoUIControl::Description(const Game::SkillData& skill, RoleDa
     const auto row = skill.StaticData();
     if (!row) return {};
     std::vector<FormatArg> values;
-    const AccountManager* account = Accounts();
-    const auto battle = account && account->AccountData ? role.CreateCharacterData(*account->AccountData) : nullptr;
+    const AccountData* account = AccountRecord();
+    const auto battle = account ? role.CreateCharacterData(*account) : nullptr;
     if (battle) {
         const float attack = battle->Attr ? static_cast<float>(battle->Attr->ATTACK()) : 0.0f;
         for (const auto& trigger : SkillTriggerStaticData::GetTriggerStaticDataList(row->ID)) {
@@ -111,10 +110,10 @@ void SkillInfoUIControl::SetData(const std::string& roleIconSprite, std::shared_
     if (TitleNameText) TitleNameText->text = row->NAME();
     if (RoleIcon) RoleIcon->sprite = roleIconSprite;
     ItemIconControl::GetIconSrpite(row->IconFullName(), Icon.Get());
-    const AccountManager* account = Accounts();
+    const SkillManager* skills = HeldSkills();
     const int money = AccountMoney();
-    const bool can = account && SkillManager::CanUpgradeSkill(_RoleData.get(), &skillData, money,
-                                                              account->SkillManager->MaterialItemMap);
+    const bool can =
+        skills && SkillManager::CanUpgradeSkill(_RoleData.get(), &skillData, money, skills->MaterialItemMap);
     Show(Remind, can);
     const int maxLevel = SkillUpgradeStaticData::GetMaxLevel(skillData.Genre);
     if (LevelText)
@@ -175,8 +174,8 @@ void SkillInfoUIControl::ShowMaterial(std::size_t cell, const std::string& itemI
         if (count) count->gameObject().SetActive(false);
         return;
     }
-    const AccountManager* account = Accounts();
-    const auto item = account ? account->ItemManager->GetItemByID(itemId) : nullptr;
+    ItemManager* items = AccountRecord() ? Manager<ItemManager>() : nullptr;
+    const auto item = items ? items->GetItemByID(itemId) : nullptr;
     const int owned = item ? item->Count : 0;
     if (cover) cover->SetActive(owned < cost);
     if (icon) {

@@ -34,7 +34,7 @@ void StarItemIcon::SetData(std::shared_ptr<Game::StarData> row, StarUIControl* s
 
 bool StarItemIcon::IsEquip() const {
     const StarUIControl* screen = Screen();
-    const Game::StarManager* manager = screen ? screen->StarManager() : nullptr;
+    const Game::StarManager* manager = screen ? StarUIControl::Manager<Game::StarManager>() : nullptr;
     const auto info = manager ? manager->StarInfo() : nullptr;
     return _StarData && info && info->IsEquip(StarManager::ChartRoleType, _StarData->StarID);
 }

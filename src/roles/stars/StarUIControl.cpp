@@ -4,13 +4,11 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/LevelEventStaticData.h"
-#include "account/model/AccountManager.h"
 #include "character/data/AttributeGroupStaticData.h"
 #include "character/data/AttributeStaticData.h"
 #include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/StarData.h"
-#include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -57,11 +55,6 @@ void StarUIControl::OnAwake() {
             });
 }
 
-Game::StarManager* StarUIControl::StarManager() const {
-    AccountManager* account = GameControl::HeldAccountManager();
-    return account ? account->StarManager.get() : nullptr;
-}
-
 void StarUIControl::Init(Game::RoleSettingUIControl* picker) {
     if (!_IsInit) {
         _RoleSettingUIControl.Reset(picker);
@@ -89,7 +82,7 @@ void StarUIControl::OnChangeButton(eng::ui::Button* button) {
 }
 
 void StarUIControl::Refresh() {
-    const Game::StarManager* manager = StarManager();
+    const Game::StarManager* manager = Manager<Game::StarManager>();
     const auto info = manager ? manager->StarInfo() : nullptr;
     if (DKPText) DKPText->text = std::to_string(info ? info->DKP : 0);
     LayOutIcons();
@@ -122,7 +115,7 @@ void StarUIControl::LayOutIcons() {
         const bool lastOpen = StarLastItemIcon && StarLastItemIcon->StarData() && StarLastItemIcon->IsEquip();
         LastStarTotalCount->gameObject().SetActive(!lastOpen);
         if (!lastOpen) {
-            const Game::StarManager* manager = StarManager();
+            const Game::StarManager* manager = Manager<Game::StarManager>();
             const auto info = manager ? manager->StarInfo() : nullptr;
             int open = 0;
             for (std::size_t i = 0; i + 1 < rows.size(); ++i)
@@ -222,7 +215,7 @@ void StarUIControl::ShowSelected(const Game::StarData& row) {
         }
         StarEffectTip->text = text;
     }
-    const Game::StarManager* manager = StarManager();
+    const Game::StarManager* manager = Manager<Game::StarManager>();
     const auto info = manager ? manager->StarInfo() : nullptr;
     const bool open = info && info->IsEquip(kChart, row.StarID);
     const char* caption = open ? "UI_Star_IsOpen" : row.IsLastStar() ? "UI_Star_NeedAllOpen" : "UI_Star_Open";
@@ -239,10 +232,10 @@ void StarUIControl::ShowMessage(const std::string& key) {
 void StarUIControl::ClickOpenButton() {
     StarItemIcon* icon = _SelectStarItemIcon.Get();
     const auto row = icon ? icon->StarData() : nullptr;
-    Game::StarManager* manager = StarManager();
+    Game::StarManager* manager = Manager<Game::StarManager>();
     const auto info = manager ? manager->StarInfo() : nullptr;
     if (!row || !info) return;
-    const auto account = manager->Account.AccountData;
+    const AccountData* account = AccountRecord();
     const auto level = account ? account->NowLevel() : nullptr;
     if (info->IsEquip(kChart, row->StarID)) return ShowMessage("UI_Star_IsOpen");
     if (row->IsLastStar()) return ShowMessage("UI_Star_ErrMsg_UpgradeError");

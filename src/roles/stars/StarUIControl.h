@@ -57,7 +57,6 @@ public:
     static Direction GetParentDirection(const Game::StarData& row, const Game::StarData* parent);
     static Direction GetChildDirection(Direction side);
 
-    Game::StarManager* StarManager() const;
     const std::vector<StarItemIcon*>& StarItemIcons() const {
         return _StarItemIcons;
     }

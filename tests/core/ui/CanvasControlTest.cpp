@@ -76,13 +76,13 @@ TEST_F(CanvasControlTest, LoadsTheTemplateUnderTheCanvasOnALaterFrameWithTheOver
 TEST_F(CanvasControlTest, ARegisteredPanelIsReturnedAtOnceWithoutTheOverlay) {
     TestPanel* first = Load(*main, kPanel);
     ASSERT_NE(first, nullptr);
-    ConnectionUI::Instance()->FlagList.clear();
+    ConnectionUI::Live()->FlagList.clear();
 
     TestPanel* again = nullptr;
     main->GetPanelAsync<TestPanel>(kPanel, [&](TestPanel* p) { again = p; });
     EXPECT_EQ(again, first);
     EXPECT_FALSE(ConnectionUI::IsShow());
-    EXPECT_TRUE(ConnectionUI::Instance()->FlagList.empty());
+    EXPECT_TRUE(ConnectionUI::Live()->FlagList.empty());
 }
 
 TEST_F(CanvasControlTest, ShowActivatesAndFrontsAHiddenPanelWhileGetLeavesItHidden) {
@@ -118,7 +118,7 @@ TEST_F(CanvasControlTest, OverlappingRequestsForANewPanelShareOneObject) {
     };
     main->GetPanelAsync<TestPanel>(kPanel, callback);
     main->GetPanelAsync<TestPanel>(kPanel, callback);
-    EXPECT_EQ(ConnectionUI::Instance()->FlagList.size(), 2u);
+    EXPECT_EQ(ConnectionUI::Live()->FlagList.size(), 2u);
 
     ASSERT_TRUE(StepUntil([&] { return got.size() == 2; }, 10));
     ASSERT_NE(got[0], nullptr);
@@ -139,7 +139,7 @@ TEST_F(CanvasControlTest, AMissingTemplateGivesOneNullCallbackAndLeavesNoFlag) {
     Step(5);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(gotNull);
-    EXPECT_TRUE(ConnectionUI::Instance()->FlagList.empty());
+    EXPECT_TRUE(ConnectionUI::Live()->FlagList.empty());
     EXPECT_FALSE(ConnectionUI::IsShow());
     EXPECT_FALSE(main->ContainPanel("UI/Test/Nowhere"));
 }
@@ -155,7 +155,7 @@ TEST_F(CanvasControlTest, ATemplateWithoutTheRequestedClassGivesNullAndIsLogged)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, nullptr);
     EXPECT_TRUE(log.Contains(eng::log::Level::Info, "Load Resource :UI/Test/Other failed."));
-    EXPECT_TRUE(ConnectionUI::Instance()->FlagList.empty());
+    EXPECT_TRUE(ConnectionUI::Live()->FlagList.empty());
     EXPECT_EQ(CountUnder<OtherPanel>(*canvasObject), 0);
 }
 

@@ -44,10 +44,10 @@ protected:
         bool shown = false;
         NewLoadingPanel::Show(type, progress, [&] { shown = true; });
         EXPECT_TRUE(StepUntil([&] { return shown; }, 10));
-        return NewLoadingPanel::Instance();
+        return NewLoadingPanel::Live();
     }
     int Pictures(const std::string& name = "LoadingPicture01(Clone)") {
-        NewLoadingPanel* panel = NewLoadingPanel::Instance();
+        NewLoadingPanel* panel = NewLoadingPanel::Live();
         int n = 0;
         for (auto* child : panel->TeachingLoading->parent()->Children())
             n += child->name() == name ? 1 : 0;
@@ -161,7 +161,7 @@ TEST_F(NewLoadingPanelTest, WhileShowingItRestrictsTheMainCameraToTheUiLayer) {
     ShowPanel(Type::None, false);
     EXPECT_TRUE(camera->SeesLayer(eng::ui::kUILayer));
     EXPECT_FALSE(camera->SeesLayer(0));
-    NewLoadingPanel::Instance()->gameObject().SetActive(false);
+    NewLoadingPanel::Live()->gameObject().SetActive(false);
     EXPECT_TRUE(camera->SeesLayer(0));
 }
 

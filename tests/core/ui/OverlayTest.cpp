@@ -53,7 +53,7 @@ TEST_F(UiToolkitTest, TheOverlayHidesItselfThirtySecondsAfterTheLastShowEvenWhil
     EXPECT_TRUE(ConnectionUI::IsShow());
     StepSeconds(1.0f, 0.1f);
     EXPECT_FALSE(ConnectionUI::IsShow());
-    EXPECT_TRUE(ConnectionUI::Instance()->FlagList.empty());
+    EXPECT_TRUE(ConnectionUI::Live()->FlagList.empty());
     // A fresh show counts again from now.
     ConnectionUI::Show("");
     EXPECT_TRUE(ConnectionUI::IsShow());
@@ -61,9 +61,27 @@ TEST_F(UiToolkitTest, TheOverlayHidesItselfThirtySecondsAfterTheLastShowEvenWhil
 
 TEST_F(UiToolkitTest, TheOverlayDoesNothingWithoutAMainCanvas) {
     engine->DestroyImmediate(canvasObject);
-    EXPECT_EQ(ConnectionUI::Instance(), nullptr);
+    EXPECT_EQ(ConnectionUI::Live(), nullptr);
     ConnectionUI::Show("A");
     EXPECT_FALSE(ConnectionUI::IsShow());
+    EXPECT_EQ(ConnectionUI::Live(), nullptr) << "no overlay is made without a main canvas";
+}
+
+// A hide acts on the live overlay, shown or hidden, and makes none; "shows" means only while it shows; a show after
+// a hide brings back the same overlay.
+TEST_F(UiToolkitTest, AHiddenOverlayStaysLiveButNotShownAndTheNextShowReusesIt) {
+    ConnectionUI::Hide("A");
+    EXPECT_EQ(ConnectionUI::Live(), nullptr) << "a hide makes no overlay";
+    ConnectionUI::Show("A");
+    ConnectionUI* overlay = ConnectionUI::Shown();
+    ASSERT_NE(overlay, nullptr);
+    ConnectionUI::Hide("A");
+    EXPECT_FALSE(ConnectionUI::IsShow());
+    EXPECT_EQ(ConnectionUI::Shown(), nullptr);
+    EXPECT_EQ(ConnectionUI::Live(), overlay) << "the hidden overlay stays live";
+    ConnectionUI::Show("B");
+    EXPECT_EQ(ConnectionUI::Shown(), overlay) << "the next show brings back the same overlay, not a second one";
+    EXPECT_EQ(overlay->FlagList, std::vector<std::string>{"B"});
 }
 
 TEST_F(UiToolkitTest, AFadeInFollowedAtOnceByAFadeOutRunsBothCallbacksWhenTheFadeOutCompletes) {

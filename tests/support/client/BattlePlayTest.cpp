@@ -170,14 +170,14 @@ void BattlePlayTest::UseOneMonsterDesign(eng::Vector3 position, int characterSta
 }
 
 bool BattlePlayTest::IsTapPromptShown() {
-    Game::NewLoadingPanel* panel = Game::NewLoadingPanel::Instance();
+    Game::NewLoadingPanel* panel = Game::NewLoadingPanel::Live();
     return Game::NewLoadingPanel::IsShow() && panel && panel->TapToStartObj &&
            panel->TapToStartObj->activeInHierarchy();
 }
 
 bool BattlePlayTest::TapPastStartPrompt(int maxFrames) {
     if (!TickUntil(&IsTapPromptShown, maxFrames)) return false;
-    Game::NewLoadingPanel* panel = Game::NewLoadingPanel::Instance();
+    Game::NewLoadingPanel* panel = Game::NewLoadingPanel::Live();
     if (auto* button = panel->TapToStartObj->GetComponent<eng::ui::Button>())
         button->onClick.Invoke();
     else
