@@ -10,16 +10,17 @@
 #include "challenges/ExpeditionSceneUI.h"
 #include "challenges/data/ExpeditionData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/data/ItemData.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
@@ -149,7 +150,7 @@ void ExpeditionPanel::OnStore() {
     StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(ActivityStaticData::ExpeditionActivityStaticData());
     });
 }

@@ -14,17 +14,18 @@
 #include "challenges/data/KingBuffSetting.h"
 #include "challenges/data/KingPVPRewardStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
@@ -224,7 +225,7 @@ void PVPKingPanel::OnStore() {
     StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(ActivityStaticData::PVPActivityStaticData());
     });
 }
@@ -249,7 +250,7 @@ void PVPKingPanel::ProcessStartMatch() {
     EnterSceneUIControl::ShowSelectUIByPreFight(SceneStaticData::PVPSceneStaticData, [self = Self()](bool confirmed) {
         PVPKingPanel* page = self.Get();
         if (!confirmed || !page) return;
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+        ClientServices::Current().Get<LobbyLinks>().Back();
         page->ProcessMatch(false);
     });
 }
