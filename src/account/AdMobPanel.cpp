@@ -4,12 +4,13 @@
 
 #include "account/AdModManager.h"
 #include "account/data/AdMobData.h"
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Listen.h"
-#include "lobby/LobbyToolBar.h"
 
 namespace Game {
 
@@ -61,12 +62,12 @@ void AdMobPanel::OnShowAd() {
 }
 
 void AdMobPanel::OnClose() {
-    LobbyToolBar* bar = LobbyToolBar::Instance();
-    if (!bar) {
+    LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    if (!lobby.BarUp()) {
         eng::log::Warning("AdMobPanel: closed outside the lobby; no top bar to go back with");
         return;
     }
-    bar->OnBack();
+    lobby.Back();
 }
 
 ENG_RECORD_DEFINE(AdMobPanel, ENG_LISTED_FIELDS(GC_AD_MOB_PANEL_FIELDS))

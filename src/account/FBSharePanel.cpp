@@ -6,8 +6,10 @@
 #include "account/data/FBShareData.h"
 #include "account/model/AccountManager.h"
 #include "activities/ActivityListPanel.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Listen.h"
@@ -16,7 +18,6 @@
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "roles/RoleSelectUIControl.h"
 
 namespace Game {
@@ -85,7 +86,7 @@ void FBSharePanel::OnGetReward() {
                 SetActive(panel->RewardButtonBlock, true);
             }
             ExtraRewardUIControl::ShowPanel("", reward->Items, {});
-            if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_FBShare();
+            ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::FBShare);
         });
 }
 

@@ -10,14 +10,15 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/ui/Listen.h"
 #include "engine/web/WebRequest.h"
-#include "lobby/LobbyToolBar.h"
 
 namespace Game {
 
@@ -33,7 +34,7 @@ void SetAll(const std::vector<eng::Ref<eng::GameObject>>& list, bool on) {
 }
 
 void ShowLobbyToolBar(bool on) {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->gameObject().SetActive(on);
+    ClientServices::Current().Get<LobbyLinks>().ShowBar(on);
 }
 
 AccountManager* Account() {

@@ -14,7 +14,9 @@
 #include "activities/SerialNumberUIControl.h"
 #include "activities/data/BusinessActivityImageDatas.h"
 #include "content/FileSystem.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -35,7 +37,6 @@
 #include "events/OnlineRewardUI.h"
 #include "events/SignInMonthPanel.h"
 #include "events/data/OnlineRewardRecords.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "social/AnnounceUIPanel.h"
 
 namespace Game {
@@ -146,7 +147,7 @@ void ActivityListPanel::OnEnable() {
             if (auto* toggle = month->Button->GetComponent<eng::ui::Toggle>()) toggle->SetIsOnWithoutNotify(true);
         Select(Row::SignIn_Month);
     }
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_BusinessActivity();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::BusinessActivity);
     BusinessActivityManager* events = Manager<BusinessActivityManager>();
     if (!events) return;
     events->QueryActivityImageData(
@@ -166,30 +167,33 @@ void ActivityListPanel::OnDisable() {
 }
 
 void ActivityListPanel::Update() {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) ApplyFlags(*lobby);
+    const LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    if (lobby.HomeScreen()) ApplyFlags(lobby);
 }
 
-void ActivityListPanel::ApplyFlags(const LobbyMainUIControl& l) {
-    const auto set = [this](Row row, bool shown, bool remind) {
-        if (ActivityEventButton* button = ButtonOf(row)) button->SetShowHide(shown, remind);
+void ActivityListPanel::ApplyFlags(const LobbyLinks& lobby) {
+    const auto badge = [&lobby](LobbyRedPoint point) { return lobby.Badge(point).value_or(LobbyBadge{}); };
+    const auto set = [this](Row row, LobbyBadge flags) {
+        if (ActivityEventButton* button = ButtonOf(row)) button->SetShowHide(flags.shown, flags.lit);
     };
-    set(Row::SignIn_Month, l.IsShowSignReward_Month_Button, l.IsShowSignReward_Month_Remind);
-    set(Row::MonthCard, l.IsShowMonthCard_Button, l.IsShowMonthCard_Remind);
-    set(Row::FirstAddGold, false, false);
-    set(Row::LuckyCat, l.IsShowLuckyCat_Button, l.IsShowLuckyCat_Remind);
-    set(Row::DoubleAddGold, l.IsShowDoubleAddGold_Button, l.IsShowDoubleAddGold_Remind);
-    set(Row::AccumulateAddGold_A, l.IsShowAddGoldReward_A_Button, l.IsShowAddGoldReward_A_Remind);
-    set(Row::AccumulateAddGold_B, l.IsShowAddGoldReward_B_Button, l.IsShowAddGoldReward_B_Remind);
-    set(Row::AccumulateAddGold_C, l.IsShowAddGoldReward_C_Button, l.IsShowAddGoldReward_C_Remind);
-    set(Row::AccumulateAddGold_Step, l.IsShowAddGoldReward_Step_Button, l.IsShowAddGoldReward_Step_Remind);
-    set(Row::CostGoldReward, l.IsShowCostGoldReward_Button || l.IsShowNewAccountCostGoldReward_Button,
-        l.IsShowCostGoldReward_Remind || l.IsShowNewAccountCostGoldReward_Remind);
-    set(Row::GrowthPlan, l.IsShowGrowthPlan_Button, l.IsShowGrowthPlan_Remind);
-    set(Row::OnlineReward_NewAccount, l.IsShowOnlineReward_NewAccount_Button, l.IsShowOnlineReward_NewAccount_Remind);
-    set(Row::OnlineReward, l.IsShowOnlineReward_Button, l.IsShowOnlineReward_Remind);
-    set(Row::AddGoldRank, l.IsShowAddGoldRank_Button, l.IsShowAddGoldRank_Remind);
-    set(Row::AddGoldContinue, l.IsShowAddGoldContinue_Button, l.IsShowAddGoldContinue_Remind);
-    set(Row::FBShare, l.IsFBShare_Button, l.IsShowFBShare_Remind);
+    set(Row::SignIn_Month, badge(LobbyRedPoint::SignInRewardMonth));
+    set(Row::MonthCard, badge(LobbyRedPoint::MonthCard));
+    set(Row::FirstAddGold, LobbyBadge{});
+    set(Row::LuckyCat, badge(LobbyRedPoint::LuckyCat));
+    set(Row::DoubleAddGold, badge(LobbyRedPoint::DoubleAddGold));
+    set(Row::AccumulateAddGold_A, badge(LobbyRedPoint::AddGoldRewardA));
+    set(Row::AccumulateAddGold_B, badge(LobbyRedPoint::AddGoldRewardB));
+    set(Row::AccumulateAddGold_C, badge(LobbyRedPoint::AddGoldRewardC));
+    set(Row::AccumulateAddGold_Step, badge(LobbyRedPoint::AddGoldRewardStep));
+    const LobbyBadge cost = badge(LobbyRedPoint::CostGoldReward);
+    const LobbyBadge newAccountCost = badge(LobbyRedPoint::NewAccountCostGoldReward);
+    set(Row::CostGoldReward, LobbyBadge{cost.shown || newAccountCost.shown, cost.lit || newAccountCost.lit});
+    set(Row::GrowthPlan, badge(LobbyRedPoint::GrowthPlan));
+    set(Row::OnlineReward_NewAccount, badge(LobbyRedPoint::OnlineRewardNewAccount));
+    set(Row::OnlineReward, badge(LobbyRedPoint::OnlineReward));
+    set(Row::AddGoldRank, badge(LobbyRedPoint::AddGoldRank));
+    set(Row::AddGoldContinue, badge(LobbyRedPoint::AddGoldContinue));
+    set(Row::FBShare, badge(LobbyRedPoint::FBShare));
 }
 
 void ActivityListPanel::SetNowPanel(eng::GameObject* page) {

@@ -8,6 +8,8 @@
 
 #include "activities/ActivityEventButton.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
@@ -16,12 +18,11 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Toggle.h"
-#include "lobby/LobbyPanelOpener.h"
 
 namespace Game {
 
 class AccountManager;
-class LobbyMainUIControl;
+class LobbyLinks;
 
 // The event hub: a column of event buttons and, beside it, the page of the chosen event, which is that event's own
 // panel placed under PanelAnchor. The lobby main screen's flags decide every frame which buttons show and which
@@ -109,8 +110,8 @@ public:
     }
     // Makes `page` the current page, placed under PanelAnchor (none: no page).
     void SetNowPanel(eng::GameObject* page);
-    // Copies the lobby main screen's flags to the buttons.
-    void ApplyFlags(const LobbyMainUIControl& lobby);
+    // Copies the lobby main screen's red points to the buttons.
+    void ApplyFlags(const LobbyLinks& lobby);
     // A toggle handler with no effect.
     void OnOtherToogleEvent(bool isOn, eng::GameObject* inObject) {
         (void)isOn;

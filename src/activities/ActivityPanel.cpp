@@ -7,10 +7,11 @@
 #include "activities/ActivityUIControl.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/CenterScrollRect.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 
 namespace Game {
 
@@ -46,8 +47,7 @@ void ActivityPanel::ShowPanel(bool inIsNet, std::function<void(ActivityPanel*)> 
 }
 
 void ActivityPanel::OnAwake() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->PanelTitleMap[&gameObject()] = LocalizationText::Get("UI_Activity_Title");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(gameObject(), LocalizationText::Get("UI_Activity_Title"));
     if (CenterScrollRect) {
         auto self = Self();
         CenterScrollRect->ChangeTargetAction = [self](eng::ui::RectTransform&, int index) {

@@ -9,8 +9,11 @@
 #include "activities/ActivityListPanel.h"
 #include "activities/SignInRewardItem.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/PanelForm.h"
 #include "core/ui/UiText.h"
 #include "engine/core/GameObject.h"
@@ -24,8 +27,6 @@
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPanelOpener.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {
@@ -222,13 +223,12 @@ void ActivitySevenDayRewardPanel::Update() {
 }
 
 void ActivitySevenDayRewardPanel::RefreshReminders() {
-    LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
-    if (!lobby) return;
-    lobby->RefreshRemind_ActivitySignInReward();
-    lobby->RefreshRemind_ReturnSignInReward();
+    LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    lobby.RefreshRedPoint(LobbyRedPoint::ActivitySignInReward);
+    lobby.RefreshRedPoint(LobbyRedPoint::ReturnSignInReward);
     if (ActivityListPanel::IsShow()) {
-        lobby->RefreshRemind_ActivitySignInReward();
-        lobby->RefreshRemind_ReturnSignInReward();
+        lobby.RefreshRedPoint(LobbyRedPoint::ActivitySignInReward);
+        lobby.RefreshRedPoint(LobbyRedPoint::ReturnSignInReward);
     }
 }
 

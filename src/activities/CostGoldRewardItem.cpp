@@ -4,10 +4,11 @@
 
 #include "activities/ActivityListPanel.h"
 #include "activities/CostGoldRewardPanel.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -40,7 +41,7 @@ void CostGoldRewardItem::OnReceive() {
         if (!ShowEventRewardPopup(items)) return;
         if (CostGoldRewardItem* row = self.Get()) row->Refresh();
         if (ActivityListPanel::IsShow())
-            if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_CostGoldReward();
+            ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::CostGoldReward);
     });
 }
 

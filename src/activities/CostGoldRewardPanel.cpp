@@ -7,11 +7,12 @@
 #include "account/data/AccountInfo.h"
 #include "activities/CostGoldRewardItem.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "events/EventCountdown.h"
 #include "events/NewAccountCostGoldRewardManager.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -24,7 +25,7 @@ bool SwitchOn(const AccountManager& account, std::string_view id) {
 } // namespace
 
 bool CostGoldRewardPanel::IsNewAccount(eng::DateTime createTime, eng::DateTime now) {
-    return LobbyMainUIControl::DaysSinceCreation(createTime, now) <= PublicVariableStaticData::CostGoldRewardDays();
+    return TimeHelper::DaysSinceCreation(createTime, now) <= PublicVariableStaticData::CostGoldRewardDays();
 }
 
 CostGoldRewardEvent* CostGoldRewardPanel::ChosenEvent(std::string_view* switchId) {
@@ -87,10 +88,9 @@ void CostGoldRewardPanel::OnEnable() {
 }
 
 void CostGoldRewardPanel::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) {
-        home->RefreshRemind_CostGoldReward();
-        home->RefreshRemind_NewAccountCostGoldReward();
-    }
+    LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    lobby.RefreshRedPoint(LobbyRedPoint::CostGoldReward);
+    lobby.RefreshRedPoint(LobbyRedPoint::NewAccountCostGoldReward);
 }
 
 ENG_RECORD_DEFINE(CostGoldRewardPanel, ENG_LISTED_FIELDS(GC_COST_GOLD_REWARD_PANEL_FIELDS))

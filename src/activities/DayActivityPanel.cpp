@@ -8,10 +8,10 @@
 #include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/core/Transform.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "shops/StoreUIControl.h"
@@ -144,7 +144,7 @@ void DayActivityPanel::OnStore() {
     StoreUIControl::Open(PanelCanvas::Main, [activity](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(activity);
     });
 }

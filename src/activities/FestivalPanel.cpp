@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "content/LocalizationText.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 
 namespace Game {
 
@@ -15,8 +16,7 @@ void FestivalPanel::ShowPanel(std::function<void(FestivalPanel*)> inCallback) {
 }
 
 void FestivalPanel::OnAwake() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->PanelTitleMap[&gameObject()] = LocalizationText::Get("UI_Activity_Title");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(gameObject(), LocalizationText::Get("UI_Activity_Title"));
     for (int k = 0; k < static_cast<int>(Buttons.size()); ++k)
         if (Buttons[static_cast<std::size_t>(k)])
             Listen(Buttons[static_cast<std::size_t>(k)], &FestivalPanel::OnTab, k);

@@ -6,10 +6,11 @@
 #include "activities/FirstAddGoldManager.h"
 #include "activities/RewardTableCell.h"
 #include "activities/data/RewardItems.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/TopUpEventPanel.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPanelOpener.h"
 
 namespace Game {
 
@@ -58,12 +59,12 @@ void FirstAddGoldPanel::OnReceive() {
     firstTopUp->ReceiveReward([self = Self()](std::shared_ptr<CreateItemResult> items) {
         if (!ShowEventRewardPopup(items)) return;
         if (FirstAddGoldPanel* panel = self.Get()) panel->SetData();
-        if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_FirstAddGold();
+        ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::FirstAddGold);
     });
 }
 
 void FirstAddGoldPanel::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_FirstAddGold();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::FirstAddGold);
     if (auto callback = CloseCallback) callback();
 }
 

@@ -8,13 +8,14 @@
 #include "activities/GrowthPlanUIPanel.h"
 #include "activities/data/GrowthPlanStaticData.h"
 #include "activities/data/RewardItem.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -68,7 +69,7 @@ void GrowthPlanItem::OnRecieve() {
             if (row->Received) row->Received->SetActive(true);
         }
         if (ActivityListPanel::IsShow())
-            if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_GrowthPlan();
+            ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::GrowthPlan);
     });
 }
 

@@ -4,8 +4,9 @@
 
 #include "activities/GrowthPlanItem.h"
 #include "activities/data/GrowthPlanStaticData.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -44,7 +45,7 @@ void GrowthPlanUIPanel::DisplayItem(eng::GameObject& inTransform, int inIndex) {
 }
 
 void GrowthPlanUIPanel::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_GrowthPlan();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::GrowthPlan);
 }
 
 ENG_RECORD_DEFINE(GrowthPlanUIPanel, ENG_LISTED_FIELDS(GC_GROWTH_PLAN_UI_PANEL_FIELDS))

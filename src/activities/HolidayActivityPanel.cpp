@@ -7,8 +7,8 @@
 #include "activities/FestivalStorePanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyPanelOpener.h"
 
 namespace Game {
 

@@ -12,7 +12,10 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/ShowObject.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -26,8 +29,6 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "shops/NewStoreUIControl.h"
 
@@ -209,7 +210,7 @@ void LimitedTimeActivityPanel::Update() {
 }
 
 void LimitedTimeActivityPanel::ShowTopBar(bool shown) {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->gameObject().SetActive(shown);
+    ClientServices::Current().Get<LobbyLinks>().ShowBar(shown);
 }
 
 void LimitedTimeActivityPanel::OnInfoButton() {
@@ -248,7 +249,7 @@ void LimitedTimeActivityPanel::OnStoreButton() {
 }
 
 void LimitedTimeActivityPanel::OnChangeButton() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnShop();
+    ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::Store);
 }
 
 void LimitedTimeActivityPanel::OnPointListButton() {

@@ -6,8 +6,10 @@
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/Engine.h"
@@ -21,7 +23,6 @@
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -78,11 +79,10 @@ void SignInRewardItem::OnReceived() {
                                                              std::shared_ptr<CreateItemResult> reward) {
         if (!reward) return;
         if (SignInRewardItem* row = self.Get(); row && row->Mask) row->Mask->SetActive(true);
-        if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) {
-            lobby->RefreshRemind_SignInReward();
-            lobby->RefreshRemind_ActivitySignInReward();
-            lobby->RefreshRemind_ReturnSignInReward();
-        }
+        LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+        for (LobbyRedPoint point :
+             {LobbyRedPoint::SignInReward, LobbyRedPoint::ActivitySignInReward, LobbyRedPoint::ReturnSignInReward})
+            lobby.RefreshRedPoint(point);
         if (!reward->Items.empty())
             ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), reward->Items, nullptr, true);
     });

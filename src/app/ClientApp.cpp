@@ -27,6 +27,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "core/ui/HeadlessConfirm.h"
+#include "core/ui/LobbyLinks.h"
 #include "devserver/DevClock.h"
 #include "devserver/DevServer.h"
 #include "devtools/DevtoolsInstall.h"
@@ -50,7 +51,6 @@
 #include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
 #include "lobby/LobbyInstall.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "pets/PetsInstall.h"
@@ -362,8 +362,7 @@ void ClientApp::Start() {
     // The lobby's main screen is up: its entry sequence has run to its end.
     // With --stage, the lobby again after the stage's end.
     milestones_.push_back({"home", [this] {
-                               Game::LobbyMainUIControl* home = Game::LobbyMainUIControl::Instance();
-                               const bool up = home && home->IsStartLobbyDone && home->gameObject().activeInHierarchy();
+                               const bool up = Game::ClientServices::Current().Get<Game::LobbyLinks>().HomeReady();
                                return up && (!stageRoad_ || ResultEnd(stageRoad_.get(), endsAtStageEntry_));
                            }});
     // The server has answered the end of the stage that was entered (with --stage, that stage): its record or its

@@ -20,6 +20,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/Text.h"
 #include "items/data/ItemData.h"
 #include "lobby/CalculatorControl.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "net/http/WWWManager.h"
 #include "net/socket/FrameCodec.h"
 #include "progression/EndGameFailUIControl.h"
@@ -455,8 +455,7 @@ void RoomRoad::AfterFrame() {
             return Refuse("a private room server cannot be joined: the embedded servers belong to this run alone; "
                           "share a devserver and a room server (scripts/room-battle starts them) and give every run "
                           "--server ADDRESS");
-        Game::LobbyMainUIControl* home = Game::LobbyMainUIControl::Instance();
-        if (!home || !home->IsStartLobbyDone || !home->gameObject().activeInHierarchy()) return;
+        if (!Game::ClientServices::Current().Get<Game::LobbyLinks>().HomeReady()) return;
         Go(Step::Activities);
     }
     // The room box and the battle wait for the room server and the other members, bounded by the run's --timeout.

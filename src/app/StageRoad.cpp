@@ -6,12 +6,12 @@
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/HeadlessAnswers.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/AdventureSubListUIControl.h"
 #include "progression/data/SceneClassStaticData.h"
@@ -78,8 +78,7 @@ void StageRoad::AfterFrame() {
     if (stopped_ || step_ == Step::Entered) return;
     const auto row = Game::SceneStaticData::GetStaticData(stageId_);
     if (step_ == Step::WaitHome) {
-        Game::LobbyMainUIControl* home = Game::LobbyMainUIControl::Instance();
-        if (!home || !home->IsStartLobbyDone || !home->gameObject().activeInHierarchy()) return;
+        if (!Game::ClientServices::Current().Get<Game::LobbyLinks>().HomeReady()) return;
         if (!row) return Refuse("the design tables have no such stage");
         Go(Step::Map);
     }
@@ -90,8 +89,8 @@ void StageRoad::AfterFrame() {
     switch (step_) {
     case Step::Map: {
         if (ScreenUp<Game::AdventureListUIControl>()) return Go(Step::Chapter);
-        Game::LobbyMainUIControl* home = Game::LobbyMainUIControl::Instance();
-        eng::GameObject* button = home ? FindNamed(home->gameObject(), kMapButton) : nullptr;
+        eng::GameObject* home = Game::ClientServices::Current().Get<Game::LobbyLinks>().HomeScreen();
+        eng::GameObject* button = home ? FindNamed(*home, kMapButton) : nullptr;
         Press(button ? button->GetComponent<eng::ui::Button>() : nullptr, "the lobby's adventure button");
         return;
     }

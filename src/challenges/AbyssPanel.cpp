@@ -12,10 +12,10 @@
 #include "challenges/data/AbyssPlayerData.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"
-#include "lobby/LobbyPanelOpener.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
 

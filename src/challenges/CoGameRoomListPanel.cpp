@@ -15,17 +15,17 @@
 #include "challenges/PVERoomDBInfoUI.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "guilds/data/PVEBossInfo.h"
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
@@ -69,7 +69,7 @@ void LeaveEntryScreen() {
         canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [](EnterSceneUIControl* screen) {
             if (screen) screen->gameObject().SetActive(false);
         });
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->gameObject().SetActive(true);
+    if (eng::GameObject* home = ClientServices::Current().Get<LobbyLinks>().HomeScreen()) home->SetActive(true);
 }
 
 eng::Routine MatchTask(std::shared_ptr<PVEBossInfo> inRoom, std::shared_ptr<SceneStaticData> inScene, bool isRetry);
@@ -160,10 +160,10 @@ void CoGameRoomListPanel::OnEnable() {
 }
 
 void CoGameRoomListPanel::OnLeave() {
-    auto& actions = LobbyToolBar::SaveLoadActions();
+    auto& actions = ClientServices::Current().Get<LobbyLinks>().ReopenActions();
     if (!actions.empty()) actions.pop_back();
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->OnBack();
+    if (LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>(); lobby.BarUp())
+        lobby.Back();
     else
         Hide();
 }
@@ -329,12 +329,12 @@ void CoGameRoomListPanel::OnInputRoomID() {
 
 void CoGameRoomListPanel::ProcessMatch(std::shared_ptr<PVEBossInfo> inRoom, std::shared_ptr<SceneStaticData> inScene,
                                        bool isRetry) {
-    LobbyToolBar* bar = LobbyToolBar::Instance();
-    if (!bar) {
+    LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    if (!lobby.BarUp()) {
         eng::log::Error("co-op rooms: no lobby bar to run the room-server task on");
         return;
     }
-    bar->StartCoroutine(MatchTask(std::move(inRoom), std::move(inScene), isRetry));
+    lobby.RunOnBar(MatchTask(std::move(inRoom), std::move(inScene), isRetry));
 }
 
 } // namespace Game

@@ -14,13 +14,13 @@
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/data/ItemData.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
@@ -150,7 +150,7 @@ void ExpeditionPanel::OnStore() {
     StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(ActivityStaticData::ExpeditionActivityStaticData());
     });
 }

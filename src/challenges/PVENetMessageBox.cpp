@@ -12,14 +12,15 @@
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/TeachingUIPanel.h"
@@ -275,8 +276,7 @@ void PVENetMessageBox::OnTeamSetting() {
     Hide();
     std::weak_ptr<GNET::PVELobbyControlContext> weak = Context;
     EnterSceneUIControl::ShowSelectUIByPreFight(scene, [weak](bool confirmed) {
-        if (confirmed)
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+        if (confirmed) ClientServices::Current().Get<LobbyLinks>().Back();
         auto owner = weak.lock();
         GNET::LobbyControl* live = LinkLobby();
         if (!owner || !live || owner->GetLobbyControl() != live) return;

@@ -14,13 +14,13 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
@@ -151,14 +151,14 @@ void PVP1V1Panel::OnStore() {
     StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(ActivityStaticData::PVP1V1ActivityStaticData());
     });
 }
 
 void PVP1V1Panel::OnRolesChosen(bool confirmed) {
     if (!confirmed) return;
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    ClientServices::Current().Get<LobbyLinks>().Back();
     ProcessMatch(false);
 }
 

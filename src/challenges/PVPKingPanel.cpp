@@ -19,13 +19,13 @@
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
@@ -225,7 +225,7 @@ void PVPKingPanel::OnStore() {
     StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(ActivityStaticData::PVPActivityStaticData());
     });
 }
@@ -254,7 +254,7 @@ void PVPKingPanel::ProcessStartMatch() {
 
 void PVPKingPanel::OnRolesChosen(bool confirmed) {
     if (!confirmed) return;
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    ClientServices::Current().Get<LobbyLinks>().Back();
     ProcessMatch(false);
 }
 

@@ -8,9 +8,9 @@
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "rooms/LobbyControl.h"
@@ -82,7 +82,7 @@ void EnterSoloRoomFight(eng::Ref<eng::Component> inOwner, std::shared_ptr<SceneS
             if (!pass) return;
             EnterSceneUIControl::ShowSelectUIByPreFight(inScene, [inOwner, start](bool confirmed) {
                 if (!confirmed || !inOwner) return;
-                if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+                ClientServices::Current().Get<LobbyLinks>().Back();
                 start();
             });
         });

@@ -19,12 +19,13 @@
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossInfo.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/ShowObject.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/data/SceneStaticData.h"
 #include "shops/StoreUIControl.h"
 
@@ -281,7 +282,7 @@ void WorldBossPanel::OnStore() {
     StoreUIControl::Open(PanelCanvas::Main, [activity = ActivityOf(scene.get())](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(activity);
     });
 }

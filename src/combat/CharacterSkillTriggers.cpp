@@ -16,17 +16,18 @@
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"
 #include "content/PrefabCacheControl.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
 #include "core/DebugInfoSetting.h"
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/physics/Physics.h"
-#include "lobby/LobbyControl.h"
 #include "presentation/CharacterSkillDuplicateControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
@@ -70,8 +71,7 @@ bool GroundHeight(float& height) {
         }
         return false;
     }
-    LobbyControl* lobby = LobbyControl::Instance();
-    CharacterControl* shown = lobby ? lobby->TargetCharacterControl() : nullptr;
+    CharacterControl* shown = ClientServices::Current().Get<LobbyLinks>().ShownFighter();
     if (!shown) return false;
     height = shown->transform().position().y;
     return true;

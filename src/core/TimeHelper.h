@@ -49,6 +49,8 @@ public:
     static std::string GetDayString(eng::DateTime inTime);
     // Whole days since 0001-01-01: two times are on the same day exactly when their day numbers are equal.
     static std::int64_t GetDays(eng::DateTime inTime);
+    // Whole days since an account was created (an account under 24 hours old has 0).
+    static int DaysSinceCreation(eng::DateTime createTime, eng::DateTime now) { return (now - createTime).Days(); }
     static int GetMin(eng::DateTime inTime);
     // The week number under the first-four-day rule with weeks from Monday. January days before week 1 take the
     // previous year's last number; December days keep the number of their own year (52 or 53), so a week can be

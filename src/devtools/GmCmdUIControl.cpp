@@ -20,9 +20,11 @@
 #include "challenges/WorldBossManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/SavedLogin.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devtools/AnalysisManager.h"
 #include "devtools/DeviceReset.h"
@@ -44,7 +46,6 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "lobby/RenderToTexturePuppetModel.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
@@ -438,16 +439,15 @@ void GmCmdUIControl::EnterStage() {
     }
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) return;
-    canvas->ShowPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name,
-                                                [self = Self(), scene](EnterSceneUIControl* screen) {
-                                                    if (!screen) return;
-                                                    if (GmCmdUIControl* panel = self.Get()) panel->OnClose();
-                                                    screen->EnterSceneStaticData = scene;
-                                                    screen->Reset();
-                                                    screen->IsFromGmTool = true; // after Reset, which clears it
-                                                    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-                                                        bar->ShowPanel(screen, true);
-                                                });
+    canvas->ShowPanelAsync<EnterSceneUIControl>(
+        EnterSceneUIControl::Name, [self = Self(), scene](EnterSceneUIControl* screen) {
+            if (!screen) return;
+            if (GmCmdUIControl* panel = self.Get()) panel->OnClose();
+            screen->EnterSceneStaticData = scene;
+            screen->Reset();
+            screen->IsFromGmTool = true; // after Reset, which clears it
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(screen->gameObject(), true);
+        });
 }
 
 void GmCmdUIControl::OnChangeAID() {

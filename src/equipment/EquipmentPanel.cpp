@@ -12,8 +12,10 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/ui/FightValueUpMessageUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipScreenParts.h"
@@ -28,7 +30,6 @@
 #include "items/data/ItemStaticData.h"
 #include "lobby/LobbyCameraControl.h"
 #include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyControl.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleUIControl.h"
 #include "runes/data/GemStaticData.h"
@@ -103,8 +104,7 @@ void EquipmentPanel::Update() {
     const float width = LobbyCameraReferenceTransform->rect().width;
     if (width == LobbyCameraReferenceWidth) return;
     LobbyCameraReferenceWidth = width;
-    LobbyControl* lobby = LobbyControl::Instance();
-    LobbyCharacterControl* viewer = lobby ? lobby->LobbyCharacterControl() : nullptr;
+    LobbyCharacterControl* viewer = ClientServices::Current().Get<LobbyLinks>().RoleViewer();
     if (LobbyCameraControl* camera = viewer ? viewer->LobbyCamera() : nullptr)
         camera->NowSetting.OffsetXScale = width / LobbyCameraReferenceWidth1920x1080;
 }

@@ -7,9 +7,11 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "equipment/EquipAddLevelShowUI.h"
 #include "equipment/EquipManager.h"
@@ -22,7 +24,6 @@
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateManager.h"
 
@@ -216,7 +217,7 @@ void EquipmentPanel::OnAddExpOK() {
                                         LocalizationText::Get("UI_MsgBox_MoneyNotEnoughConfirmBuy"),
                                         [](eMessageBoxResult answer) {
                                             if (answer != eMessageBoxResult::Yes) return;
-                                            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBuyMoney();
+                                            ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::BuyMoney);
                                         });
         return;
     }

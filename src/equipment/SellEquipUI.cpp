@@ -2,15 +2,16 @@
 
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSellResult.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 
 namespace Game {
 
@@ -31,7 +32,7 @@ bool IsSaleCandidate(const ItemData& item) {
 void SellEquipUI::ShowPanel(std::function<void()> callback) {
     Open(PanelCanvas::Main, [callback = std::move(callback)](SellEquipUI& panel) {
         if (callback) panel.onSell = callback;
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, false);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(panel.gameObject(), false);
     });
 }
 
@@ -91,7 +92,7 @@ void SellEquipUI::OnSell() {
 }
 
 void SellEquipUI::OnClose() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->RemoveLastPanel();
+    ClientServices::Current().Get<LobbyLinks>().RemoveTop();
     Hide();
 }
 

@@ -1,12 +1,13 @@
 #include "events/AddGoldContinuePanel.h"
 
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/ui/Toggle.h"
 #include "events/AddGoldContinueItem.h"
 #include "events/AddGoldContinueToogle.h"
 #include "events/EventCountdown.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -96,7 +97,7 @@ void AddGoldContinuePanel::RefreshToogle() {
 }
 
 void AddGoldContinuePanel::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_AddGoldContinue();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::AddGoldContinue);
 }
 
 void AddGoldContinuePanel::Update() {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "activities/ActivityRankBoardPanel.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Time.h"
 #include "events/AddGoldRankItem.h"
 #include "events/EventCountdown.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -101,7 +102,7 @@ void AddGoldRankPanel::OnEnable() {
 }
 
 void AddGoldRankPanel::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_AddGoldRank();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::AddGoldRank);
 }
 
 void AddGoldRankPanel::Update() {

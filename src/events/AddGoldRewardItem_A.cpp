@@ -1,11 +1,12 @@
 #include "events/AddGoldRewardItem_A.h"
 
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "events/AddGoldRewardPanel_A.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -47,7 +48,7 @@ void AddGoldRewardItem_A::OnReceive() {
         if (!ShowEventRewardPopup(items)) return;
         if (AddGoldRewardItem_A* row = self.Get()) row->SetData(row->_Data);
         if (AddGoldRewardPanel_A* panel = AddGoldRewardPanel_A::Registered()) panel->SetData();
-        if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_AddGoldReward_A();
+        ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::AddGoldRewardA);
     });
 }
 

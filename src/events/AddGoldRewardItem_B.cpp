@@ -1,10 +1,11 @@
 #include "events/AddGoldRewardItem_B.h"
 
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "events/AddGoldRewardPanel_B.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -45,14 +46,13 @@ void AddGoldRewardItem_B::OnReceive() {
     if (!events || !events->TableQuery.Held || !events->RecordQuery.Held ||
         !AddGoldSingleTargetEvent::ClaimOffered(*events->TableQuery.Held, *events->RecordQuery.Held))
         return;
-    events->ReceiveReward(_RewardItem,
-                          [self = eng::Ref<AddGoldRewardItem_B>(this)](std::shared_ptr<CreateItemResult> items) {
-                              if (!ShowEventRewardPopup(items)) return;
-                              if (AddGoldRewardItem_B* row = self.Get()) row->SetData(row->_RewardItem);
-                              if (AddGoldRewardPanel_B* panel = AddGoldRewardPanel_B::Registered()) panel->SetData();
-                              if (LobbyMainUIControl* home = LobbyMainUIControl::Instance())
-                                  home->RefreshRemind_AddGoldReward_B();
-                          });
+    events->ReceiveReward(
+        _RewardItem, [self = eng::Ref<AddGoldRewardItem_B>(this)](std::shared_ptr<CreateItemResult> items) {
+            if (!ShowEventRewardPopup(items)) return;
+            if (AddGoldRewardItem_B* row = self.Get()) row->SetData(row->_RewardItem);
+            if (AddGoldRewardPanel_B* panel = AddGoldRewardPanel_B::Registered()) panel->SetData();
+            ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::AddGoldRewardB);
+        });
 }
 
 ENG_RECORD_DEFINE(AddGoldRewardItem_B, ENG_LISTED_FIELDS(GC_ADD_GOLD_REWARD_ITEM_B_FIELDS))

@@ -1,10 +1,11 @@
 #include "events/AddGoldRewardPanel_A.h"
 
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "events/AddGoldRewardItem_A.h"
 #include "events/EventCountdown.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -48,7 +49,7 @@ void AddGoldRewardPanel_A::OnEnable() {
 }
 
 void AddGoldRewardPanel_A::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_AddGoldReward_A();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::AddGoldRewardA);
 }
 
 void AddGoldRewardPanel_A::Update() {

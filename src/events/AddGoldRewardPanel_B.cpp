@@ -1,12 +1,13 @@
 #include "events/AddGoldRewardPanel_B.h"
 
+#include "core/ClientServices.h"
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "events/AddGoldRewardItem_B.h"
 #include "events/EventCountdown.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -52,7 +53,7 @@ void AddGoldRewardPanel_B::DisplayItem(eng::GameObject& inTransform, int inIndex
 }
 
 void AddGoldRewardPanel_B::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_AddGoldReward_B();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::AddGoldRewardB);
 }
 
 void AddGoldRewardPanel_B::Update() {

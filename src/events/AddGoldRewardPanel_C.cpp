@@ -1,19 +1,20 @@
 #include "events/AddGoldRewardPanel_C.h"
 
+#include "core/ClientServices.h"
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "events/AddGoldRewardItem_C.h"
 #include "events/EventCountdown.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
 namespace {
 
 void RefreshLobby() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_AddGoldReward_C();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::AddGoldRewardC);
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "events/AddGoldReward_StepItem.h"
 
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/Panel.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "events/AddGoldReward_StepPanel.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -78,8 +79,8 @@ void AddGoldReward_StepItem::Take() {
                               taken();
                               if (AddGoldReward_StepPanel* panel = AddGoldReward_StepPanel::Registered())
                                   panel->SetData();
-                              if (LobbyMainUIControl* home = LobbyMainUIControl::Instance())
-                                  home->RefreshRemind_AddGoldReward_Step();
+                              ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(
+                                  LobbyRedPoint::AddGoldRewardStep);
                           });
 }
 

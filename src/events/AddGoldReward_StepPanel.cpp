@@ -1,8 +1,10 @@
 #include "events/AddGoldReward_StepPanel.h"
 
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
@@ -10,7 +12,6 @@
 #include "events/AddGoldReward_StepItem.h"
 #include "events/AddGoldReward_StepTab.h"
 #include "events/EventCountdown.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -93,7 +94,7 @@ void AddGoldReward_StepPanel::DisplayItems(eng::GameObject& inTransform, int inI
 }
 
 void AddGoldReward_StepPanel::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_AddGoldReward_Step();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::AddGoldRewardStep);
 }
 
 void AddGoldReward_StepPanel::Update() {

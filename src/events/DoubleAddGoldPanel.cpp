@@ -1,9 +1,10 @@
 #include "events/DoubleAddGoldPanel.h"
 
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "events/DoubleAddGoldItem.h"
 #include "events/EventCountdown.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -50,7 +51,7 @@ void DoubleAddGoldPanel::OnEnable() {
 }
 
 void DoubleAddGoldPanel::OnDisable() {
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_DoubleAddGold();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::DoubleAddGold);
 }
 
 void DoubleAddGoldPanel::Update() {

@@ -9,9 +9,11 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/base/TimeSpan.h"
@@ -25,7 +27,6 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "presentation/SoundControl.h"
 #include "shops/DropListPanel.h"
 #include "shops/data/NewStoreProduct.h"
@@ -107,7 +108,7 @@ void LittleMaryUIPanel::OnEnable() {
 }
 
 void LittleMaryUIPanel::OnDisable() {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_LittleMary();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::LittleMary);
     if (onClose) onClose();
 }
 
@@ -280,7 +281,7 @@ void LittleMaryUIPanel::Play(bool ten) {
         }
         page->RefreshScore();
         page->StartCoroutine(page->Spin(std::move(*positions), after));
-        if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_LittleMary();
+        ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::LittleMary);
     });
 }
 

@@ -8,7 +8,6 @@
 #include "events/LuckyCatManager.h"
 #include "events/NewAccountLuckyCatManager.h"
 #include "events/data/AddGoldRewardRecords.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -46,7 +45,7 @@ LuckyCatVariant ChooseLuckyCatVariant(const AccountManager& account) {
     };
     const AccountData* data = account.AccountData.get();
     if (data && data->Info &&
-        LobbyMainUIControl::DaysSinceCreation(data->Info->CreateTime, TimeHelper::NowTime()) <=
+        TimeHelper::DaysSinceCreation(data->Info->CreateTime, TimeHelper::NowTime()) <=
             PublicVariableStaticData::NewAccountLuckyCat() &&
         on(VersionControlManager::LuckyCat_NewAccount))
         return LuckyCatVariant::NewAccount;

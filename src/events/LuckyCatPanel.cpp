@@ -6,10 +6,12 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/MathHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/storage/StoredSettings.h"
@@ -18,7 +20,6 @@
 #include "items/ExtraRewardUIControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "shops/CustomStoreManager.h"
 
 namespace Game {
@@ -154,7 +155,7 @@ void LuckyCatPanel::Play() {
             return;
         }
         page->OnPlayed(result);
-        if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_LuckyCat();
+        ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::LuckyCat);
         if (CustomStoreManager* gifts = Manager<CustomStoreManager>()) {
             const auto& record = manager->RecordQuery.Held;
             gifts->RefreshTriggerList("", "", record ? record->StepID : std::string());

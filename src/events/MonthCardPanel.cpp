@@ -5,15 +5,16 @@
 
 #include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/TextFormat.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/ui/UiText.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/MonthCardManager.h"
 #include "events/data/MonthCardRecords.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "quests/QuestPanel.h"
 
 namespace Game {
@@ -29,7 +30,7 @@ MonthCardManager* MonthCards() {
 }
 
 void RecheckLobby() {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_MonthCard();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::MonthCard);
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "account/model/AccountManager.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
+#include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
@@ -15,7 +19,6 @@
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {
@@ -120,12 +123,9 @@ void OnlineRewardItem::OnReceive() {
             if (row->_OnlineReward) row->SetData(row->eType, *row->_OnlineReward, row->_index);
             row->ShowEffect(false);
         }
-        if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) {
-            if (type == OnlineRewardManager::eLoginRewardType::OnlineReward)
-                lobby->IsShowOnlineReward_Remind = false;
-            else
-                lobby->IsShowOnlineReward_NewAccount_Remind = false;
-        }
+        ClientServices::Current().Get<LobbyLinks>().ClearRedPoint(
+            type == OnlineRewardManager::eLoginRewardType::OnlineReward ? LobbyRedPoint::OnlineReward
+                                                                        : LobbyRedPoint::OnlineRewardNewAccount);
     });
 }
 

@@ -4,11 +4,12 @@
 
 #include "activities/ActivityListPanel.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPanelOpener.h"
 
 namespace Game {
 
@@ -68,10 +69,9 @@ void SevenDayRewardPanel::RefreshSubtitle() {
 }
 
 void SevenDayRewardPanel::RefreshReminders() {
-    LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
-    if (!lobby) return;
-    lobby->RefreshRemind_SignInReward();
-    if (ActivityListPanel::IsShow()) lobby->RefreshRemind_SignInReward();
+    LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    lobby.RefreshRedPoint(LobbyRedPoint::SignInReward);
+    if (ActivityListPanel::IsShow()) lobby.RefreshRedPoint(LobbyRedPoint::SignInReward);
 }
 
 ENG_RECORD_DEFINE(SevenDayRewardPanel)

@@ -7,9 +7,11 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +21,6 @@
 #include "events/SignInRewardItem_Month.h"
 #include "events/SignIn_MonthManager.h"
 #include "items/ExtraRewardUIControl.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {
@@ -44,7 +45,7 @@ void SignInMonthPanel::OnEnable() {
 }
 
 void SignInMonthPanel::OnDisable() {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_SignInReward_Month();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::SignInRewardMonth);
 }
 
 void SignInMonthPanel::SetData() {

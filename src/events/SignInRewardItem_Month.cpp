@@ -7,10 +7,12 @@
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +26,6 @@
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -110,7 +111,7 @@ void SignInRewardItem_Month::OnReceive() {
                 canvas->GetPanelAsync<SignInMonthPanel>(SignInMonthPanel::Name, [](SignInMonthPanel* panel) {
                     if (panel) panel->SetData();
                 });
-            if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_SignInReward_Month();
+            ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::SignInRewardMonth);
         });
 }
 

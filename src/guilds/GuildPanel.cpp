@@ -8,7 +8,10 @@
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
 #include "guilds/GuildCheckinDataResult.h"
@@ -18,8 +21,6 @@
 #include "guilds/GuildMembersResult.h"
 #include "guilds/QueryAllGuildResult.h"
 #include "guilds/data/GuildData.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "shops/StoreUIControl.h"
 
@@ -71,8 +72,7 @@ bool GuildPanel::HasGuild() {
 }
 
 void GuildPanel::OnAwake() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->PanelTitleMap[&gameObject()] = LocalizationText::Get("UI_Guild_Title");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(gameObject(), LocalizationText::Get("UI_Guild_Title"));
     if (GuildIconSelectPanel) GuildIconSelectPanel->gameObject().SetActive(false);
     ShowAll(GuildUIButtons, false);
     ShowAll(GuildUILeaderButtons, false);
@@ -217,7 +217,7 @@ void GuildPanel::OnOpenStore() {
     StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(ActivityStaticData::GuildBossActivityStaticData());
     });
 }

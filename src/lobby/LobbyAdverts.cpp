@@ -97,7 +97,7 @@ void LobbyMainUIControl::ProcessCustomStoreADOnLogin() {
 
 void LobbyMainUIControl::ProcessStoreADOnLobby() {
     ++LobbyADChecks;
-    LobbyToolBar* bar = LobbyToolBar::Instance();
+    LobbyToolBar* bar = LobbyToolBar::Live();
     if (InTutorial()) {
         if (bar) bar->needShowAD = true;
         return;
@@ -110,7 +110,7 @@ eng::Routine LobbyMainUIControl::ShowStoreAD() {
         co_yield eng::WaitSeconds{0.1f};
     if (eng::StoredSettings::Instance().GetInt(StoreADUIControl::NotTodayKey, 0) != TimeHelper::NowTime().Day())
         StoreADUIControl::ShowPanel();
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->dontShowAD = true;
+    if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->dontShowAD = true;
 }
 
 void LobbyMainUIControl::ProcessAnnonuceUI() {

@@ -64,7 +64,7 @@ void LobbyViewerOverlay::Hide() {
 }
 
 LobbyControl* LobbyControl::Instance() {
-    if (!Current() && LobbyMainUIControl::Instance()) {
+    if (!Current() && LobbyMainUIControl::Live()) {
         eng::GameObject* camera = MainCameraObject();
         if (!camera) return nullptr;
         Current().Reset(camera->GetOrAddComponent<LobbyControl>());
@@ -108,7 +108,7 @@ Game::LobbyCameraControl* LobbyControl::LobbyCameraControl() {
 void LobbyControl::Init() {
     if (!LobbyPetPuppetControl) LobbyPetPuppetControl.Reset(gameObject().AddComponent<Game::LobbyPetPuppetControl>());
     // The home panel's 2D pet hears the hourly chime unless a pet screen took it.
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance(); home && !OnPlayPetChronopher) {
+    if (LobbyMainUIControl* home = LobbyMainUIControl::Live(); home && !OnPlayPetChronopher) {
         if (PetPuppetControl* pet = home->PetPuppet.Get()) {
             OnPlayPetChronopher = [ref = eng::Ref<PetPuppetControl>(pet)](std::shared_ptr<PetBehaviorStaticData> row,
                                                                           float wait) {

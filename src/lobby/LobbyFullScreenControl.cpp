@@ -27,8 +27,8 @@ void LobbyFullScreenControl::RecordAndHide(eng::GameObject* inObject) {
 }
 
 void LobbyFullScreenControl::FullScreenBtn_Hide() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) RecordAndHide(&bar->gameObject());
-    LobbyMainUIControl* screen = LobbyMainUIControl::Instance();
+    if (LobbyToolBar* bar = LobbyToolBar::Live()) RecordAndHide(&bar->gameObject());
+    LobbyMainUIControl* screen = LobbyMainUIControl::Live();
     if (!screen) return;
     eng::GameObject* own = gameObject().parent();
     for (eng::GameObject* child : screen->gameObject().Children()) {
@@ -46,7 +46,7 @@ void LobbyFullScreenControl::FullScreenBtn_Show() {
     for (auto& [object, active] : ObjectsActiveStateDict)
         if (eng::GameObject* noted = object.Get()) noted->SetActive(active);
     ObjectsActiveStateDict.clear();
-    if (LobbyMainUIControl* screen = LobbyMainUIControl::Instance()) {
+    if (LobbyMainUIControl* screen = LobbyMainUIControl::Live()) {
         screen->gameObject().SetActive(false);
         screen->gameObject().SetActive(true);
     }

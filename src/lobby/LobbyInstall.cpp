@@ -22,6 +22,7 @@
 #include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbyPetPuppetControl.h"
 #include "lobby/LobbyRoleControl.h"
+#include "lobby/LobbyScreenLinks.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/RedPointEvents.h"
 #include "lobby/RedPointLocal.h"
@@ -39,7 +40,7 @@ namespace {
 class TopBarView final : public LobbyBarView {
 public:
     eng::GameObject* Bar() const override {
-        LobbyToolBar* bar = LobbyToolBar::Instance();
+        LobbyToolBar* bar = LobbyToolBar::Live();
         return bar ? &bar->gameObject() : nullptr;
     }
 };
@@ -50,6 +51,7 @@ void InstallLobby(ClientServices& services) {
     // The growth plan's rows, which its red point reads.
     GrowthPlanStaticData::RegisterParseEntry();
     LobbyToolBar::InstallItemLinks(services);
+    InstallLobbyLinks(services);
     // The lobby scene's components and the panels its screens open.
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<LobbyMainUIControl>();

@@ -30,6 +30,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -42,7 +43,6 @@
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "progression/AdventureListUIControl.h"
@@ -92,12 +92,12 @@ template <class T> void OpenHere(std::function<void(T&)> prepare = nullptr) {
     canvas->ShowPanelAsync<T>(T::Name, [prepare = std::move(prepare)](T* panel) {
         if (!panel) return;
         if (prepare) prepare(*panel);
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(panel, true);
+        if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->ShowPanel(panel, true);
     });
 }
 
 LobbyToolBar* Bar() {
-    return LobbyToolBar::Instance();
+    return LobbyToolBar::Live();
 }
 
 // The handlers bound by object name.

@@ -51,11 +51,6 @@ namespace Game {
 
 namespace {
 
-eng::Ref<LobbyMainUIControl>& Current() {
-    static eng::Ref<LobbyMainUIControl> current;
-    return current;
-}
-
 bool IsGameReady() {
     GameControl* control = GameControl::Existing();
     return control && control->GameReady;
@@ -90,10 +85,6 @@ void SetObjectActive(const eng::Ref<eng::GameObject>& object, bool active) {
 
 } // namespace
 
-LobbyMainUIControl* LobbyMainUIControl::Instance() {
-    return Current().Get();
-}
-
 std::shared_ptr<Game::AccountData> LobbyMainUIControl::AccountData() const {
     GameControl* control = GameControl::Existing();
     return control ? control->AccountData() : nullptr;
@@ -104,15 +95,12 @@ Game::AccountManager* LobbyMainUIControl::AccountManager() const {
 }
 
 void LobbyMainUIControl::OnAwake() {
-    // Set this early too: the enable handling of the first activation runs before Start.
-    Current().Reset(this);
     Listen(PetGiftButton, &LobbyMainUIControl::OnPetEnergyGift);
     Listen(TouchHeadResetButton, &LobbyMainUIControl::OnResetPetTouchHead);
     Listen(FeelInfoButton, &LobbyMainUIControl::OnFeelInfoUI);
 }
 
 void LobbyMainUIControl::Start() {
-    Current().Reset(this);
     if (!BGM.empty()) SoundControl::PlayBGM(BGM);
     GameControl* control = GameControl::Existing();
     if (control) {
@@ -154,7 +142,6 @@ void LobbyMainUIControl::OnEnable() {
 void LobbyMainUIControl::OnDestroy() {
     PetPuppet.Reset();
     PlayerPrefabMap.clear();
-    if (Current().Get() == this) Current().Reset();
 }
 
 eng::Routine LobbyMainUIControl::StartLobby() {
@@ -216,7 +203,7 @@ eng::Routine LobbyMainUIControl::StartLobby() {
     if (GameControl* control = GameControl::Existing()) control->OnStartTime("ShowTeaching");
     // 11. The panels open before the battle come back; with none, the lobby's tutorials start.
     {
-        eng::WaitUntil bar{[self] { return !self || LobbyToolBar::Instance() != nullptr; }};
+        eng::WaitUntil bar{[self] { return !self || LobbyToolBar::Live() != nullptr; }};
         co_yield bar;
     }
     if (!self) co_return;
@@ -225,7 +212,7 @@ eng::Routine LobbyMainUIControl::StartLobby() {
         LobbyToolBar::LoadPrePanel([done] {
             *done = true;
             ConnectionUI::Hide("LoadPrePanel");
-            LobbyToolBar* bar = LobbyToolBar::Instance();
+            LobbyToolBar* bar = LobbyToolBar::Live();
             if (bar && bar->HasAnyPanelOnMainPanel()) return;
             GameControl* control = GameControl::Existing();
             TeachingControl* teaching = control ? control->TeachingControl() : nullptr;
@@ -245,7 +232,7 @@ eng::Routine LobbyMainUIControl::StartLobby() {
     // 14. The friend list, not awaited.
     if (Game::AccountManager* model = Model(); model && model->FriendManager) {
         model->FriendManager->QueryGameFriends([](bool ok) {
-            LobbyMainUIControl* screen = Instance();
+            LobbyMainUIControl* screen = Live();
             if (!ok || !screen) return;
             screen->ClearMarqueeUIBottom();
             screen->ProcessMarqueeMessage();
@@ -258,7 +245,7 @@ eng::Routine LobbyMainUIControl::StartLobby() {
             *done = true;
             if (Game::AccountManager* model = Model(); model && model->CustomStoreManager)
                 model->CustomStoreManager->RefreshTriggerList("", "", "");
-            if (LobbyMainUIControl* screen = Instance()) {
+            if (LobbyMainUIControl* screen = Live()) {
                 screen->ProcessCustomStoreADOnLogin();
                 screen->ProcessStoreADOnLobby();
             }
@@ -280,7 +267,7 @@ eng::Routine LobbyMainUIControl::StartLobby() {
     // current now is offered as soon as it arrives.
     if (Game::AccountManager* model = Model(); model && model->PetSendEnergyManager) {
         model->PetSendEnergyManager->QueryTable([](std::shared_ptr<PetSendEnergyTable> table) {
-            if (LobbyMainUIControl* screen = Instance(); screen && table) screen->ProcessPetGift();
+            if (LobbyMainUIControl* screen = Live(); screen && table) screen->ProcessPetGift();
         });
     }
     IsStartLobbyDone = true;
@@ -384,7 +371,7 @@ void LobbyMainUIControl::ProcessPetGift() {
         auto setting = table->NowSettingData();
         if (!setting) return;
         gifts.QueryRecord([setting](std::shared_ptr<PetSendEnergyRecord> record) {
-            LobbyMainUIControl* screen = Instance();
+            LobbyMainUIControl* screen = Live();
             if (!screen || !record) return;
             const auto& claimed = record->RewardIds;
             if (std::find(claimed.begin(), claimed.end(), setting->ID) != claimed.end()) return;
@@ -404,7 +391,7 @@ void LobbyMainUIControl::OnPetEnergyGift() {
             if (!items) return;
             if (!items->empty())
                 ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_MsgBox_GetItem"), *items, nullptr, true);
-            LobbyMainUIControl* screen = Instance();
+            LobbyMainUIControl* screen = Live();
             if (!screen) return;
             SetObjectActive(screen->PetGiftButton, false);
             const auto& table = gifts.Table();
@@ -438,12 +425,12 @@ void LobbyMainUIControl::RefreshNewQuest() {
     Game::AccountManager* model = Model();
     if (!model || !model->QuestManager || !model->AccountData) return;
     model->QuestManager->QueryAllQuest([] {
-        LobbyMainUIControl* screen = Instance();
+        LobbyMainUIControl* screen = Live();
         Game::AccountManager* account = Model();
         if (!screen || !account || !account->QuestManager) return;
         screen->RefreshRemind_BusinessActivity();
         account->QuestManager->GetNewQuestRewardGetData([](std::shared_ptr<NewQuestReward> reward) {
-            LobbyMainUIControl* shown = Instance();
+            LobbyMainUIControl* shown = Live();
             Game::AccountManager* owner = Model();
             if (!shown || !owner || !owner->QuestManager || !reward) return;
             if (!reward->NewAccountRewardGet || !reward->NewAccountAdvanceRewardGet) return;

@@ -141,8 +141,6 @@ public:
     // The entry sequence has run to its end (the lobby's main screen is up).
     bool IsStartLobbyDone = false;
 
-    // The screen while it exists, else null.
-    static LobbyMainUIControl* Instance();
     // The client object's account data and account model; null without them.
     std::shared_ptr<Game::AccountData> AccountData() const;
     Game::AccountManager* AccountManager() const;

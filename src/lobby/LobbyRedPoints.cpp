@@ -103,7 +103,7 @@ LobbyMainUIControl* Alive(const eng::Ref<LobbyMainUIControl>& screen) {
 } // namespace
 
 int LobbyMainUIControl::DaysSinceCreation(eng::DateTime createTime, eng::DateTime now) {
-    return (now - createTime).Days();
+    return TimeHelper::DaysSinceCreation(createTime, now);
 }
 
 bool LobbyMainUIControl::RoleMenuRemind() const {
@@ -135,7 +135,7 @@ eng::Routine LobbyMainUIControl::RefreshRemind() {
     m_NextRefreshTime = static_cast<float>(eng::Time::time()) + 60.0F;
     while (!IsGameReady())
         co_yield eng::WaitEndOfFrame{};
-    while (!LobbyToolBar::Instance())
+    while (!LobbyToolBar::Live())
         co_yield eng::WaitEndOfFrame{};
     RefreshRemind_Guild();
     co_yield eng::WaitFrames{1};

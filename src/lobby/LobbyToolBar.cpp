@@ -60,11 +60,6 @@
 namespace Game {
 
 namespace {
-eng::Ref<LobbyToolBar>& Current() {
-    static eng::Ref<LobbyToolBar> instance;
-    return instance;
-}
-
 void Show(const eng::Ref<eng::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -73,13 +68,13 @@ void Show(const eng::Ref<eng::GameObject>& object, bool on) {
 class ToolBarMoves final : public LobbyBarMoves {
 public:
     void Back() override {
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+        if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->OnBack();
     }
     void Home() override {
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnHome();
+        if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->OnHome();
     }
     void ActivityShop(const std::string& itemId) override {
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnActivityShop(itemId);
+        if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->OnActivityShop(itemId);
     }
 };
 
@@ -109,14 +104,6 @@ struct BackRunningGuard {
 };
 } // namespace
 
-LobbyToolBar* LobbyToolBar::Instance() {
-    return Current().Get();
-}
-
-void LobbyToolBar::OnAwake() {
-    Current().Reset(this);
-}
-
 void LobbyToolBar::Start() {
     _NextLoginCountDown = static_cast<float>(eng::Random::Shared().RangeInclusive(0, 2));
     BindButtons();
@@ -137,7 +124,7 @@ eng::Routine LobbyToolBar::ProcessChatRemind() {
         if (control && control->GameReady) break;
         co_yield nullptr;
     }
-    while (!Instance())
+    while (!Live())
         co_yield nullptr;
     RefreshPicFrame();
 }
@@ -156,7 +143,6 @@ void LobbyToolBar::BindButtons() {
 
 void LobbyToolBar::OnDestroy() {
     PanelTitleMap.clear();
-    if (Current().Get() == this) Current().Reset();
 }
 
 void LobbyToolBar::ResolveHome() {
@@ -328,10 +314,10 @@ eng::GameObject* FrontChild(CanvasControl* canvas, const std::function<bool(cons
 } // namespace
 
 bool LobbyToolBar::ProcessGeneralBack() {
-    LobbyToolBar* bar = Instance();
+    LobbyToolBar* bar = Live();
     const eng::GameObject* barObject = bar ? &bar->gameObject() : nullptr;
     const eng::GameObject* homeObject = nullptr;
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) homeObject = &home->gameObject();
+    if (LobbyMainUIControl* home = LobbyMainUIControl::Live()) homeObject = &home->gameObject();
     // The event system is never a layer to close: without it no button answers.
     auto common = [bar, barObject](const eng::GameObject& child) {
         return (bar && bar->InHistory(&child)) || &child == barObject || child.GetComponent<eng::ui::EventSystem>();
@@ -615,7 +601,7 @@ void LobbyToolBar::ProcessDeferredStoreAD() {
     GameControl* control = GameControl::Existing();
     Game::TeachingControl* teaching = control ? control->TeachingControl() : nullptr;
     if (teaching && teaching->IsInTeaching()) return;
-    LobbyMainUIControl* home = LobbyMainUIControl::Instance();
+    LobbyMainUIControl* home = LobbyMainUIControl::Live();
     if (!home || !home->gameObject().activeInHierarchy()) return;
     needShowAD = false;
     dontShowAD = true;

@@ -87,9 +87,6 @@ public:
     // Titles some panels register when they start; emptied when the bar is destroyed, never read.
     std::map<eng::GameObject*, std::string> PanelTitleMap;
 
-    // Set when the top bar awakes and cleared when it is destroyed: non-null exactly while it exists.
-    static LobbyToolBar* Instance();
-
     // ---- the history ----
     // Pushes a panel on the history and shows it in front; the panel on top is hidden first with hidePrevious.
     // Pushing the panel already on top only brings the bar to the front.
@@ -227,9 +224,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
-
-protected:
-    void OnAwake() override;
 
 private:
     // The frame's steps.

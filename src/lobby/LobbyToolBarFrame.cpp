@@ -159,7 +159,7 @@ void LobbyToolBar::ProcessLimitedTimeActivity() {
     const auto activity = activities->ActivityGroupSettingContainer.GetLimitedTimeActivity();
     if (!activity) return;
     auto refresh = [] {
-        if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->RefreshRemind_Mail();
+        if (LobbyMainUIControl* home = LobbyMainUIControl::Live()) home->RefreshRemind_Mail();
     };
     if (activity->Type == ActivityStaticData::GuildBossType) {
         if (account->GuildBossManager) account->GuildBossManager->QueryGuildPVEPlayerPoint(refresh);
@@ -169,7 +169,7 @@ void LobbyToolBar::ProcessLimitedTimeActivity() {
 }
 
 void LobbyToolBar::ProcessMainScreenMirrors() {
-    const LobbyMainUIControl* home = LobbyMainUIControl::Instance();
+    const LobbyMainUIControl* home = LobbyMainUIControl::Live();
     if (!home) return;
     const bool atHome = home->gameObject().activeInHierarchy();
     for (const auto& object : LobbyMainShowList)
@@ -182,7 +182,7 @@ void LobbyToolBar::ProcessReLogin() {
     const double now = eng::Time::time();
     if (now < NextUpdateTime) return;
     NextUpdateTime = now + ReLoginCheckSeconds;
-    if (!LobbyMainUIControl::Instance()) return;
+    if (!LobbyMainUIControl::Live()) return;
     GameControl* control = GameControl::Existing();
     AccountManager* account = Account();
     if (!control || !account || !account->AccountData || !account->AccountData->Info) return;

@@ -7,11 +7,11 @@
 namespace Game {
 
 void LobbyToolBarTitleControl::OnShow() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->SetTitleHelper(LocalizationText::Get(TitleID), HelperID);
+    if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->SetTitleHelper(LocalizationText::Get(TitleID), HelperID);
 }
 
 void LobbyToolBarTitleControl::OnDisable() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ResetTitleHelper(LocalizationText::Get(TitleID), HelperID);
+    if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->ResetTitleHelper(LocalizationText::Get(TitleID), HelperID);
 }
 
 void LobbyToolBarTitleControl::OnShowDescription() {

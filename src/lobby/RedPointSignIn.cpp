@@ -5,7 +5,7 @@
 namespace Game {
 
 void RedPointSignInMirror::Mirror(bool LobbyMainUIControl::*flag) const {
-    const LobbyMainUIControl* home = LobbyMainUIControl::Instance();
+    const LobbyMainUIControl* home = LobbyMainUIControl::Live();
     if (home) Show(home->*flag);
 }
 

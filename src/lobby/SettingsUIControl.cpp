@@ -467,7 +467,7 @@ void SettingsUIControl::OnLocalNotification() {
 void SettingsUIControl::OnMarquee() {
     // The setting itself tells the client object (the bottom chat line reads it there); the system marquee follows
     // the stored setting on the main screen.
-    if (LobbyMainUIControl* home = LobbyMainUIControl::Instance()) home->ReSetMarquee();
+    if (LobbyMainUIControl* home = LobbyMainUIControl::Live()) home->ReSetMarquee();
 }
 
 void SettingsUIControl::OnFPS() {

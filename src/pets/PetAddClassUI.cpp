@@ -6,9 +6,11 @@
 #include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
 #include "core/ui/FloatingUpMessage_Fast.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/CustomColor.h"
 #include "engine/assets/Instantiate.h"
@@ -18,7 +20,6 @@
 #include "items/ItemSourcePanel.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "pets/PetInfoUIControl.h"
 #include "pets/PetManager.h"
 #include "pets/PetScreenAccount.h"
@@ -181,7 +182,7 @@ void PetAddClassUI::OnAddClass() {
         MessageBoxControl::CheckMessage(Localized("UI_MsgBox_Confirm"), Localized("UI_MsgBox_MoneyNotEnoughConfirmBuy"),
                                         [](MessageBoxControl::eMessageBoxResult answer) {
                                             if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
-                                            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBuyMoney();
+                                            ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::BuyMoney);
                                         });
         return;
     }

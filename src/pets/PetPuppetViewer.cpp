@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/ClientServices.h"
-#include "lobby/LobbyControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "lobby/LobbyPetPuppetControl.h"
 #include "lobby/RenderToTexturePuppetModel.h"
 
@@ -11,8 +11,7 @@ namespace Game {
 
 namespace {
 LobbyPetPuppetControl* Viewer() {
-    LobbyControl* lobby = LobbyControl::Instance();
-    return lobby ? lobby->LobbyPetPuppetControl.Get() : nullptr;
+    return ClientServices::Current().Get<LobbyLinks>().PetPuppetViewer();
 }
 RenderToTexturePuppetModel* Model() {
     LobbyPetPuppetControl* viewer = Viewer();
@@ -53,7 +52,7 @@ void PetPuppetViewer::Lobby::SetMotion(const std::string& motion, bool isFace) {
 }
 
 void PetPuppetViewer::Lobby::SetChronopherHook(ChronopherHook hook) {
-    if (LobbyControl* lobby = LobbyControl::Instance()) lobby->OnPlayPetChronopher = std::move(hook);
+    ClientServices::Current().Get<LobbyLinks>().SetChronopherHook(std::move(hook));
 }
 
 } // namespace Game

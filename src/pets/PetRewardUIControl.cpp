@@ -3,9 +3,11 @@
 #include <array>
 
 #include "content/FileSystem.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/ResourceRequest.h"
@@ -21,7 +23,6 @@
 #include "items/ItemOrder.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
 #include "pets/data/PetShowStaticData.h"
 #include "presentation/EffectControl.h"
@@ -144,8 +145,7 @@ eng::Routine PetRewardUIControl::Reveal(ItemRecords items) {
 
 void PetRewardUIControl::ShowPet(const std::string& petId) {
     if (petId.empty()) {
-        LobbyControl* lobby = LobbyControl::Instance();
-        if (lobby && lobby->LobbyPet3DModelControl) lobby->LobbyPet3DModelControl->HidePet();
+        if (LobbyPet3DModelControl* pets = ClientServices::Current().Get<LobbyLinks>().PetViewer()) pets->HidePet();
         return;
     }
     const auto row = PetShowStaticData::GetPetStaticData(petId);

@@ -7,11 +7,14 @@
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -24,9 +27,8 @@
 #include "items/ItemSourcePanel.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyControl.h"
+#include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbyFloorControl.h"
-#include "lobby/LobbyPanelOpener.h"
 #include "lobby/LobbyPet3DModelControl.h"
 #include "pets/PetManager.h"
 #include "pets/PetPuppetViewer.h"
@@ -50,8 +52,7 @@ std::string PetSelectLocalized(const std::string& key) {
 }
 
 LobbyPet3DModelControl* Lobby3DPet() {
-    LobbyControl* lobby = LobbyControl::Instance();
-    return lobby ? lobby->LobbyPet3DModelControl.Get() : nullptr;
+    return ClientServices::Current().Get<LobbyLinks>().PetViewer();
 }
 
 void HideLobby3DPet() {
@@ -166,7 +167,7 @@ void PetSelectUIControl::SetData(const std::string& inPetID) {
     if (IconStarControl) IconStarControl->SetData(lit, petRow->StarLimit);
     if (!owned) EngineHelper::SetActivity(SummonButton.Get(), held >= need);
 
-    EngineHelper::SetActivity(LobbyPetOn.Get(), LobbyControl::LobbyPetID() == _PetID);
+    EngineHelper::SetActivity(LobbyPetOn.Get(), ClientServices::Current().Get<LobbyLinks>().LobbyPetID() == _PetID);
     const AccountInfo* info = pet_screen::Info();
     EngineHelper::SetActivity(TouchHeadRemind.Get(), info && IsTouchHeadFull(*info));
     EngineHelper::SetActivity(PetPuppet.Get(), !_IsShow3D);
@@ -244,9 +245,9 @@ void PetSelectUIControl::Switch2D3D() {
         if (gameObject().activeSelf()) {
             if (LobbyPet3DModelControl* pets = Lobby3DPet(); pets && !_PetID.empty())
                 pets->ChangePet(_PetID, LobbyCameraMode::Pet, false);
-            if (LobbyControl* lobby = LobbyControl::Instance())
-                if (Game::LobbyCharacterControl* viewer = lobby->LobbyCharacterControl(); viewer && viewer->LobbyFloor)
-                    viewer->LobbyFloor->SetFloorType(LobbyFloorControl::FloorType::Transparent);
+            if (Game::LobbyCharacterControl* viewer = ClientServices::Current().Get<LobbyLinks>().RoleViewer();
+                viewer && viewer->LobbyFloor)
+                viewer->LobbyFloor->SetFloorType(LobbyFloorControl::FloorType::Transparent);
         }
     } else {
         if (gameObject().activeInHierarchy()) {
@@ -343,7 +344,7 @@ void PetSelectUIControl::OnGoGetFragment() {
 }
 
 void PetSelectUIControl::SetLobbyPet() {
-    LobbyControl::SetLobbyPetID(_PetID);
+    ClientServices::Current().Get<LobbyLinks>().SetLobbyPetID(_PetID);
     EngineHelper::SetActivity(LobbyPetOn.Get(), true);
 }
 

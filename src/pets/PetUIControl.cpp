@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/ui/CanvasControl.h"
-#include "lobby/LobbyPanelOpener.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "pets/PetInfoUIControl.h"
 #include "pets/PetQuestUIControl.h"
 

@@ -8,6 +8,8 @@
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -15,9 +17,7 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemScreenServices.h"
 #include "lobby/CenterScrollRect.h"
-#include "lobby/LobbyControl.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
+#include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "progression/AdventureSubListUIControl.h"
 #include "progression/data/SceneClassStaticData.h"
@@ -169,8 +169,8 @@ void AdventureListUIControl::OnEnable() {
     GameControl::ResumeGame();
     for (auto& [index, card] : ObjectMap)
         if (card) card->Refresh();
-    if (LobbyControl* lobby = LobbyControl::Instance())
-        if (LobbyCharacterControl* viewer = lobby->LobbyCharacterControl()) viewer->HideCharacter();
+    if (LobbyCharacterControl* viewer = ClientServices::Current().Get<LobbyLinks>().RoleViewer())
+        viewer->HideCharacter();
 }
 
 void AdventureListUIControl::Update() {

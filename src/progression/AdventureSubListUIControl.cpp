@@ -8,9 +8,11 @@
 #include "content/DataTable.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/assets/Instantiate.h"
@@ -23,7 +25,6 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
@@ -76,7 +77,7 @@ struct SubListReopen {
 };
 
 bool LastReopenIsOwn() {
-    auto& actions = LobbyToolBar::SaveLoadActions();
+    auto& actions = ClientServices::Current().Get<LobbyLinks>().ReopenActions();
     return !actions.empty() && actions.back().target<SubListReopen>() != nullptr;
 }
 
@@ -116,11 +117,11 @@ void AdventureSubListUIControl::Present(std::function<void(AdventureSubListUICon
                 if (finish) finish();
                 return;
             }
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(panel, true);
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(panel->gameObject(), true);
             select(*panel);
             if (inCallback) inCallback(panel);
             // One entry per showing of this panel: a showing over its own last entry takes that entry's place.
-            auto& actions = LobbyToolBar::SaveLoadActions();
+            auto& actions = ClientServices::Current().Get<LobbyLinks>().ReopenActions();
             if (LastReopenIsOwn())
                 actions.back() = SubListReopen{reopen};
             else
@@ -350,7 +351,7 @@ void AdventureSubListUIControl::ProcessInfo(const std::shared_ptr<SceneStaticDat
     // This panel's reopen entry follows the selection; other panels' entries are left alone.
     if (LastReopenIsOwn()) {
         const auto scene = inSceneStaticData;
-        LobbyToolBar::SaveLoadActions().back() =
+        ClientServices::Current().Get<LobbyLinks>().ReopenActions().back() =
             SubListReopen{[scene](std::function<void()> done) { ShowStage(scene, {}, std::move(done)); }};
     }
     if (MonsterImage) {
@@ -584,7 +585,7 @@ void AdventureSubListUIControl::ChangeClass(int inStep) {
     else
         normal = !IsEliteKind(ListedType);
     // The new showing records its own entry.
-    auto& actions = LobbyToolBar::SaveLoadActions();
+    auto& actions = ClientServices::Current().Get<LobbyLinks>().ReopenActions();
     if (!actions.empty()) actions.pop_back();
     ShowPanel(
         chapters[static_cast<std::size_t>(next)], [](AdventureSubListUIControl*) {}, normal);

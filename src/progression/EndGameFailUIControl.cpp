@@ -12,12 +12,13 @@
 #include "activities/data/RewardItems.h"
 #include "challenges/AutoMatchControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "lobby/LobbyToolBar.h"
 #include "presentation/SoundControl.h"
 #include "progression/ReviveUIControl.h"
 #include "progression/StageControl.h"
@@ -49,7 +50,7 @@ void FailShow(const eng::Ref<eng::GameObject>& object, bool shown) {
 }
 
 // A reopen action that opens a screen through its ShowPanel and finishes once it is open (or could not open).
-template <class Screen> LobbyToolBar::ReopenAction ScreenReopenAction() {
+template <class Screen> LobbyLinks::ReopenAction ScreenReopenAction() {
     return [](std::function<void()> done) { Screen::ShowPanel([done](Screen*) { done(); }); };
 }
 
@@ -171,7 +172,7 @@ void EndGameFailUIControl::OnClickHelp(const std::string& inHint) {
 }
 
 void EndGameFailUIControl::SetFailbackUI(const std::string& inHint) {
-    auto& actions = LobbyToolBar::SaveLoadActions();
+    auto& actions = ClientServices::Current().Get<LobbyLinks>().ReopenActions();
     actions.clear();
     if (inHint.find("Equip") != std::string::npos) {
         actions.push_back(ScreenReopenAction<RoleSelectUIControl>());

@@ -22,13 +22,13 @@
 #include "core/EngineHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/BattlePassBuyRecord.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "presentation/HelpersControl.h"
 #include "presentation/SoundControl.h"
@@ -373,7 +373,7 @@ void EndGameRewardUIControl::OnContinuousFightButton() {
                                        GameControl* client = GameControl::Existing();
                                        if (client) client->IsShowBattlePass = true;
                                        // The lobby opens the battle pass instead of the panels left before.
-                                       LobbyToolBar::SaveLoadActions().clear();
+                                       ClientServices::Current().Get<LobbyLinks>().ReopenActions().clear();
                                        ClientServices::Current().Get<LobbyReturn>().BackLobbyScene("", nullptr);
                                    });
     GameControl::ResumeGame();

@@ -27,6 +27,7 @@
 #include "core/ui/BlockUI.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -36,8 +37,7 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyControl.h"
-#include "lobby/LobbyToolBar.h"
+#include "lobby/LobbyCharacterControl.h"
 #include "progression/LobbyReturn.h"
 #include "progression/ProgressionStageEntry.h"
 #include "progression/StoryEndGameUIControl.h"
@@ -299,7 +299,7 @@ void StageControl::CheckLimit(const std::shared_ptr<SceneStaticData>& inStaticDa
 }
 
 void StageControl::ProcessCheckStageLimitFail(const LoadCallback& inCallBack, const std::string& inUIFunction) {
-    if (!LobbyToolBar::Instance()) BackLobbyScene(inUIFunction, false, nullptr);
+    if (!ClientServices::Current().Get<LobbyLinks>().BarUp()) BackLobbyScene(inUIFunction, false, nullptr);
     if (inCallBack) inCallBack(false);
 }
 
@@ -451,8 +451,8 @@ void StageControl::ShowBuyEnergyPopup(const SceneStaticData& inStaticData) {
 void StageControl::StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType,
                                        bool IsRestart) {
     if (!BattleStageControl::Instance())
-        if (LobbyControl* lobby = LobbyControl::Instance())
-            if (LobbyCharacterControl* viewer = lobby->LobbyCharacterControl()) viewer->HideCharacter();
+        if (LobbyCharacterControl* viewer = ClientServices::Current().Get<LobbyLinks>().RoleViewer())
+            viewer->HideCharacter();
     GameControl::ResumeGame();
     CurrentLevelInfo = std::move(inNextSceneInfo);
     // The finished load of the previous scene no longer describes the current level.

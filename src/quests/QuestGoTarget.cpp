@@ -15,13 +15,12 @@
 #include "challenges/PVP1V1Panel.h"
 #include "challenges/PVPKingPanel.h"
 #include "challenges/WorldBossPanel.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "guilds/GuildPanel.h"
 #include "items/data/ItemData.h"
-#include "lobby/LobbyControl.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "pets/PetSelectUIControl.h"
 #include "pets/PetUIControl.h"
 #include "progression/AdventureListUIControl.h"
@@ -228,13 +227,13 @@ void QuestGoTarget::Open(Screen screen, const QuestStaticData& row) {
         ActivityPanel::ShowPanel(false, {});
         return;
     case Screen::Store:
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnShop();
+        ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::Store);
         return;
     case Screen::EventList:
         ActivityListPanel::ShowPanel({});
         return;
     case Screen::Friends:
-        if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->OnFriend();
+        ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::Friends);
         return;
     case Screen::Guild:
         GuildPanel::ShowGuildPanel({});
@@ -263,7 +262,7 @@ void QuestGoTarget::Open(Screen screen, const QuestStaticData& row) {
         return;
     case Screen::PetSelect:
         PetSelectUIControl::ShowPanel([](PetSelectUIControl* select) {
-            if (select) select->SetData(LobbyControl::LobbyPetID());
+            if (select) select->SetData(ClientServices::Current().Get<LobbyLinks>().LobbyPetID());
         });
         return;
     case Screen::PetOwned:

@@ -7,16 +7,17 @@
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
 #include "items/CreateItemResult.h"
 #include "items/ExtraRewardUIControl.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "quests/QuestItem.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestData.h"
@@ -107,7 +108,7 @@ void QuestPanel::OnAwake() {
 }
 
 void QuestPanel::Start() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->PanelTitleMap[&gameObject()] = UiText::Get("UI_Quest_Title");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(gameObject(), UiText::Get("UI_Quest_Title"));
     // Only the story tab opens by itself; another tab of the template is what SetData lists, under the template's
     // own tab buttons.
     if (NowType == QuestType::MainDrama) OnDramaQuest();
@@ -289,7 +290,7 @@ void QuestPanel::ReceiveAll() {
         if (panel) panel->_IsWaitting = false;
         if (!items) return;
         ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), items->Items, nullptr, true);
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->RefreshPicFrame();
+        ClientServices::Current().Get<LobbyLinks>().RefreshHeadFrame();
         if (!panel) return;
         if (QuestManager* owner = QuestManager::Current()) owner->QueryAllQuest(panel->Bind(&QuestPanel::Refresh));
     });

@@ -11,16 +11,17 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "content/SpriteAsset.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "net/json/JsonSerializer.h"
 #include "presentation/EffectControl.h"
@@ -63,7 +64,7 @@ void DateUIControl::ShowDatePanel(const std::string& inRoleID, std::function<voi
     if (!canvas) return;
     canvas->ShowPanelAsync<DateUIControl>(Name, false, [inRoleID, inCallback](DateUIControl* page) {
         if (!page) return;
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&page->gameObject(), true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(page->gameObject(), true);
         if (auto* title = page->gameObject().GetComponent<LobbyToolBarTitleControl>()) {
             title->TitleID = "UI_Role_Date";
             title->OnShow();
@@ -74,8 +75,7 @@ void DateUIControl::ShowDatePanel(const std::string& inRoleID, std::function<voi
 }
 
 void DateUIControl::OnAwake() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->PanelTitleMap[&gameObject()] = LocalizationText::Get("UI_Role_Date");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(gameObject(), LocalizationText::Get("UI_Role_Date"));
     if (DragRotationControl) {
         if (LobbyCharacterControl* viewer = Viewer()) DragRotationControl->Target = viewer->CharacterParent;
     }
@@ -178,7 +178,7 @@ void DateUIControl::SetData(const std::string& inRoleID) {
     }
     _NextRole = JsonSerializer::DeepClone(role);
     if (_NextRole) _NextRole->ResetAttribute(*account);
-    if (LobbyControl* lobby = LobbyControl::Instance()) lobby->Init();
+    ClientServices::Current().Get<LobbyLinks>().InitViewers();
     const auto character = role->CharacterStaticData();
     if (LobbyCharacterControl* viewer = Viewer()) viewer->ChangeCharacter(character, LobbyCameraMode::RoleSelect, "");
 

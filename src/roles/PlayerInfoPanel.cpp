@@ -4,9 +4,11 @@
 #include "character/data/AttributeStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/AssetBundleControl.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
+#include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/anim/Animator.h"
-#include "lobby/LobbyToolBar.h"
 #include "roles/RoleAttrFormat.h"
 
 namespace Game {
@@ -58,7 +60,7 @@ void PlayerInfoPanel::SetData(const std::shared_ptr<RoleData>& inRoleData) {
 
 void PlayerInfoPanel::OnCancel() {
     if (eng::Animator* animator = gameObject().GetComponent<eng::Animator>()) animator->SetBool(kSlideFlag, false);
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    ClientServices::Current().Get<LobbyLinks>().Back();
 }
 
 ENG_RECORD_DEFINE(PlayerInfoPanel, ENG_LISTED_FIELDS(GC_PLAYER_INFO_PANEL_FIELDS))

@@ -6,9 +6,10 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "roles/RoleFashionItem.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
@@ -33,7 +34,7 @@ int IndexOf(const std::vector<std::shared_ptr<FashionStaticData>>& list, const s
 template <class Store> void OpenStore(std::function<void(Store&)> ready) {
     Store::Open(PanelCanvas::Main, [ready = std::move(ready)](Store& store) {
         if (ready) ready(store);
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store.gameObject(), true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
     });
 }
 

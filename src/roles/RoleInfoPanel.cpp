@@ -11,9 +11,11 @@
 #include "character/data/RoleData.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
+#include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
-#include "lobby/LobbyToolBar.h"
 #include "roles/RoleAttrFormat.h"
 
 namespace Game {
@@ -80,7 +82,7 @@ void RoleInfoPanel::SetRoleData(std::shared_ptr<Game::RoleData> inRoleData) {
 }
 
 void RoleInfoPanel::OnClose() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    ClientServices::Current().Get<LobbyLinks>().Back();
 }
 
 ENG_RECORD_DEFINE(RoleInfoPanel, ENG_LISTED_FIELDS(GC_ROLE_INFO_PANEL_FIELDS))

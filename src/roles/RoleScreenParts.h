@@ -2,14 +2,15 @@
 
 #include <memory>
 
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "equipment/EquipmentManager.h"
 #include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyControl.h"
 
 // What the role screens share: showing widgets that may be missing, filling a bar, the current account, the lobby's
 // role viewer and the equipment manager's red-point test.
@@ -33,8 +34,7 @@ inline std::shared_ptr<AccountData> Account() {
 
 // The lobby's role viewer, or null outside the lobby.
 inline LobbyCharacterControl* Viewer() {
-    LobbyControl* lobby = LobbyControl::Instance();
-    return lobby ? lobby->LobbyCharacterControl() : nullptr;
+    return ClientServices::Current().Get<LobbyLinks>().RoleViewer();
 }
 
 // Whether something of the kind ("Role", "Skill") can be worn or upgraded (summon check off).

@@ -19,6 +19,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipmentManager.h"
@@ -30,9 +31,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyControl.h"
 #include "lobby/LobbyRoleControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
@@ -129,8 +128,8 @@ void RoleSelectUIControl::ShowPanel(std::function<void(RoleSelectUIControl*)> ca
             if (callback) callback(nullptr);
             return;
         }
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(menu, true);
-        LobbyToolBar::SaveLoadActions().emplace_back([](std::function<void()> finish) {
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(menu->gameObject(), true);
+        ClientServices::Current().Get<LobbyLinks>().ReopenActions().emplace_back([](std::function<void()> finish) {
             ShowPanel([finish](RoleSelectUIControl*) {
                 if (finish) finish();
             });
@@ -159,8 +158,7 @@ void RoleSelectUIControl::OnAwake() {
 }
 
 void RoleSelectUIControl::Start() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->PanelTitleMap[&gameObject()] = LocalizationText::Get("UI_Role");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(gameObject(), LocalizationText::Get("UI_Role"));
     LobbyCharacterControl* viewer = Viewer();
     if (DragRotationControl && viewer) DragRotationControl->Target = viewer->CharacterParent;
     if (RoleSettingUIControl)
@@ -242,7 +240,7 @@ void RoleSelectUIControl::SetData(const std::string& inRoleID) {
         if (const char* rarity = RarityIcon(row->InitialClass))
             ItemIconControl::GetIconSrpite(rarity, RoleQuality.Get());
     }
-    if (LobbyControl* lobby = LobbyControl::Instance()) lobby->Init();
+    ClientServices::Current().Get<LobbyLinks>().InitViewers();
     if (row) ShowModel(RoleID, Camera::RoleSelect);
     if (RoleDescription) RoleDescription->text = row ? LocalizationText::Get(row->Description) : std::string();
     Show(ShowUIOnExistRole, owned != nullptr);
@@ -458,8 +456,7 @@ void RoleSelectUIControl::ReviewSkill(const std::string& inSkillID) {
 
 eng::Routine RoleSelectUIControl::PreviewSkill(std::string inSkillID) {
     const auto skill = SkillStaticData::GetStaticData(inSkillID);
-    LobbyControl* lobby = LobbyControl::Instance();
-    if (CharacterControl* fighter = lobby ? lobby->TargetCharacterControl() : nullptr)
+    if (CharacterControl* fighter = ClientServices::Current().Get<LobbyLinks>().ShownFighter())
         if (fighter->CharacterSkillControl) fighter->CharacterSkillControl->StopUsingSkill();
     ShowModel(RoleID, Camera::RoleSelectSkillPreview);
     if (LobbyCharacterControl* viewer = Viewer()) viewer->IsStand = false;

@@ -4,12 +4,14 @@
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/Panel.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyControl.h"
 #include "roles/skills/SimpleSkillIconControl.h"
 
 namespace Game {
@@ -55,9 +57,10 @@ void RoleSimpleInfoPanel::SetData(const std::string& inRoleID, std::function<voi
     const auto row = CharacterStaticData::GetStaticData(RoleID);
     if (!row) return;
 
-    if (LobbyControl* lobby = LobbyControl::Instance()) {
-        lobby->Init();
-        if (LobbyCharacterControl* viewer = lobby->LobbyCharacterControl())
+    LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    if (lobby.ViewersUp()) {
+        lobby.InitViewers();
+        if (LobbyCharacterControl* viewer = lobby.RoleViewer())
             viewer->ChangeCharacter(row, LobbyCharacterControl::ECameraMode::RoleSelect, "");
     }
 

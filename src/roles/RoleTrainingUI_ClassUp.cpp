@@ -10,11 +10,13 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/MiscSetting.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage_Fast.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/CustomColor.h"
 #include "engine/assets/BindByPath.h"
@@ -23,7 +25,6 @@
 #include "engine/ui/RectTransform.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "roles/RoleAttrFormat.h"
@@ -145,15 +146,15 @@ void RoleTrainingUI_ClassUp::OK() {
         return;
     }
     if (account->Info->Money < classRow->CostMoney) {
-        MessageBoxControl::CheckMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
-                                        LocalizationText::Get("UI_MsgBox_MoneyNotEnoughConfirmBuy"),
-                                        [](MessageResult answer) {
-                                            if (answer != MessageResult::Yes) return;
-                                            if (LobbyToolBar* bar = LobbyToolBar::Instance())
-                                                bar->OnBuyMoney();
-                                            else
-                                                eng::log::Warning("RoleTrainingUI_ClassUp: no lobby bar to buy money");
-                                        });
+        MessageBoxControl::CheckMessage(
+            LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_MsgBox_MoneyNotEnoughConfirmBuy"),
+            [](MessageResult answer) {
+                if (answer != MessageResult::Yes) return;
+                if (LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>(); lobby.BarUp())
+                    lobby.Open(LobbyScreen::BuyMoney);
+                else
+                    eng::log::Warning("RoleTrainingUI_ClassUp: no lobby bar to buy money");
+            });
         return;
     }
     const auto own = stock.ownId.empty() ? nullptr : items->GetItemByID(stock.ownId);

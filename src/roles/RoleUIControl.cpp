@@ -11,12 +11,11 @@
 #include "core/TextFormat.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/data/EquipsetStaticData.h"
 #include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "roles/PlayerInfoPanel.h"
 #include "roles/RoleScreenParts.h"
 #include "roles/StarManager.h"
@@ -34,7 +33,7 @@ using role_screen::ShowComponent;
 using role_screen::Viewer;
 
 void InitLobby() {
-    if (LobbyControl* lobby = LobbyControl::Instance()) lobby->Init();
+    ClientServices::Current().Get<LobbyLinks>().InitViewers();
 }
 
 void ShowModel(const std::shared_ptr<RoleData>& role, Camera mode) {
@@ -60,13 +59,14 @@ void RoleUIControl::ShowPanel(std::function<void(RoleUIControl*)> callback) {
     }
     canvas->ShowPanelAsync<RoleUIControl>(Name, false, [callback](RoleUIControl* screen) {
         if (screen) {
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(screen, true);
-            LobbyToolBar::SaveLoadActions().emplace_back([callback](std::function<void()> finish) {
-                ShowPanel([callback, finish](RoleUIControl* again) {
-                    if (callback) callback(again);
-                    if (finish) finish();
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(screen->gameObject(), true);
+            ClientServices::Current().Get<LobbyLinks>().ReopenActions().emplace_back(
+                [callback](std::function<void()> finish) {
+                    ShowPanel([callback, finish](RoleUIControl* again) {
+                        if (callback) callback(again);
+                        if (finish) finish();
+                    });
                 });
-            });
         }
         if (callback) callback(screen);
     });
@@ -98,8 +98,7 @@ void RoleUIControl::OnAwake() {
 }
 
 void RoleUIControl::Start() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->PanelTitleMap[&gameObject()] = LocalizationText::Get("UI_Role");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(gameObject(), LocalizationText::Get("UI_Role"));
     LobbyCharacterControl* viewer = Viewer();
     if (DragRotationControl && viewer) DragRotationControl->Target = viewer->CharacterParent;
 }
@@ -107,13 +106,14 @@ void RoleUIControl::Start() {
 void RoleUIControl::OnEnable() {
     GameControl* control = GameControl::Existing();
     if (control) control->OnStartTime(EnableTimer);
-    if (!NowRoleID.empty() && LobbyControl::Instance() && Viewer()) ShowModel(NowRoleData(), Camera::Equip);
+    if (!NowRoleID.empty() && ClientServices::Current().Get<LobbyLinks>().ViewersUp() && Viewer())
+        ShowModel(NowRoleData(), Camera::Equip);
     if (control) control->OnEndTime(EnableTimer);
 }
 
 void RoleUIControl::OnDisable() {
-    LobbyControl* lobby = LobbyControl::Instance();
-    if (lobby && lobby->_LobbyCharacterControl) lobby->_LobbyCharacterControl->HideCharacter();
+    if (LobbyCharacterControl* viewer = ClientServices::Current().Get<LobbyLinks>().HeldRoleViewer())
+        viewer->HideCharacter();
 }
 
 std::shared_ptr<Game::AccountData> RoleUIControl::Account() const {
@@ -254,9 +254,8 @@ void RoleUIControl::OnEquipChange(const std::shared_ptr<ItemData>& inItemData, b
 
 void RoleUIControl::ChangeEquip(const std::shared_ptr<ItemData>& /*inItemData*/) {
     const auto account = Account();
-    LobbyControl* lobby = LobbyControl::Instance();
-    if (account && lobby)
-        if (CharacterControl* fighter = lobby->TargetCharacterControl())
+    if (account)
+        if (CharacterControl* fighter = ClientServices::Current().Get<LobbyLinks>().ShownFighter())
             fighter->CharacterData = NowRoleData()->CreateCharacterData(*account);
     Show(Remind_Equip, false);
     RefreshRemind_Skill();
@@ -534,7 +533,7 @@ void RoleUIControl::OnClickRoleInfo() {
     canvas->ShowPanelAsync<PlayerInfoPanel>(PlayerInfoPanel::Name, [self = Self()](PlayerInfoPanel* sheet) {
         if (!sheet) return;
         if (self) sheet->SetData(self->NowRoleData());
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(sheet, false);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(sheet->gameObject(), false);
     });
 }
 

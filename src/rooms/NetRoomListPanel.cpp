@@ -13,10 +13,11 @@
 #include "challenges/CreateRoomPanels.h"
 #include "challenges/RoomDBInfoUI.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/base/Log.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
@@ -254,10 +255,10 @@ void NetRoomListPanel::OnInputRoomID() {
 }
 
 void NetRoomListPanel::OnLeave() {
-    auto& actions = LobbyToolBar::SaveLoadActions();
+    auto& actions = ClientServices::Current().Get<LobbyLinks>().ReopenActions();
     if (!actions.empty()) actions.pop_back();
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->OnBack();
+    if (LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>(); lobby.BarUp())
+        lobby.Back();
     else
         Hide();
 }

@@ -9,11 +9,12 @@
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/RawImage.h"
 #include "items/DropInfoControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/data/SceneStaticData.h"
 
 namespace Game {
@@ -128,7 +129,7 @@ void NetSceneInfoPanel::OnReward() {
 }
 
 void NetSceneInfoPanel::OnItemBack() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    ClientServices::Current().Get<LobbyLinks>().Back();
 }
 
 } // namespace Game

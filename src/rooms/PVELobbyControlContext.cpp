@@ -3,9 +3,10 @@
 #include "account/model/AccountManager.h"
 #include "challenges/PVENetMessageBox.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/data/NetPlayerInfo.h"
@@ -91,7 +92,7 @@ void PVELobbyControlContext::ProcessSentChat(std::function<void()> inCallback) {
 }
 
 bool PVELobbyControlContext::CheckIsLoadingScene() {
-    if (LobbyToolBar::Instance()) return false;
+    if (ClientServices::Current().Get<LobbyLinks>().BarUp()) return false;
     BattleStageControl* stage = BattleStageControl::Instance();
     return !(stage && stage->LevelDesignControl && stage->IsGameStart);
 }

@@ -8,7 +8,9 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "items/ItemExchangeManager.h"
@@ -18,7 +20,6 @@
 #include "items/data/ItemEnums.h"
 #include "items/data/ItemExchangeStaticData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "pets/PetRewardUIControl.h"
 #include "runes/GemManager.h"
 #include "runes/GemRequests.h"
@@ -62,7 +63,7 @@ void PetForgingPanel::OnOK() {
                                         LocalizationText::Get("UI_MsgBox_MoneyNotEnoughConfirmBuy"),
                                         [](MessageBoxControl::eMessageBoxResult answer) {
                                             if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
-                                            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBuyMoney();
+                                            ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::BuyMoney);
                                         });
         return;
     }

@@ -7,16 +7,17 @@
 #include "content/AssetBundleControl.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture2D.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "quests/TeachingUIPanel.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProductObject.h"
@@ -47,9 +48,7 @@ bool SwitchedOn() {
 
 void CustomStoreADUIControl::ShowPanel(std::vector<std::string> inProductList) {
     if (TutorialOverlayUp() || inProductList.empty() || !SwitchedOn()) return;
-    if (Show(inProductList, false, true))
-        if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance())
-            if (lobby->LimitProductButton) lobby->LimitProductButton->SetActive(true);
+    if (Show(inProductList, false, true)) ClientServices::Current().Get<LobbyLinks>().ShowLimitedOffer();
 }
 
 void CustomStoreADUIControl::ShowLimitPanel(std::vector<std::string> inProductList) {

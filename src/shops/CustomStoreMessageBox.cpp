@@ -2,11 +2,12 @@
 
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/data/SceneData.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProductObject.h"
@@ -60,7 +61,7 @@ void CustomStoreMessageBox::OnClick() {
         store->ProcessActivityButton();
         store->OnShowRefresh();
         store->OnCustomStore();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store->gameObject(), true);
     });
 }
 

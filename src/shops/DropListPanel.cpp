@@ -1,9 +1,10 @@
 #include "shops/DropListPanel.h"
 
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
-#include "lobby/LobbyToolBar.h"
 #include "shops/NewStoreDropInfoUIControl.h"
 #include "shops/data/SummonProStaticData.h"
 
@@ -16,8 +17,7 @@ void DropListPanel::OnAwake() {
 
 void DropListPanel::ShowPanel(std::function<void(DropListPanel*)> callback) {
     OpenOrNull(PanelCanvas::Main, [callback = std::move(callback)](DropListPanel* panel) {
-        if (panel)
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->AddHistoryPanel(&panel->gameObject());
+        if (panel) ClientServices::Current().Get<LobbyLinks>().AddOverlay(panel->gameObject());
         if (callback) callback(panel);
     });
 }
@@ -60,9 +60,8 @@ void DropListPanel::DisplayDropItem(eng::GameObject& cell, int index) {
 }
 
 void DropListPanel::OnClose() {
-    LobbyToolBar* bar = LobbyToolBar::Instance();
-    if (bar && !bar->HistoryPanels().empty() && bar->HistoryPanels().back().Get() == &gameObject())
-        bar->RemoveLastPanel();
+    LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    if (lobby.TopPanel() == &gameObject()) lobby.RemoveTop();
     Hide();
 }
 

@@ -6,15 +6,16 @@
 #include "account/model/AccountManager.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/VersionControlManager.h"
+#include "core/ui/LobbyLinks.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "shops/ShopWidgets.h"
 
 namespace Game {
@@ -179,7 +180,7 @@ void FreeChooseCardUIControl::OnCardUsed() {
 }
 
 void FreeChooseCardUIControl::OnDisable() {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_ExchangeCard();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::ExchangeCard);
 }
 
 ENG_RECORD_DEFINE(FreeChooseCardUIControl, ENG_LISTED_FIELDS(GC_FREE_CHOOSE_CARD_FIELDS))

@@ -10,11 +10,13 @@
 #include "content/FileSystem.h"
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/NumberText.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
@@ -22,7 +24,6 @@
 #include "engine/ui/RawImage.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "shops/DropListPanel.h"
 #include "shops/LeftBtnUIControl.h"
 #include "shops/ShopWidgets.h"
@@ -46,8 +47,7 @@ void ShowTip(eng::GameObject* object, eng::ui::Text* text, const std::string& ti
 
 void NewStoreUIControl::ShowPanel(std::function<void(NewStoreUIControl*)> callback) {
     OpenOrNull(PanelCanvas::Main, [callback = std::move(callback)](NewStoreUIControl* screen) {
-        if (screen)
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&screen->gameObject(), true);
+        if (screen) ClientServices::Current().Get<LobbyLinks>().ShowPanel(screen->gameObject(), true);
         if (callback) callback(screen);
     });
 }

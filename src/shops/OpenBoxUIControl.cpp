@@ -8,8 +8,11 @@
 #include "character/data/AttributeData.h"
 #include "content/AssetBundleControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/anim/Animator.h"
@@ -27,7 +30,6 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
 #include "presentation/SoundControl.h"
 #include "quests/QuestManager.h"
@@ -172,10 +174,9 @@ bool OpenBoxUIControl::IsBattlePassMember() const {
 }
 
 void OpenBoxUIControl::Show() {
-    if (LobbyControl* lobby = LobbyControl::Instance()) {
-        if (LobbyCharacterControl* role = lobby->LobbyCharacterControl()) role->HideCharacter();
-        if (LobbyPet3DModelControl* pet = lobby->LobbyPet3DModelControl.Get()) pet->HidePet();
-    }
+    LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+    if (LobbyCharacterControl* role = lobby.RoleViewer()) role->HideCharacter();
+    if (LobbyPet3DModelControl* pet = lobby.PetViewer()) pet->HidePet();
     if (NewStoreUIControl* screen = SummonScreen()) screen->gameObject().SetActive(false);
     gameObject().SetActive(true);
     if (ReSummonButtonText)

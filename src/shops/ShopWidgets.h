@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "lobby/LobbyToolBar.h"
 
 namespace Game {
 
@@ -23,7 +24,7 @@ template <class T> void SetShown(const eng::Ref<T>& control, bool shown) {
 
 // Shows or hides the lobby's tool bar while a shop screen covers the lobby.
 inline void ShowTopBar(bool show) {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->gameObject().SetActive(show);
+    ClientServices::Current().Get<LobbyLinks>().ShowBar(show);
 }
 
 } // namespace Game

@@ -6,10 +6,12 @@
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -17,7 +19,6 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "shops/OpenBoxUIControl.h"
 #include "shops/StoreManager.h"
 #include "shops/data/CustomDropData.h"
@@ -156,7 +157,7 @@ void StoreControl::ShowMsgBox(const std::string& inErrorID, const std::string& i
                                         LocalizationText::Get("UI_MsgBox_MoneyNotEnoughConfirmBuy"),
                                         [](MessageBoxControl::eMessageBoxResult answer) {
                                             if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
-                                            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBuyMoney();
+                                            ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::BuyMoney);
                                         });
     } else if (inErrorID == StoreManager::ErrorSoulNotEnough) {
         OkBox("UI_MsgBox_Msg", LocalizationText::Get("UI_MsgBox_SoulNotEnough"));

@@ -6,11 +6,13 @@
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/Panel.h"
 #include "core/ui/UiAssetLoader.h"
@@ -26,7 +28,6 @@
 #include "items/data/ExtraDropStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "shops/BuySummonTicketPopupUIControl.h"
 #include "shops/GetNewRoleShowPanel.h"
 #include "shops/NewStoreUIControl.h"
@@ -359,7 +360,7 @@ void StoreProductItemControl::OnBuyClick() {
                 LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_Friend_FriendPointNotEnough"),
                 [](MessageBoxControl::eMessageBoxResult answer) {
                     if (answer != MessageBoxControl::eMessageBoxResult::Yes) return;
-                    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->OnFriend();
+                    ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::Friends);
                 },
                 true);
             return;

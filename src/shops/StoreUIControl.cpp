@@ -17,9 +17,11 @@
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
@@ -41,8 +43,6 @@
 #include "events/data/BonusGiftRecords.h"
 #include "guilds/GuildShopPanel.h"
 #include "items/ItemManager.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/FreeChooseCardUIControl.h"
 #include "shops/NetCustomStore.h"
@@ -152,15 +152,15 @@ void StoreUIControl::OnCustomStoreToggled(bool on) {
 }
 
 void StoreUIControl::OnShowRefresh() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        bar->PanelTitleMap[&gameObject()] = LocalizationText::Get(IsDynamicStore ? "UI_Store_Shop_Title" : "UI_Shop");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(
+        gameObject(), LocalizationText::Get(IsDynamicStore ? "UI_Store_Shop_Title" : "UI_Shop"));
     DisPlayPanel(StoreType::Node);
     DisPlayButton();
     RefreshRemind();
 }
 
 void StoreUIControl::OnDisable() {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_Store();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::Store);
 }
 
 void StoreUIControl::DisPlayButton() {
@@ -531,7 +531,7 @@ void StoreUIControl::OnCostGoldReward() {
         return;
     const auto open = [](auto) { OpenAndFill<CostGoldRewardPanel>(CostGoldRewardPanelName); };
     const bool lasting = SwitchOn(model, VersionControlManager::CostGoldReward);
-    const int days = LobbyMainUIControl::DaysSinceCreation(model->AccountData->Info->CreateTime, TimeHelper::NowTime());
+    const int days = TimeHelper::DaysSinceCreation(model->AccountData->Info->CreateTime, TimeHelper::NowTime());
     if (days > PublicVariableStaticData::CostGoldRewardDays()) {
         if (!lasting) return;
         model->CostGoldRewardManager->QueryRecord(true, open);
@@ -569,15 +569,16 @@ void StoreUIControl::OnShowJapLaws(int inPage) {
 
 void StoreUIControl::Update() {
     if (IsDynamicStore) return;
-    LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
-    if (!lobby) return;
+    const std::optional<LobbyBadge> exchange =
+        ClientServices::Current().Get<LobbyLinks>().Badge(LobbyRedPoint::ExchangeCard);
+    if (!exchange) return;
     for (const auto* shortcut :
          {&AccumulateAddGold_A, &AccumulateAddGold_B, &AccumulateAddGold_C, &AccumulateAddGold_Step, &BonusGift,
           &NewAccountBonusGift, &CostGoldReward, &FirstAddGold, &DoubleAddGold, &GrowthPlan, &LuckyCat,
           &LittleMaryButton, &Remind_LittleMary})
         SetShown(*shortcut, false);
-    SetShown(ExchangeCardObject, lobby->IsShowExchangeCard_Button);
-    SetShown(Remind_ExchangeCard, lobby->IsShowExchangeCard_Remind);
+    SetShown(ExchangeCardObject, exchange->shown);
+    SetShown(Remind_ExchangeCard, exchange->lit);
 }
 
 void StoreUIControl::UpdateArrow(float inValue) {

@@ -7,11 +7,11 @@
 
 #include "account/data/AccountSubInfo.h"
 #include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "social/FriendObject.h"
 #include "social/data/HeadFrameStaticData.h"
 #include "social/data/HeadPicStaticData.h"
@@ -30,8 +30,8 @@ std::map<const eng::ui::Image*, std::uint64_t>& PendingHeads() {
 } // namespace
 
 std::string AccountSubInfoUI::DefaultHeadSprite() {
-    const LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
-    return lobby && !lobby->DefaultHeadPic.empty() ? lobby->DefaultHeadPic : std::string(FallbackHeadSprite);
+    std::string sprite = ClientServices::Current().Get<LobbyLinks>().DefaultHeadPicture();
+    return !sprite.empty() ? sprite : std::string(FallbackHeadSprite);
 }
 
 void AccountSubInfoUI::CancelHeadIcon(const eng::ui::Image* inHead) {

@@ -11,12 +11,12 @@
 #include "content/LocalizationImage.h"
 #include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
 #include "events/BattlePassUIControl.h"
 #include "guilds/GuildBossManager.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/hub/AllStageUIControl.h"
 #include "quests/QuestManager.h"
 #include "shops/NewStoreUIControl.h"
@@ -140,7 +140,7 @@ void BannerUIControl::OnTeleport() {
         CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
         return;
     case BannerType::Present:
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnShop();
+        ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::Store);
         return;
     case BannerType::BattlePass: {
         QuestManager* quests = Manager<QuestManager>();

@@ -11,6 +11,7 @@
 #include "core/EngineHelper.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "engine/core/Transform.h"
@@ -23,7 +24,6 @@
 #include "guilds/data/GuildData.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/QuestManager.h"
 #include "rooms/MatchRoomControl.h"
@@ -289,7 +289,7 @@ void ChatItem::OnJoinRoom() {
 void ChatItem::OnTelePortToBattlePass() {
     OnCancelFunctions();
     if (!_ChatData || !_ChatData->ChatMsg.SystemBuyBattlePass) return;
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnHome();
+    ClientServices::Current().Get<LobbyLinks>().Home();
     QuestManager* quests = Manager<QuestManager>();
     if (!quests) return;
     ConnectionUI::Show(kChatBattlePassFlag);

@@ -6,12 +6,12 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/data/FilterStaticData.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/core/Time.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "social/ChatItem.h"
 #include "social/ChatItemGroup.h"
@@ -69,7 +69,7 @@ void ChatPanel::Query(bool isToButtom) {
 }
 
 void ChatPanel::RefershMsg(bool isToButtom) {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->ProcessMarqueeMessage();
+    ClientServices::Current().Get<LobbyLinks>().RefreshChatLine();
     Game::ChatManager* chat = Manager<Game::ChatManager>();
     _Lines.clear();
     if (chat) {
@@ -116,8 +116,7 @@ void ChatPanel::SetChannel(Game::ChatManager::Channel inChannel) {
 
 void ChatPanel::SeeGuildChannel() {
     if (Game::ChatManager* chat = Manager<Game::ChatManager>()) chat->LastGuildMsg = chat->GetLastGuildChatData();
-    if (LobbyToolBar* bar = LobbyToolBar::Instance())
-        if (bar->Remind_Chat) bar->Remind_Chat->SetActive(false);
+    ClientServices::Current().Get<LobbyLinks>().ClearChatReminder();
 }
 
 void ChatPanel::OnTab_Complex() {
@@ -201,7 +200,7 @@ void ChatPanel::OnChatItemClick(std::shared_ptr<ChatData>) {
 }
 
 void ChatPanel::OnBanAccount(const std::string& inName) {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->ClearMarqueeUIBottom();
+    ClientServices::Current().Get<LobbyLinks>().ClearChatLine();
     auto& blocked = Game::ChatManager::Blacklist();
     if (std::find(blocked.begin(), blocked.end(), inName) != blocked.end()) return;
     blocked.push_back(inName);

@@ -14,13 +14,14 @@
 #include "account/data/LoginInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "items/ExtraRewardUIControl.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "net/http/WWWError.h"
 #include "social/FriendManager.h"
 #include "social/FriendObject.h"
@@ -70,7 +71,7 @@ void FriendUIControl::OnEnable() {
 }
 
 void FriendUIControl::OnDisable() {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_Friend();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::Friend);
 }
 
 void FriendUIControl::Update() {

@@ -4,8 +4,8 @@
 
 #include "account/data/AccountData.h"
 #include "content/LocalizationText.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyPanelOpener.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestProgress.h"
 #include "social/data/HeadFrameStaticData.h"

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "content/AssetBundleControl.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Engine.h"
 #include "items/ItemListUIControl.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "social/MailManager.h"
 #include "social/MailPanel.h"
 #include "social/MailRewardShow.h"
@@ -62,7 +63,7 @@ void MailInfoPanel::GetMail() {
                                 MailRewardShow::Show(*items, roles.value_or(MailManager::ItemList{}));
                                 shown();
                             }
-                            if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_Mail();
+                            ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::Mail);
                         });
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "content/AssetBundleControl.h"
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Time.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "social/MailInfoPanel.h"
 #include "social/MailItem.h"
 #include "social/MailManager.h"
@@ -25,7 +25,7 @@ void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 }
 
 void RefreshLobbyMailRemind() {
-    if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) lobby->RefreshRemind_Mail();
+    ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::Mail);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void MailPanel::OnAwake() {
 }
 
 void MailPanel::Start() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->PanelTitleMap[&gameObject()] = UiText::Get("UI_Mail_Title");
+    ClientServices::Current().Get<LobbyLinks>().NoteTitle(gameObject(), UiText::Get("UI_Mail_Title"));
 }
 
 void MailPanel::OnEnable() {

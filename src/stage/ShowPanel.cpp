@@ -16,6 +16,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/HeadlessConfirm.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/widgets/ImageLerpControl.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
@@ -24,7 +25,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/EffectControl.h"
 #include "presentation/GameCameraControl.h"
@@ -262,8 +262,7 @@ void ShowPanel::CloseShow() {
 
     SetMusicVolume(MiscSetting::Instance().BGMVolume);
     SoundControl::StopDialogSound();
-    if (!stage)
-        if (LobbyMainUIControl* lobby = LobbyMainUIControl::Instance()) SoundControl::PlayBGM(lobby->BGM);
+    if (!stage) ClientServices::Current().Get<LobbyLinks>().PlayMusic();
     CustomSetting().SetRenderSetting();
 
     if (!playing_ && !pending_.empty()) {

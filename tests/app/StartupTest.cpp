@@ -59,6 +59,7 @@
 #include "core/ui/LanguageSelectPanel.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/LobbyBarView.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
@@ -478,6 +479,17 @@ const Row kRows[] = {
          }
          return missing.empty() ? std::string() : "the entry sent none of " + missing;
      }},
+    {"TheLobbyLinksReachTheLobbysMainScreen", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 30))
+             return "the lobby's main screen did not come up";
+         auto& links = Game::ClientServices::Current().Get<Game::LobbyLinks>();
+         if (!links.HomeReady()) return "the links do not see the main screen up";
+         eng::GameObject* home = links.HomeScreen();
+         if (!home || !home->activeInHierarchy()) return "the links hold no shown main screen";
+         if (!links.Badge(Game::LobbyRedPoint::MonthCard)) return "the links read no red point of the main screen";
+         return {};
+     }},
     {"AReturningAccountSeesALoadingPicture", Variant::Returning,
      [](StartupRun& run) -> std::string {
          if (run.seen.loadingPicture) return {};
@@ -622,6 +634,7 @@ const Row kRows[] = {
              {"RuneScreens", services.Has<Game::RuneScreens>()},
              {"ShopScreens", services.Has<Game::ShopScreens>()},
              {"LobbyBarMoves", services.Has<Game::LobbyBarMoves>()},
+             {"LobbyLinks", services.Has<Game::LobbyLinks>()},
              {"AdventureJump", services.Has<Game::AdventureJump>()},
              {"ItemAccountModel", services.Has<Game::ItemAccountModel>()},
              {"LoginBulletinView", services.Has<Game::LoginBulletinView>()},

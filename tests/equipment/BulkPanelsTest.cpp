@@ -14,6 +14,7 @@
 #include "equipment/data/EquipData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "lobby/LobbyScreenLinks.h"
 #include "lobby/LobbyToolBar.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenScene.h"
@@ -26,7 +27,8 @@ using gc_test::DemoTable;
 // (BK_NB), and class-up items of blue (CU_2) and gold (CU_4). The account's own items are replaced by the test's.
 class BulkPanelsTest : public gc_test::AccountServerTest {
 protected:
-    BulkPanelsTest() : scene(account.get()) {}
+    // The sale panel leaves the lobby's history through the lobby's links, as the lobby's install sets them.
+    BulkPanelsTest() : scene(account.get()) { Game::InstallLobbyLinks(services); }
     void SetUp() override {
         std::string rows;
         for (int c = 0; c <= 5; ++c)

@@ -392,7 +392,7 @@ TEST_F(LobbyGiftStoreTest, TheDemoStoresAdvertsShowByTriggerAndAShownAdvertRests
     // The limited offer runs.
     EXPECT_TRUE(StepUntilReal([] { return Home()->LimitProductButton->activeSelf(); }, 5));
     // Home shows the lobby's product; the one shown before rests and is not filed again.
-    Game::LobbyToolBar::Instance()->OnHome();
+    Game::LobbyToolBar::Live()->OnHome();
     ASSERT_TRUE(StepUntilReal([this] { return Reported().size() == 4u; }, 10));
     StepFor(0.3);
     EXPECT_EQ(Reported(), (std::vector<std::string>{"GIFT_NOW_1", "GIFT_NOW_1", "GIFT_LOBBY_1", "GIFT_LOBBY_1"}));

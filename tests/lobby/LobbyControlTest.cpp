@@ -24,7 +24,7 @@ TEST_F(LobbySingletonTest, TheSingletonLivesOnTheMainCameraOnlyWhileTheLobbyMain
     eng::GameObject* camera = eng::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<eng::Camera>();
-    eng::Destroy(Game::LobbyMainUIControl::Instance());
+    eng::Destroy(Game::LobbyMainUIControl::Live());
     Step();
     EXPECT_EQ(Game::LobbyControl::Instance(), nullptr) << "outside the lobby";
     EXPECT_EQ(camera->GetComponent<Game::LobbyControl>(), nullptr);

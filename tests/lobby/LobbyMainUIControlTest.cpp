@@ -86,7 +86,7 @@ TEST_P(LobbyReplayTest, AReopenedPanelKeepsTheLobbyTutorialsBackAndAnEmptyReplay
             ranBeforeTheRest = Home()->AnnounceChecks == 0 && Home()->LoginADChecks == 0;
             if (opens) {
                 eng::GameObject* panel = eng::ui::CreateUIObject("ReopenedPanel", &Home()->gameObject());
-                LobbyToolBar::Instance()->ShowPanel(panel->AddComponent<Game::LobbyRoleControl>(), true);
+                LobbyToolBar::Live()->ShowPanel(panel->AddComponent<Game::LobbyRoleControl>(), true);
             }
             finish();
         });
@@ -244,7 +244,7 @@ TEST_F(LobbyMainTest, FullScreenHidesTheWidgetsAndShowRestoresEachOneToItsOwnSta
     ASSERT_NE(full, nullptr);
     eng::GameObject& home = Home()->gameObject();
     eng::GameObject* group = full->gameObject().parent();
-    eng::GameObject& bar = LobbyToolBar::Instance()->gameObject();
+    eng::GameObject& bar = LobbyToolBar::Live()->gameObject();
     // What each object showed before, hidden ones included.
     std::vector<std::pair<eng::GameObject*, bool>> before;
     for (eng::GameObject* child : home.Children())

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/reflect/Reflect.h"
 #include "guilds/GuildPanel.h"
-#include "lobby/LobbyPanelOpener.h"
 #include "quests/QuestPanel.h"
 #include "quests/data/TeachingStaticData.h"
 #include "support/client/ClientTest.h"

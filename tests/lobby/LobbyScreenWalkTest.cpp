@@ -204,7 +204,7 @@ protected:
     ~LobbyScreenWalkTest() override { gc_test::LoadDemoTables(); }
     // Home on the top bar, then every panel the walk left open put away.
     void BackHome() {
-        if (Game::LobbyToolBar* bar = Game::LobbyToolBar::Instance()) bar->OnHome();
+        if (Game::LobbyToolBar* bar = Game::LobbyToolBar::Live()) bar->OnHome();
         for (const char* canvasName : {"Canvas", "TopCanvas"})
             if (eng::GameObject* canvas = FindByWalkPath(canvasName))
                 for (eng::GameObject* child : canvas->Children())

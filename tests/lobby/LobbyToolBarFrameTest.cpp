@@ -277,7 +277,7 @@ public:
 };
 
 TEST_F(BarFrameTest, AFailedReLoginStillRunsThePanelOnTopThroughItsEnableHandling) {
-    ASSERT_NE(Game::LobbyMainUIControl::Instance(), nullptr);
+    ASSERT_NE(Game::LobbyMainUIControl::Live(), nullptr);
     eng::GameObject* panel = MakePanel("Counted");
     auto* counter = panel->AddComponent<FailedReLoginCounter>();
     bar->ShowPanel(panel, true);

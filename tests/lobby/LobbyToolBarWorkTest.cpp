@@ -79,7 +79,7 @@ protected:
         // No lobby tutorial: the demo one would cover the bar's buttons (the destructor reloads the demo tables).
         Game::TeachingStaticData::InitStaticData("ID,TriggerType\n", true);
         ASSERT_TRUE(EnterLobby());
-        bar = LobbyToolBar::Instance();
+        bar = LobbyToolBar::Live();
         ASSERT_NE(bar, nullptr);
         bar->NextUpdateTime = 1e9;
         bar->NextUpdateLimitedTimeActivityTime = 1e9;

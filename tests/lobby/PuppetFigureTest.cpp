@@ -335,7 +335,7 @@ TEST_F(PuppetFigureTest, TheHomePanelsPetPlaysTheChimeItIsHanded) {
     pet->DialogObject.Reset(bubble);
     pet->DialogText.Reset(eng::ui::AddControl<eng::ui::Text>("Line", bubble));
     bubble->SetActive(false);
-    Game::LobbyMainUIControl::Instance()->PetPuppet.Reset(pet);
+    Game::LobbyMainUIControl::Live()->PetPuppet.Reset(pet);
     Lobby().Init();
     ASSERT_TRUE(Lobby().OnPlayPetChronopher);
 

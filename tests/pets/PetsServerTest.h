@@ -7,6 +7,7 @@
 
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/core/Engine.h"
+#include "lobby/LobbyScreenLinks.h"
 #include "pets/data/PetData.h"
 #include "support/client/AccountServerTest.h"
 
@@ -14,9 +15,13 @@ namespace gc_test {
 
 // The known account (level 5, 5000 money, 300 premium currency) logged in over the demo tables, with the journal
 // and the quest log cleared: what the pet request tests start from. The demo pet P2001 is item 2001 (fragments
-// 2501, 30 to summon), its affection items are 2701 and 2702.
+// 2501, 30 to summon), its affection items are 2701 and 2702; the lobby's links installed.
 class PetsServerTest : public RequestsServerTest {
 protected:
+    // The pet screens reach the lobby's history and viewers through the lobby's links, as the lobby's install sets
+    // them.
+    PetsServerTest() { Game::InstallLobbyLinks(services); }
+
     // Gives the account a pet of the item id with that record on the server, merges it (which logs the client in
     // again) and waits for the new login; the pet's unique id.
     std::string GivePet(const std::string& itemId, const Json& petData) {

@@ -298,7 +298,7 @@ protected:
                                            "55,1,,0,0\n",
                                            true);
         // The store advert the lobby defers while a tutorial runs would open between cases.
-        if (Game::LobbyToolBar* bar = Game::LobbyToolBar::Instance()) bar->dontShowAD = true;
+        if (Game::LobbyToolBar* bar = Game::LobbyToolBar::Live()) bar->dontShowAD = true;
         // The gift-store advert the lobby entry asked for arrives and is closed with the other entry popups.
         StepUntilReal([] { return eng::Engine::Current().FindObjectOfType<Game::CustomStoreADUIControl>(); }, 2);
         CloseLobbyPopups();

@@ -184,7 +184,7 @@ TEST_F(RoleSkinsTest, GoStoreFollowsTheSource) {
     page->OnSelectSkin("504");
     page->OnGoStore();
     EXPECT_TRUE(StepUntil([&] { return engine->FindObjectOfType<Game::CustomStoreUIControl>() != nullptr; }, 60));
-    if (Game::LobbyToolBar* bar = Game::LobbyToolBar::Instance()) {
+    if (Game::LobbyToolBar* bar = Game::LobbyToolBar::Live()) {
         EXPECT_EQ(bar->HistoryPanels().size(), 2u);
     }
 }

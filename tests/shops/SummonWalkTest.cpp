@@ -51,7 +51,7 @@ protected:
         return found && found->gameObject().activeInHierarchy() ? found : nullptr;
     }
     static bool TopBarShown() {
-        Game::LobbyToolBar* bar = Game::LobbyToolBar::Instance();
+        Game::LobbyToolBar* bar = Game::LobbyToolBar::Live();
         return bar && bar->gameObject().activeSelf();
     }
 };

@@ -499,7 +499,7 @@ TEST_F(ChatFromTheLobbyTest, TheToolBarsChatButtonOpensTheScreenWithTheServersLi
     Step();
     EXPECT_EQ(panel->_NowChannel, Channel::Guild);
     EXPECT_FALSE(panel->_Lines.empty());
-    EXPECT_FALSE(Game::LobbyToolBar::Instance()->Remind_Chat->activeSelf());
+    EXPECT_FALSE(Game::LobbyToolBar::Live()->Remind_Chat->activeSelf());
 }
 
 TEST_F(ChatFromTheLobbyTest, TheLanguagePickerOffersAllLanguagesFirstAndItsOkFiltersTheWorldChannel) {

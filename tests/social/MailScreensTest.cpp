@@ -60,7 +60,7 @@ protected:
             StepUntilReal([&] { return Queries() > asked; }, 10);
             StepFor(0.2);
         }
-        Game::LobbyToolBar::Instance()->OnMail();
+        Game::LobbyToolBar::Live()->OnMail();
         MailPanel* panel = nullptr;
         StepUntilReal(
             [&] {
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(MailScreensTest, AnEmptyMailboxShowsTheCountTheEmptyStateAndNoButtonsOrDetail) {
     HoldReplies(MailManager::QueryAllMailRoute);
-    Game::LobbyToolBar::Instance()->OnMail();
+    Game::LobbyToolBar::Live()->OnMail();
     ASSERT_TRUE(StepUntilReal([&] { return PanelOf<MailPanel>() && !HeldReplies().empty(); }, 30));
     StepFor(0.3);
     MailPanel& panel = *PanelOf<MailPanel>();
@@ -178,14 +178,14 @@ TEST_F(MailScreensTest, ReopenedAfter10SecondsTheHeldMailboxShowsAndAfter41ItIsA
     ASSERT_NE(panel, nullptr);
     const float due = panel->RefreshTime;
     EXPECT_GT(due, eng::Time::time() + 35) << "40 s after the opening's query";
-    Game::LobbyToolBar::Instance()->OnBack(); // closed as the player does, by the top bar's back button
-    StepFor(0.5);                             // the lobby's red-point query on closing
+    Game::LobbyToolBar::Live()->OnBack(); // closed as the player does, by the top bar's back button
+    StepFor(0.5);                         // the lobby's red-point query on closing
     PassEngineTime(10);
     std::size_t before = Queries();
     ASSERT_EQ(Open(false), panel);
     StepFor(0.3);
     EXPECT_EQ(Queries(), before) << "10 s later the held mailbox shows";
-    Game::LobbyToolBar::Instance()->OnBack();
+    Game::LobbyToolBar::Live()->OnBack();
     StepFor(0.5);
     PassEngineTime(31);
     before = Queries();

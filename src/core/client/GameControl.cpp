@@ -30,6 +30,7 @@
 #include "core/StaticDataLoading.h"
 #include "core/TeamFighters.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "devtools/DebugInfoUI.h"
@@ -48,7 +49,6 @@
 #include "engine/web/WebRequest.h"
 #include "items/ExtraRewardUIControl.h"
 #include "lobby/LevelUpCheckUIControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "lobby/SettingsUIControl.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/ReadNetworkInfo.h"
@@ -460,9 +460,7 @@ void GameControl::ProcessBackspace() {
         }
         return;
     case GameState::LobbyState:
-        if (LobbyToolBar* bar = LobbyToolBar::Instance())
-            bar->ProcessOnBackEvent();
-        else
+        if (!ClientServices::Current().Get<LobbyLinks>().DeviceBack())
             ProcessBackQuitGame(); // the lobby state before its top bar exists
         return;
     case GameState::BattleState: {

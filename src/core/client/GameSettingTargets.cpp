@@ -1,8 +1,9 @@
 #include "core/client/GameSettingTargets.h"
 
 #include "combat/CharacterControl.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "lobby/ButtonClickEffectControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "lobby/SettingsUIControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/PostProcessingControl.h"
@@ -44,11 +45,12 @@ void GameSettingTargets::SetBattleBloom(bool on, float threshold, float intensit
 }
 
 bool GameSettingTargets::LobbyBarShown() const {
-    return LobbyToolBar::Instance() != nullptr;
+    return ClientServices::Current().Get<LobbyLinks>().BarUp();
 }
 
 bool GameSettingTargets::HidesBloom() const {
-    return LobbyToolBar::Instance() || ShowPanel::IsShow() || EndGameRewardUIControl::IsShow();
+    return ClientServices::Current().Get<LobbyLinks>().BarUp() || ShowPanel::IsShow() ||
+           EndGameRewardUIControl::IsShow();
 }
 
 bool GameSettingTargets::SettingsPanelShown() const {

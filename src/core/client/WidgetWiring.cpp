@@ -9,11 +9,11 @@
 #include "activities/data/ActivityStaticData.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/core/GameObject.h"
 #include "guilds/PlayerPVETotalPoint.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/data/ItemData.h"
-#include "lobby/LobbyMainUIControl.h"
 
 namespace Game {
 
@@ -47,8 +47,7 @@ public:
         return std::nullopt;
     }
     std::vector<std::string> CardColorIcons() const override {
-        const LobbyMainUIControl* lobby = LobbyMainUIControl::Instance();
-        return lobby ? lobby->CardColorIcon : std::vector<std::string>();
+        return ClientServices::Current().Get<LobbyLinks>().CardColorIcons();
     }
 };
 

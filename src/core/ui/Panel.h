@@ -187,10 +187,13 @@ public:
     template <class S> static S& Need() { return ClientServices::Current().Get<S>(); }
 
     // The live panel of type T, shown or hidden: the one registered on a canvas under T::Name, else the last one
-    // that woke, however it was made (a page inside another screen's template); null when none lives.
+    // that woke, however it was made (a page inside another screen's template); null when none lives. A panel
+    // without a template path (none, or a field that happens to be called Name) is found by its waking only.
     static T* Live() {
         const char* name = nullptr;
-        if constexpr (requires { T::Name; }) name = T::Name;
+        if constexpr (requires { &T::Name; }) {
+            if constexpr (!std::is_member_pointer_v<decltype(&T::Name)>) name = T::Name;
+        }
         return static_cast<T*>(CanvasControl::LivePanel(name, CanvasControl::TypeOf<T>()));
     }
     // The live panel while it shows (active in the scene and enabled), else null.

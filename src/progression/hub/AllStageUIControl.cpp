@@ -7,9 +7,10 @@
 #include "activities/data/ActivityStaticData.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
+#include "core/model/GameControl.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/base/Log.h"
-#include "lobby/LobbyPanelOpener.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/data/SceneStaticData.h"
 

@@ -1,12 +1,15 @@
 #include "progression/hub/GetSourceUI.h"
 
 #include "account/data/AccountData.h"
+#include "account/model/AccountManager.h"
+#include "core/ClientServices.h"
+#include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
@@ -60,7 +63,7 @@ void GetSourceUI::SetData(std::shared_ptr<ItemStaticData> inItemStaticData) {
 }
 
 void GetSourceUI::OnClose() {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->OnBack();
+    ClientServices::Current().Get<LobbyLinks>().Back();
 }
 
 ENG_RECORD_DEFINE(GetSourceUI, ENG_LISTED_FIELDS(GC_GET_SOURCE_UI_FIELDS))

@@ -13,9 +13,11 @@
 #include "character/data/RoleData.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Log.h"
@@ -28,7 +30,6 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBar.h"
 #include "pets/PetSelectListControl.h"
 #include "pets/data/PetData.h"
 #include "progression/StageControl.h"
@@ -73,7 +74,7 @@ void EnterSceneUIControl::ShowSelectUIByPreFight(std::shared_ptr<SceneStaticData
         panel._Callback = inCallback;
         panel.Reset();
         if (panel.TeamButton) panel.TeamButton->gameObject().SetActive(false);
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(panel.gameObject(), true);
     });
 }
 
@@ -81,7 +82,7 @@ void EnterSceneUIControl::ShowForScene(std::shared_ptr<SceneStaticData> inScene,
     Open(PanelCanvas::Main, [inScene, isHidePrePanel](EnterSceneUIControl& panel) {
         panel.EnterSceneStaticData = inScene;
         panel.Reset();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, isHidePrePanel);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(panel.gameObject(), isHidePrePanel);
     });
 }
 
@@ -91,14 +92,14 @@ void EnterSceneUIControl::ShowForGmTool(std::shared_ptr<SceneStaticData> inScene
         panel.Reset();
         // Set after Reset, which clears it for every other way in.
         panel.IsFromGmTool = true;
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(panel.gameObject(), true);
     });
 }
 
 void EnterSceneUIControl::ShowTeamSetting() {
     Open(PanelCanvas::Main, [](EnterSceneUIControl& panel) {
         panel.SetTeamReset();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(panel.gameObject(), true);
     });
 }
 

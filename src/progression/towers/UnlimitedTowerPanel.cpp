@@ -5,14 +5,15 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "activities/data/ActivityStaticData.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyPanelOpener.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "items/ItemIconControl.h"
-#include "lobby/LobbyPanelOpener.h"
-#include "lobby/LobbyToolBar.h"
 #include "progression/StageControl.h"
 #include "progression/UnlimitedTowerManager.h"
 #include "progression/data/SceneStaticData.h"
@@ -179,7 +180,7 @@ void UnlimitedTowerPanel::GoToShop() {
     StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
         store.IsDynamicStore = true;
         store.OnShowRefresh();
-        if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&store, true);
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
         store.SetActivityStoreSelect(ActivityStaticData::UnlimitedTowerActivityStaticData());
     });
 }

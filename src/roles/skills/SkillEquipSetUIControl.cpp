@@ -14,21 +14,21 @@
 #include "combat/data/SkillLevelGroupStaticData.h"
 #include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyCameraControl.h"
 #include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyControl.h"
 #include "lobby/LobbyFloorControl.h"
-#include "lobby/LobbyToolBar.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleUIControl.h"
 #include "roles/SkillManager.h"
@@ -41,8 +41,7 @@ using Mode = LobbyCameraControl::ECameraMode;
 
 // The lobby's role viewer, or none outside the lobby.
 LobbyCharacterControl* Viewer() {
-    LobbyControl* lobby = LobbyControl::Instance();
-    return lobby ? lobby->LobbyCharacterControl() : nullptr;
+    return ClientServices::Current().Get<LobbyLinks>().RoleViewer();
 }
 void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) {
     for (const auto& object : objects)
@@ -55,13 +54,14 @@ void SkillEquipSetUIControl::ShowPanel(const std::string& roleId,
     Open(
         PanelCanvas::Main,
         [roleId, callback](SkillEquipSetUIControl& panel) {
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, true);
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(panel.gameObject(), true);
             panel.Show(roleId, true);
-            LobbyToolBar::SaveLoadActions().emplace_back([roleId](std::function<void()> finish) {
-                ShowPanel(roleId, [finish](SkillEquipSetUIControl*) {
-                    if (finish) finish();
+            ClientServices::Current().Get<LobbyLinks>().ReopenActions().emplace_back(
+                [roleId](std::function<void()> finish) {
+                    ShowPanel(roleId, [finish](SkillEquipSetUIControl*) {
+                        if (finish) finish();
+                    });
                 });
-            });
             if (callback) callback(&panel);
         },
         [callback] {
@@ -214,8 +214,7 @@ eng::Routine SkillEquipSetUIControl::PlaySkillView(std::shared_ptr<Game::SkillDa
         SkillViewDmgValue->text =
             std::to_string(static_cast<int>(rate)) + "% " + LocalizationText::Get("UI_Attribute_ATK_RATE");
     }
-    LobbyControl* lobby = LobbyControl::Instance();
-    if (CharacterControl* fighter = lobby ? lobby->TargetCharacterControl() : nullptr)
+    if (CharacterControl* fighter = ClientServices::Current().Get<LobbyLinks>().ShownFighter())
         if (fighter->CharacterSkillControl) fighter->CharacterSkillControl->StopUsingSkill();
     while (true) {
         if (LobbyCharacterControl* viewer = Viewer()) viewer->UseSkill(row);
@@ -248,8 +247,7 @@ void SkillEquipSetUIControl::Update() {
     }
     if (LeftArrow) LeftArrow->gameObject().SetActive(!IsShowSkillView);
     if (RightArrow) RightArrow->gameObject().SetActive(!IsShowSkillView);
-    LobbyControl* lobby = LobbyControl::Instance();
-    if (Game::LobbyCameraControl* camera = lobby ? lobby->LobbyCameraControl() : nullptr)
+    if (Game::LobbyCameraControl* camera = ClientServices::Current().Get<LobbyLinks>().Camera())
         camera->ChangeMode(IsShowSkillView ? Mode::Skill : Mode::Equip, CharacterGenre, "");
 }
 

@@ -9,10 +9,12 @@
 #include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/StarData.h"
+#include "core/ClientServices.h"
+#include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "lobby/LobbyToolBar.h"
 #include "roles/RoleSettingUIControl.h"
 #include "roles/StarManager.h"
 #include "roles/data/StarInfo.h"
@@ -32,9 +34,9 @@ void StarUIControl::ShowPanel(std::function<void(StarUIControl*)> callback) {
     Open(
         PanelCanvas::Main,
         [callback](StarUIControl& panel) {
-            if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, true);
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(panel.gameObject(), true);
             panel.Init(panel.RoleSettingPicker.Get());
-            LobbyToolBar::SaveLoadActions().emplace_back([](std::function<void()> finish) {
+            ClientServices::Current().Get<LobbyLinks>().ReopenActions().emplace_back([](std::function<void()> finish) {
                 ShowPanel([finish](StarUIControl*) {
                     if (finish) finish();
                 });

@@ -87,7 +87,7 @@ protected:
         if (!StartEnteringLobby()) return false;
         return StepUntilReal([] { return Home() && Home()->IsStartLobbyDone; }, seconds);
     }
-    static Game::LobbyMainUIControl* Home() { return Game::LobbyMainUIControl::Instance(); }
+    static Game::LobbyMainUIControl* Home() { return Game::LobbyMainUIControl::Live(); }
     // A date as the server writes it into a reply.
     static std::string DateText(eng::DateTime time) {
         return std::to_string(time.Year()) + "/" + std::to_string(time.Month()) + "/" + std::to_string(time.Day()) +

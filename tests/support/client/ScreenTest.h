@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObjects.h"
+#include "lobby/LobbyScreenLinks.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
 #include "support/client/MissingManagerCheck.h"
@@ -37,8 +38,8 @@ inline MainCanvas MakeMainCanvas() {
 
 // A screen test on top of a fixture that owns `engine` (ClientTest by default: a fresh engine and a fresh set of
 // client services): the engine and core components registered, the main canvas, the screens' account model (the
-// client object's, as the shipped install sets it), message boxes left for the test to answer. A screen that asks
-// for a manager the account model does not hold fails the test, unless the test expects it
+// client object's, as the shipped install sets it) and the lobby's links, message boxes left for the test to answer. A
+// screen that asks for a manager the account model does not hold fails the test, unless the test expects it
 // (ExpectMissingManagers). After the test the engine goes first, then the in-memory assets.
 template <class Base> class ScreenTestOn : public Base {
 protected:
@@ -46,6 +47,9 @@ protected:
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         Game::ClientScreenModel::Install(Game::ClientServices::Current());
+        // The features' way to the lobby's bar and main screen, as the lobby's install sets it (acting on none here
+        // until a test makes them).
+        Game::InstallLobbyLinks(Game::ClientServices::Current());
         const MainCanvas canvas = MakeMainCanvas();
         canvasObject = canvas.object;
         mainCanvas = canvas.registry;

@@ -1,16 +1,13 @@
-#include "lobby/LobbyPanelOpener.h"
+#include "core/ui/LobbyPanelOpener.h"
 
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "lobby/LobbyToolBarTitleControl.h"
+#include "core/ClientServices.h"
 
 namespace Game {
 
 void LobbyPanelOpener::Push(eng::Component& panel, bool hidePrevious) {
-    if (LobbyToolBar* bar = LobbyToolBar::Instance()) bar->ShowPanel(&panel, hidePrevious);
-    if (auto* title = panel.gameObject().GetComponent<LobbyToolBarTitleControl>()) title->OnShow();
+    ClientServices::Current().Get<LobbyLinks>().Push(panel, hidePrevious);
 }
 
 namespace {
@@ -28,11 +25,11 @@ std::function<void()> Once(std::function<void()> callback) {
 
 } // namespace
 
-void LobbyPanelOpener::Record(LobbyToolBar::ReopenAction action) {
-    LobbyToolBar::SaveLoadActions().emplace_back(FinishingOnce(std::move(action)));
+void LobbyPanelOpener::Record(LobbyLinks::ReopenAction action) {
+    ClientServices::Current().Get<LobbyLinks>().Record(FinishingOnce(std::move(action)));
 }
 
-LobbyToolBar::ReopenAction LobbyPanelOpener::FinishingOnce(LobbyToolBar::ReopenAction action) {
+LobbyLinks::ReopenAction LobbyPanelOpener::FinishingOnce(LobbyLinks::ReopenAction action) {
     return [action = std::move(action)](std::function<void()> finish) {
         auto done = Once(std::move(finish));
         if (action)

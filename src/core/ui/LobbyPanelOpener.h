@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/Panel.h"
-#include "lobby/LobbyToolBar.h"
 
 namespace eng {
 class Component;
@@ -12,8 +12,8 @@ class Component;
 
 namespace Game {
 
-// How a lobby panel's opener joins the top bar's history: the opened panel is pushed with LobbyToolBar::ShowPanel
-// (the panel below hidden), its title's enable handling runs again, and one reopen action is recorded that opens
+// How a lobby panel's opener joins the top bar's history through the lobby's links (LobbyLinks): the opened panel is
+// pushed (the panel below hidden), its title's enable handling runs again, and one reopen action is recorded that opens
 // the same panel with the same arguments after a battle. A recorded action calls its finish exactly once: once
 // the panel is up, and also when it cannot be opened (the registry or the canvas gives none).
 class LobbyPanelOpener {
@@ -51,16 +51,16 @@ public:
     // runs its title's enable handling again.
     static void Push(eng::Component& panel, bool hidePrevious = true);
     // Appends a reopen action whose finish runs exactly once, however often the action calls it.
-    static void Record(LobbyToolBar::ReopenAction action);
+    static void Record(LobbyLinks::ReopenAction action);
     // The reopen action of an opener: it finishes once the opener calls back, with the panel or with null, and only
     // once however often the opener answers.
-    template <class T> static LobbyToolBar::ReopenAction ReopenWith(Opener<T> open) {
+    template <class T> static LobbyLinks::ReopenAction ReopenWith(Opener<T> open) {
         return FinishingOnce(AsAction<T>(std::move(open)));
     }
 
 private:
     // The opener as a reopen action that finishes when the opener calls back (at once without an opener).
-    template <class T> static LobbyToolBar::ReopenAction AsAction(Opener<T> open) {
+    template <class T> static LobbyLinks::ReopenAction AsAction(Opener<T> open) {
         return [open = std::move(open)](std::function<void()> finish) {
             if (!open) {
                 if (finish) finish();
@@ -72,7 +72,7 @@ private:
         };
     }
     // The action with its finish run at most once.
-    static LobbyToolBar::ReopenAction FinishingOnce(LobbyToolBar::ReopenAction action);
+    static LobbyLinks::ReopenAction FinishingOnce(LobbyLinks::ReopenAction action);
 };
 
 } // namespace Game
