@@ -29,14 +29,12 @@
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterData.h"
-#include "combat/DamageInfo.h"
 #include "combat/data/StatusData.h"
 #include "combat/data/StatusStaticData.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/JsonDepth.h"
-#include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "progression/data/SceneStaticData.h"
 #include "room/GameServerLink.h"
@@ -46,10 +44,10 @@
 #include "room/RoomHpBook.h"
 #include "room/RoomKeyTable.h"
 #include "room/RoomLink.h"
+#include "room/RoomModel.h"
 #include "room/RoomRelay.h"
-#include "rooms/KingFightScoresData.h"
+#include "room/rules/FightRules.h"
 #include "rooms/NetFighterComponents.h"
-#include "rooms/data/KingScoreSyncData.h"
 
 namespace room {
 
@@ -67,10 +65,6 @@ constexpr int kSocketBufferBytes = 64 * 1024;
 // The epoll tag of the listening socket; link serials count up from 1.
 constexpr std::uint64_t kListenTag = 0;
 constexpr int kMaxEvents = 256;
-// Seconds between a king fight's death and the fighter's HP coming back.
-constexpr int CountDownSeconds = 5;
-// The last part of a king fight in which every point counts twice.
-constexpr std::int64_t DoubleScoreMs = 60'000;
 // A player fighter may be announced at most this share (in hundredths) of its role's fight value as the game server
 // computes it, plus the slack: the battle's own bonuses (its items, the team's) come on top of the role's.
 constexpr std::int64_t kFightValueShare = 125;
@@ -94,120 +88,6 @@ std::string TextOf(const ordered_json& message, const char* key) {
     if (it->is_string()) return it->get<std::string>();
     return it->dump();
 }
-
-bool FlagOf(const ordered_json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0;
-    if (value.is_string())
-        return value.get_ref<const std::string&>() == "true" || value.get_ref<const std::string&>() == "1";
-    return false;
-}
-
-struct Member {
-    std::string aid;
-    std::uint64_t link = 0; // 0 for an AI member
-    std::string aiOwner;    // the member that asked for this AI member
-    ordered_json record;    // the member record as the others see it (never with a session)
-    std::string session; // the session it entered with: its end-of-fight requests name it, also once its link is gone
-    ordered_json aiAccount; // an AI member's account record
-    bool answered = false;  // answered the start question
-    // What the game server knows of the account: its roles bound the fighters announced for it; the battle HP
-    // items it holds bound its uses of them.
-    GameServerLink::RoleBounds roles;
-    int hpItems = 0;
-    int hpItemsUsed = 0;
-};
-
-struct NetObject {
-    std::string owner;
-    ordered_json announcement;
-    ordered_json lastMove; // the latest movement members of its commands
-    bool monster = false;
-    std::string name;      // a monster's: the spot of the level design it was born at
-    std::string character; // a monster's: its character id
-    bool ally = false;     // a monster's: born in the players' camp
-    std::string member;    // a player fighter's: the member it counts for
-    bool visible = true;   // a player fighter's: the visible one of its team (a stand-by partner is not)
-    std::set<std::string> replayedTo;
-};
-
-struct Room {
-    enum class Phase { Lobby, Starting, Battle };
-    std::string id;
-    std::string scene;
-    std::string bossId;
-    int size = 1;
-    bool autoMatch = false;
-    bool boss = false; // made by "CreatePVER"
-    Phase phase = Phase::Lobby;
-    std::vector<Member> members; // join order
-    std::string master;
-    std::string levelDesign;
-    // The level design the room started with: its born spots bound the monsters, its final wave decides the win.
-    std::shared_ptr<const RoomFightEnd> design;
-    std::map<std::string, int> born; // spot and character ("spot\ncharacter") -> the monsters announced of it
-    bool worldBoss = false;          // a world boss's scene: its boss has the world boss's HP
-    std::string pveRoomId;
-    std::int64_t startDeadline = 0;
-    std::int64_t nextReport = 0;
-    std::map<std::string, NetObject> objects;
-    RoomHpBook hp;
-    std::mt19937_64 random;
-
-    // The co-operative fight of a room of a co-operative scene: its start once the members loaded the level,
-    // each member's damage on the monsters and the win or loss the server decides.
-    struct Coop {
-        bool on = false;
-        bool started = false;
-        std::int64_t limitMs = 0; // the scene's time limit; 0: none
-        std::set<std::string> loaded;
-        std::int64_t loadDeadline = 0; // 0 until the first member loaded
-        std::int64_t startedAt = 0;
-        std::map<std::string, std::int64_t> damage;
-    } coop;
-
-    // The king fight or the one-against-one fight of a room of such a scene: the start once the members are
-    // ready, the king, the scores and revivals (king fight), the HP shares (one against one), the end.
-    struct Pvp {
-        enum class Kind { None, King, Duel };
-        Kind kind = Kind::None;
-        bool started = false;  // "GStart" went out
-        bool fighting = false; // one against one: "PVPStart" went out
-        std::int64_t limitMs = 0;
-        std::set<std::string> ready;
-        std::int64_t readyDeadline = 0; // 0 until the first member was ready
-        std::int64_t startedAt = 0;
-        std::int64_t nextSync = 0;
-        std::set<std::string> newIds; // the human members whose own fighters are out ("NewID")
-        Game::KingFightScoresData scores;
-        std::string king;                            // the king's object id
-        std::string kingStatus;                      // the status its "King" carried
-        std::map<std::string, std::string> visible;  // member id -> object id of its visible main fighter
-        std::map<std::string, std::string> memberOf; // object id -> the member its fighter counts for
-        std::map<std::string, std::int64_t> revives; // object id of a dead fighter -> when its HP comes back
-        std::string winner;                          // one against one: empty for a draw
-        eng::Random random{1};
-    } pvp;
-
-    // The end of any fight: decided once, each member's end-of-fight reply awaited, then the members' "GOver".
-    struct Outcome {
-        bool decided = false;
-        bool win = false;
-        std::set<std::string> awaiting; // members whose end-of-fight reply is awaited
-        std::int64_t replyDeadline = 0;
-        std::set<std::string> over; // members that sent "GOver"
-        std::int64_t overDeadline = 0;
-    } outcome;
-
-    Member* Find(const std::string& aid) {
-        auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.aid == aid; });
-        return it == members.end() ? nullptr : &*it;
-    }
-    const Member* Find(const std::string& aid) const { return const_cast<Room*>(this)->Find(aid); }
-    int Humans() const {
-        return static_cast<int>(std::count_if(members.begin(), members.end(), [](const Member& m) { return m.link; }));
-    }
-};
 
 struct LinkState {
     std::unique_ptr<RoomLink> link;
@@ -249,7 +129,7 @@ void EraseField(ordered_json& record, const char* field, const RoomKeyTable& key
 
 } // namespace
 
-struct RoomServer::Impl {
+struct RoomServer::Impl final : RoomFightHost {
     RoomServerOptions options;
     RoomSettings& settings;
     std::function<std::int64_t()> clock;
@@ -382,12 +262,12 @@ struct RoomServer::Impl {
         return it == links.end() || it->second.link->Closing() ? nullptr : &it->second;
     }
 
-    void Send(std::uint64_t serial, const ordered_json& message) { SendText(serial, message.dump()); }
+    void Send(std::uint64_t serial, const ordered_json& message) override { SendText(serial, message.dump()); }
     void SendText(std::uint64_t serial, const std::string& text) {
         if (LinkState* state = LinkOf(serial)) state->link->Send(text);
     }
     // To every member of the room with a link, but `except`.
-    void SendRoom(Room& room, const ordered_json& message, const std::string& except = {}) {
+    void SendRoom(Room& room, const ordered_json& message, const std::string& except = {}) override {
         const std::string text = message.dump();
         for (const Member& member : room.members)
             if (member.link && member.aid != except) {
@@ -539,14 +419,13 @@ struct RoomServer::Impl {
             if (now >= room.nextReport) Report(room, now);
             if (room.phase == Room::Phase::Starting) next = std::min(next, room.startDeadline);
             next = std::min(next, room.nextReport);
-            if (room.phase == Room::Phase::Battle && (room.coop.on || room.pvp.kind != Room::Pvp::Kind::None))
-                fights.push_back(id);
+            if (room.phase == Room::Phase::Battle) fights.push_back(id);
         }
         for (const std::string& id : starting)
             if (auto it = rooms.find(id); it != rooms.end()) StartBattle(it->second, now);
         for (const std::string& id : fights)
             if (auto it = rooms.find(id); it != rooms.end())
-                next = std::min(next, it->second.coop.on ? CoopTimers(it->second, now) : PvpTimers(it->second, now));
+                next = std::min(next, it->second.rules->Tick(it->second, now));
         // A start may have set deadlines of its own.
         if (!starting.empty()) timersDirty = true;
         return next;
@@ -767,17 +646,11 @@ struct RoomServer::Impl {
         room.boss = boss;
         room.bossId = boss ? TextOf(request, "CreatePVER") : std::string();
         room.size = std::max(1, row->PlayerCount());
-        room.coop.on = row->IsPVE();
-        room.coop.limitMs = row->LimitTime > 0 ? static_cast<std::int64_t>(row->LimitTime * 1000.0f) : 0;
-        room.pvp.kind = row->IsKingPVP()  ? Room::Pvp::Kind::King
-                        : row->IsPVP1V1() ? Room::Pvp::Kind::Duel
-                                          : Room::Pvp::Kind::None;
-        room.pvp.limitMs =
-            row->LimitTime > 0 ? room.coop.limitMs : static_cast<std::int64_t>(settings.pvpLimitSeconds) * 1000;
         if (auto flag = request.find("AutoMatch"); flag != request.end()) room.autoMatch = FlagOf(*flag);
         room.random.seed(seeds());
-        room.pvp.random.Seed(room.random());
+        const std::uint64_t rulesSeed = room.random();
         room.hp.Seed(room.random());
+        room.rules = FightRules::For(*row, *this, rulesSeed);
         room.worldBoss = row->IsWorldBoss();
         Member member;
         member.aid = state.netId;
@@ -833,13 +706,7 @@ struct RoomServer::Impl {
         if (!member) return;
         const bool battle = room.phase == Room::Phase::Battle;
         const std::uint64_t link = member->link;
-        if (battle && !room.outcome.decided && member->link) {
-            if (room.pvp.kind == Room::Pvp::Kind::Duel) {
-                if (room.pvp.started) Forfeit(room, *member);
-            } else if (room.coop.on || room.pvp.kind == Room::Pvp::Kind::King) {
-                LeftFight(room, *member);
-            }
-        }
+        if (battle && !room.outcome.decided && member->link) room.rules->Leaving(room, *member);
         std::vector<std::string> leaving{aid};
         for (const Member& other : room.members)
             if (other.aiOwner == aid) leaving.push_back(other.aid);
@@ -879,13 +746,9 @@ struct RoomServer::Impl {
             if (!battle) SendRoom(room, ordered_json{{"Data", next->record}});
         }
         if (room.phase == Room::Phase::Starting && AllAnswered(room)) StartBattle(room, now);
-        if (battle && room.coop.on) {
+        if (battle) {
             room.outcome.awaiting.erase(aid);
-            if (CoopLeft(room, now)) return;
-        }
-        if (battle && room.pvp.kind != Room::Pvp::Kind::None) {
-            room.outcome.awaiting.erase(aid);
-            if (PvpLeft(room, aid, now)) return;
+            if (room.rules->Left(room, aid, now)) return;
         }
         Report(room, now);
     }
@@ -1040,8 +903,9 @@ struct RoomServer::Impl {
     // ---- the battle ----
 
     void Relay(Room& room, const std::string& sender, ordered_json message, std::int64_t now) {
-        if (room.coop.on && message.contains("LLoaded")) return Loaded(room, sender, now);
-        if (room.pvp.kind != Room::Pvp::Kind::None && message.contains("GReady")) return Ready(room, sender, now);
+        if (const std::string_view start = room.rules->StartKey();
+            !start.empty() && message.contains(std::string(start)))
+            return room.rules->Arrived(room, sender, now);
         if (message.contains("GOver")) {
             Over(room, sender, now);
             return;
@@ -1077,7 +941,7 @@ struct RoomServer::Impl {
             if (const Member* member = room.Find(sender)) Send(member->link, RoomRelay::EchoOf(message));
         if (verdict.kind == RoomRelay::Kind::NewId) {
             Replay(room, sender);
-            if (room.pvp.kind == Room::Pvp::Kind::Duel) OwnFightersOut(room, sender, now);
+            room.rules->FightersOut(room, sender, now);
         }
     }
 
@@ -1131,8 +995,7 @@ struct RoomServer::Impl {
             }
         }
         object.announcement = message;
-        if (room.pvp.kind != Room::Pvp::Kind::None && fighter && !object.monster)
-            PvpFighter(room, id, object.member, *fighter);
+        if (fighter && !object.monster) room.rules->FighterTaken(room, id, object.member, *fighter);
         room.objects.emplace(id, std::move(object));
         return true;
     }
@@ -1256,12 +1119,7 @@ struct RoomServer::Impl {
         const NetObject& b = to->second;
         if (a.monster && b.monster) return a.ally != b.ally ? std::string() : "a hit between monsters of one camp";
         if (a.monster || b.monster) return (a.monster ? a.ally : b.ally) ? "a hit between the players' camp" : "";
-        if (room.pvp.kind == Room::Pvp::Kind::None) return "a hit between players' fighters in a co-operative room";
-        if (a.member == b.member) return "a hit on its own side";
-        if (!b.visible) return "a hit on a fighter that is not in the fight";
-        if (room.pvp.kind == Room::Pvp::Kind::King && source != room.pvp.king && target != room.pvp.king)
-            return "a hit between two fighters of which none is the king";
-        return {};
+        return room.rules->PlayersHit(room, source, a, target, b);
     }
 
     // Whether the command carries anything besides its header.
@@ -1320,11 +1178,8 @@ struct RoomServer::Impl {
                     Send(owner->link,
                          ordered_json{{"CI", NetFighterComponents::Status}, {"ID", id}, {"Immunology", status}});
         }
-        if (room.pvp.kind != Room::Pvp::Kind::None && !object.monster && before && after)
-            PvpHit(room, id, damage, before->hp, after->hp, now);
-        if (room.coop.on && object.monster && before && after && before->hp > after->hp)
-            CountDamage(room, HitSource(room, damage, sender), before->hp - after->hp);
-        if (room.coop.on && room.coop.started) CheckCoopEnd(room, now);
+        room.rules->Hit(room, sender, id, object, damage, before ? std::optional(before->hp) : std::nullopt,
+                        after ? std::optional(after->hp) : std::nullopt, now);
     }
 
     // False when the command is not to be relayed.
@@ -1364,9 +1219,7 @@ struct RoomServer::Impl {
                 if (auto previous = room.objects.find((*role)[0].get<std::string>());
                     previous != room.objects.end() && previous->first != id && previous->second.owner == object.owner)
                     previous->second.visible = false;
-            if (room.pvp.kind != Room::Pvp::Kind::None)
-                if (auto member = room.pvp.memberOf.find(id); member != room.pvp.memberOf.end())
-                    room.pvp.visible[member->second] = id;
+            room.rules->Switched(room, id);
         }
         // The HP item fills the fighter's HP (the clients' own rule when the item arrives), at most as often as its
         // member holds the item; every member hears the HP that results, so that all copies agree.
@@ -1464,176 +1317,11 @@ struct RoomServer::Impl {
         }
     }
 
-    // ---- the co-operative fight ----
-
-    // The member a hit counts for: the owner of its source fighter, else the member that reported it.
-    std::string HitSource(const Room& room, const ordered_json& damage, const std::string& reporter) const {
-        if (!damage.is_object()) return reporter;
-        const ordered_json* source = RoomRelay::Field(damage, "SourceNetID", keys);
-        if (source && source->is_string())
-            if (auto it = room.objects.find(source->get<std::string>());
-                it != room.objects.end() && !it->second.monster)
-                return it->second.owner;
-        return reporter;
-    }
-
-    void CountDamage(Room& room, const std::string& aid, std::int64_t amount) {
-        const Member* member = room.Find(aid);
-        if (!member || !member->link) return;
-        const std::int64_t total = room.coop.damage[aid] += amount;
-        Send(member->link, ordered_json{{"BossDamage", total}});
-    }
-
-    double Elapsed(const Room& room, std::int64_t now) const {
-        return static_cast<double>(now - room.coop.startedAt) / 1000.0;
-    }
-
-    // A member loaded the level: the fight starts once every member has (or the wait is over); one that comes
-    // after the start gets the start and the fight's time for itself.
-    void Loaded(Room& room, const std::string& aid, std::int64_t now) {
-        Room::Coop& coop = room.coop;
-        coop.loaded.insert(aid);
-        if (coop.started) {
-            if (room.outcome.decided) return;
-            if (const Member* member = room.Find(aid)) {
-                Send(member->link, ordered_json{{"Master", room.master}});
-                Send(member->link, ordered_json{{"PVEStart", 1}});
-                Send(member->link, ordered_json{{"STime", Elapsed(room, now)}});
-            }
-            return;
-        }
-        if (coop.loadDeadline == 0) {
-            coop.loadDeadline = now + static_cast<std::int64_t>(settings.loadWaitSeconds) * 1000;
-            timersDirty = true;
-        }
-        if (AllLoaded(room)) StartCoop(room, now);
-    }
-
-    static bool AllLoaded(const Room& room) {
-        return std::all_of(room.members.begin(), room.members.end(),
-                           [&](const Member& m) { return !m.link || room.coop.loaded.contains(m.aid); });
-    }
-
-    void StartCoop(Room& room, std::int64_t now) {
-        room.coop.started = true;
-        room.coop.startedAt = now;
-        timersDirty = true;
-        // The battle starts with no room master on the clients' side: naming it lets the master network the
-        // monsters its stage makes (the room's HP book and its win need them).
-        SendRoom(room, ordered_json{{"Master", room.master}});
-        SendRoom(room, ordered_json{{"PVEStart", 1}});
-        eng::log::Info("room: the fight of room {} started", room.id);
-    }
-
-    // Decides the end when it has come: lost when every player fighter is dead or the time is up, won when the
-    // room's level design is beaten (RoomFightEnd). Answers when to look again.
-    std::int64_t CheckCoopEnd(Room& room, std::int64_t now) {
-        Room::Coop& coop = room.coop;
-        const std::int64_t never = std::numeric_limits<std::int64_t>::max();
-        if (!coop.started || room.outcome.decided) return never;
-        int players = 0;
-        int livePlayers = 0;
-        for (const auto& [id, object] : room.objects) {
-            const auto hp = room.hp.Of(id);
-            if (!hp || object.monster) continue;
-            ++players;
-            if (hp->hp > 0) ++livePlayers;
-        }
-        if ((players > 0 && livePlayers == 0) || (coop.limitMs > 0 && now - coop.startedAt >= coop.limitMs)) {
-            DecideCoop(room, false, now);
-            return never;
-        }
-        if (room.design && DesignBeaten(room, *room.design)) {
-            DecideCoop(room, true, now);
-            return never;
-        }
-        return coop.limitMs > 0 ? coop.startedAt + coop.limitMs : never;
-    }
-
-    // The design is beaten: one boss of its final wave is dead, or (without a boss) every monster of its final wave
-    // was announced and each is dead; a design without a final wave, once every monster of its waves against the
-    // players was announced and each is dead.
-    bool DesignBeaten(const Room& room, const RoomFightEnd& design) const {
-        const auto dead = [&room](const std::string& id) {
-            const auto hp = room.hp.Of(id);
-            return hp && hp->hp <= 0;
-        };
-        for (const auto& [id, object] : room.objects)
-            if (object.monster && design.bosses.contains(object.name) && dead(id)) return true;
-        if (!design.bosses.empty()) return false;
-        // Every monster of the spots that count, announced and dead.
-        std::set<std::string> counted;
-        for (const auto& [name, spot] : design.spots) {
-            const bool counts =
-                design.finalMonsters.empty() ? !spot.ally && !spot.fail : design.finalMonsters.contains(name);
-            if (!counts) continue;
-            for (const std::string& character : spot.characters)
-                counted.insert(name + "\n" + character);
-        }
-        if (counted.empty()) return false;
-        std::set<std::string> felled;
-        for (const auto& [id, object] : room.objects) {
-            const std::string key = object.name + "\n" + object.character;
-            if (!object.monster || !counted.contains(key)) continue;
-            if (!dead(id)) return false;
-            felled.insert(key);
-        }
-        return felled.size() == counted.size();
-    }
-
-    // The end is decided: each member's end-of-fight request goes to the game server with its own session, off
-    // the loop; the answers come back through the queue.
-    void DecideCoop(Room& room, bool win, std::int64_t now) {
-        room.outcome.win = win;
-        eng::log::Info("room: the fight of room {} is {}", room.id, win ? "won" : "lost");
-        RequestEnds(room, GameServerLink::Fight::Coop, now,
-                    [&](const Member& member, ordered_json& body) { CoopEnd(room, member, win, body); });
-    }
-
-    // What a co-operative end-of-fight request adds for the member: the outcome, its damage, the HP items it used.
-    void CoopEnd(Room& room, const Member& member, bool win, ordered_json& body) {
-        body["Result"] = {{"Win", win}, {"PlayerCount", room.Humans()}, {"BossDamage", room.coop.damage[member.aid]}};
-        std::string used;
-        for (int i = 0; i < member.hpItemsUsed; ++i)
-            used += std::string(Game::ItemStaticData::BattleHPItemID) + "-";
-        body["UseItemIDs"] = used;
-        // A boss room's fight lowers that room's boss on the game server.
-        if (!room.bossId.empty()) body["BossID"] = room.bossId;
-    }
-
-    // What a king fight's end-of-fight request adds for the member: its points and its record of the fight.
-    void KingEnd(const Room& room, const Member& member, ordered_json& body) const {
-        const Game::KingScoreRecord* record = room.pvp.scores.Find(member.aid);
-        const int score = record ? record->ScoreData.Score : 0;
-        body["Result"] = {{"RealScore", score}};
-        body["UseItems"] = "65";
-        body["Log"] = {{"Name", record ? record->ScoreData.Name : std::string()},
-                       {"NowScore", score},
-                       {"KingKillCount", record ? record->ScoreData.BossKill : 0},
-                       {"PlayerKillCount", record ? record->ScoreData.Kill : 0},
-                       {"BeKillCount", record ? record->ScoreData.Dead : 0}};
-    }
-
-    // A member who walks out of a co-operative or king fight before its end has its own end-of-fight request all
-    // the same, as it stands when it leaves: a co-operative fight as a loss (with the damage it dealt), a king fight
-    // with the points it has. Nobody waits for the answer.
-    void LeftFight(Room& room, const Member& member) {
-        eng::log::Info("room: {} left the fight of room {} before its end", eng::log::Outside(member.aid, 80), room.id);
-        if (!gameServer) return;
-        ordered_json body = EndBody(room, member);
-        if (room.pvp.kind == Room::Pvp::Kind::King) {
-            KingEnd(room, member, body);
-            SendEnd(room, GameServerLink::Fight::King, member.aid, body.dump());
-        } else {
-            CoopEnd(room, member, false, body);
-            SendEnd(room, GameServerLink::Fight::Coop, member.aid, body.dump());
-        }
-    }
+    // ---- the end of a fight ----
 
     // Each linked member's end-of-fight request: its id, its own session, the scene, its account and roles, and
     // what `fill` adds for the kind of fight.
-    void RequestEnds(Room& room, GameServerLink::Fight kind, std::int64_t now,
-                     const std::function<void(const Member&, ordered_json&)>& fill) {
+    void RequestEnds(Room& room, GameServerLink::Fight kind, std::int64_t now, const Fill& fill) override {
         room.outcome.decided = true;
         room.outcome.replyDeadline = now + static_cast<std::int64_t>(settings.endReplySeconds) * 1000;
         timersDirty = true;
@@ -1654,6 +1342,18 @@ struct RoomServer::Impl {
         }
     }
 
+    void RequestLeaverEnd(Room& room, GameServerLink::Fight kind, const Member& member, const Fill& fill) override {
+        if (!gameServer) return;
+        ordered_json body = EndBody(room, member);
+        fill(member, body);
+        SendEnd(room, kind, member.aid, body.dump());
+    }
+
+    void TimersChanged() override { timersDirty = true; }
+    const RoomSettings& Settings() const override { return settings; }
+    const RoomKeyTable& Keys() const override { return keys; }
+    std::int64_t Now() const override { return clock(); }
+
     // What every end-of-fight request of a member carries, with its own session.
     ordered_json EndBody(const Room& room, const Member& member) const {
         ordered_json roles = ordered_json::array();
@@ -1670,18 +1370,6 @@ struct RoomServer::Impl {
         });
     }
 
-    // A member who walks out of a started one-against-one fight forfeits it: its own end-of-fight request goes
-    // out as a loss, so that leaving never keeps a ladder loss away. Nobody waits for its answer.
-    void Forfeit(const Room& room, const Member& member) {
-        eng::log::Info("room: {} left the one-against-one fight of room {}: a loss", eng::log::Outside(member.aid, 80),
-                       room.id);
-        if (!gameServer) return;
-        ordered_json body = EndBody(room, member);
-        body["Result"] = {{"IsWin", false}, {"Draw", false}};
-        body["UseItems"] = "70";
-        SendEnd(room, GameServerLink::Fight::Duel, member.aid, body.dump());
-    }
-
     // The game server's reply for a member (or its time-out) becomes that member's result: "GameOver" with it
     // (co-operative), the king result ("RealScore"), or the one-against-one result ("IsWin").
     void Ended(Room& room, const std::string& aid, const GameServerLink::EndAnswer& answer, std::int64_t now) {
@@ -1689,39 +1377,7 @@ struct RoomServer::Impl {
         ordered_json reply;
         if (answer.ok) reply = ordered_json::parse(answer.result, nullptr, false);
         const std::string error = answer.ok ? std::string() : answer.error;
-        ordered_json result;
-        switch (room.pvp.kind) {
-        case Room::Pvp::Kind::None:
-            result = {{"Error", error},
-                      {"PlayerCount", room.Humans()},
-                      {"Win", room.outcome.win},
-                      {"BossDamage", room.coop.damage[aid]}};
-            if (reply.is_object()) {
-                // The mode's record the game server returns rides beside the reply, where the client reads it.
-                if (const auto abyss = reply.find("Abyss"); abyss != reply.end() && abyss->is_object())
-                    result["Abyss"] = *abyss;
-                result["Result"] = std::move(reply);
-            }
-            result = ordered_json{{"GameOver", std::move(result)}};
-            break;
-        case Room::Pvp::Kind::King: {
-            const Game::KingScoreRecord* record = room.pvp.scores.Find(aid);
-            result = {{"Error", error}, {"RealScore", record ? record->ScoreData.Score : 0}};
-            if (reply.is_object()) {
-                if (auto credited = reply.find("RealScore"); credited != reply.end() && credited->is_number_integer())
-                    result["RealScore"] = *credited;
-                if (auto data = reply.find("ResultData"); data != reply.end() && data->is_object())
-                    result["ResultData"] = *data;
-            }
-            break;
-        }
-        case Room::Pvp::Kind::Duel:
-            result = {{"IsWin", !room.pvp.winner.empty() && room.pvp.winner == aid}, {"Error", error}};
-            if (reply.is_object())
-                for (const char* key : {"NowScore", "AddScore", "ResultData"})
-                    if (auto it = reply.find(key); it != reply.end()) result[key] = *it;
-            break;
-        }
+        const ordered_json result = room.rules->Result(room, aid, error, std::move(reply));
         if (const Member* member = room.Find(aid)) Send(member->link, result);
         if (room.outcome.awaiting.empty()) {
             room.outcome.overDeadline = now + static_cast<std::int64_t>(settings.overWaitSeconds) * 1000;
@@ -1735,21 +1391,8 @@ struct RoomServer::Impl {
         ClosedAfterOver(room, now);
     }
 
-    // After a "GOver" or a leave: the room closes once every member still in it has sent "GOver"; true when it
-    // closed.
-    bool CoopLeft(Room& room, std::int64_t now) {
-        if (!room.outcome.decided) {
-            if (room.coop.started)
-                CheckCoopEnd(room, now);
-            else if (room.coop.loadDeadline != 0 && AllLoaded(room))
-                StartCoop(room, now);
-            return false;
-        }
-        return ClosedAfterOver(room, now);
-    }
-
     // Once decided: closes the room when no reply is awaited and every member still in it sent "GOver".
-    bool ClosedAfterOver(Room& room, std::int64_t now) {
+    bool ClosedAfterOver(Room& room, std::int64_t now) override {
         if (!room.outcome.decided || !room.outcome.awaiting.empty()) return false;
         for (const Member& member : room.members)
             if (member.link && !room.outcome.over.contains(member.aid)) return false;
@@ -1766,22 +1409,8 @@ struct RoomServer::Impl {
         roomCount = rooms.size();
     }
 
-    // The co-operative fight's time checks: the wait for the loads, the end, then the end's own waits. Answers
-    // when to look again.
-    std::int64_t CoopTimers(Room& room, std::int64_t now) {
-        Room::Coop& coop = room.coop;
-        const std::int64_t never = std::numeric_limits<std::int64_t>::max();
-        if (!coop.started) {
-            if (coop.loadDeadline == 0) return never;
-            if (now < coop.loadDeadline) return coop.loadDeadline;
-            StartCoop(room, now);
-        }
-        if (!room.outcome.decided) return CheckCoopEnd(room, now);
-        return OutcomeTimers(room, now);
-    }
-
     // The waits of a decided fight: the game server's replies, then the members' "GOver".
-    std::int64_t OutcomeTimers(Room& room, std::int64_t now) {
+    std::int64_t OutcomeTimers(Room& room, std::int64_t now) override {
         const std::int64_t never = std::numeric_limits<std::int64_t>::max();
         if (!room.outcome.awaiting.empty()) {
             if (now < room.outcome.replyDeadline) return room.outcome.replyDeadline;
@@ -1792,299 +1421,6 @@ struct RoomServer::Impl {
         if (now < room.outcome.overDeadline) return room.outcome.overDeadline;
         CloseRoom(room, now);
         return never;
-    }
-
-    // ---- the king fight and the one-against-one fight ----
-
-    // A member has loaded the level ("GReady"): "GStart" goes out once every human member is, or the wait is
-    // over. A member ready after the start gets "GStart" and the fight as it stands (the king, the scores).
-    void Ready(Room& room, const std::string& aid, std::int64_t now) {
-        Room::Pvp& pvp = room.pvp;
-        if (pvp.started) {
-            if (room.outcome.decided) return;
-            if (const Member* member = room.Find(aid)) {
-                Send(member->link, ordered_json{{"GStart", room.master}});
-                if (pvp.fighting) Send(member->link, ordered_json{{"PVPStart", 1}});
-                if (!pvp.king.empty())
-                    Send(member->link, ordered_json{{"CI", NetFighterComponents::Character},
-                                                    {"ID", pvp.king},
-                                                    {"King", pvp.kingStatus}});
-                SendScores(room, now, member->link);
-            }
-            return;
-        }
-        pvp.ready.insert(aid);
-        if (pvp.readyDeadline == 0) {
-            pvp.readyDeadline = now + static_cast<std::int64_t>(settings.loadWaitSeconds) * 1000;
-            timersDirty = true;
-        }
-        if (AllReady(room)) StartPvp(room, now);
-    }
-
-    static bool AllReady(const Room& room) {
-        return std::all_of(room.members.begin(), room.members.end(),
-                           [&](const Member& m) { return !m.link || room.pvp.ready.contains(m.aid); });
-    }
-
-    void StartPvp(Room& room, std::int64_t now) {
-        Room::Pvp& pvp = room.pvp;
-        pvp.started = true;
-        pvp.startedAt = now;
-        pvp.nextSync = now + 1000;
-        for (const Member& member : room.members) {
-            Game::KingScoreRecord record;
-            record.ScoreID = member.aid;
-            if (const ordered_json* name = RoomRelay::Field(member.record, "Name", keys); name && name->is_string())
-                record.ScoreData.Name = name->get<std::string>();
-            pvp.scores.ScoreMap.emplace(member.aid, std::move(record));
-        }
-        timersDirty = true;
-        SendRoom(room, ordered_json{{"GStart", room.master}});
-        eng::log::Info("room: the {} of room {} started",
-                       pvp.kind == Room::Pvp::Kind::King ? "king fight" : "one-against-one fight", room.id);
-    }
-
-    // A member's "NewID" after the start: its own fighters are out. One against one, the fight starts once every
-    // human member's are.
-    void OwnFightersOut(Room& room, const std::string& aid, std::int64_t /*now*/) {
-        Room::Pvp& pvp = room.pvp;
-        if (!pvp.started || pvp.fighting || room.outcome.decided) return;
-        pvp.newIds.insert(aid);
-        for (const Member& member : room.members)
-            if (member.link && !pvp.newIds.contains(member.aid)) return;
-        pvp.fighting = true;
-        SendRoom(room, ordered_json{{"PVPStart", 1}});
-    }
-
-    // A player fighter's announcement: the member it counts for (its own, or an AI member's when the room master
-    // announces it) and, for the member's first visible fighter, its main fighter.
-    void PvpFighter(Room& room, const std::string& id, const std::string& member, const ordered_json& fighter) {
-        room.pvp.memberOf[id] = member;
-        timersDirty = true; // the first king may now be drawn
-        const ordered_json* visible = RoomRelay::Field(fighter, "ChangeCharacterVisible", keys);
-        if ((!visible || FlagOf(*visible)) && !room.pvp.visible.contains(member)) room.pvp.visible[member] = id;
-    }
-
-    // A relayed hit on a player fighter (HP by the server's book before and after it): scored by the king fight's
-    // rules, a death revived later, the killer of the king crowned; one against one, a side at 0 ends the fight.
-    void PvpHit(Room& room, const std::string& target, const ordered_json& damage, std::int64_t before,
-                std::int64_t after, std::int64_t now) {
-        Room::Pvp& pvp = room.pvp;
-        if (!pvp.started || room.outcome.decided) return;
-        if (before > 0 && after <= 0 && pvp.kind == Room::Pvp::Kind::King)
-            pvp.revives[target] = now + static_cast<std::int64_t>(CountDownSeconds) * 1000;
-        if (pvp.kind == Room::Pvp::Kind::Duel) {
-            if (pvp.fighting) CheckDuelEnd(room, now, false);
-            return;
-        }
-        if (before <= after) return;
-        const ordered_json* sourceField = damage.is_object() ? RoomRelay::Field(damage, "SourceNetID", keys) : nullptr;
-        const std::string source = sourceField && sourceField->is_string() ? sourceField->get<std::string>() : "";
-        const auto sourceMember = pvp.memberOf.find(source);
-        const auto targetMember = pvp.memberOf.find(target);
-        const auto sourceData = room.hp.DataOf(source);
-        const auto targetData = room.hp.DataOf(target);
-        if (sourceMember == pvp.memberOf.end() || targetMember == pvp.memberOf.end() || !sourceData || !targetData)
-            return;
-        Game::DamageInfo hit;
-        hit.Damage = before - after;
-        const bool kingDead =
-            pvp.scores.ProcessKingDamaged(sourceMember->second, *sourceData, targetMember->second, *targetData, hit);
-        if (!kingDead || target != pvp.king) return;
-        const auto killer = pvp.visible.find(sourceMember->second);
-        Crown(room, killer != pvp.visible.end() && room.hp.Of(killer->second) ? killer->second : source);
-    }
-
-    // Makes that fighter the king: its status drawn by its fight value, its HP full in the server's book (every
-    // client resets its own copy), and every member told with the previous king's object.
-    void Crown(Room& room, const std::string& id) {
-        Room::Pvp& pvp = room.pvp;
-        const auto member = pvp.memberOf.find(id);
-        if (member == pvp.memberOf.end()) return;
-        const std::string previous = pvp.king;
-        const auto data = room.hp.DataOf(id);
-        pvp.kingStatus = data ? Game::KingFightScoresData::GetRandomKingBuffID(*data, pvp.random) : std::string();
-        pvp.king = id;
-        pvp.scores.NowKingScoreID = member->second;
-        // As every client does: the new king carries its status alone at full HP, and the previous one loses that
-        // status.
-        room.hp.RemoveStatuses(id);
-        room.hp.AddStatus(id, pvp.kingStatus, clock());
-        room.hp.Fill(id, clock());
-        if (!previous.empty() && previous != id) room.hp.RemoveStatus(previous, pvp.kingStatus);
-        pvp.revives.erase(id);
-        ordered_json command{{"CI", NetFighterComponents::Character}, {"ID", id}, {"King", pvp.kingStatus}};
-        if (!previous.empty() && previous != id) command["OKing"] = previous;
-        SendRoom(room, command);
-        eng::log::Info("room: {} is the king of room {}", eng::log::Outside(member->second, 80), room.id);
-    }
-
-    // Draws the king among the members' visible main fighters, the living ones when there are any; true when one
-    // was crowned.
-    bool DrawKing(Room& room) {
-        std::vector<std::string> all;
-        std::vector<std::string> living;
-        for (const auto& [member, id] : room.pvp.visible) {
-            const auto hp = room.hp.Of(id);
-            if (!hp || !room.Find(member)) continue;
-            all.push_back(id);
-            if (hp->hp > 0) living.push_back(id);
-        }
-        const std::vector<std::string>& pool = living.empty() ? all : living;
-        if (pool.empty()) return false;
-        Crown(room, pool[static_cast<std::size_t>(room.pvp.random.Range(0, static_cast<int>(pool.size())))]);
-        return true;
-    }
-
-    // A member's side's remaining HP share in ten-thousandths; none while the side has no fighter the book keeps.
-    std::optional<int> Share(const Room& room, const std::string& aid) const {
-        std::int64_t hp = 0;
-        std::int64_t maxHp = 0;
-        for (const auto& [id, member] : room.pvp.memberOf) {
-            if (member != aid) continue;
-            if (const auto entry = room.hp.Of(id)) {
-                hp += std::max<std::int64_t>(entry->hp, 0);
-                maxHp += entry->maxHp;
-            }
-        }
-        if (maxHp <= 0) return std::nullopt;
-        return static_cast<int>(hp * 10000 / maxHp);
-    }
-
-    // One against one: a side at 0 loses; at the time limit the larger share wins and equal shares draw.
-    void CheckDuelEnd(Room& room, std::int64_t now, bool timeUp) {
-        std::vector<std::pair<std::string, int>> sides;
-        for (const Member& member : room.members)
-            if (const auto share = Share(room, member.aid)) sides.emplace_back(member.aid, *share);
-        for (const auto& [aid, share] : sides)
-            room.pvp.scores.SetScore(aid, share);
-        if (sides.size() == 2 && (sides[0].second == 0 || sides[1].second == 0)) {
-            if (sides[0].second == sides[1].second) return DecidePvp(room, {}, now);
-            return DecidePvp(room, sides[0].second == 0 ? sides[1].first : sides[0].first, now);
-        }
-        if (!timeUp) return;
-        if (sides.size() < 2 || sides[0].second == sides[1].second) return DecidePvp(room, {}, now);
-        DecidePvp(room, sides[0].second > sides[1].second ? sides[0].first : sides[1].first, now);
-    }
-
-    // The fight is over: the king fight tells every member ("GameOver"); then each member's end-of-fight request.
-    void DecidePvp(Room& room, const std::string& winner, std::int64_t now) {
-        Room::Pvp& pvp = room.pvp;
-        if (room.outcome.decided) return;
-        pvp.winner = winner;
-        SendScores(room, now);
-        if (pvp.kind == Room::Pvp::Kind::King) {
-            SendRoom(room, ordered_json{{"GameOver", 1}});
-            eng::log::Info("room: the king fight of room {} is over", room.id);
-            RequestEnds(room, GameServerLink::Fight::King, now,
-                        [&](const Member& member, ordered_json& body) { KingEnd(room, member, body); });
-            return;
-        }
-        eng::log::Info("room: the one-against-one fight of room {} is over: {}", room.id,
-                       winner.empty() ? std::string("a draw") : eng::log::Outside(winner, 80));
-        RequestEnds(room, GameServerLink::Fight::Duel, now, [&](const Member& member, ordered_json& body) {
-            body["Result"] = {{"IsWin", winner == member.aid}, {"Draw", winner.empty()}};
-            body["UseItems"] = "70";
-        });
-    }
-
-    // The score table (and the fight's seconds) to every member, or to one link. The one-against-one "STime"
-    // travels alone.
-    void SendScores(Room& room, std::int64_t now, std::uint64_t link = 0) {
-        const auto sync = room.pvp.scores.CreateKingScoreSyncData();
-        const ordered_json table = Game::JsonSerializer::SerializeToJson(*sync);
-        const double seconds = static_cast<double>(now - room.pvp.startedAt) / 1000.0;
-        std::vector<ordered_json> messages;
-        if (room.pvp.kind == Room::Pvp::Kind::King) {
-            messages.push_back({{"ScoreMap", table}, {"STime", seconds}});
-        } else {
-            messages.push_back({{"ScoreMap", table}});
-            messages.push_back({{"STime", seconds}});
-        }
-        for (const ordered_json& message : messages)
-            if (link)
-                Send(link, message);
-            else
-                SendRoom(room, message);
-    }
-
-    // A member left during the fight: one against one it forfeits; a king fight without its king draws another.
-    // True when the room closed.
-    bool PvpLeft(Room& room, const std::string& aid, std::int64_t now) {
-        Room::Pvp& pvp = room.pvp;
-        if (room.outcome.decided) return ClosedAfterOver(room, now);
-        if (!pvp.started) {
-            if (pvp.readyDeadline != 0 && AllReady(room)) StartPvp(room, now);
-            return false;
-        }
-        std::erase_if(pvp.memberOf, [&](const auto& entry) { return !room.objects.contains(entry.first); });
-        pvp.visible.erase(aid);
-        std::erase_if(pvp.visible, [&](const auto& entry) { return !room.objects.contains(entry.second); });
-        pvp.scores.RemovePlayer(aid);
-        if (pvp.kind == Room::Pvp::Kind::Duel) {
-            const auto other =
-                std::find_if(room.members.begin(), room.members.end(), [&](const Member& m) { return m.aid != aid; });
-            DecidePvp(room, other == room.members.end() ? std::string() : other->aid, now);
-            return false;
-        }
-        if (!pvp.king.empty() && !room.objects.contains(pvp.king)) {
-            pvp.king.clear();
-            DrawKing(room);
-        }
-        return false;
-    }
-
-    // The king fight's and the one-against-one fight's time checks: the wait for "GReady", the first king, the
-    // revivals, the score each second, the last minute's double points and the time limit. Answers when to look
-    // again.
-    std::int64_t PvpTimers(Room& room, std::int64_t now) {
-        Room::Pvp& pvp = room.pvp;
-        const std::int64_t never = std::numeric_limits<std::int64_t>::max();
-        if (!pvp.started) {
-            if (pvp.readyDeadline == 0) return never;
-            if (now < pvp.readyDeadline) return pvp.readyDeadline;
-            StartPvp(room, now);
-        }
-        if (room.outcome.decided) return OutcomeTimers(room, now);
-        std::int64_t next = pvp.limitMs > 0 ? pvp.startedAt + pvp.limitMs : never;
-        const bool king = pvp.kind == Room::Pvp::Kind::King;
-        for (auto it = pvp.revives.begin(); it != pvp.revives.end();) {
-            if (now < it->second) {
-                next = std::min(next, it->second);
-                ++it;
-                continue;
-            }
-            if (room.hp.Fill(it->first, now))
-                SendRoom(room, ordered_json{{"CI", NetFighterComponents::Skill},
-                                            {"ID", it->first},
-                                            {"HP", room.hp.Of(it->first)->hp}});
-            it = pvp.revives.erase(it);
-        }
-        // The first king once every member's main fighter is out, or the ready wait after the start.
-        if (king && pvp.king.empty()) {
-            const bool everyone = std::all_of(room.members.begin(), room.members.end(),
-                                              [&](const Member& m) { return pvp.visible.contains(m.aid); });
-            const std::int64_t drawBy = pvp.startedAt + static_cast<std::int64_t>(settings.loadWaitSeconds) * 1000;
-            if (everyone || now >= drawBy) DrawKing(room);
-            // Each announcement looks again; past the wait, every second until a fighter is out.
-            if (pvp.king.empty()) next = std::min(next, now < drawBy ? drawBy : now + 1000);
-        }
-        if (king && pvp.limitMs > 0 && now - pvp.startedAt >= pvp.limitMs - DoubleScoreMs) pvp.scores.ScorePlus = 2;
-        if (!king && pvp.fighting) CheckDuelEnd(room, now, false);
-        if (room.outcome.decided) return OutcomeTimers(room, now);
-        if (now >= pvp.nextSync) {
-            SendScores(room, now);
-            pvp.nextSync = now + 1000;
-        }
-        next = std::min(next, pvp.nextSync);
-        if (pvp.limitMs > 0 && now - pvp.startedAt >= pvp.limitMs) {
-            if (king)
-                DecidePvp(room, {}, now);
-            else
-                CheckDuelEnd(room, now, true);
-            return OutcomeTimers(room, now);
-        }
-        return next;
     }
 
     // ---- reports ----
