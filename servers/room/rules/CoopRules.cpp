@@ -17,8 +17,7 @@ using nlohmann::ordered_json;
 // A member loaded the level: the fight starts once every member has (or the wait is over); one that comes after the
 // start gets the start and the fight's time for itself.
 void CoopRules::Arrived(Room& room, const std::string& aid, std::int64_t now) {
-    loaded_.insert(aid);
-    if (started_) {
+    if (gate_.Open()) {
         if (room.outcome.decided) return;
         if (const Member* member = room.Find(aid)) {
             host_.Send(member->link, ordered_json{{"Master", room.master}});
@@ -27,21 +26,14 @@ void CoopRules::Arrived(Room& room, const std::string& aid, std::int64_t now) {
         }
         return;
     }
-    if (loadDeadline_ == 0) {
-        loadDeadline_ = now + static_cast<std::int64_t>(host_.Settings().loadWaitSeconds) * 1000;
-        host_.TimersChanged();
-    }
-    if (AllLoaded(room)) Start(room, now);
+    const StartGate::Arrival arrival =
+        gate_.Arrive(aid, room.members, now, static_cast<std::int64_t>(host_.Settings().loadWaitSeconds) * 1000);
+    if (arrival.waitStarted) host_.TimersChanged();
+    if (arrival.opened) Started(room);
 }
 
-bool CoopRules::AllLoaded(const Room& room) const {
-    return std::all_of(room.members.begin(), room.members.end(),
-                       [&](const Member& m) { return !m.link || loaded_.contains(m.aid); });
-}
-
-void CoopRules::Start(Room& room, std::int64_t now) {
-    started_ = true;
-    startedAt_ = now;
+// The gate opened: every member hears the start.
+void CoopRules::Started(Room& room) {
     host_.TimersChanged();
     // The battle starts with no room master on the clients' side: naming it lets the master network the monsters
     // its stage makes (the room's HP book and its win need them).
@@ -55,7 +47,7 @@ void CoopRules::Hit(Room& room, const std::string& sender, const std::string& /*
                     std::int64_t now) {
     if (object.monster && before && after && *before > *after)
         CountDamage(room, HitSource(room, damage, sender), *before - *after);
-    if (started_) CheckEnd(room, now);
+    if (gate_.Open()) CheckEnd(room, now);
 }
 
 // The member a hit counts for: the owner of its source fighter, else the member that reported it.
@@ -78,7 +70,7 @@ void CoopRules::CountDamage(Room& room, const std::string& aid, std::int64_t amo
 // Decides the end when it has come: lost when every player fighter is dead or the time is up, won when the room's
 // level design is beaten (RoomFightEnd). Answers when to look again.
 std::int64_t CoopRules::CheckEnd(Room& room, std::int64_t now) {
-    if (!started_ || room.outcome.decided) return Never;
+    if (!gate_.Open() || room.outcome.decided) return Never;
     int players = 0;
     int livePlayers = 0;
     for (const auto& [id, object] : room.objects) {
@@ -87,7 +79,7 @@ std::int64_t CoopRules::CheckEnd(Room& room, std::int64_t now) {
         ++players;
         if (hp->hp > 0) ++livePlayers;
     }
-    if ((players > 0 && livePlayers == 0) || (limitMs_ > 0 && now - startedAt_ >= limitMs_)) {
+    if ((players > 0 && livePlayers == 0) || (limitMs_ > 0 && now - gate_.OpenedAt() >= limitMs_)) {
         Decide(room, false, now);
         return Never;
     }
@@ -95,7 +87,7 @@ std::int64_t CoopRules::CheckEnd(Room& room, std::int64_t now) {
         Decide(room, true, now);
         return Never;
     }
-    return limitMs_ > 0 ? startedAt_ + limitMs_ : Never;
+    return limitMs_ > 0 ? gate_.OpenedAt() + limitMs_ : Never;
 }
 
 // The design is beaten: one boss of its final wave is dead, or (without a boss) every monster of its final wave was
@@ -161,10 +153,10 @@ void CoopRules::Leaving(Room& room, const Member& member) {
 // member still in it has sent "GOver".
 bool CoopRules::Left(Room& room, const std::string& /*aid*/, std::int64_t now) {
     if (!room.outcome.decided) {
-        if (started_)
+        if (gate_.Open())
             CheckEnd(room, now);
-        else if (loadDeadline_ != 0 && AllLoaded(room))
-            Start(room, now);
+        else if (gate_.Complete(room.members, now))
+            Started(room);
         return false;
     }
     return host_.ClosedAfterOver(room, now);
@@ -172,10 +164,10 @@ bool CoopRules::Left(Room& room, const std::string& /*aid*/, std::int64_t now) {
 
 // The wait for the loads, the end, then the end's own waits. Answers when to look again.
 std::int64_t CoopRules::Tick(Room& room, std::int64_t now) {
-    if (!started_) {
-        if (loadDeadline_ == 0) return Never;
-        if (now < loadDeadline_) return loadDeadline_;
-        Start(room, now);
+    if (!gate_.Open()) {
+        std::int64_t next = Never;
+        if (!gate_.Due(now, next)) return next;
+        Started(room);
     }
     if (!room.outcome.decided) return CheckEnd(room, now);
     return host_.OutcomeTimers(room, now);

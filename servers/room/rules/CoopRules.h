@@ -4,6 +4,7 @@
 #include <set>
 
 #include "room/rules/FightRules.h"
+#include "room/rules/StartGate.h"
 
 namespace room {
 
@@ -28,9 +29,8 @@ public:
                                   nlohmann::ordered_json reply) override;
 
 private:
-    bool AllLoaded(const Room& room) const;
-    void Start(Room& room, std::int64_t now);
-    double Elapsed(std::int64_t now) const { return static_cast<double>(now - startedAt_) / 1000.0; }
+    void Started(Room& room);
+    double Elapsed(std::int64_t now) const { return static_cast<double>(now - gate_.OpenedAt()) / 1000.0; }
     std::string HitSource(const Room& room, const nlohmann::ordered_json& damage, const std::string& reporter) const;
     void CountDamage(Room& room, const std::string& aid, std::int64_t amount);
     std::int64_t CheckEnd(Room& room, std::int64_t now);
@@ -38,11 +38,8 @@ private:
     void Decide(Room& room, bool win, std::int64_t now);
     void FillEnd(Room& room, const Member& member, bool win, nlohmann::ordered_json& body);
 
-    bool started_ = false;
     std::int64_t limitMs_ = 0; // the scene's time limit; 0: none
-    std::set<std::string> loaded_;
-    std::int64_t loadDeadline_ = 0; // 0 until the first member loaded
-    std::int64_t startedAt_ = 0;
+    StartGate gate_;           // the members' "LLoaded"
     std::map<std::string, std::int64_t> damage_;
 };
 

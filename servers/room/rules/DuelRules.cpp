@@ -18,13 +18,13 @@ void DuelRules::Hit(Room& room, const std::string& /*sender*/, const std::string
                     const ordered_json& /*damage*/, std::optional<std::int64_t> before,
                     std::optional<std::int64_t> after, std::int64_t now) {
     if (object.monster || !before || !after) return;
-    if (!started_ || room.outcome.decided) return;
+    if (!Started() || room.outcome.decided) return;
     if (fighting_) CheckEnd(room, now, false);
 }
 
 // A member's "NewID" after the start: its own fighters are out. The fight starts once every human member's are.
 void DuelRules::FightersOut(Room& room, const std::string& aid, std::int64_t /*now*/) {
-    if (!started_ || fighting_ || room.outcome.decided) return;
+    if (!Started() || fighting_ || room.outcome.decided) return;
     newIds_.insert(aid);
     for (const Member& member : room.members)
         if (member.link && !newIds_.contains(member.aid)) return;
@@ -93,7 +93,7 @@ void DuelRules::JoinedLate(Room& /*room*/, std::uint64_t link) {
 // A member who walks out of the started fight forfeits it: its own end-of-fight request goes out as a loss, so that
 // leaving never keeps a ladder loss away. Nobody waits for its answer.
 void DuelRules::Leaving(Room& room, const Member& member) {
-    if (!started_) return;
+    if (!Started()) return;
     eng::log::Info("room: {} left the one-against-one fight of room {}: a loss", eng::log::Outside(member.aid, 80),
                    room.id);
     host_.RequestLeaverEnd(room, GameServerLink::Fight::Duel, member, [](const Member& /*leaver*/, ordered_json& body) {

@@ -40,7 +40,7 @@ void KingRules::Hit(Room& room, const std::string& /*sender*/, const std::string
                     const ordered_json& damage, std::optional<std::int64_t> before, std::optional<std::int64_t> after,
                     std::int64_t now) {
     if (object.monster || !before || !after) return;
-    if (!started_ || room.outcome.decided) return;
+    if (!Started() || room.outcome.decided) return;
     if (*before > 0 && *after <= 0) revive_[target] = now + static_cast<std::int64_t>(CountDownSeconds) * 1000;
     if (*before <= *after) return;
     const ordered_json* sourceField =
@@ -120,12 +120,12 @@ std::int64_t KingRules::FightTick(Room& room, std::int64_t now) {
     if (king_.empty()) {
         const bool everyone = std::all_of(room.members.begin(), room.members.end(),
                                           [&](const Member& m) { return visible_.contains(m.aid); });
-        const std::int64_t drawBy = startedAt_ + static_cast<std::int64_t>(host_.Settings().loadWaitSeconds) * 1000;
+        const std::int64_t drawBy = StartedAt() + static_cast<std::int64_t>(host_.Settings().loadWaitSeconds) * 1000;
         if (everyone || now >= drawBy) DrawKing(room);
         // Each announcement looks again; past the wait, every second until a fighter is out.
         if (king_.empty()) next = std::min(next, now < drawBy ? drawBy : now + 1000);
     }
-    if (limitMs_ > 0 && now - startedAt_ >= limitMs_ - DoubleScoreMs) scores_.ScorePlus = 2;
+    if (limitMs_ > 0 && now - StartedAt() >= limitMs_ - DoubleScoreMs) scores_.ScorePlus = 2;
     return next;
 }
 

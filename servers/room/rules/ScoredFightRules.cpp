@@ -19,7 +19,7 @@ using nlohmann::ordered_json;
 // A member has loaded the level ("GReady"): "GStart" goes out once every human member is, or the wait is over. A
 // member ready after the start gets "GStart" and the fight as it stands.
 void ScoredFightRules::Arrived(Room& room, const std::string& aid, std::int64_t now) {
-    if (started_) {
+    if (Started()) {
         if (room.outcome.decided) return;
         if (const Member* member = room.Find(aid)) {
             host_.Send(member->link, ordered_json{{"GStart", room.master}});
@@ -28,22 +28,14 @@ void ScoredFightRules::Arrived(Room& room, const std::string& aid, std::int64_t 
         }
         return;
     }
-    ready_.insert(aid);
-    if (readyDeadline_ == 0) {
-        readyDeadline_ = now + static_cast<std::int64_t>(host_.Settings().loadWaitSeconds) * 1000;
-        host_.TimersChanged();
-    }
-    if (AllReady(room)) Start(room, now);
+    const StartGate::Arrival arrival =
+        gate_.Arrive(aid, room.members, now, static_cast<std::int64_t>(host_.Settings().loadWaitSeconds) * 1000);
+    if (arrival.waitStarted) host_.TimersChanged();
+    if (arrival.opened) Start(room, now);
 }
 
-bool ScoredFightRules::AllReady(const Room& room) const {
-    return std::all_of(room.members.begin(), room.members.end(),
-                       [&](const Member& m) { return !m.link || ready_.contains(m.aid); });
-}
-
+// The gate opened: the score table of every member, and every member hears the start.
 void ScoredFightRules::Start(Room& room, std::int64_t now) {
-    started_ = true;
-    startedAt_ = now;
     nextSync_ = now + 1000;
     for (const Member& member : room.members) {
         Game::KingScoreRecord record;
@@ -82,13 +74,13 @@ void ScoredFightRules::Switched(Room& /*room*/, const std::string& id) {
 // The wait for "GReady", the mode's own checks, the score each second and the time limit. Answers when to look
 // again.
 std::int64_t ScoredFightRules::Tick(Room& room, std::int64_t now) {
-    if (!started_) {
-        if (readyDeadline_ == 0) return Never;
-        if (now < readyDeadline_) return readyDeadline_;
+    if (!Started()) {
+        std::int64_t next = Never;
+        if (!gate_.Due(now, next)) return next;
         Start(room, now);
     }
     if (room.outcome.decided) return host_.OutcomeTimers(room, now);
-    std::int64_t next = limitMs_ > 0 ? startedAt_ + limitMs_ : Never;
+    std::int64_t next = limitMs_ > 0 ? StartedAt() + limitMs_ : Never;
     next = std::min(next, FightTick(room, now));
     if (room.outcome.decided) return host_.OutcomeTimers(room, now);
     if (now >= nextSync_) {
@@ -96,7 +88,7 @@ std::int64_t ScoredFightRules::Tick(Room& room, std::int64_t now) {
         nextSync_ = now + 1000;
     }
     next = std::min(next, nextSync_);
-    if (limitMs_ > 0 && now - startedAt_ >= limitMs_) {
+    if (limitMs_ > 0 && now - StartedAt() >= limitMs_) {
         TimeUp(room, now);
         return host_.OutcomeTimers(room, now);
     }
@@ -107,8 +99,8 @@ std::int64_t ScoredFightRules::Tick(Room& room, std::int64_t now) {
 // the counts and the mode decides what follows. True when the room closed.
 bool ScoredFightRules::Left(Room& room, const std::string& aid, std::int64_t now) {
     if (room.outcome.decided) return host_.ClosedAfterOver(room, now);
-    if (!started_) {
-        if (readyDeadline_ != 0 && AllReady(room)) Start(room, now);
+    if (!Started()) {
+        if (gate_.Complete(room.members, now)) Start(room, now);
         return false;
     }
     std::erase_if(memberOf_, [&](const auto& entry) { return !room.objects.contains(entry.first); });
@@ -128,7 +120,7 @@ void ScoredFightRules::Decide(Room& room, const std::string& winner, std::int64_
 void ScoredFightRules::SendScores(Room& room, std::int64_t now, std::uint64_t link) {
     const auto sync = scores_.CreateKingScoreSyncData();
     const ordered_json table = Game::JsonSerializer::SerializeToJson(*sync);
-    const double seconds = static_cast<double>(now - startedAt_) / 1000.0;
+    const double seconds = static_cast<double>(now - StartedAt()) / 1000.0;
     std::vector<ordered_json> messages;
     if (TimeWithScores()) {
         messages.push_back({{"ScoreMap", table}, {"STime", seconds}});

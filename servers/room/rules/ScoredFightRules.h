@@ -5,6 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "room/rules/FightRules.h"
+#include "room/rules/StartGate.h"
 #include "rooms/KingFightScoresData.h"
 
 namespace room {
@@ -43,17 +44,15 @@ protected:
     // What a member ready after the start hears of the fight besides its start and the scores.
     virtual void JoinedLate(Room& /*room*/, std::uint64_t /*link*/) {}
 
-    bool AllReady(const Room& room) const;
+    bool Started() const { return gate_.Open(); }
+    std::int64_t StartedAt() const { return gate_.OpenedAt(); }
     void Start(Room& room, std::int64_t now);
     void Decide(Room& room, const std::string& winner, std::int64_t now);
     // The score table (and the fight's seconds) to every member, or to one link.
     void SendScores(Room& room, std::int64_t now, std::uint64_t link = 0);
 
-    bool started_ = false; // "GStart" went out
+    StartGate gate_; // the members' "GReady"; "GStart" goes out as it opens
     std::int64_t limitMs_ = 0;
-    std::set<std::string> ready_;
-    std::int64_t readyDeadline_ = 0; // 0 until the first member was ready
-    std::int64_t startedAt_ = 0;
     std::int64_t nextSync_ = 0;
     Game::KingFightScoresData scores_;
     std::map<std::string, std::string> visible_;  // member id -> object id of its visible main fighter
