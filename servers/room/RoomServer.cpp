@@ -489,46 +489,147 @@ struct RoomServer::Impl final : RoomFightHost {
                                      " messages a second (a flood)");
             return;
         }
-        const bool command = message.contains("CI") && message.contains("ID");
-        if (message.contains("HB") && !command) return; // the link's heartbeat
-        if (auto ping = message.find("Ping"); ping != message.end()) {
-            Send(serial, ordered_json{{"Ping", *ping}});
-            return;
+        Dispatch(*state, message, now);
+    }
+
+    // ---- the message kinds ----
+
+    // Where a link is, for the kinds it may send: before and during its member check, in no room, in a room's lobby
+    // (or its start), in its battle, or adrift (its room is gone).
+    enum Stage : unsigned {
+        kUnchecked = 1u << 0,
+        kChecking = 1u << 1,
+        kOutside = 1u << 2,
+        kInLobby = 1u << 3,
+        kInBattle = 1u << 4,
+        kAdrift = 1u << 5,
+        kAnyStage = (1u << 6) - 1,
+    };
+    // Whether a handled message is done, or the later kinds see it too.
+    enum class Next { Done, More };
+
+    struct Incoming {
+        LinkState& state;
+        ordered_json& message;
+        std::int64_t now;
+        Room* room = nullptr; // the link's room, in its lobby or battle
+        std::string_view key; // the kind being handled
+    };
+
+    struct MessageKind {
+        const char* key;
+        unsigned stages;
+        Next (Impl::*handle)(Incoming&);
+    };
+
+    // The kinds the server takes itself, in the order they are tried (a message may carry several). What no kind
+    // ends: a link in its member check queues it, a battle relays it (RoomRelay decides what passes), and anything
+    // else is left, logged.
+    static const std::vector<MessageKind>& Kinds() {
+        static const std::vector<MessageKind> kinds{
+            {"HB", kAnyStage, &Impl::HeartBeat},
+            {"Ping", kAnyStage, &Impl::Ping},
+            {"Close", kAnyStage, &Impl::Closed},
+            {"CreateR", kUnchecked, &Impl::Check},
+            {"CreatePVER", kUnchecked, &Impl::Check},
+            {"JoinR", kUnchecked, &Impl::Check},
+            {"CreateR", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
+            {"CreatePVER", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
+            {"JoinR", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
+            {"RRemove", kInLobby | kInBattle, &Impl::Removed},
+            {"LLoaded", kInBattle, &Impl::Loaded},
+            {"GReady", kInBattle, &Impl::Loaded},
+            {"GOver", kInBattle, &Impl::GameOverSeen},
+            {"Roles", kInLobby, &Impl::Roles},
+            {"IsReady", kInLobby, &Impl::IsReady},
+            {"AutoMatch", kInLobby, &Impl::AutoMatch},
+            {"GetAI", kInLobby, &Impl::GetAI},
+            {"StartR", kInLobby, &Impl::StartAsked},
+            {"CanStartR", kInLobby, &Impl::StartAnswered},
+        };
+        return kinds;
+    }
+
+    Stage StageOf(const LinkState& state, Room*& room) {
+        if (!state.final) return state.checking ? kChecking : kUnchecked;
+        if (state.roomId.empty()) return kOutside;
+        const auto found = rooms.find(state.roomId);
+        if (found == rooms.end()) return kAdrift;
+        if (found->second.phase == Room::Phase::Battle) {
+            room = &found->second;
+            return kInBattle;
         }
-        if (message.contains("Close")) {
-            state->link->MarkClosing("the member closed");
-            return;
+        if (!found->second.Find(state.netId)) return kAdrift;
+        room = &found->second;
+        return kInLobby;
+    }
+
+    void Dispatch(LinkState& state, ordered_json& message, std::int64_t now) {
+        Incoming in{state, message, now};
+        const Stage stage = StageOf(state, in.room);
+        bool taken = false;
+        for (const MessageKind& kind : Kinds()) {
+            if (!(kind.stages & stage) || !message.contains(kind.key)) continue;
+            taken = true;
+            in.key = kind.key;
+            if ((this->*kind.handle)(in) == Next::Done) return;
         }
-        if (!state->final) {
-            if (state->checking) {
-                if (state->queued.size() >= settings.pendingMessages)
-                    state->link->MarkClosing("too many messages before its member check ended");
-                else
-                    state->queued.push_back(std::move(message));
-                return;
-            }
-            if (message.contains("CreateR") || message.contains("CreatePVER") || message.contains("JoinR"))
-                BeginCheck(*state, std::move(message), now);
-            return; // nothing else before the account is confirmed
+        if (stage == kChecking) {
+            if (state.queued.size() >= settings.pendingMessages)
+                state.link->MarkClosing("too many messages before its member check ended");
+            else
+                state.queued.push_back(std::move(message));
+        } else if (stage == kInBattle) {
+            Relay(*in.room, state.netId, std::move(message), now);
+        } else if (!taken) {
+            eng::log::Debug("room: left a message of {}: no kind it may send now", eng::log::Outside(state.netId, 80));
         }
-        if (message.contains("CreateR") || message.contains("CreatePVER") || message.contains("JoinR")) {
-            if (state->roomId.empty()) Enter(*state, message, now);
-            return;
-        }
-        if (state->roomId.empty()) return;
-        auto found = rooms.find(state->roomId);
-        if (found == rooms.end()) return;
-        Room& room = found->second;
-        if (message.contains("RRemove")) {
-            const std::string roomId = state->roomId;
-            state->roomId.clear();
-            Leave(roomId, state->netId);
-            return;
-        }
-        if (room.phase == Room::Phase::Battle)
-            Relay(room, state->netId, std::move(message), now);
-        else
-            Lobby(room, *state, message, now);
+    }
+
+    // The link's heartbeat; a component command that carries one goes on.
+    Next HeartBeat(Incoming& in) {
+        return in.message.contains("CI") && in.message.contains("ID") ? Next::More : Next::Done;
+    }
+
+    Next Ping(Incoming& in) {
+        in.state.link->Send(ordered_json{{"Ping", in.message["Ping"]}}.dump());
+        return Next::Done;
+    }
+
+    Next Closed(Incoming& in) {
+        in.state.link->MarkClosing("the member closed");
+        return Next::Done;
+    }
+
+    // A create or join before the account is confirmed starts the member check; nothing else is taken before it.
+    Next Check(Incoming& in) {
+        BeginCheck(in.state, std::move(in.message), in.now);
+        return Next::Done;
+    }
+
+    // A confirmed link's create or join; one already in a room is left.
+    Next EnterRoom(Incoming& in) {
+        if (in.state.roomId.empty()) Enter(in.state, in.message, in.now);
+        return Next::Done;
+    }
+
+    Next Removed(Incoming& in) {
+        const std::string roomId = in.state.roomId;
+        in.state.roomId.clear();
+        Leave(roomId, in.state.netId);
+        return Next::Done;
+    }
+
+    // The member loaded the level: the room's fight takes it when it is the key its start waits for.
+    Next Loaded(Incoming& in) {
+        if (in.room->rules->StartKey() != in.key) return Next::More;
+        in.room->rules->Arrived(*in.room, in.state.netId, in.now);
+        return Next::Done;
+    }
+
+    Next GameOverSeen(Incoming& in) {
+        Over(*in.room, in.state.netId, in.now);
+        return Next::Done;
     }
 
     // ---- members ----
@@ -755,65 +856,93 @@ struct RoomServer::Impl final : RoomFightHost {
 
     // ---- the lobby ----
 
-    void Lobby(Room& room, LinkState& state, const ordered_json& message, std::int64_t now) {
-        const std::string& aid = state.netId;
-        Member* member = room.Find(aid);
-        if (!member) return;
-        if (auto roles = message.find("Roles"); roles != message.end()) {
-            if (!roles->is_array() || roles->size() > 16) return;
-            ordered_json ids = ordered_json::array();
-            for (const auto& role : *roles)
-                ids.push_back(role.is_string() ? role.get<std::string>() : role.dump());
-            RoomRelay::SetField(member->record, "RoleIDs", ids, keys);
-            SendRoom(room, ordered_json{{"Roles", ids}, {"ID", aid}}, aid);
+    Next Roles(Incoming& in) {
+        const ordered_json& roles = in.message["Roles"];
+        if (!roles.is_array() || roles.size() > 16) return Next::Done;
+        Member& member = *in.room->Find(in.state.netId);
+        ordered_json ids = ordered_json::array();
+        for (const auto& role : roles)
+            ids.push_back(role.is_string() ? role.get<std::string>() : role.dump());
+        RoomRelay::SetField(member.record, "RoleIDs", ids, keys);
+        SendRoom(*in.room, ordered_json{{"Roles", ids}, {"ID", member.aid}}, member.aid);
+        return Next::More;
+    }
+
+    Next IsReady(Incoming& in) {
+        Member& member = *in.room->Find(in.state.netId);
+        RoomRelay::SetField(member.record, "IsReady", true, keys);
+        SendRoom(*in.room, ordered_json{{"Data", member.record}});
+        return Next::More;
+    }
+
+    // The master's choice of matching others into the room.
+    Next AutoMatch(Incoming& in) {
+        Room& room = *in.room;
+        if (room.master != in.state.netId) return Next::More;
+        room.autoMatch = FlagOf(in.message["AutoMatch"]);
+        SendRoom(room, ordered_json{{"AutoMatch", room.autoMatch}}, in.state.netId);
+        Report(room, in.now);
+        return Next::More;
+    }
+
+    // AI members for the room's free places, asked of the game server.
+    Next GetAI(Incoming& in) {
+        Room& room = *in.room;
+        if (room.phase != Room::Phase::Lobby) return Next::More;
+        const int free = room.size - static_cast<int>(room.members.size());
+        if (free > 0 && gameServer) {
+            const std::uint64_t serial = in.state.link->Serial();
+            const std::string roomId = room.id;
+            gameServer->AIAccounts(free, [this, serial, roomId](std::vector<GameServerLink::AIAccount> ais) {
+                std::lock_guard lock(answersMutex);
+                aiAnswers.push_back({serial, roomId, std::move(ais)});
+            });
+        } else {
+            in.state.link->Send(ordered_json{{"AIData", {{"Datas", ordered_json::array()}}}}.dump());
         }
-        if (message.contains("IsReady")) {
-            RoomRelay::SetField(member->record, "IsReady", true, keys);
-            SendRoom(room, ordered_json{{"Data", member->record}});
+        return Next::More;
+    }
+
+    // The master starts the room with a level design: the others are asked, a room of one starts at once.
+    Next StartAsked(Incoming& in) {
+        Room& room = *in.room;
+        const std::string& aid = in.state.netId;
+        if (room.master != aid || room.phase != Room::Phase::Lobby) return Next::More;
+        const ordered_json& start = in.message["StartR"];
+        room.levelDesign = start.is_string() ? start.get<std::string>() : std::string();
+        std::string why;
+        room.design = DesignOf(room, why);
+        if (!room.design) {
+            EndUnstartable(room, why, in.now);
+            return Next::Done;
         }
-        if (auto flag = message.find("AutoMatch"); flag != message.end() && room.master == aid) {
-            room.autoMatch = FlagOf(*flag);
-            SendRoom(room, ordered_json{{"AutoMatch", room.autoMatch}}, aid);
-            Report(room, now);
+        room.pveRoomId = TextOf(in.message, "PVERID");
+        for (Member& other : room.members)
+            other.answered = other.aid == aid || !other.link;
+        if (room.Humans() == 1) {
+            StartBattle(room, in.now);
+            return Next::Done;
         }
-        if (message.contains("GetAI") && room.phase == Room::Phase::Lobby) {
-            const int free = room.size - static_cast<int>(room.members.size());
-            if (free > 0 && gameServer) {
-                const std::uint64_t serial = state.link->Serial();
-                const std::string roomId = room.id;
-                gameServer->AIAccounts(free, [this, serial, roomId](std::vector<GameServerLink::AIAccount> ais) {
-                    std::lock_guard lock(answersMutex);
-                    aiAnswers.push_back({serial, roomId, std::move(ais)});
-                });
-            } else {
-                state.link->Send(ordered_json{{"AIData", {{"Datas", ordered_json::array()}}}}.dump());
-            }
+        room.phase = Room::Phase::Starting;
+        room.startDeadline = in.now + static_cast<std::int64_t>(settings.startAnswerSeconds) * 1000;
+        timersDirty = true;
+        SendRoom(room, ordered_json{{"AskStartR", 1}}, aid);
+        return Next::Done;
+    }
+
+    // A member's answer to the start: false leaves the room; the room starts once every member answered.
+    Next StartAnswered(Incoming& in) {
+        Room& room = *in.room;
+        const std::string& aid = in.state.netId;
+        if (room.phase != Room::Phase::Starting || room.master == aid) return Next::Done;
+        if (!FlagOf(in.message["CanStartR"])) {
+            in.state.roomId.clear();
+            Leave(room.id, aid);
+            return Next::Done;
         }
-        if (auto start = message.find("StartR");
-            start != message.end() && room.master == aid && room.phase == Room::Phase::Lobby) {
-            room.levelDesign = start->is_string() ? start->get<std::string>() : std::string();
-            std::string why;
-            room.design = DesignOf(room, why);
-            if (!room.design) return EndUnstartable(room, why, now);
-            room.pveRoomId = TextOf(message, "PVERID");
-            for (Member& other : room.members)
-                other.answered = other.aid == aid || !other.link;
-            if (room.Humans() == 1) return StartBattle(room, now);
-            room.phase = Room::Phase::Starting;
-            room.startDeadline = now + static_cast<std::int64_t>(settings.startAnswerSeconds) * 1000;
-            timersDirty = true;
-            SendRoom(room, ordered_json{{"AskStartR", 1}}, aid);
-            return;
-        }
-        if (auto answer = message.find("CanStartR");
-            answer != message.end() && room.phase == Room::Phase::Starting && room.master != aid) {
-            if (!FlagOf(*answer)) {
-                state.roomId.clear();
-                return Leave(room.id, aid);
-            }
-            member->answered = true;
-            if (AllAnswered(room)) StartBattle(room, now);
-        }
+        room.Find(aid)->answered = true;
+        if (AllAnswered(room)) StartBattle(room, in.now);
+        return Next::Done;
     }
 
     static bool AllAnswered(const Room& room) {
@@ -903,13 +1032,6 @@ struct RoomServer::Impl final : RoomFightHost {
     // ---- the battle ----
 
     void Relay(Room& room, const std::string& sender, ordered_json message, std::int64_t now) {
-        if (const std::string_view start = room.rules->StartKey();
-            !start.empty() && message.contains(std::string(start)))
-            return room.rules->Arrived(room, sender, now);
-        if (message.contains("GOver")) {
-            Over(room, sender, now);
-            return;
-        }
         const RoomRelay::OwnerOf ownerOf = [&room](const std::string& id) -> const std::string* {
             const auto it = room.objects.find(id);
             return it == room.objects.end() ? nullptr : &it->second.owner;
