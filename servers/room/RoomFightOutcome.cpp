@@ -9,7 +9,7 @@ namespace room {
 void RoomServer::Impl::RequestEnds(Room& room, GameServerLink::Fight kind, std::int64_t now, const Fill& fill) {
     room.outcome.decided = true;
     room.outcome.replyDeadline = now + static_cast<std::int64_t>(settings.endReplySeconds) * 1000;
-    timersDirty = true;
+    RoomChanged(room);
     std::vector<std::pair<std::string, std::string>> requests;
     for (const Member& member : room.members) {
         if (!member.link) continue;
@@ -64,7 +64,7 @@ void RoomServer::Impl::Ended(Room& room, const std::string& aid, const GameServe
     if (const Member* member = room.Find(aid)) Send(member->link, result);
     if (room.outcome.awaiting.empty()) {
         room.outcome.overDeadline = now + static_cast<std::int64_t>(settings.overWaitSeconds) * 1000;
-        timersDirty = true;
+        RoomChanged(room);
     }
 }
 

@@ -33,7 +33,7 @@ void RoomServer::Impl::BeginCheck(LinkState& state, ordered_json request, std::i
     }
     state.checking = true;
     state.checkDeadline = now + static_cast<std::int64_t>(settings.memberCheckSeconds) * 1000;
-    timersDirty = true;
+    LinkChanged(state.link->Serial());
     state.session = session;
     state.request = std::move(request);
     const std::uint64_t serial = state.link->Serial();
@@ -125,7 +125,7 @@ void RoomServer::Impl::Enter(LinkState& state, const ordered_json& request, std:
     room.members.push_back(std::move(member));
     const std::string id = room.id;
     auto& placed = rooms.emplace(id, std::move(room)).first->second;
-    timersDirty = true;
+    RoomChanged(placed);
     roomCount = rooms.size();
     state.roomId = id;
     state.link->Send(ordered_json{{boss ? "CreatePVER" : "CreateR", RoomJson(placed)}}.dump());
@@ -290,7 +290,7 @@ RoomServer::Impl::Next RoomServer::Impl::StartAsked(Incoming& in) {
     }
     room.phase = Room::Phase::Starting;
     room.startDeadline = in.now + static_cast<std::int64_t>(settings.startAnswerSeconds) * 1000;
-    timersDirty = true;
+    RoomChanged(room);
     SendRoom(room, ordered_json{{"AskStartR", 1}}, aid);
     return Next::Done;
 }

@@ -51,6 +51,7 @@
 #include "room/RoomModel.h"
 #include "room/RoomRelay.h"
 #include "room/RoomServer.h"
+#include "room/RoomTimerHeap.h"
 #include "room/rules/FightRules.h"
 #include "rooms/NetFighterComponents.h"
 
@@ -133,13 +134,13 @@ struct RoomServer::Impl final : RoomFightHost {
     RoomFlushPool flushPool;
     std::vector<RoomLink*> flushing;
     std::vector<int> flushErrors;
-    // The time checks (idle links, member checks, starts, reports) scan every link and room, so they run only when
-    // the earliest deadline the last scan saw has come, the clock went back, or a step set a new deadline: a busy
-    // loop then does not scan for every few messages. (Deadlines only move later otherwise: a link that receives
-    // is idle later.)
-    std::int64_t nextTimerScan = 0;
-    std::int64_t lastTimerScan = 0;
-    bool timersDirty = true;
+    // When each link (idle, member check, entering a room) and each room (its start, report and its rules' times)
+    // must be looked at again: a due time check looks at those alone, never at every link and room. A step that sets
+    // an earlier deadline of its own schedules the link or room at once; deadlines that move later (a link that
+    // receives is idle later) are found as their reminder comes due.
+    RoomTimerHeap<std::uint64_t> linkTimers;
+    RoomTimerHeap<std::string> roomTimers;
+    std::int64_t lastTimerCheck = 0;
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
     std::atomic<bool> stopping{false};
@@ -183,7 +184,11 @@ struct RoomServer::Impl final : RoomFightHost {
     void Step(int waitMs);
     void FlushPending();
     void CloseMarked();
-    std::int64_t CheckTimers(std::int64_t now);
+    // The link's or room's deadlines changed: its timers are looked at in the step's time check.
+    static constexpr std::int64_t kAtOnce = std::numeric_limits<std::int64_t>::min();
+    void LinkChanged(std::uint64_t serial) { linkTimers.Schedule(serial, kAtOnce); }
+    void RoomChanged(const Room& room) { roomTimers.Schedule(room.id, kAtOnce); }
+    void CheckTimers(std::int64_t now);
     void TakeAnswers(std::int64_t now);
 
     // ---- receiving ----
@@ -286,7 +291,7 @@ struct RoomServer::Impl final : RoomFightHost {
 
     void RequestEnds(Room& room, GameServerLink::Fight kind, std::int64_t now, const Fill& fill) override;
     void RequestLeaverEnd(Room& room, GameServerLink::Fight kind, const Member& member, const Fill& fill) override;
-    void TimersChanged() override { timersDirty = true; }
+    void TimersChanged(const Room& room) override { RoomChanged(room); }
     const RoomSettings& Settings() const override { return settings; }
     const RoomKeyTable& Keys() const override { return keys; }
     std::int64_t Now() const override { return clock(); }

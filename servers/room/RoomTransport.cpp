@@ -59,7 +59,7 @@ void RoomServer::Impl::AcceptAll(std::int64_t now) {
         state.enterDeadline = now + static_cast<std::int64_t>(settings.enterSeconds) * 1000;
         ++pendingLinks;
         Watch(state, EPOLL_CTL_ADD, false);
-        timersDirty = true;
+        LinkChanged(serial);
         state.netId = kProvisionalPrefix + std::to_string(serial);
         linkCount = links.size();
         Send(serial, ordered_json{{"NetID", state.netId}});
@@ -134,11 +134,15 @@ void RoomServer::Impl::Step(int waitMs) {
         }
     }
     TakeAnswers(now);
-    if (timersDirty || now >= nextTimerScan || now < lastTimerScan) {
-        lastTimerScan = now;
-        timersDirty = false;
-        nextTimerScan = CheckTimers(now);
+    if (now < lastTimerCheck) {
+        // The clock went back: every reminder may be late.
+        for (const auto& [serial, state] : links)
+            LinkChanged(serial);
+        for (const auto& [id, room] : rooms)
+            RoomChanged(room);
     }
+    lastTimerCheck = now;
+    if (now >= std::min(linkTimers.Next(), roomTimers.Next())) CheckTimers(now);
     CloseMarked();
     FlushPending();
     CloseMarked();
@@ -201,12 +205,14 @@ void RoomServer::Impl::CloseMarked() {
     }
 }
 
-// Runs the time checks that are due; answers the earliest time one of them can be due next.
-std::int64_t RoomServer::Impl::CheckTimers(std::int64_t now) {
+// Runs the time checks of the links and rooms whose reminders are due, and schedules each for its next.
+void RoomServer::Impl::CheckTimers(std::int64_t now) {
     const std::int64_t idleMs = static_cast<std::int64_t>(settings.idleSeconds) * 1000;
-    std::int64_t next = std::numeric_limits<std::int64_t>::max();
-    for (auto& [serial, state] : links) {
-        if (state.link->Closing()) continue;
+    const std::int64_t never = std::numeric_limits<std::int64_t>::max();
+    for (const std::uint64_t serial : linkTimers.TakeDue(now)) {
+        auto found = links.find(serial);
+        if (found == links.end() || found->second.link->Closing()) continue;
+        LinkState& state = found->second;
         if (idleMs > 0 && now - state.link->LastReceived() > idleMs) {
             state.link->MarkClosing("silent for more than " + std::to_string(settings.idleSeconds) + " s");
             continue;
@@ -221,26 +227,42 @@ std::int64_t RoomServer::Impl::CheckTimers(std::int64_t now) {
             state.link->MarkClosing("no room created or joined within " + std::to_string(settings.enterSeconds) + " s");
             continue;
         }
+        std::int64_t next = never;
         if (idleMs > 0) next = std::min(next, state.link->LastReceived() + idleMs + 1);
         if (state.checking) next = std::min(next, state.checkDeadline);
         if (entering) next = std::min(next, state.enterDeadline);
+        if (next != never) linkTimers.Schedule(serial, next);
     }
+    const std::vector<std::string> due = roomTimers.TakeDue(now);
     std::vector<std::string> starting;
     std::vector<std::string> fights;
-    for (auto& [id, room] : rooms) {
+    for (const std::string& id : due) {
+        auto found = rooms.find(id);
+        if (found == rooms.end()) continue;
+        Room& room = found->second;
         if (room.phase == Room::Phase::Starting && now >= room.startDeadline) starting.push_back(id);
         if (now >= room.nextReport) Report(room, now);
-        if (room.phase == Room::Phase::Starting) next = std::min(next, room.startDeadline);
-        next = std::min(next, room.nextReport);
         if (room.phase == Room::Phase::Battle) fights.push_back(id);
     }
     for (const std::string& id : starting)
         if (auto it = rooms.find(id); it != rooms.end()) StartBattle(it->second, now);
+    std::map<std::string, std::int64_t> fightNext;
     for (const std::string& id : fights)
-        if (auto it = rooms.find(id); it != rooms.end()) next = std::min(next, it->second.rules->Tick(it->second, now));
-    // A start may have set deadlines of its own.
-    if (!starting.empty()) timersDirty = true;
-    return next;
+        if (auto it = rooms.find(id); it != rooms.end()) fightNext[id] = it->second.rules->Tick(it->second, now);
+    for (const std::string& id : due) {
+        auto found = rooms.find(id);
+        if (found == rooms.end()) continue;
+        const Room& room = found->second;
+        // A start may have set deadlines of its own: the room is looked at again in the next step.
+        if (std::binary_search(starting.begin(), starting.end(), id)) {
+            RoomChanged(room);
+            continue;
+        }
+        std::int64_t next = room.nextReport;
+        if (room.phase == Room::Phase::Starting) next = std::min(next, room.startDeadline);
+        if (auto fight = fightNext.find(id); fight != fightNext.end()) next = std::min(next, fight->second);
+        roomTimers.Schedule(id, next);
+    }
 }
 
 void RoomServer::Impl::TakeAnswers(std::int64_t now) {

@@ -34,7 +34,7 @@ public:
         for (const room::Member& member : room.members)
             if (member.link && member.aid != except) sent.emplace_back(member.link, message);
     }
-    void TimersChanged() override {}
+    void TimersChanged(const room::Room& room) override { changed.push_back(room.id); }
     void RequestEnds(room::Room& room, room::GameServerLink::Fight kind, std::int64_t, const Fill& fill) override {
         room.outcome.decided = true;
         for (const room::Member& member : room.members) {
@@ -63,6 +63,7 @@ public:
 
     std::vector<std::pair<std::uint64_t, OJson>> sent;
     std::vector<End> ends;
+    std::vector<std::string> changed; // the rooms whose deadlines the rules changed
     room::RoomSettings settings;
     room::RoomKeyTable keys;
     std::int64_t now = 1'000'000;
@@ -132,6 +133,28 @@ TEST_F(RoomFightRules, EachModeAllowsTheHitsBetweenPlayersFightersItsFightHas) {
         const room::NetObject target = Fighter(c.sameSide ? kA : kB, c.targetVisible);
         const std::string why = Rules().PlayersHit(*room_, "s", source, "t", target);
         EXPECT_EQ(why.empty(), c.allowed) << why;
+    }
+}
+
+// The server looks at a room again only when its rules say a deadline changed: the first arrival starts the wait for
+// the others, which each mode reports and answers from Tick, and at its end the fight starts without them.
+TEST_F(RoomFightRules, EachModeReportsTheLoadWaitOfItsFirstArrivalAndStartsAtItsEnd) {
+    for (const char* scene : {kCoopScene, kDuelScene, kKingScene}) {
+        SCOPED_TRACE(scene);
+        const char* start = std::string_view(scene) == kCoopScene ? "PVEStart" : "GStart";
+        Open(scene);
+        host.changed.clear();
+        host.sent.clear();
+        EXPECT_EQ(Rules().Tick(*room_, host.now), room::FightRules::Never);
+        Rules().Arrived(*room_, kA, host.now);
+        EXPECT_EQ(host.changed, std::vector<std::string>{"r1"});
+        const std::int64_t deadline = host.now + static_cast<std::int64_t>(host.settings.loadWaitSeconds) * 1000;
+        EXPECT_EQ(Rules().Tick(*room_, host.now), deadline);
+        EXPECT_TRUE(host.Take(start).empty());
+        host.changed.clear();
+        Rules().Tick(*room_, deadline);
+        EXPECT_EQ(host.changed, std::vector<std::string>{"r1"}) << "the start sets the fight's own deadlines";
+        EXPECT_EQ(host.Take(start).size(), 2u);
     }
 }
 

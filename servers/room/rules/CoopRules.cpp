@@ -28,13 +28,13 @@ void CoopRules::Arrived(Room& room, const std::string& aid, std::int64_t now) {
     }
     const StartGate::Arrival arrival =
         gate_.Arrive(aid, room.members, now, static_cast<std::int64_t>(host_.Settings().loadWaitSeconds) * 1000);
-    if (arrival.waitStarted) host_.TimersChanged();
+    if (arrival.waitStarted) host_.TimersChanged(room);
     if (arrival.opened) Started(room);
 }
 
 // The gate opened: every member hears the start.
 void CoopRules::Started(Room& room) {
-    host_.TimersChanged();
+    host_.TimersChanged(room);
     // The battle starts with no room master on the clients' side: naming it lets the master network the monsters
     // its stage makes (the room's HP book and its win need them).
     host_.SendRoom(room, ordered_json{{"Master", room.master}}, {});

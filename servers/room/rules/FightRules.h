@@ -33,8 +33,8 @@ public:
     virtual void Send(std::uint64_t link, const nlohmann::ordered_json& message) = 0;
     // To every member of the room with a link, but `except`.
     virtual void SendRoom(Room& room, const nlohmann::ordered_json& message, const std::string& except) = 0;
-    // A deadline of the rules changed: the time checks look again.
-    virtual void TimersChanged() = 0;
+    // A deadline of the room's rules changed: the time checks look at the room again.
+    virtual void TimersChanged(const Room& room) = 0;
     // The end is decided: each linked member's end-of-fight request of that kind (with its own session), `fill`
     // adding the mode's part; the answers come back as the members' results (FightRules::Result).
     virtual void RequestEnds(Room& room, GameServerLink::Fight kind, std::int64_t now, const Fill& fill) = 0;

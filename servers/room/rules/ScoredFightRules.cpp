@@ -30,7 +30,7 @@ void ScoredFightRules::Arrived(Room& room, const std::string& aid, std::int64_t 
     }
     const StartGate::Arrival arrival =
         gate_.Arrive(aid, room.members, now, static_cast<std::int64_t>(host_.Settings().loadWaitSeconds) * 1000);
-    if (arrival.waitStarted) host_.TimersChanged();
+    if (arrival.waitStarted) host_.TimersChanged(room);
     if (arrival.opened) Start(room, now);
 }
 
@@ -44,17 +44,17 @@ void ScoredFightRules::Start(Room& room, std::int64_t now) {
             record.ScoreData.Name = name->get<std::string>();
         scores_.ScoreMap.emplace(member.aid, std::move(record));
     }
-    host_.TimersChanged();
+    host_.TimersChanged(room);
     host_.SendRoom(room, ordered_json{{"GStart", room.master}}, {});
     eng::log::Info("room: the {} of room {} started", Name(), room.id);
 }
 
 // A player fighter's announcement: the member it counts for (its own, or an AI member's when the room master
 // announces it) and, for the member's first visible fighter, its main fighter.
-void ScoredFightRules::FighterTaken(Room& /*room*/, const std::string& id, const std::string& member,
+void ScoredFightRules::FighterTaken(Room& room, const std::string& id, const std::string& member,
                                     const ordered_json& fighter) {
     memberOf_[id] = member;
-    host_.TimersChanged(); // the first king may now be drawn
+    host_.TimersChanged(room); // the first king may now be drawn
     const ordered_json* visible = RoomRelay::Field(fighter, "ChangeCharacterVisible", host_.Keys());
     if ((!visible || FlagOf(*visible)) && !visible_.contains(member)) visible_[member] = id;
 }
