@@ -70,21 +70,28 @@ TEST_F(RoomLinkQueue, ATurnsFramesArriveWholeAndInOrderInOneWrite) {
 
 TEST_F(RoomLinkQueue, FramesQueuedWhileEarlierOnesWaitForTheSocketKeepTheirOrder) {
     std::vector<std::string> sent;
-    bool waited = false;
+    std::size_t backlog = 0;
+    bool compacted = false;
     for (int turn = 0; turn < 60; ++turn) {
         // Frames of several sizes, some larger than the socket takes at once.
+        std::size_t queued = 0;
         for (int frame = 0; frame < 20; ++frame) {
             std::string payload = "turn " + std::to_string(turn) + " frame " + std::to_string(frame) + " ";
             payload.append(static_cast<std::size_t>((turn * 37 + frame * 211) % 3000), static_cast<char>('a' + frame));
             ASSERT_TRUE(link->Send(payload));
+            queued += payload.size() + Net::FrameCodec::HeaderSize;
             sent.push_back(std::move(payload));
         }
-        ASSERT_TRUE(link->Flush());
-        waited = waited || link->WantsWrite();
-        // The member reads slower than the loop queues: the queue grows past what it compacts.
-        Receive(12 * 1024);
+        // The member takes two thirds of each turn's bytes: the queue never empties, and more than half of what
+        // it holds has gone out once it is past the size at which that part is cut off.
+        backlog += queued / 3;
+        for (int i = 0; i < 10'000 && link->QueuedBytes() > backlog; ++i) {
+            ASSERT_TRUE(link->Flush());
+            Receive(1 << 16);
+        }
+        compacted = compacted || (link->WantsWrite() && backlog > (1u << 17));
     }
-    EXPECT_TRUE(waited) << "the socket took a turn's frames only in part";
+    EXPECT_TRUE(compacted) << "the queue held frames while most of it had gone out";
     for (int i = 0; i < 10'000 && (link->WantsWrite() || received.size() < sent.size()); ++i) {
         ASSERT_TRUE(link->Flush());
         Receive(1 << 16);
