@@ -1,0 +1,832 @@
+// The room server under load from members in processes of their own: starts a standalone devserver and room
+// server (the built programs), then member processes that each log their accounts in at the devserver, create and
+// join rooms of four, start them, announce their fighters and the room master's monsters of the level design, load
+// the level ("LLoaded") and, once the fight started, send moves of their own fighter and skill hits on the room's
+// monsters at a steady rate. After a warm-up it measures for a while and reports the rooms held, the round trip of
+// a move from its sender to the other members (p50, p99, max), the members the server dropped, the room server's
+// CPU a message in and a delivery out (read from its /proc stat: the load's own CPU is apart) and its resident
+// memory a room.
+//
+//   bench_room_load --bin DIR [--resources DIR] [--rooms N] [--rate N] [--processes N] [--seconds N]
+//                   [--warm-up N] [--hit-every N] [--work DIR]
+//
+// Each member process holds its share of the members on a source address of its own (127.0.1.<n>), so that no
+// process nears the descriptor limit and no address runs short of ports. The goals: 4,000 rooms at 10 messages a
+// member a second, and 1,000 rooms at 100, each with a p99 under 50 ms and no member dropped.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cinttypes>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "character/data/CharacterData.h"
+#include "engine/base/Log.h"
+#include "net/http/HttpClient.h"
+#include "net/json/JsonSerializer.h"
+#include "net/socket/FrameCodec.h"
+#include "room/RoomTables.h"
+#include "rooms/NetFighterComponents.h"
+#include "rooms/RoomServerVersion.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kScene = "304";      // a co-operative scene of four
+constexpr const char* kDesign = "LD_S1_1"; // one of its level designs
+constexpr const char* kCharacter = "1002"; // the role each account is given and fights with
+constexpr const char* kSkill = "SK1002_N1";
+// The monsters of the design's first two waves the master announces (its final wave's boss would end the fight).
+constexpr std::array<const char*, 6> kSpots = {"Slime_A", "Slime_B", "Slime_C", "Slime_D", "Slime_E", "Slime_F"};
+constexpr const char* kMonster = "2001";
+constexpr int kRoomSize = 4;
+// A member's heartbeat while the other rooms are set up, well within the server's idle limit.
+constexpr std::int64_t kHeartbeatUs = 4'000'000;
+
+// Round trips in buckets of 100 us up to 2 s; one more for longer ones.
+constexpr std::size_t kBucketUs = 100;
+constexpr std::size_t kBuckets = 20'000;
+
+std::int64_t NowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
+struct Options {
+    std::string bin;
+    std::string resources;
+    std::string work;
+    int rooms = 1000;
+    int rate = 10; // messages a member a second
+    int processes = 4;
+    int setupThreads = 3; // in each member process
+    int seconds = 10;
+    int warmUp = 3;
+    int hitEvery = 2; // every n-th message of a member is a hit on a monster
+};
+
+[[noreturn]] void Usage(const char* why) {
+    std::fprintf(stderr,
+                 "room_load: %s\nusage: bench_room_load --bin DIR [--resources DIR] [--rooms N] [--rate N] "
+                 "[--processes N] [--setup-threads N] [--seconds N] [--warm-up N] [--hit-every N] [--work DIR]\n",
+                 why);
+    std::exit(1);
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc) Usage("an option without its value");
+        const std::string value = argv[++i];
+        const auto number = [&] {
+            const int n = std::atoi(value.c_str());
+            if (n <= 0) Usage("a count must be a positive number");
+            return n;
+        };
+        if (name == "--bin")
+            options.bin = value;
+        else if (name == "--resources")
+            options.resources = value;
+        else if (name == "--work")
+            options.work = value;
+        else if (name == "--rooms")
+            options.rooms = number();
+        else if (name == "--rate")
+            options.rate = number();
+        else if (name == "--processes")
+            options.processes = number();
+        else if (name == "--setup-threads")
+            options.setupThreads = number();
+        else if (name == "--seconds")
+            options.seconds = number();
+        else if (name == "--warm-up")
+            options.warmUp = number();
+        else if (name == "--hit-every")
+            options.hitEvery = number();
+        else
+            Usage("an unknown option");
+    }
+    if (options.bin.empty()) Usage("--bin (the folder of the built devserver and room programs) is missing");
+    if (options.resources.empty()) options.resources = options.bin + "/../resources";
+    if (options.processes > 250) Usage("at most 250 member processes");
+    return options;
+}
+
+// ---- the servers ----
+
+struct Program {
+    pid_t pid = -1;
+    int out = -1; // its standard output
+};
+
+// Starts a program with its standard output on a pipe and its standard error into a file.
+Program Spawn(const std::vector<std::string>& args, const std::string& errorFile) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        const int error = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (error >= 0) ::dup2(error, STDERR_FILENO);
+        ::close(fds[0]);
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        std::perror("execv");
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
+// The first line a program prints (the address it serves on), waiting up to 30 s; "" when none came.
+std::string FirstLine(const Program& program) {
+    std::string line;
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < end) {
+        pollfd fd{program.out, POLLIN, 0};
+        if (::poll(&fd, 1, 100) <= 0) continue;
+        char c = 0;
+        if (::read(program.out, &c, 1) != 1) return {};
+        if (c == '\n') return line;
+        line += c;
+    }
+    return {};
+}
+
+void Stop(Program& program) {
+    if (program.pid <= 0) return;
+    ::kill(program.pid, SIGTERM);
+    ::waitpid(program.pid, nullptr, 0);
+    program.pid = -1;
+}
+
+int FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A process's (or one of its threads') CPU time so far (user and system), in clock ticks.
+std::int64_t CpuTicks(pid_t pid, const std::string& thread = {}) {
+    std::ifstream file("/proc/" + std::to_string(pid) + (thread.empty() ? "" : "/task/" + thread) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    std::int64_t user = 0;
+    std::int64_t system = 0;
+    // After the name: state is the 3rd field, utime the 14th and stime the 15th.
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::atoll(field.c_str());
+        if (i == 15) system = std::atoll(field.c_str());
+    }
+    return user + system;
+}
+
+// Each thread's CPU time so far, by thread id.
+std::map<std::string, std::int64_t> ThreadTicks(pid_t pid) {
+    std::map<std::string, std::int64_t> ticks;
+    const std::string folder = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR* tasks = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(tasks))
+            if (entry->d_name[0] != '.') ticks[entry->d_name] = CpuTicks(pid, entry->d_name);
+        ::closedir(tasks);
+    }
+    return ticks;
+}
+
+std::int64_t ResidentKiB(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atoll(line.c_str() + 6);
+    return 0;
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// ---- one member process ----
+
+struct Shared {
+    std::string gameServer; // host:port of the devserver
+    int roomPort = 0;
+    std::string version;
+    Json fighter; // a fighter's data as a client announces it
+    Json monster;
+};
+
+struct Member {
+    int fd = -1;
+    std::string aid;
+    std::string own;                   // its fighter's id
+    std::vector<std::string> monsters; // the room's monsters
+    Net::FrameCodec codec{16192};
+    std::string out;
+    std::int64_t nextSend = 0;
+    std::uint64_t sent = 0;
+    bool dropped = false;
+};
+
+std::string Frame(const Json& message) {
+    const std::string text = message.dump();
+    const auto header = Net::FrameCodec::EncodeHeader(static_cast<std::uint32_t>(text.size()));
+    std::string bytes(reinterpret_cast<const char*>(header.data()), header.size());
+    return bytes + text;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Blocking (with the socket's receive time-out): the first message carrying the key; null when none came.
+Json WaitFor(Member& member, const char* key) {
+    char buffer[16384];
+    for (;;) {
+        Json found;
+        const ssize_t n = ::recv(member.fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return nullptr;
+        member.codec.Feed(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(buffer), static_cast<std::size_t>(n)),
+            [&](std::span<const std::uint8_t> payload) {
+                if (!found.is_null()) return true;
+                auto message = Json::parse(payload.begin(), payload.end(), nullptr, false);
+                if (message.is_object() && message.contains(key)) found = std::move(message);
+                return true;
+            });
+        if (!found.is_null()) return found;
+    }
+}
+
+int ConnectFrom(const std::string& source, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    int yes = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    timeval timeout{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, source.c_str(), &local.sin_addr);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A new account of the devserver with the fighting role: its id and session, or empty ones.
+std::pair<std::string, std::string> Login(Game::HttpClient& http, const std::string& gameServer) {
+    const std::string endpoint = "http://" + gameServer + "/Router/RouterHandler.ashx";
+    const Json login = {{"route", "AccountHandler.Login"}, {"data", {{"AID", ""}, {"DBID", "1"}}}};
+    const auto answer = http.Post(endpoint, login.dump(), "application/json");
+    const auto reply = Json::parse(answer.body, nullptr, false);
+    if (!answer.Ok() || !reply.is_object() || !reply.contains("SessionID") || !reply.contains("AID")) return {};
+    const std::string aid = reply["AID"].get<std::string>();
+    const std::string session = reply["SessionID"].get<std::string>();
+    const Json reward = {{"route", "ItemRewardHandler.GiveReward"},
+                         {"data",
+                          {{"AID", aid},
+                           {"SessionID", session},
+                           {"Items", {{{"_StaticID", "6002"}, {"RoleID", kCharacter}, {"Count", 1}}}}}}};
+    if (!http.Post(endpoint, reward.dump(), "application/json").Ok()) return {};
+    return {aid, session};
+}
+
+Json Spawn(const std::string& owner, const std::string& id, const Json& data, const char* character, bool monster,
+           const char* spot) {
+    Json r1{{"CharID", character}, {"IsMonster", monster}, {"da", data}};
+    if (spot) r1["Name"] = spot;
+    return {{"SpawnID", id},
+            {"Index", 0},
+            {"NID", owner},
+            {"Serial", {{{"R1", r1}}, Json::object(), {{"Buffs", Json::array()}}, {{"P", {"0.0", "0.0"}}}}}};
+}
+
+// Sets up one room of four from the source address: logged-in accounts, the room created, joined and started, the
+// fighters and monsters announced and the level loaded. False (its members closed) when a step failed.
+bool SetUpRoom(const Shared& shared, const std::string& source, Game::HttpClient& http,
+               std::vector<std::unique_ptr<Member>>& room, std::string& why) {
+    const auto fail = [&](std::string text) {
+        why = std::move(text);
+        for (auto& member : room)
+            if (member->fd >= 0) ::close(member->fd);
+        room.clear();
+        return false;
+    };
+    std::vector<std::string> sessions;
+    for (int m = 0; m < kRoomSize; ++m) {
+        auto [aid, session] = Login(http, shared.gameServer);
+        if (aid.empty()) return fail("a login at the devserver failed");
+        auto member = std::make_unique<Member>();
+        member->aid = aid;
+        member->own = aid + "_1";
+        member->fd = ConnectFrom(source, shared.roomPort);
+        if (member->fd < 0) return fail(std::string("cannot connect to the room server: ") + std::strerror(errno));
+        sessions.push_back(session);
+        room.push_back(std::move(member));
+    }
+    const auto data = [&](int m) {
+        return Json{{"AID", room[m]->aid},
+                    {"Name", "Load " + room[m]->aid},
+                    {"Level", 1},
+                    {"RoleIDs", {kCharacter}},
+                    {"Session", sessions[m]}};
+    };
+    if (!SendAll(room[0]->fd, Frame({{"CreateR", kScene},
+                                     {"AID", room[0]->aid},
+                                     {"Data", data(0)},
+                                     {"VKY", shared.version},
+                                     {"AutoMatch", false}})))
+        return fail("the create was not sent");
+    const Json created = WaitFor(*room[0], "CreateR");
+    if (!created.is_object() || !created["CreateR"].is_object() || !created["CreateR"].contains("ID"))
+        return fail("no room created");
+    const std::string roomId = created["CreateR"]["ID"].get<std::string>();
+    for (int m = 1; m < kRoomSize; ++m) {
+        SendAll(room[m]->fd,
+                Frame({{"JoinR", roomId}, {"AID", room[m]->aid}, {"VKY", shared.version}, {"Data", data(m)}}));
+        if (!WaitFor(*room[m], "JoinR").is_object()) return fail("a join was not answered");
+    }
+    SendAll(room[0]->fd, Frame({{"StartR", kDesign}}));
+    for (int m = 1; m < kRoomSize; ++m) {
+        if (!WaitFor(*room[m], "AskStartR").is_object()) return fail("no start asked");
+        SendAll(room[m]->fd, Frame({{"CanStartR", true}}));
+    }
+    for (auto& member : room)
+        if (!WaitFor(*member, "StartR").is_object()) return fail("the room did not start");
+    for (auto& member : room)
+        SendAll(member->fd, Frame(Spawn(member->aid, member->own, shared.fighter, kCharacter, false, nullptr)));
+    std::vector<std::string> monsters;
+    for (std::size_t i = 0; i < kSpots.size(); ++i) {
+        monsters.push_back(room[0]->aid + "_" + std::to_string(i + 2));
+        SendAll(room[0]->fd, Frame(Spawn(room[0]->aid, monsters.back(), shared.monster, kMonster, true, kSpots[i])));
+    }
+    for (auto& member : room) {
+        member->monsters = monsters;
+        SendAll(member->fd, Frame({{"LLoaded", 1}}));
+    }
+    for (auto& member : room)
+        if (!WaitFor(*member, "PVEStart").is_object()) return fail("the fight did not start");
+    return true;
+}
+
+// What a member process reports of the measure.
+struct Figures {
+    std::uint64_t sent = 0;      // messages its members sent
+    std::uint64_t delivered = 0; // messages they received
+    std::uint64_t moves = 0;     // moves of others received: the round trips counted
+    std::uint64_t dropped = 0;   // members the server closed while measuring
+    std::uint64_t hits = 0;      // hits of others the server took and relayed
+    std::int64_t maxUs = 0;
+    std::int64_t cpuTicks = 0; // the process's own CPU while measuring
+    std::vector<std::uint64_t> buckets = std::vector<std::uint64_t>(kBuckets + 1, 0);
+};
+
+// The send time a relayed move carries ("P": ["T<microseconds>", ...]), or -1.
+std::int64_t StampOf(std::string_view text) {
+    const auto at = text.find("[\"T");
+    if (at == std::string_view::npos) return -1;
+    std::int64_t value = 0;
+    std::size_t i = at + 3;
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return -1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+void WriteLine(int fd, const std::string& line) {
+    std::string text = line + "\n";
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// One member process: its rooms [first, last), its accounts' links from `source`. Tells the driver "ready" with
+// its rooms set up, sends the battle's messages from the driver's 'g' on, measures between its 'm' and 's' and
+// reports; ends on 'q'.
+int MemberProcess(const Options& options, const Shared& shared, int first, int last, const std::string& source,
+                  int control, int report) {
+    const int epollFd = ::epoll_create1(EPOLL_CLOEXEC);
+    epoll_event controlEvent{};
+    controlEvent.events = EPOLLIN;
+    controlEvent.data.u64 = ~0ull;
+    ::epoll_ctl(epollFd, EPOLL_CTL_ADD, control, &controlEvent);
+
+    std::mutex handMutex;
+    std::vector<std::unique_ptr<Member>> handed; // rooms set up, not yet in the loop
+    std::atomic<int> roomsFailed{0};
+    std::atomic<int> nextRoom{first};
+    std::mutex whyMutex;
+    std::string firstWhy;
+    std::vector<std::thread> setups;
+    for (int t = 0; t < options.setupThreads; ++t)
+        setups.emplace_back([&] {
+            Game::HttpClient http(shared.gameServer);
+            for (int r = nextRoom++; r < last; r = nextRoom++) {
+                std::vector<std::unique_ptr<Member>> room;
+                std::string why;
+                if (!SetUpRoom(shared, source, http, room, why)) {
+                    ++roomsFailed;
+                    std::lock_guard lock(whyMutex);
+                    if (firstWhy.empty()) firstWhy = why;
+                    continue;
+                }
+                std::lock_guard lock(handMutex);
+                for (auto& member : room)
+                    handed.push_back(std::move(member));
+            }
+        });
+
+    std::vector<std::unique_ptr<Member>> members;
+    const std::int64_t periodUs = 1'000'000 / options.rate;
+    std::mt19937 random(static_cast<unsigned>(first) * 7919u + 1u);
+    Figures figures;
+    bool going = false; // sending the battle's messages
+    bool measuring = false;
+    bool readySent = false;
+    std::int64_t cpuAtStart = 0;
+    std::vector<std::uint8_t> buffer(1 << 16);
+    std::vector<epoll_event> events(1024);
+    for (;;) {
+        {
+            std::lock_guard lock(handMutex);
+            for (auto& member : handed) {
+                ::fcntl(member->fd, F_SETFL, ::fcntl(member->fd, F_GETFL) | O_NONBLOCK);
+                member->nextSend = NowUs() + static_cast<std::int64_t>(random() % kHeartbeatUs);
+                epoll_event event{};
+                event.events = EPOLLIN;
+                event.data.u64 = members.size();
+                ::epoll_ctl(epollFd, EPOLL_CTL_ADD, member->fd, &event);
+                members.push_back(std::move(member));
+            }
+            handed.clear();
+        }
+        if (!readySent && static_cast<int>(members.size()) / kRoomSize + roomsFailed == last - first) {
+            for (auto& thread : setups)
+                thread.join();
+            setups.clear();
+            WriteLine(report, "ready " + std::to_string(members.size() / kRoomSize) + " " +
+                                  std::to_string(roomsFailed.load()) + " " + firstWhy);
+            readySent = true;
+        }
+        const std::int64_t now = NowUs();
+        for (auto& member : members) {
+            if (member->dropped || now < member->nextSend) continue;
+            if (!going) {
+                // Until every process's rooms are set up, a heartbeat keeps the link alive.
+                member->nextSend = now + kHeartbeatUs;
+                member->out += Frame({{"HB", 1}});
+                const ssize_t written = ::send(member->fd, member->out.data(), member->out.size(), MSG_NOSIGNAL);
+                if (written > 0) member->out.erase(0, static_cast<std::size_t>(written));
+                continue;
+            }
+            member->nextSend += periodUs;
+            if (member->nextSend < now - 1'000'000) member->nextSend = now; // far behind: do not burst
+            const std::uint64_t n = member->sent++;
+            Json message;
+            if (n % static_cast<std::uint64_t>(options.hitEvery) == static_cast<std::uint64_t>(options.hitEvery) - 1)
+                message = {{"CI", Game::NetFighterComponents::Skill},
+                           {"ID", member->monsters[n % member->monsters.size()]},
+                           {"Da",
+                            {{"Damage", 0},
+                             {"SourceNetID", member->own},
+                             {"SourceSkillID", kSkill},
+                             {"TriggerIndex", 0},
+                             {"ShowHitValue", 0}}}};
+            else
+                message = {{"CI", Game::NetFighterComponents::Move},
+                           {"ID", member->own},
+                           {"P", {std::string("T").append(std::to_string(now)), "0.0"}},
+                           {"D", 90},
+                           {"M", 1}};
+            member->out += Frame(message);
+            const ssize_t written = ::send(member->fd, member->out.data(), member->out.size(), MSG_NOSIGNAL);
+            if (written > 0) member->out.erase(0, static_cast<std::size_t>(written));
+            if (measuring) ++figures.sent;
+        }
+        const int ready = ::epoll_wait(epollFd, events.data(), static_cast<int>(events.size()), 1);
+        for (int i = 0; i < ready; ++i) {
+            if (events[i].data.u64 == ~0ull) {
+                char command = 0;
+                if (::read(control, &command, 1) != 1) command = 'q';
+                if (command == '\n') continue;
+                if (command == 'g') {
+                    going = true;
+                    const std::int64_t at = NowUs();
+                    for (auto& member : members)
+                        member->nextSend = at + static_cast<std::int64_t>(random() % periodUs);
+                } else if (command == 'm') {
+                    figures = Figures{};
+                    cpuAtStart = CpuTicks(::getpid());
+                    measuring = true;
+                } else if (command == 's') {
+                    measuring = false;
+                    figures.cpuTicks = CpuTicks(::getpid()) - cpuAtStart;
+                    std::ostringstream line;
+                    line << "figures " << figures.sent << ' ' << figures.delivered << ' ' << figures.moves << ' '
+                         << figures.dropped << ' ' << figures.hits << ' ' << figures.maxUs << ' ' << figures.cpuTicks;
+                    for (std::size_t b = 0; b < figures.buckets.size(); ++b)
+                        if (figures.buckets[b]) line << ' ' << b << ':' << figures.buckets[b];
+                    WriteLine(report, line.str());
+                } else {
+                    for (auto& member : members)
+                        if (!member->dropped) ::close(member->fd);
+                    return 0;
+                }
+                continue;
+            }
+            Member& member = *members[events[i].data.u64];
+            if (member.dropped) continue;
+            for (;;) {
+                const ssize_t n = ::recv(member.fd, buffer.data(), buffer.size(), 0);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    member.dropped = true;
+                    ::epoll_ctl(epollFd, EPOLL_CTL_DEL, member.fd, nullptr);
+                    ::close(member.fd);
+                    if (measuring) ++figures.dropped;
+                    break;
+                }
+                if (n < 0) break;
+                const std::int64_t received = NowUs();
+                member.codec.Feed(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n)),
+                                  [&](std::span<const std::uint8_t> payload) {
+                                      if (!measuring) return true;
+                                      ++figures.delivered;
+                                      const std::string_view text(reinterpret_cast<const char*>(payload.data()),
+                                                                  payload.size());
+                                      const std::int64_t stamp = StampOf(text);
+                                      if (stamp <= 0) {
+                                          if (text.find("\"Da\"") != std::string_view::npos) ++figures.hits;
+                                          return true;
+                                      }
+                                      const std::int64_t us = std::max<std::int64_t>(0, received - stamp);
+                                      ++figures.moves;
+                                      figures.maxUs = std::max(figures.maxUs, us);
+                                      ++figures.buckets[std::min(static_cast<std::size_t>(us) / kBucketUs, kBuckets)];
+                                      return true;
+                                  });
+                if (static_cast<std::size_t>(n) < buffer.size()) break;
+            }
+        }
+    }
+}
+
+// ---- the driver ----
+
+struct Child {
+    pid_t pid = -1;
+    int control = -1;
+    FILE* report = nullptr;
+};
+
+std::string ReadLine(FILE* file) {
+    std::string line;
+    for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file))
+        line += static_cast<char>(c);
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = Parse(argc, argv);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::string work = options.work;
+    if (work.empty()) {
+        char folder[] = "/tmp/room-load.XXXXXX";
+        if (!::mkdtemp(folder)) Usage("cannot make a work folder");
+        work = folder;
+    }
+    ::mkdir(work.c_str(), 0755);
+    std::fprintf(stderr, "room_load: logs in %s\n", work.c_str());
+
+    eng::log::SetLevel("warn");
+    room::RoomTables::Load(options.resources);
+    {
+        std::ifstream keys(options.resources + "/StaticData/JsonKey.txt", std::ios::binary);
+        std::ostringstream text;
+        text << keys.rdbuf();
+        Game::JsonSerializer::ReadMatchString(text.str());
+    }
+    Shared shared;
+    shared.version = std::string(Game::RoomServerVersion::Value());
+    {
+        Game::CharacterData fighter;
+        fighter.Init(kCharacter);
+        shared.fighter = Game::JsonSerializer::SerializeToJson(fighter);
+        Game::CharacterData monster;
+        monster.Init(kMonster);
+        shared.monster = Game::JsonSerializer::SerializeToJson(monster);
+    }
+
+    shared.roomPort = FreePort();
+    const std::string roomAddress = "127.0.0.1:" + std::to_string(shared.roomPort);
+    std::random_device device;
+    char key[33];
+    std::snprintf(key, sizeof key, "%08x%08x%08x%08x", device(), device(), device(), device());
+
+    Program devserver = Spawn({options.bin + "/devserver", "--port", "0", "--resources", options.resources,
+                               "--room-server", roomAddress, "--room-key", key, "--log-level", "warn"},
+                              work + "/devserver.log");
+    shared.gameServer = FirstLine(devserver);
+    if (shared.gameServer.empty()) {
+        std::fprintf(stderr, "room_load: the devserver did not start (see %s/devserver.log)\n", work.c_str());
+        Stop(devserver);
+        return 3;
+    }
+    Program server = Spawn({options.bin + "/room", "--port", std::to_string(shared.roomPort), "--game-server",
+                            shared.gameServer, "--key", key, "--resources", options.resources, "--log-level", "warn"},
+                           work + "/room.log");
+    if (FirstLine(server).empty()) {
+        std::fprintf(stderr, "room_load: the room server did not start (see %s/room.log)\n", work.c_str());
+        Stop(server);
+        Stop(devserver);
+        return 3;
+    }
+    const std::int64_t residentAtStart = ResidentKiB(server.pid);
+    std::fprintf(stderr, "room_load: devserver %s (process %d), room server %s (process %d)\n",
+                 shared.gameServer.c_str(), static_cast<int>(devserver.pid), roomAddress.c_str(),
+                 static_cast<int>(server.pid));
+
+    const auto setupStart = Clock::now();
+    std::vector<Child> children;
+    for (int p = 0; p < options.processes; ++p) {
+        int control[2];
+        int report[2];
+        if (::pipe(control) != 0 || ::pipe(report) != 0) Usage("cannot make a pipe");
+        const int first = options.rooms * p / options.processes;
+        const int last = options.rooms * (p + 1) / options.processes;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(control[1]);
+            ::close(report[0]);
+            for (const Child& child : children) {
+                ::close(child.control);
+                std::fclose(child.report);
+            }
+            ::close(devserver.out);
+            ::close(server.out);
+            const std::string source = "127.0.1." + std::to_string(p + 1);
+            ::_exit(MemberProcess(options, shared, first, last, source, control[0], report[1]));
+        }
+        ::close(control[0]);
+        ::close(report[1]);
+        children.push_back({pid, control[1], ::fdopen(report[0], "r")});
+    }
+    int held = 0;
+    int failed = 0;
+    for (Child& child : children) {
+        std::istringstream line(ReadLine(child.report));
+        std::string word;
+        int roomsUp = 0;
+        int roomsFailed = 0;
+        line >> word >> roomsUp >> roomsFailed;
+        held += roomsUp;
+        failed += roomsFailed;
+        std::string why;
+        std::getline(line, why);
+        if (roomsFailed) std::fprintf(stderr, "room_load: %d rooms failed to set up:%s\n", roomsFailed, why.c_str());
+    }
+    const double setupSeconds = std::chrono::duration<double>(Clock::now() - setupStart).count();
+    for (const Child& child : children)
+        WriteLine(child.control, "g");
+    std::this_thread::sleep_for(std::chrono::seconds(options.warmUp));
+
+    const std::string loadBefore = LoadAverage();
+    for (const Child& child : children)
+        WriteLine(child.control, "m");
+    const std::int64_t cpuBefore = CpuTicks(server.pid);
+    const auto threadsBefore = ThreadTicks(server.pid);
+    const auto measureStart = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
+    const std::int64_t cpuAfter = CpuTicks(server.pid);
+    std::int64_t busiestThread = 0;
+    for (const auto& [thread, ticks] : ThreadTicks(server.pid))
+        if (auto before = threadsBefore.find(thread); before != threadsBefore.end())
+            busiestThread = std::max(busiestThread, ticks - before->second);
+    const double measured = std::chrono::duration<double>(Clock::now() - measureStart).count();
+    for (const Child& child : children)
+        WriteLine(child.control, "s");
+    const std::int64_t residentHeld = ResidentKiB(server.pid);
+
+    Figures total;
+    for (Child& child : children) {
+        std::istringstream line(ReadLine(child.report));
+        std::string word;
+        Figures part;
+        line >> word >> part.sent >> part.delivered >> part.moves >> part.dropped >> part.hits >> part.maxUs >>
+            part.cpuTicks;
+        for (std::string bucket; line >> bucket;) {
+            const auto colon = bucket.find(':');
+            const std::size_t b = std::stoul(bucket.substr(0, colon));
+            if (b <= kBuckets) total.buckets[b] += std::stoull(bucket.substr(colon + 1));
+        }
+        total.sent += part.sent;
+        total.delivered += part.delivered;
+        total.moves += part.moves;
+        total.dropped += part.dropped;
+        total.hits += part.hits;
+        total.maxUs = std::max(total.maxUs, part.maxUs);
+        total.cpuTicks += part.cpuTicks;
+    }
+    for (const Child& child : children)
+        WriteLine(child.control, "q");
+    for (Child& child : children) {
+        ::waitpid(child.pid, nullptr, 0);
+        std::fclose(child.report);
+        ::close(child.control);
+    }
+    Stop(server);
+    Stop(devserver);
+
+    const auto quantile = [&](double q) {
+        if (total.moves == 0) return 0.0;
+        const auto want = static_cast<std::uint64_t>(q * static_cast<double>(total.moves - 1));
+        std::uint64_t seen = 0;
+        for (std::size_t b = 0; b < total.buckets.size(); ++b) {
+            seen += total.buckets[b];
+            if (seen > want) return static_cast<double>((b + 1) * kBucketUs) / 1000.0;
+        }
+        return static_cast<double>(total.maxUs) / 1000.0;
+    };
+    const double ticksPerSecond = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    const double serverCpuUs = static_cast<double>(cpuAfter - cpuBefore) / ticksPerSecond * 1e6;
+    std::printf("rooms %d of %d set up (%d failed) in %.1f s; %d messages a member a second, %d member processes\n",
+                held, options.rooms, failed, setupSeconds, options.rate, options.processes);
+    std::printf("measured %.1f s: %.0f messages in/s, %.0f deliveries/s; members dropped %" PRIu64 "\n", measured,
+                static_cast<double>(total.sent) / measured, static_cast<double>(total.delivered) / measured,
+                total.dropped);
+    std::printf("hits on the monsters the server took and relayed: %.0f/s\n",
+                static_cast<double>(total.hits) / measured);
+    std::printf("round trip of a move: p50 %.1f ms, p99 %.1f ms, max %.1f ms (%" PRIu64 " samples)\n", quantile(0.50),
+                quantile(0.99), static_cast<double>(total.maxUs) / 1000.0, total.moves);
+    std::printf("room server CPU: %.0f%% of a core, %.2f us a message in, %.2f us a delivery; load processes %.0f%%\n",
+                serverCpuUs / measured / 1e4, total.sent ? serverCpuUs / static_cast<double>(total.sent) : 0.0,
+                total.delivered ? serverCpuUs / static_cast<double>(total.delivered) : 0.0,
+                static_cast<double>(total.cpuTicks) / ticksPerSecond / measured * 100.0);
+    std::printf("room server's busiest thread (its loop): %.0f%% of a core\n",
+                static_cast<double>(busiestThread) / ticksPerSecond / measured * 100.0);
+    std::printf("room server memory: %.1f KiB a room (%" PRId64 " KiB resident, %" PRId64 " KiB at start)\n",
+                held ? static_cast<double>(residentHeld - residentAtStart) / held : 0.0, residentHeld, residentAtStart);
+    std::printf("machine load (1, 5, 15 min) at the measure's start: %s, at its end: %s\n", loadBefore.c_str(),
+                LoadAverage().c_str());
+    return total.dropped == 0 && failed == 0 ? 0 : 2;
+}

@@ -1,0 +1,157 @@
+// A link's frames taken apart into messages, the flood limit, and the table of the message kinds the server takes
+// itself (kind -> handler); what no kind ends goes to the battle relay or is left, logged.
+#include "room/RoomServerImpl.h"
+
+namespace room {
+
+void RoomServer::Impl::Receive(std::uint64_t serial, const std::string& payload, std::int64_t now) {
+    bool tooDeep = false;
+    ordered_json message = eng::reflect::JsonDepth::Parse(payload, &tooDeep);
+    if (tooDeep || message.is_discarded() || !message.is_object()) {
+        Close(serial, tooDeep                  ? "a frame nested too deep"
+                      : message.is_discarded() ? "a frame that is no JSON"
+                                               : "a frame that is no object");
+        return;
+    }
+    ordered_json batch;
+    if (auto it = message.find("#sd"); it != message.end()) {
+        batch = std::move(*it);
+        message.erase("#sd");
+    }
+    Handle(serial, std::move(message), now);
+    if (!batch.is_array()) return;
+    for (auto& element : batch) {
+        if (!LinkOf(serial)) return;
+        if (!element.is_object()) continue;
+        element.erase("#sd");
+        Handle(serial, std::move(element), now);
+    }
+}
+
+void RoomServer::Impl::Handle(std::uint64_t serial, ordered_json message, std::int64_t now) {
+    LinkState* state = LinkOf(serial);
+    if (!state) return;
+    switch (state->link->Count(now, settings.floodMessagesPerSecond, settings.floodStrikes)) {
+    case RoomLink::Rate::Pass:
+        break;
+    case RoomLink::Rate::Throttle:
+        return;
+    case RoomLink::Rate::Close:
+        state->link->MarkClosing("more than " + std::to_string(settings.floodMessagesPerSecond) +
+                                 " messages a second (a flood)");
+        return;
+    }
+    Dispatch(*state, message, now);
+}
+
+// The kinds the server takes itself, in the order they are tried (a message may carry several). What no kind
+// ends: a link in its member check queues it, a battle relays it (RoomRelay decides what passes), and anything
+// else is left, logged.
+const std::vector<RoomServer::Impl::MessageKind>& RoomServer::Impl::Kinds() {
+    static const std::vector<MessageKind> kinds{
+        {"HB", kAnyStage, &Impl::HeartBeat},
+        {"Ping", kAnyStage, &Impl::Ping},
+        {"Close", kAnyStage, &Impl::Closed},
+        {"CreateR", kUnchecked, &Impl::Check},
+        {"CreatePVER", kUnchecked, &Impl::Check},
+        {"JoinR", kUnchecked, &Impl::Check},
+        {"CreateR", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
+        {"CreatePVER", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
+        {"JoinR", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
+        {"RRemove", kInLobby | kInBattle, &Impl::Removed},
+        {"LLoaded", kInBattle, &Impl::Loaded},
+        {"GReady", kInBattle, &Impl::Loaded},
+        {"GOver", kInBattle, &Impl::GameOverSeen},
+        {"Roles", kInLobby, &Impl::Roles},
+        {"IsReady", kInLobby, &Impl::IsReady},
+        {"AutoMatch", kInLobby, &Impl::AutoMatch},
+        {"GetAI", kInLobby, &Impl::GetAI},
+        {"StartR", kInLobby, &Impl::StartAsked},
+        {"CanStartR", kInLobby, &Impl::StartAnswered},
+    };
+    return kinds;
+}
+
+RoomServer::Impl::Stage RoomServer::Impl::StageOf(const LinkState& state, Room*& room) {
+    if (!state.final) return state.checking ? kChecking : kUnchecked;
+    if (state.roomId.empty()) return kOutside;
+    const auto found = rooms.find(state.roomId);
+    if (found == rooms.end()) return kAdrift;
+    if (found->second.phase == Room::Phase::Battle) {
+        room = &found->second;
+        return kInBattle;
+    }
+    if (!found->second.Find(state.netId)) return kAdrift;
+    room = &found->second;
+    return kInLobby;
+}
+
+void RoomServer::Impl::Dispatch(LinkState& state, ordered_json& message, std::int64_t now) {
+    Incoming in{state, message, now};
+    const Stage stage = StageOf(state, in.room);
+    bool taken = false;
+    for (const MessageKind& kind : Kinds()) {
+        if (!(kind.stages & stage) || !message.contains(kind.key)) continue;
+        taken = true;
+        in.key = kind.key;
+        if ((this->*kind.handle)(in) == Next::Done) return;
+    }
+    if (stage == kChecking) {
+        if (state.queued.size() >= settings.pendingMessages)
+            state.link->MarkClosing("too many messages before its member check ended");
+        else
+            state.queued.push_back(std::move(message));
+    } else if (stage == kInBattle) {
+        Relay(*in.room, state.netId, std::move(message), now);
+    } else if (!taken) {
+        eng::log::Debug("room: left a message of {}: no kind it may send now", eng::log::Outside(state.netId, 80));
+    }
+}
+
+// The link's heartbeat; a component command that carries one goes on.
+RoomServer::Impl::Next RoomServer::Impl::HeartBeat(Incoming& in) {
+    return in.message.contains("CI") && in.message.contains("ID") ? Next::More : Next::Done;
+}
+
+RoomServer::Impl::Next RoomServer::Impl::Ping(Incoming& in) {
+    in.state.link->Send(ordered_json{{"Ping", in.message["Ping"]}}.dump());
+    return Next::Done;
+}
+
+RoomServer::Impl::Next RoomServer::Impl::Closed(Incoming& in) {
+    in.state.link->MarkClosing("the member closed");
+    return Next::Done;
+}
+
+// A create or join before the account is confirmed starts the member check; nothing else is taken before it.
+RoomServer::Impl::Next RoomServer::Impl::Check(Incoming& in) {
+    BeginCheck(in.state, std::move(in.message), in.now);
+    return Next::Done;
+}
+
+// A confirmed link's create or join; one already in a room is left.
+RoomServer::Impl::Next RoomServer::Impl::EnterRoom(Incoming& in) {
+    if (in.state.roomId.empty()) Enter(in.state, in.message, in.now);
+    return Next::Done;
+}
+
+RoomServer::Impl::Next RoomServer::Impl::Removed(Incoming& in) {
+    const std::string roomId = in.state.roomId;
+    in.state.roomId.clear();
+    Leave(roomId, in.state.netId);
+    return Next::Done;
+}
+
+// The member loaded the level: the room's fight takes it when it is the key its start waits for.
+RoomServer::Impl::Next RoomServer::Impl::Loaded(Incoming& in) {
+    if (in.room->rules->StartKey() != in.key) return Next::More;
+    in.room->rules->Arrived(*in.room, in.state.netId, in.now);
+    return Next::Done;
+}
+
+RoomServer::Impl::Next RoomServer::Impl::GameOverSeen(Incoming& in) {
+    Over(*in.room, in.state.netId, in.now);
+    return Next::Done;
+}
+
+} // namespace room
