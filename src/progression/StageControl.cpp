@@ -50,6 +50,7 @@
 #include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/StoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
+#include "stage/BattleEvents.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {
@@ -105,6 +106,9 @@ void ShowAndBackLobby(const std::string& title, const std::string& message, cons
 }
 
 } // namespace
+
+StageControl::StageControl() : battle_(BattleEvents::NewHold()) {}
+StageControl::~StageControl() = default;
 
 void StageControl::Install(ClientServices&) {
     // A stage load reads its engine scene, costs and chapters from the scene tables.
@@ -447,7 +451,7 @@ void StageControl::ShowBuyEnergyPopup(const SceneStaticData& inStaticData) {
 
 void StageControl::StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType,
                                        bool IsRestart) {
-    if (!BattleStageControl::Instance())
+    if (!battle_->Get())
         if (LobbyControl* lobby = LobbyControl::Instance())
             if (LobbyCharacterControl* viewer = lobby->LobbyCharacterControl()) viewer->HideCharacter();
     GameControl::ResumeGame();
