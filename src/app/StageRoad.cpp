@@ -17,7 +17,6 @@
 #include "progression/data/SceneStaticData.h"
 #include "progression/map/AdventureSubListObject.h"
 #include "progression/team/EnterSceneUIControl.h"
-#include "stage/BattleStageControl.h"
 
 namespace app {
 
@@ -134,7 +133,7 @@ void StageRoad::AfterFrame() {
     }
     case Step::Loading: {
         Game::StageControl* loader = Game::StageControl::Instance();
-        if (Game::BattleStageControl::Instance() && loader && loader->IsLevelLoaded()) {
+        if (battle_->Get() && loader && loader->IsLevelLoaded()) {
             eng::log::Info("stage {}: entered", eng::log::Outside(stageId_, 40));
             Go(Step::Entered);
         }
