@@ -71,7 +71,7 @@ std::string BattleTrack::CurrentTablesVersion() {
 BattleTrack::Step BattleTrack::AfterFrame() {
     Step step;
     if (ended_) return step;
-    Game::BattleStageControl* stage = Game::BattleStageControl::Instance();
+    Game::BattleStageControl* stage = battle_->Get();
     if (!Entered()) {
         if (!stage) return step;
         stageControl_.Reset(stage);

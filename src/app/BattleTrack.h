@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "stage/BattleEvents.h"
 
 namespace Game {
 class BattleStageControl;
@@ -40,6 +42,8 @@ private:
     // The level design's name and version, once the battle has made it.
     void NoteLevelDesign(const Game::BattleStageControl& stage);
 
+    // The battle in play, as the battle's start and end tell it.
+    std::shared_ptr<Game::BattleHold> battle_ = Game::BattleEvents::NewHold();
     eng::Ref<Game::BattleStageControl> stageControl_;
     bool ended_ = false;
     std::int64_t entryFrame_ = -1;

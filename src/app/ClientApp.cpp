@@ -525,7 +525,7 @@ bool ClientApp::HoldFrame() {
 
 void ClientApp::SeedAtStageEntry() {
     // The battle draws the same numbers however many the road to it drew (the run's seed, given or drawn).
-    Game::BattleStageControl* stage = Game::BattleStageControl::Instance();
+    Game::BattleStageControl* stage = battleInPlay_->Get();
     if (!stage || stage == seededStage_.Get()) return;
     seededStage_.Reset(stage);
     eng::Random::Shared().Seed(seed_);
@@ -646,7 +646,7 @@ std::string ClientApp::TimeOutLine(double elapsed) const {
 
 void ClientApp::CheckMilestoneReachable() {
     if (options_.autoFight || (options_.until != "home" && options_.until != "result")) return;
-    Game::BattleStageControl* battle = Game::BattleStageControl::Instance();
+    Game::BattleStageControl* battle = battleInPlay_->Get();
     Game::StageEntry& entry = Game::ClientServices::Current().Get<Game::StageEntry>();
     if (!battle || !entry.IsLoaded() || Reached(options_.until)) return;
     const auto level = entry.CurrentLevel();

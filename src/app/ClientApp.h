@@ -18,6 +18,7 @@
 #include "core/ClientServices.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/StoredSettings.h"
+#include "stage/BattleEvents.h"
 
 namespace eng {
 class Engine;
@@ -161,6 +162,8 @@ private:
     std::unique_ptr<BattleRun> battle_;
     // The local server answers on the run's stepped dates.
     bool devClockSet_ = false;
+    // The battle in play, as the battle's start and end tell it.
+    std::shared_ptr<Game::BattleHold> battleInPlay_ = Game::BattleEvents::NewHold();
     // The last battle stage entered, at whose entry a seeded run seeded the random source again.
     eng::Ref<Game::BattleStageControl> seededStage_;
     // With --fast: the last step ran no frame, waiting for the network or a worker; since when it has waited.

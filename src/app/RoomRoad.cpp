@@ -216,7 +216,7 @@ bool RoomRoad::WaitsOutside() const {
         return !(options_.create && options_.members <= 1 && !aiPressed_);
     case Step::Battle: {
         // Loaded, until the room server starts the fight (every member loaded).
-        const Game::BattleStageControl* stage = Game::BattleStageControl::Instance();
+        const Game::BattleStageControl* stage = battle_->Get();
         return !resultNoted_ && stage && !stage->IsGameStart;
     }
     default:
@@ -320,7 +320,7 @@ std::optional<std::string> RoomRoad::LobbyFailure() {
 
 void RoomRoad::BoxStep() {
     Game::StageEntry& entry = Game::ClientServices::Current().Get<Game::StageEntry>();
-    if (Game::BattleStageControl::Instance() && entry.IsLoaded() && Game::RoomControl::Instance()) {
+    if (battle_->Get() && entry.IsLoaded() && Game::RoomControl::Instance()) {
         Game::RoomControl* room = Game::RoomControl::Instance();
         if (room->RoomInfo) {
             outcome_.roomId = room->RoomInfo->ID;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "stage/BattleEvents.h"
 
 namespace eng::ui {
 class Button;
@@ -120,6 +121,8 @@ private:
     bool aiPressed_ = false;
     std::size_t aiRepliesAtPress_ = 0;
     bool stopped_ = false;
+    // The battle in play, as the battle's start and end tell it.
+    std::shared_ptr<Game::BattleHold> battle_ = Game::BattleEvents::NewHold();
     // The lobby phase: the broker refusals before the confirm, whether a room link was seen, and how it ended.
     std::uint64_t refusalsAtConfirm_ = 0;
     bool linkSeen_ = false;

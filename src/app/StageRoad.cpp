@@ -137,8 +137,7 @@ void StageRoad::AfterFrame() {
         return;
     }
     case Step::Loading: {
-        if (Game::BattleStageControl::Instance() &&
-            Game::ClientServices::Current().Get<Game::StageEntry>().IsLoaded()) {
+        if (battle_->Get() && Game::ClientServices::Current().Get<Game::StageEntry>().IsLoaded()) {
             eng::log::Info("stage {}: entered", eng::log::Outside(stageId_, 40));
             Go(Step::Entered);
         }

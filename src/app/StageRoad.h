@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/Ref.h"
+#include "stage/BattleEvents.h"
 
 namespace eng::ui {
 class Button;
@@ -44,6 +46,8 @@ private:
     void Refuse(const std::string& reason);
 
     std::string stageId_;
+    // The battle in play, as the battle's start and end tell it.
+    std::shared_ptr<Game::BattleHold> battle_ = Game::BattleEvents::NewHold();
     Step step_ = Step::WaitHome;
     std::uint64_t stepSince_ = 0;
     std::optional<std::uint64_t> pressedAt_;

@@ -265,7 +265,7 @@ void ExpeditionBattleControl::ProcessEndGame(bool inWin) {
     request.CharacterGenres = entry.TeamRoleIds();
     const StageMissionControl empty;
     const StageMissionControl& stats = stage && stage->StageMissionControl ? *stage->StageMissionControl : empty;
-    request.StageFightLog = StageManager::ProcessLogInfo(request.SceneData.SceneID, stats);
+    request.StageFightLog = StageManager::ProcessLogInfo(request.SceneData.SceneID, stats, stage && stage->IsEndGame);
     request.GetReward = inWin ? 1 : 0;
     request.Expedition = ExpeditionData ? ExpeditionData->Info : nullptr;
     const eng::Ref<ExpeditionBattleControl> self(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Game {
@@ -25,6 +26,14 @@ public:
     // Whether the fighter is an ally of the battle's main character (same camp, not the main character itself);
     // none without a battle stage or a main character.
     virtual std::optional<bool> AllyOfMainCharacter(const CharacterControl& target) const = 0;
+    // The star string ("000" form) the battle's statistics give the scene so far; "000" without a battle.
+    virtual std::string BattleStars(const std::string& sceneId) const = 0;
+    // The progress text of the scene's star condition `star` in the battle's statistics; empty without a battle.
+    virtual std::string BattleStarProgress(const std::string& sceneId, int star) const = 0;
+    // The battle's level design applies the real-shadow choice again; the battle's "Fx" scene objects follow the
+    // scene-effect choice. Nothing without a battle stage.
+    virtual void ReapplyBattleShadows() = 0;
+    virtual void ReapplyBattleSceneEffects() = 0;
     // The battle stage has a camera, whose bloom SetBattleBloom sets.
     virtual bool HasBattleCamera() const = 0;
     virtual void SetBattleBloom(bool on, float threshold, float intensity) = 0;
@@ -44,6 +53,10 @@ public:
     bool InBattle() const override { return false; }
     void ReapplyBattleCamera() override {}
     std::optional<bool> AllyOfMainCharacter(const CharacterControl&) const override { return std::nullopt; }
+    std::string BattleStars(const std::string&) const override { return "000"; }
+    std::string BattleStarProgress(const std::string&, int) const override { return {}; }
+    void ReapplyBattleShadows() override {}
+    void ReapplyBattleSceneEffects() override {}
     bool HasBattleCamera() const override { return false; }
     void SetBattleBloom(bool, float, float) override {}
     bool LobbyBarShown() const override { return false; }

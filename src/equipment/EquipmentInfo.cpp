@@ -49,7 +49,6 @@
 #include "runes/GemRequests.h"
 #include "runes/PetForgingPanel.h"
 #include "runes/data/GemStaticData.h"
-#include "stage/BattleStageControl.h"
 
 namespace Game {
 
@@ -586,9 +585,9 @@ void EquipmentInfo::OnLockChange() {
 }
 
 void EquipmentInfo::OnSetReview() {
-    // What a set preview should open is not decided: outside battle the set row is read and nothing more happens.
+    // What a set preview should open is not decided: the set row is read and nothing more happens.
     const auto item = ShownItem();
-    if (BattleStageControl::Instance() || !item || !item->EquipData) return;
+    if (!item || !item->EquipData) return;
     (void)item->EquipData->EquipsetStaticData();
 }
 

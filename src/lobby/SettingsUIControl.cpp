@@ -8,6 +8,7 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/CustomSetting.h"
+#include "core/LocalSettingTargets.h"
 #include "core/MiscSetting.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
@@ -187,7 +188,7 @@ void SettingsUIControl::OnBackToMain() {
 
 void SettingsUIControl::Update() {
     // A tutorial step is never held behind the pause menu.
-    if (!BattleStageControl::Instance()) return;
+    if (!Need<LocalSettingTargets>().InBattle()) return;
     TeachingUIPanel* tutorial = TeachingUIPanel::Live();
     if (tutorial && tutorial->gameObject().activeInHierarchy()) OnContinue();
 }
@@ -214,17 +215,14 @@ void SettingsUIControl::FillStars() {
     if (!scene) return;
     Show(ReStartButton, scene->CanReStart);
     if (StageName) StageName->text = scene->SceneName();
-    BattleStageControl* stage = BattleStageControl::Instance();
-    const auto stats = stage ? stage->StageMissionControl : nullptr;
-    std::string stars = "000";
-    if (stats) stats->GetStarCount(scene->ID, stars, stage->IsEndGame);
+    LocalSettingTargets& battle = Need<LocalSettingTargets>();
+    const std::string stars = battle.BattleStars(scene->ID);
     for (std::size_t i = 0; i < StarList.size(); ++i) {
         StarConditionControl* row = StarList[i].Get();
         if (!row) continue;
         const int star = static_cast<int>(i) + 1;
         row->SetCondition(StarConditionStaticData::GetConditionString(scene->ID, star),
-                          stats ? stats->GetConditionProgressString(scene->ID, star) : std::string(),
-                          i < stars.size() && stars[i] == '1', true, {}, 0);
+                          battle.BattleStarProgress(scene->ID, star), i < stars.size() && stars[i] == '1', true, {}, 0);
     }
 }
 
@@ -427,8 +425,7 @@ void SettingsUIControl::OnAntialiasing(eng::ui::Toggle* inToggle) {
 
 void SettingsUIControl::OnRealShadows() {
     if (!InBattle()) return;
-    BattleStageControl* stage = BattleStageControl::Instance();
-    if (stage && stage->LevelDesignControl) stage->LevelDesignControl->ProcessRealShadows();
+    Need<LocalSettingTargets>().ReapplyBattleShadows();
 }
 
 void SettingsUIControl::OnEffect() {
@@ -436,9 +433,7 @@ void SettingsUIControl::OnEffect() {
 }
 
 void SettingsUIControl::OnSceneEffect() {
-    if (InBattle()) {
-        if (BattleStageControl* stage = BattleStageControl::Instance()) stage->ProcessSceneEffectChange();
-    }
+    if (InBattle()) Need<LocalSettingTargets>().ReapplyBattleSceneEffects();
     ApplySettings();
 }
 

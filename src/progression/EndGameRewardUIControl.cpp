@@ -204,6 +204,7 @@ void EndGameRewardUIControl::SendResult() {
         return;
     }
     stages->EndGame(record, loader->UseItems(), 1, loader->GetCharacterGenres(), info->HelpFriendName, *stats,
+                    stage->IsEndGame,
                     [self = Self()](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
                         if (EndGameRewardUIControl* panel = self.Get())
                             panel->OnEndGameResult(std::move(error), std::move(result));

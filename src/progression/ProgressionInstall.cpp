@@ -51,6 +51,7 @@
 #include "roles/RoleSettingItem.h"
 #include "roles/RoleSettingUIControl.h"
 #include "shops/GiftStoreStageView.h"
+#include "stage/BattleEvents.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LoadLevelInfo.h"
 
@@ -65,15 +66,19 @@ public:
     }
 };
 
-// The running battle stage for the gift store's defeat adverts: the boss type of the current level's scene.
+// The running battle stage for the gift store's defeat adverts: the boss type of the current level's scene. It keeps
+// the battle in play as the battle's start and end tell it.
 class StageGiftStoreView final : public GiftStoreStageView {
 public:
     std::optional<std::string> BattleStageBossType() const override {
         StageControl* stage = StageControl::Instance();
-        if (!BattleStageControl::Instance() || !stage || !stage->CurrentLevelInfo) return std::nullopt;
+        if (!battle_->Get() || !stage || !stage->CurrentLevelInfo) return std::nullopt;
         const auto scene = stage->CurrentLevelInfo->StaticData();
         return scene ? std::optional<std::string>(scene->BossType) : std::nullopt;
     }
+
+private:
+    std::shared_ptr<BattleHold> battle_ = BattleEvents::NewHold();
 };
 
 class SceneTableActivity final : public SceneActivityLookup {

@@ -13,6 +13,8 @@
 #include "progression/StageManager.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "stage/BattleStageControl.h"
+#include "stage/StageMissionControl.h"
 
 namespace Game {
 
@@ -27,8 +29,11 @@ void ProgressionStageOutcomes::Install(ClientServices& services) {
     services.Set<StageOutcomes>(std::make_shared<ProgressionStageOutcomes>());
 }
 
-void ProgressionStageOutcomes::RecordFail(const std::string& sceneId, MissionComplateType failType) {
-    if (Game::StageManager* stages = Stages()) stages->FailGameLog(sceneId, failType, {});
+void ProgressionStageOutcomes::RecordFail(BattleStageControl* battle, const std::string& sceneId,
+                                          MissionComplateType failType) {
+    const StageMissionControl* stats = battle ? battle->StageMissionControl.get() : nullptr;
+    if (Game::StageManager* stages = Stages())
+        stages->FailGameLog(sceneId, failType, stats, battle && battle->IsEndGame, {});
 }
 
 bool ProgressionStageOutcomes::EndStory(const std::string& sceneId, bool skipped, ResultCallback callback) {

@@ -12,7 +12,7 @@ class ProgressionStageOutcomes final : public StageOutcomes {
 public:
     static void Install(ClientServices& services);
 
-    void RecordFail(const std::string& sceneId, MissionComplateType failType) override;
+    void RecordFail(BattleStageControl* battle, const std::string& sceneId, MissionComplateType failType) override;
     bool EndStory(const std::string& sceneId, bool skipped, ResultCallback callback) override;
     void ApplyRoomResult(AccountManager& account, const std::shared_ptr<SceneResultData>& result) override;
     void SetTowerLayer(int layer) override;

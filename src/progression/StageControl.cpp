@@ -50,6 +50,7 @@
 #include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/StoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
+#include "stage/BattleEvents.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LoadLevelInfo.h"
 
@@ -106,6 +107,9 @@ void ShowAndBackLobby(const std::string& title, const std::string& message, cons
 }
 
 } // namespace
+
+StageControl::StageControl() : battle_(BattleEvents::NewHold()) {}
+StageControl::~StageControl() = default;
 
 void StageControl::Install(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<StageControl>();
@@ -450,7 +454,7 @@ void StageControl::ShowBuyEnergyPopup(const SceneStaticData& inStaticData) {
 
 void StageControl::StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType,
                                        bool IsRestart) {
-    if (!BattleStageControl::Instance())
+    if (!battle_->Get())
         if (LobbyCharacterControl* viewer = ClientServices::Current().Get<LobbyLinks>().RoleViewer())
             viewer->HideCharacter();
     GameControl::ResumeGame();

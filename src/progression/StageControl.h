@@ -20,6 +20,7 @@ class SceneLoadOperation;
 namespace Game {
 
 class ActivityStaticData;
+class BattleHold;
 class LoadLevelInfo;
 class NewStoreStaticData;
 class SceneData;
@@ -181,6 +182,9 @@ public:
     static std::string LastPVPP1PetID();
     static void SetLastPVPP1PetID(const std::string& inValue);
 
+    StageControl();
+    ~StageControl() override;
+
     std::string_view TypeName() const override { return "StageControl"; }
     bool WantsUpdate() const override { return false; }
 
@@ -193,6 +197,8 @@ private:
     void OnSceneMissing(const std::string& levelName);
 
     std::shared_ptr<eng::SceneLoadOperation> async_;
+    // The battle in play, as the battle's start and end tell it.
+    std::shared_ptr<BattleHold> battle_;
 };
 ENG_REGISTER_COMPONENT(StageControl)
 

@@ -38,7 +38,6 @@
 #include "shops/StoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
 #include "social/PVERankDataList.h"
-#include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {
@@ -145,7 +144,7 @@ void StageManager::EndGame(const std::string& sceneID, const std::string& starSt
 
 void StageManager::EndGame(const SceneData& sceneData, const std::string& useItemIDs, int getReward,
                            const std::vector<std::string>& characterGenres, const std::string& useFriendName,
-                           const StageMissionControl& stats, ResultCallback callback) {
+                           const StageMissionControl& stats, bool stageEnded, ResultCallback callback) {
     Game::EndGameRequest request;
     request.CharacterGenres = characterGenres;
     request.UseFriendName = useFriendName;
@@ -158,7 +157,7 @@ void StageManager::EndGame(const SceneData& sceneData, const std::string& useIte
     request.UseItemIDs = useItemIDs;
     for (const auto& [enemy, count] : stats.KillEnemyMap)
         request.KilledEnemys[enemy] = count;
-    request.StageFightLog = ProcessLogInfo(sceneData.SceneID, stats);
+    request.StageFightLog = ProcessLogInfo(sceneData.SceneID, stats, stageEnded);
     EndGameRequest(request, std::move(callback));
 }
 
@@ -173,7 +172,7 @@ void StageManager::GuildBossEndGame(const std::string& sceneID, long long damage
     if (useItemIDs) request.UseItemIDs = *useItemIDs;
     if (characterGenres) request.CharacterGenres = *characterGenres;
     if (stats) {
-        request.StageFightLog = ProcessLogInfo(sceneID, *stats);
+        request.StageFightLog = ProcessLogInfo(sceneID, *stats, false);
         request.StageFightLog.StarInfo = "111";
     }
     EndGameRequest(request, std::move(callback));
@@ -188,7 +187,7 @@ void StageManager::MoppingUp(const std::string& sceneID, int getReward, const st
     request.UseItemIDs = useItemIDs;
     request.CharacterGenres = characterGenres;
     const StageMissionControl empty;
-    request.StageFightLog = ProcessLogInfo(sceneID, empty);
+    request.StageFightLog = ProcessLogInfo(sceneID, empty, false);
     request.StageFightLog.ComplateType = std::string(MissionComplateTypeName(MissionComplateType::MopUp));
     EndGameRequest(request, std::move(callback));
 }
@@ -214,7 +213,7 @@ void StageManager::SaveNewcomerRecord(const std::string& sceneID) {
     request.SceneData.StarString = "111";
     request.GetReward = 1;
     const StageMissionControl fresh;
-    request.StageFightLog = ProcessLogInfo(sceneID, fresh);
+    request.StageFightLog = ProcessLogInfo(sceneID, fresh, false);
     EndGameRequest(request, nullptr, false);
 }
 
@@ -290,14 +289,14 @@ void StageManager::NoteStageEnd(const Game::EndGameRequest& request, bool won, b
     lastStageEnd_ = std::move(end);
 }
 
-StageFightLog StageManager::ProcessLogInfo(const std::string& sceneID, const StageMissionControl& stats) {
+StageFightLog StageManager::ProcessLogInfo(const std::string& sceneID, const StageMissionControl& stats,
+                                           bool stageEnded) {
     StageFightLog log;
     log.SceneID = sceneID;
     log.PlayTime = stats.FinishTime;
     log.ComplateType = std::string(MissionComplateTypeName(MissionComplateType::Normal));
-    const BattleStageControl* stage = BattleStageControl::Instance();
     std::string stars;
-    stats.GetStarCount(sceneID, stars, stage && stage->IsEndGame);
+    stats.GetStarCount(sceneID, stars, stageEnded);
     log.StarInfo = stars;
     log.AccountLevel = stats.AccountLevel;
     if (stats.P1) log.P1 = stats.P1;
@@ -378,17 +377,16 @@ void StageManager::ProcessEndSceneResult(const std::shared_ptr<SceneResultData>&
 }
 
 void StageManager::FailGameLog(const std::string& sceneID, MissionComplateType failType,
-                               std::function<void()> callback) {
+                               const StageMissionControl* stats, bool stageEnded, std::function<void()> callback) {
     Game::EndGameRequest request;
     request.SceneData.SceneID = sceneID;
     request.IsMopUp = true;
     request.GetReward = 0;
-    BattleStageControl* stage = BattleStageControl::Instance();
-    if (stage && stage->StageMissionControl) {
-        request.StageFightLog = ProcessLogInfo(sceneID, *stage->StageMissionControl);
+    if (stats) {
+        request.StageFightLog = ProcessLogInfo(sceneID, *stats, stageEnded);
     } else {
         const StageMissionControl empty;
-        request.StageFightLog = ProcessLogInfo(sceneID, empty);
+        request.StageFightLog = ProcessLogInfo(sceneID, empty, stageEnded);
     }
     request.StageFightLog.ComplateType = std::string(MissionComplateTypeName(failType));
     Account.SendRequest<SceneResultData>(

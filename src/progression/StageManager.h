@@ -122,10 +122,11 @@ public:
     // ---- the end of a stage ("StageHandler.EndGame") ----
     // Records a result: the scene and its star string, rewards asked for, nothing else.
     void EndGame(const std::string& sceneID, const std::string& starString, ResultCallback callback);
-    // After a won battle: the record, the used items, the team, the borrowed friend and the battle's statistics.
+    // After a won battle: the record, the used items, the team, the borrowed friend and the battle's statistics
+    // (with whether that battle has ended, for the stars).
     void EndGame(const SceneData& sceneData, const std::string& useItemIDs, int getReward,
                  const std::vector<std::string>& characterGenres, const std::string& useFriendName,
-                 const StageMissionControl& stats, ResultCallback callback);
+                 const StageMissionControl& stats, bool stageEnded, ResultCallback callback);
     // The newcomer's record: the scene with stars "111", the reward asked for, no items, team or friend and a
     // fresh statistics record. Its reply is merged like any other but read by nobody, and it is no stage end of the
     // run (LastStageEnd is left as it was).
@@ -146,15 +147,19 @@ public:
     void EndGameRequest(const Game::EndGameRequest& request, ResultCallback callback, bool isStageEnd = true);
     // The reply handling of EndGameRequest after a successful reply.
     void OnEndGameReply(const Game::EndGameRequest& request, SceneResultData& result);
-    // The statistics log of a fight over a statistics record.
-    static Game::StageFightLog ProcessLogInfo(const std::string& sceneID, const StageMissionControl& stats);
+    // The statistics log of a fight over a statistics record; `stageEnded`: the fight's battle has ended (the
+    // stars that need the end count only then). A fresh record meets no such star either way.
+    static Game::StageFightLog ProcessLogInfo(const std::string& sceneID, const StageMissionControl& stats,
+                                              bool stageEnded);
     // Merges an end-of-stage reply into the account (room battles call it with their own results).
     void ProcessEndSceneResult(const std::shared_ptr<SceneResultData>& result,
                                const std::map<std::string, int>& killedEnemys, bool isGetReward);
 
-    // Sends the failure log: a scene record with the id only, no reward, and the running battle's statistics
-    // with the failure type's name. The callback runs when the server answered; the reply is not read.
-    void FailGameLog(const std::string& sceneID, MissionComplateType failType, std::function<void()> callback);
+    // Sends the failure log: a scene record with the id only, no reward, and the failed battle's statistics (an
+    // empty record without them) with the failure type's name. The callback runs when the server answered; the
+    // reply is not read.
+    void FailGameLog(const std::string& sceneID, MissionComplateType failType, const StageMissionControl* stats,
+                     bool stageEnded, std::function<void()> callback);
 
     // ---- the other stage routes ----
     // Sends the end of a story behind the connecting overlay. On success the first-pass items and the scenes'

@@ -56,7 +56,10 @@ void TeachingBattleHooks::OnWaveEnd(const std::string& waveName) {
 }
 
 void TeachingBattleHooks::OnSkillUse(const std::string& skillId) {
-    if (TeachingUIControl* overlay = TeachingUIControl::Live()) overlay->OnSkillUse(skillId);
+    if (TeachingUIControl* overlay = TeachingUIControl::Live()) {
+        Game::TeachingControl* teaching = Teaching();
+        overlay->OnSkillUse(teaching ? teaching->Battle() : nullptr, skillId);
+    }
 }
 
 } // namespace Game

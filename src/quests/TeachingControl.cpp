@@ -24,7 +24,7 @@
 #include "quests/TeachingManager.h"
 #include "quests/TeachingUIPanel.h"
 #include "quests/data/TeachingStaticData.h"
-#include "stage/BattleStageControl.h"
+#include "stage/BattleEvents.h"
 
 namespace Game {
 
@@ -67,6 +67,13 @@ bool HoldsControlNamed(eng::GameObject& panel, const std::string& name) {
 }
 
 } // namespace
+
+TeachingControl::TeachingControl() : battle_(BattleEvents::NewHold()) {}
+TeachingControl::~TeachingControl() = default;
+
+BattleStageControl* TeachingControl::Battle() const {
+    return battle_->Get();
+}
 
 AccountManager* TeachingControl::Account() {
     return GameControl::HeldAccountManager();
@@ -173,7 +180,7 @@ bool TeachingControl::IsAnyUICover() const {
             break;
         }
     }
-    if (BattleStageControl::Instance() || covered) return covered;
+    if (Battle() || covered) return covered;
     // Outside battles anything shown above the overlay on the top canvas covers it too.
     CanvasControl* top = CanvasControl::TopCanva();
     if (!top) return false;

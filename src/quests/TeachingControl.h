@@ -10,6 +10,8 @@
 namespace Game {
 
 class AccountManager;
+class BattleHold;
+class BattleStageControl;
 class TeachingStaticData;
 class TeachingUIPanel;
 
@@ -20,6 +22,13 @@ class TeachingUIPanel;
 // overlay when another screen covers its focused element and shows the step again when the cover goes.
 class TeachingControl : public eng::Component {
 public:
+    TeachingControl();
+    ~TeachingControl() override;
+
+    // The battle in play as the battle's start and end tell the tutorial (its overlay asks it too); none outside
+    // battles.
+    BattleStageControl* Battle() const;
+
     // The running tutorial; 0 when none runs.
     int NowTeachingID() const { return _NowTeachingID; }
     bool IsInTeaching() const { return _NowTeachingID != 0; }
@@ -60,6 +69,7 @@ private:
     // The held account model; null before the client object holds one.
     static AccountManager* Account();
 
+    std::shared_ptr<BattleHold> battle_;
     int _NowTeachingID = 0;
     // Real seconds to the next cover check.
     float _NextUpdateTime = 0;

@@ -30,9 +30,8 @@ std::optional<std::size_t> IndexOf(const std::vector<std::string>& list, const s
 }
 } // namespace
 
-void TeachingUIControl::OnSkillUse(const std::string& inSkillID) {
-    BattleStageControl* stage = BattleStageControl::Instance();
-    const UserControl* input = stage ? stage->UserControl.Get() : nullptr;
+void TeachingUIControl::OnSkillUse(BattleStageControl* inBattle, const std::string& inSkillID) {
+    const UserControl* input = inBattle ? inBattle->UserControl.Get() : nullptr;
     if (!input) return;
     const CharacterControl* fighter = input->CharacterControl.Get();
     static const std::vector<std::string> none;

@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class BattleStageControl;
+
 // The battle tutorial panel: one at a time (Live), behind the other battle panels, hidden and shown around
 // wave dialogs. Told of every skill the player uses, it marks that skill's tips with highlight effects: a skill
 // button's tip group (the effects of the previous skill go first), or a normal attack's tip in every group
@@ -30,9 +32,9 @@ public:
 
     void OnWaveStart(const std::string& /*inWaveName*/) {}
     void OnWaveEnd(const std::string& /*inWaveName*/) {}
-    // A skill the controlled fighter used, by its id: checked against the battle input's skill buttons and the
-    // main fighter's normal attacks.
-    void OnSkillUse(const std::string& inSkillID);
+    // A skill the controlled fighter of the battle used, by its id: checked against the battle input's skill
+    // buttons and the main fighter's normal attacks; nothing without a battle.
+    void OnSkillUse(BattleStageControl* inBattle, const std::string& inSkillID);
     // The same against the given lists: a skill button's tip when the id is a button's, else a normal attack's.
     void OnSkillUse(const std::string& inSkillID, const std::vector<std::string>& inSkillButtons,
                     const std::vector<std::string>& inNormalSkills);

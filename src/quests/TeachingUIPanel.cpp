@@ -6,6 +6,7 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/MiscSetting.h"
+#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -24,6 +25,7 @@
 #include "lobby/ButtonControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/SoundControl.h"
+#include "quests/TeachingControl.h"
 #include "quests/TeachingFocusLayout.h"
 #include "quests/TeachingManager.h"
 #include "quests/data/TeachingStaticData.h"
@@ -51,9 +53,16 @@ eng::ui::Canvas* MainCanvas() {
     return main ? main->gameObject().GetComponent<eng::ui::Canvas>() : nullptr;
 }
 
+// The battle in play as the tutorial runner knows it, or none.
+BattleStageControl* Battle() {
+    GameControl* client = GameControl::Existing();
+    const TeachingControl* teaching = client ? client->TeachingControl() : nullptr;
+    return teaching ? teaching->Battle() : nullptr;
+}
+
 // A battle runs: its stage exists and has not ended.
 bool InBattle() {
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = Battle();
     return stage && !stage->IsEndGame;
 }
 
@@ -135,7 +144,7 @@ void TeachingUIPanel::Proceed() {
     const TeachingStaticData& row = *_NowTeachingStaticData;
     if (_WaitingCamera) {
         // The element is looked for once the battle's camera animation is over.
-        BattleStageControl* stage = BattleStageControl::Instance();
+        BattleStageControl* stage = Battle();
         if (InBattle() && stage->BattleHUDControl && stage->BattleHUDControl->CameraAnimatorControl) return;
         _WaitingCamera = false;
         if (row.Focus.empty()) {
@@ -438,7 +447,7 @@ void TeachingUIPanel::OnSkipInS_1() {
                 return;
             }
             eng::Ref<eng::GameObject> stage;
-            if (BattleStageControl* battle = BattleStageControl::Instance()) stage.Reset(&battle->gameObject());
+            if (BattleStageControl* battle = Battle()) stage.Reset(&battle->gameObject());
             if (stage) stage->SetActive(false);
             VideoPanel::WatchVideo(true, [stage] {
                 if (stage) stage->SetActive(true);

@@ -22,6 +22,7 @@
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/HelpersControl.h"
+#include "stage/BattleEvents.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/StageMissionControl.h"
 
@@ -95,12 +96,14 @@ void BattleStageControl::OnChangeScene() {
     if (!stage) return;
     if (stage->GameCameraControl) stage->GameCameraControl->SetFocusTarget(nullptr);
     stage->CloseSceneEffect();
+    BattleEvents::Ended(*stage);
     eng::Destroy(stage);
     s_current.Reset();
 }
 
 void BattleStageControl::Awake() {
     s_current.Reset(this);
+    BattleEvents::Begun(*this);
     ApplyBattleLayers();
 }
 

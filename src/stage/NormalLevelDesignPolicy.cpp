@@ -60,7 +60,8 @@ void NormalLevelDesignPolicy::OnWaveFail(MissionComplateType inFailType) {
     if (!design) return;
     design->SetEndGame();
     // The record is sent without waiting for or reading the reply; the defeat screen opens regardless.
-    ClientServices::Current().Get<StageOutcomes>().RecordFail(CurrentSceneID(), inFailType);
+    ClientServices::Current().Get<StageOutcomes>().RecordFail(BattleStageControl::Instance(), CurrentSceneID(),
+                                                              inFailType);
     design->StartCoroutine(OpenDefeatScreenAtFrameEnd());
 }
 

@@ -33,8 +33,8 @@ public:
     virtual ~StageOutcomes() = default;
 
     // ---- records ----
-    // Sends the failure record of the scene (the reply is not read).
-    virtual void RecordFail(const std::string& sceneId, MissionComplateType failType) = 0;
+    // Sends the failure record of the scene with the failed battle's statistics (the reply is not read).
+    virtual void RecordFail(BattleStageControl* battle, const std::string& sceneId, MissionComplateType failType) = 0;
     // Sends the end of a story; false (nothing sent, no answer) when there is no stage manager to send it.
     virtual bool EndStory(const std::string& sceneId, bool skipped, ResultCallback callback) = 0;
     // Merges a room battle's end-of-stage result into the account, with its reward.
@@ -59,7 +59,7 @@ public:
 // No stage keeper: nothing is sent, no screen opens and no answer comes; the story's end is refused.
 class StageOutcomes::Default final : public StageOutcomes {
 public:
-    void RecordFail(const std::string&, MissionComplateType) override {}
+    void RecordFail(BattleStageControl*, const std::string&, MissionComplateType) override {}
     bool EndStory(const std::string&, bool, ResultCallback) override { return false; }
     void ApplyRoomResult(AccountManager&, const std::shared_ptr<SceneResultData>&) override {}
     void SetTowerLayer(int) override {}

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
+#include "core/ClientServices.h"
 #include "core/CustomSetting.h"
+#include "core/LocalSettingTargets.h"
+#include "core/client/GameSettingTargets.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Log.h"
@@ -171,6 +174,8 @@ protected:
                                                       "N1,1,UI_Star_Pass,PASS,0,\n"
                                                       "N1,2,UI_Star_Hit,HIT,5,\n",
                                                       true);
+        // The pause menu reads the battle through the settings' targets, as the client's start-up installs them.
+        Game::ClientServices::Current().Set<Game::LocalSettingTargets>(std::make_shared<Game::GameSettingTargets>());
         eng::GameObject* stageObject = eng::GameObject::Create("BattleStage");
         stage = stageObject->AddComponent<Game::BattleStageControl>();
         stage->SetEnabled(false); // the stage itself is not played

@@ -158,7 +158,7 @@ TEST_F(StageRequestsTest, AWonStageReportsItsKindMergesTheReplyAndSendsTheLog) {
     record.StarString = "111";
     const int money = Info().Money;
     const auto [error, result] =
-        Run([&](auto cb) { Stages().EndGame(record, "", 1, {"1002"}, "", stats, std::move(cb)); });
+        Run([&](auto cb) { Stages().EndGame(record, "", 1, {"1002"}, "", stats, false, std::move(cb)); });
     ASSERT_EQ(error, nullptr);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(Held("6")->StarString, "111");

@@ -61,6 +61,7 @@
 #include "progression/StoryEndGameUIControl.h"
 #include "quests/TeachingControl.h"
 #include "shops/StoreControl.h"
+#include "stage/BattleEvents.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"
@@ -94,8 +95,7 @@ TeamFighters& Fighters() {
 }
 
 // The battle display's pause button shows: the battle may be paused by the back key or the system.
-bool IsBattlePauseButtonShown() {
-    BattleStageControl* stage = BattleStageControl::Instance();
+bool IsBattlePauseButtonShown(BattleStageControl* stage) {
     Game::BattleHUDControl* hud = stage ? stage->BattleHUDControl.Get() : nullptr;
     return hud && hud->IsPauseButtonShown();
 }
@@ -105,7 +105,7 @@ bool IsBattlePauseButtonShown() {
 GameControl::GameControl()
     : CustomSetting(std::make_unique<Game::CustomSetting>(LocalSwitchListener())),
       SocialControl(std::make_unique<Game::SocialControl>()), AccountManager(std::make_unique<Game::AccountManager>()),
-      detachedNalvex_(std::make_unique<Game::NalvexControl>()) {}
+      detachedNalvex_(std::make_unique<Game::NalvexControl>()), battle_(BattleEvents::NewHold()) {}
 
 GameControl::~GameControl() = default;
 
@@ -497,8 +497,8 @@ void GameControl::ProcessBackspace() {
                 story->OnLobby();
             return;
         }
-        if (!IsBattlePauseButtonShown()) return;
-        Game::LevelDesignControl* design = BattleStageControl::Instance()->LevelDesignControl.Get();
+        if (!IsBattlePauseButtonShown(battle_->Get())) return;
+        Game::LevelDesignControl* design = battle_->Get()->LevelDesignControl.Get();
         if (design && design->BattlePauseToExit) {
             if (Game::StageControl* stage = StageControl())
                 stage->ProcessAskBackLobby("");
@@ -589,7 +589,7 @@ void GameControl::CheckAccountLevel() {
     if (LastAccountLevel >= *level) return;
     _LastLevel = progress.LevelRow(LastAccountLevel);
     _NowLevel = progress.NowLevelRow(*AccountManager);
-    if (BattleStageControl::Instance()) {
+    if (battle_->Get()) {
         _ShowLevelUpUI = true;
         ShowLevelUpUI();
     } else {
@@ -608,7 +608,7 @@ void GameControl::ShowLevelUpUI() {
 
 void GameControl::SendDataAnalysis() {
     _DataSyncTime -= eng::Time::fixedDeltaTime();
-    if (_DataSyncTime >= 0 || BattleStageControl::Instance()) return;
+    if (_DataSyncTime >= 0 || battle_->Get()) return;
     _DataSyncTime = 60;
     if (AccountManager) Progress().SendDataAnalysis(*AccountManager);
 }
@@ -619,7 +619,7 @@ void GameControl::OnApplicationPause(bool paused) {
         analytics.OnPause();
     else
         analytics.OnResume();
-    if (CurrentGameState() == GameState::BattleState && IsBattlePauseButtonShown())
+    if (CurrentGameState() == GameState::BattleState && IsBattlePauseButtonShown(battle_->Get()))
         SettingsUIControl::ShowSettingPanel(false, nullptr);
 }
 

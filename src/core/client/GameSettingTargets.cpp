@@ -8,28 +8,57 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/PostProcessingControl.h"
 #include "progression/EndGameRewardUIControl.h"
+#include "stage/BattleEvents.h"
 #include "stage/BattleStageControl.h"
+#include "stage/LevelDesignControl.h"
 #include "stage/ShowPanel.h"
+#include "stage/StageMissionControl.h"
 
 namespace Game {
 
 namespace {
-GameCameraControl* BattleCamera() {
-    BattleStageControl* stage = BattleStageControl::Instance();
+GameCameraControl* BattleCamera(const BattleHold& battle) {
+    BattleStageControl* stage = battle.Get();
     return stage ? stage->GameCameraControl.Get() : nullptr;
 }
 } // namespace
 
+GameSettingTargets::GameSettingTargets() : battle_(BattleEvents::NewHold()) {}
+GameSettingTargets::~GameSettingTargets() = default;
+
 bool GameSettingTargets::InBattle() const {
-    return BattleStageControl::Instance() != nullptr;
+    return battle_->Get() != nullptr;
 }
 
 void GameSettingTargets::ReapplyBattleCamera() {
-    if (BattleStageControl* stage = BattleStageControl::Instance()) stage->SetInitCameraSetting();
+    if (BattleStageControl* stage = battle_->Get()) stage->SetInitCameraSetting();
+}
+
+std::string GameSettingTargets::BattleStars(const std::string& sceneId) const {
+    BattleStageControl* stage = battle_->Get();
+    const auto stats = stage ? stage->StageMissionControl : nullptr;
+    std::string stars = "000";
+    if (stats) stats->GetStarCount(sceneId, stars, stage->IsEndGame);
+    return stars;
+}
+
+std::string GameSettingTargets::BattleStarProgress(const std::string& sceneId, int star) const {
+    BattleStageControl* stage = battle_->Get();
+    const auto stats = stage ? stage->StageMissionControl : nullptr;
+    return stats ? stats->GetConditionProgressString(sceneId, star) : std::string();
+}
+
+void GameSettingTargets::ReapplyBattleShadows() {
+    BattleStageControl* stage = battle_->Get();
+    if (stage && stage->LevelDesignControl) stage->LevelDesignControl->ProcessRealShadows();
+}
+
+void GameSettingTargets::ReapplyBattleSceneEffects() {
+    if (BattleStageControl* stage = battle_->Get()) stage->ProcessSceneEffectChange();
 }
 
 std::optional<bool> GameSettingTargets::AllyOfMainCharacter(const CharacterControl& target) const {
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = battle_->Get();
     if (!stage) return std::nullopt;
     const CharacterControl* main = stage->MainPlayerControl.Get();
     if (!main) return std::nullopt;
@@ -37,11 +66,12 @@ std::optional<bool> GameSettingTargets::AllyOfMainCharacter(const CharacterContr
 }
 
 bool GameSettingTargets::HasBattleCamera() const {
-    return BattleCamera() != nullptr;
+    return BattleCamera(*battle_) != nullptr;
 }
 
 void GameSettingTargets::SetBattleBloom(bool on, float threshold, float intensity) {
-    if (GameCameraControl* camera = BattleCamera()) camera->PostProcessingControl().SetBloom(on, threshold, intensity);
+    if (GameCameraControl* camera = BattleCamera(*battle_))
+        camera->PostProcessingControl().SetBloom(on, threshold, intensity);
 }
 
 bool GameSettingTargets::LobbyBarShown() const {

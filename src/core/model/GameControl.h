@@ -19,6 +19,7 @@ namespace Game {
 
 class AccountData;
 class AccountManager;
+class BattleHold;
 GC_ACCOUNT_MANAGERS(GC_ACCOUNT_MANAGER_DECLARE)
 class CharacterData;
 class CustomSetting;
@@ -257,6 +258,9 @@ private:
     eng::Ref<Game::StoreControl> storeControl_;
     eng::Ref<Game::TeachingControl> teachingControl_;
     GameState currentGameState_ = GameState::NoneState;
+    // The battle in play, as the battle's start and end tell it: the pause, the back key, the level-up panel and
+    // the analysis upload ask it.
+    std::shared_ptr<BattleHold> battle_;
 };
 
 } // namespace Game

@@ -30,7 +30,7 @@ struct BattleEventLog {
 class RecordingStageOutcomes final : public Game::StageOutcomes {
 public:
     explicit RecordingStageOutcomes(std::shared_ptr<BattleEventLog> log) : log_(std::move(log)) {}
-    void RecordFail(const std::string& sceneId, Game::MissionComplateType type) override {
+    void RecordFail(Game::BattleStageControl*, const std::string& sceneId, Game::MissionComplateType type) override {
         log_->Note("RecordFail " + std::string(Game::MissionComplateTypeName(type)) + " " + sceneId);
     }
     bool EndStory(const std::string& sceneId, bool skipped, ResultCallback) override {
