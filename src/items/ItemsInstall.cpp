@@ -10,14 +10,19 @@
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"
 #include "items/BackpackManager.h"
+#include "items/DropInfoControl.h"
+#include "items/ExtraRewardUIControl.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
+#include "items/ItemSelectPanel.h"
+#include "items/ItemSourcePanel.h"
 #include "items/ItemTableRegistration.h"
 #include "items/ItemWidgetBinding.h"
 #include "items/data/DropManagerStaticData.h"
+#include "items/data/Screens.h"
 
 namespace Game {
 
@@ -37,6 +42,31 @@ public:
 
 } // namespace
 
+void RegisterItemScreens(ClientServices& services) {
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    router.Register(RewardPopupScreen, [](const RewardPopupArgs& args) {
+        ExtraRewardUIControl::ShowPanel(args.title, args.items, args.onClose, args.merge);
+    });
+    router.Register(ItemSourceScreen, [](const ItemSourceArgs& args) {
+        ItemSourcePanel::Open(PanelCanvas::Top, [row = args.item](ItemSourcePanel& panel) { panel.SetData(row); });
+    });
+    router.Register(ItemInfoScreen, [](const ItemInfoArgs& args) {
+        ItemInfo_FullScreen::ShowItemInfo(args.item, args.onClose, args.fromBackpack, args.onSell);
+    });
+    router.Register(EquipInfoScreen, [](const EquipInfoArgs& args) {
+        ItemInfo_FullScreen::ShowEquipInfo(args.item, args.compare, args.upgrade, args.fromBackpack, args.onClose,
+                                           args.onSell);
+    });
+    router.Register(RuneInfoScreen, [](const RuneInfoArgs& args) {
+        ItemInfo_FullScreen::ShowRuneInfo(args.item, args.roleGenre, args.onClose, args.compare, args.fromBackpack);
+    });
+    router.Register(DropInfoScreen,
+                    [](const DropInfoArgs& args) { DropInfoControl::ShowPanel(args.title, args.dropId); });
+    router.Register(ItemSelectScreen, [](const ItemSelectArgs& args) {
+        ItemSelectPanel::ShowPanel(args.items, args.count, args.onPick);
+    });
+}
+
 void RegisterItemsManagers() {
     ManagerRegistry::RegisterEach<BackpackManager, ItemExchangeManager, ItemManager>();
 }
@@ -45,6 +75,7 @@ void InstallItems(ClientServices& services) {
     RegisterItemsManagers();
     ItemTableRegistration::RegisterParseEntries();
     ItemInfo_FullScreen::Install(services);
+    RegisterItemScreens(services);
     services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());
     services.Set<ItemGridBinding>(std::make_shared<ItemWidgetBinding>());
 }

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,7 @@
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/NewLoadingPanel.h"
+#include "core/ui/ScreenRouter.h"
 #include "core/ui/SystemSettingsPage.h"
 #include "core/ui/TypedNameFilter.h"
 #include "core/ui/UiAssetSource.h"
@@ -75,11 +77,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
+#include "items/ExtraRewardUIControl.h"
 #include "items/ItemInfoViews.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/data/ItemData.h"
 #include "items/data/SceneActivityLookup.h"
+#include "items/data/Screens.h"
 #include "net/http/NetworkAccountLinks.h"
 #include "net/http/RequestLanguage.h"
 #include "pets/PetQuest.h"
@@ -635,6 +639,7 @@ const Row kRows[] = {
              {"ShopScreens", services.Has<Game::ShopScreens>()},
              {"LobbyBarMoves", services.Has<Game::LobbyBarMoves>()},
              {"LobbyLinks", services.Has<Game::LobbyLinks>()},
+             {"ScreenRouter", services.Has<Game::ScreenRouter>()},
              {"AdventureJump", services.Has<Game::AdventureJump>()},
              {"ItemAccountModel", services.Has<Game::ItemAccountModel>()},
              {"LoginBulletinView", services.Has<Game::LoginBulletinView>()},
@@ -666,6 +671,36 @@ const Row kRows[] = {
          for (const auto& [name, has] : installed)
              if (!has) missing += std::string(name) + " ";
          return missing.empty() ? std::string() : "not installed: " + missing;
+     }},
+    {"EveryScreenOtherFoldersOpenIsRegistered", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         const Game::ScreenRouter& router = Game::ClientServices::Current().Get<Game::ScreenRouter>();
+         const std::string_view keys[] = {
+             Game::RewardPopupScreen.name, Game::ItemSourceScreen.name, Game::ItemInfoScreen.name,
+             Game::EquipInfoScreen.name,   Game::RuneInfoScreen.name,   Game::DropInfoScreen.name,
+             Game::ItemSelectScreen.name,
+         };
+         std::string missing;
+         for (std::string_view key : keys)
+             if (!router.Registered(key)) missing += std::string(key) + " ";
+         return missing.empty() ? std::string() : "not registered: " + missing;
+     }},
+    {"AScreenOfAnotherFolderOpensThroughTheRouterOverTheLobby", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 30))
+             return "the lobby's main screen did not come up";
+         auto gold = std::make_shared<Game::ItemData>();
+         gold->_StaticID = "1";
+         gold->Count = 10;
+         int closed = 0;
+         if (!Game::OpenScreen(Game::RewardPopupScreen,
+                               {.title = "Found", .items = {gold}, .onClose = [&closed] { ++closed; }}))
+             return "the reward popup's key is not registered";
+         if (!run.client->StepUntil([] { return Game::ExtraRewardUIControl::IsShow(); }, 10))
+             return "the reward popup did not show";
+         Game::ExtraRewardUIControl::HidePanel();
+         if (closed != 1) return "the caller's callback ran " + std::to_string(closed) + " times on close";
+         return {};
      }},
     {"NoPathOfAFirstStartReachesAnUnsetService", Variant::FirstStart, NoUnsetServiceLogged},
     {"NoPathOfAReturningAccountReachesAnUnsetService", Variant::Returning, NoUnsetServiceLogged},

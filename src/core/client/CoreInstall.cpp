@@ -20,6 +20,7 @@
 #include "core/ui/FirstSeenScreen.h"
 #include "core/ui/LoadingPanelLinks.h"
 #include "core/ui/NewLoadingPanel.h"
+#include "core/ui/ScreenRouter.h"
 #include "presentation/SoundControl.h"
 
 namespace Game {
@@ -56,6 +57,8 @@ public:
 } // namespace
 
 void InstallCore(ClientServices& services) {
+    // First: the folders' installs that follow register the screens they open to others on it.
+    ScreenRouter::Install(services);
     RegisterCoreComponents();
     RegisterCoreTables();
     InstallLocalizationSteps(services);

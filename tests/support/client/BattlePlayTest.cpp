@@ -60,6 +60,7 @@
 #include "stage/StageMissionControl.h"
 #include "support/SourceDir.h"
 #include "support/client/FakeSettings.h"
+#include "support/client/FolderScreens.h"
 
 namespace gc_test {
 
@@ -82,6 +83,8 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::TeachingBattleHooks::Install(services);
     Game::ChallengeBattleLinks::Install(services);
     Game::GuildBossResultScreen::Install(services);
+    // The screens other folders open, on the screen router the core's install set.
+    RegisterFolderScreens(services);
     services.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
     Game::ItemTableRegistration::RegisterParseEntries();
     Game::AccountTableRegistration::RegisterParseEntries();

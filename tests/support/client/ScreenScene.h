@@ -13,6 +13,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ScreenRouter.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/WidgetServices.h"
 #include "engine/assets/EngineComponents.h"
@@ -44,6 +45,8 @@ public:
         Game::InstallItemWidgetLinks(Game::ClientServices::Current());
         // The content loaders' mode, runtime and loading-log switches, as core's install sets them.
         Game::InstallContentServices(Game::ClientServices::Current());
+        // The screen router the folders' installs register on, as core's install sets it first.
+        Game::ScreenRouter::Install(Game::ClientServices::Current());
         Game::InstallItems(Game::ClientServices::Current());
         // Texts, templates and pictures come through the text tables and the generic asset loader, as content's
         // install sets them.

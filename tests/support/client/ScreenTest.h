@@ -16,6 +16,7 @@
 #include "lobby/LobbyScreenLinks.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FolderScreens.h"
 #include "support/client/MissingManagerCheck.h"
 
 namespace gc_test {
@@ -47,6 +48,8 @@ protected:
         eng::RegisterEngineComponents();
         Game::RegisterCoreComponents();
         Game::ClientScreenModel::Install(Game::ClientServices::Current());
+        // The screens other folders open, on the screen router, as core's and the folders' installs set them.
+        RegisterFolderScreens(Game::ClientServices::Current());
         // The features' way to the lobby's bar and main screen, as the lobby's install sets it (acting on none here
         // until a test makes them).
         Game::InstallLobbyLinks(Game::ClientServices::Current());
