@@ -19,8 +19,8 @@
 #include "engine/device/JavaBridge.h"
 #include "engine/device/Services.h"
 #include "engine/device/sdk/RewardedAdverts.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/data/ItemData.h"
+#include "items/data/Screens.h"
 
 namespace Game {
 
@@ -148,7 +148,7 @@ void AdModManager::HandleRewardBasedVideoRewarded() {
         // The advert's pay goes straight onto the premium currency: no reward merge, no quest progress.
         const auto& data = current->Account.AccountData;
         if (data && data->Info) data->Info->SetGold(data->Info->Gold() + RewardCount);
-        ExtraRewardUIControl::ShowPanel("", record->Reward, {});
+        OpenScreen(RewardPopupScreen, {.title = "", .items = record->Reward});
         AdMobPanel::isRefresh = true;
     });
 }

@@ -14,10 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Listen.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "roles/RoleSelectUIControl.h"
 
 namespace Game {
@@ -85,7 +85,7 @@ void FBSharePanel::OnGetReward() {
                 SetActive(panel->GetRewardButton, false);
                 SetActive(panel->RewardButtonBlock, true);
             }
-            ExtraRewardUIControl::ShowPanel("", reward->Items, {});
+            OpenScreen(RewardPopupScreen, {.title = "", .items = reward->Items});
             ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::FBShare);
         });
 }

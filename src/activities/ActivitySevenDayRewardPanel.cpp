@@ -21,12 +21,12 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {
@@ -211,7 +211,8 @@ void ActivitySevenDayRewardPanel::OnReceive() {
         if (!reward) return;
         if (ActivitySevenDayRewardPanel* panel = self.Get()) panel->SetData(true);
         if (!reward->Items.empty())
-            ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), reward->Items, nullptr, true);
+            OpenScreen(RewardPopupScreen,
+                       {.title = UiText::Get("UI_MsgBox_GetItem"), .items = reward->Items, .merge = true});
     });
 }
 

@@ -23,11 +23,11 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "events/EventCountdown.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "quests/QuestItem.h"
 #include "quests/data/QuestData.h"
 #include "quests/data/QuestProgress.h"
@@ -240,7 +240,8 @@ void CarnivalPanel::OnRecieveFianlReward() {
             carnival->Receive(panel._IsNewAccount, [refresh = panel.Bind(&CarnivalPanel::RefreshUI)](
                                                        std::shared_ptr<std::vector<std::shared_ptr<ItemData>>> items) {
                 if (!items) return;
-                ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), *items, nullptr, true);
+                OpenScreen(RewardPopupScreen,
+                           {.title = UiText::Get("UI_MsgBox_GetItem"), .items = *items, .merge = true});
                 refresh();
             });
         }));

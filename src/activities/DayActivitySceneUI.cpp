@@ -17,8 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
-#include "items/DropInfoControl.h"
 #include "items/ItemIconControl.h"
+#include "items/data/Screens.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
@@ -207,7 +207,8 @@ void DayActivitySceneUI::OnCreateRoom() {
 
 void DayActivitySceneUI::OnReward() {
     if (_SceneStaticData)
-        DropInfoControl::ShowPanel(LocalizationText::Get("UI_Battle_Reward1"), _SceneStaticData->DropID);
+        OpenScreen(DropInfoScreen,
+                   {.title = LocalizationText::Get("UI_Battle_Reward1"), .dropId = _SceneStaticData->DropID});
 }
 
 } // namespace Game

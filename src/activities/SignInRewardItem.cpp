@@ -17,12 +17,12 @@
 #include "engine/ui/Listen.h"
 #include "engine/ui/Text.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 
 namespace Game {
 
@@ -84,7 +84,8 @@ void SignInRewardItem::OnReceived() {
              {LobbyRedPoint::SignInReward, LobbyRedPoint::ActivitySignInReward, LobbyRedPoint::ReturnSignInReward})
             lobby.RefreshRedPoint(point);
         if (!reward->Items.empty())
-            ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), reward->Items, nullptr, true);
+            OpenScreen(RewardPopupScreen,
+                       {.title = UiText::Get("UI_MsgBox_GetItem"), .items = reward->Items, .merge = true});
     });
 }
 

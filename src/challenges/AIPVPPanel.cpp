@@ -19,10 +19,9 @@
 #include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/assets/Instantiate.h"
-#include "items/DropInfoControl.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
+#include "items/data/Screens.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
 #include "social/RankItemUI.h"
@@ -177,7 +176,8 @@ void AIPVPPanel::ProcessReward() {
 void AIPVPPanel::OnExtraReward(std::shared_ptr<WWWError>, std::shared_ptr<AIPVPExtraRewardData> reply) {
     if (!reply) return;
     RefreshData();
-    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_Activity_AIPVPGetBigReward"), reply->Items, {}, true);
+    OpenScreen(RewardPopupScreen,
+               {.title = LocalizationText::Get("UI_Activity_AIPVPGetBigReward"), .items = reply->Items, .merge = true});
 }
 
 void AIPVPPanel::OnSetOrder() {
@@ -213,7 +213,7 @@ void AIPVPPanel::OnReset(std::shared_ptr<WWWError> error, std::shared_ptr<AIPVPE
 
 void AIPVPPanel::OnShowReward(int inReward) {
     const char* drop = inReward == 3 ? "87004" : (inReward == 2 ? "87003" : "87002");
-    DropInfoControl::ShowPanel(LocalizationText::Get("UI_Activity_AIPVPGetBigReward"), drop);
+    OpenScreen(DropInfoScreen, {.title = LocalizationText::Get("UI_Activity_AIPVPGetBigReward"), .dropId = drop});
 }
 
 void AIPVPPanel::OnShowRecords() {

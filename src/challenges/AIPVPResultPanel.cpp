@@ -9,7 +9,7 @@
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 #include "stage/StageEntry.h"
 
 namespace Game {
@@ -88,7 +88,8 @@ void AIPVPResultPanel::Start() {
         else if (AIFightData::IsRoundWon(fight->EnemyInfos, k))
             SetActive(At(EnemyLoseTags, k), false);
     }
-    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_Activity_AIPVPGetReward"), fight->Items, {}, true);
+    OpenScreen(RewardPopupScreen,
+               {.title = LocalizationText::Get("UI_Activity_AIPVPGetReward"), .items = fight->Items, .merge = true});
 }
 
 void AIPVPResultPanel::OnExit() {

@@ -15,7 +15,7 @@
 #include "core/ui/LobbyPanelOpener.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
 
@@ -72,7 +72,8 @@ void AbyssPanel::OnQueried(bool inShown, const std::shared_ptr<WWWError>& inErro
         PlayerList->RefillCells(0);
     }
     if (inShown && mine && EnterButton) EnterButton->gameObject().SetActive(mine->LastSceneLv < LastEnterableSceneLv);
-    if (reply && !reply->WeekReward.empty()) ExtraRewardUIControl::ShowPanel("", reply->WeekReward, nullptr, true);
+    if (reply && !reply->WeekReward.empty())
+        OpenScreen(RewardPopupScreen, {.title = "", .items = reply->WeekReward, .merge = true});
 }
 
 void AbyssPanel::OnShowPlayer(eng::GameObject& inCell, int inIndex) {

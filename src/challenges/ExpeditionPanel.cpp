@@ -19,8 +19,8 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/data/ItemData.h"
+#include "items/data/Screens.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
@@ -222,7 +222,8 @@ eng::Routine ExpeditionPanel::MoppingUp(eng::Ref<ExpeditionPanel> inPage, int in
         gathered.insert(gathered.end(), answer->items.begin(), answer->items.end());
     }
     ConnectionUI::Hide(MoppingUpFlag);
-    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("T_Activity_Name_1005"), gathered, nullptr, true);
+    OpenScreen(RewardPopupScreen,
+               {.title = LocalizationText::Get("T_Activity_Name_1005"), .items = gathered, .merge = true});
     if (ExpeditionPanel* page = inPage.Get(); page && page->MopButton_used) page->MopButton_used->SetActive(true);
 }
 

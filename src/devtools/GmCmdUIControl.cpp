@@ -42,10 +42,10 @@
 #include "guilds/GuildQuestManager.h"
 #include "guilds/data/GuildBossContainer.h"
 #include "guilds/data/GuildBossInfo.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "lobby/RenderToTexturePuppetModel.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
@@ -628,7 +628,8 @@ eng::Routine GmCmdUIControl::DropRun(int count) {
         while (waitingDrop_)
             co_yield eng::WaitEndOfFrame{};
     }
-    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_MsgBox_GetItem"), TotalDropItems, nullptr, true);
+    OpenScreen(RewardPopupScreen,
+               {.title = LocalizationText::Get("UI_MsgBox_GetItem"), .items = TotalDropItems, .merge = true});
 }
 
 void GmCmdUIControl::TakeDrop(int run, std::shared_ptr<std::vector<std::shared_ptr<ItemData>>> items) {

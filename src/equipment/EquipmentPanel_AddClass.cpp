@@ -16,10 +16,10 @@
 #include "equipment/data/EquipClassStaticData.h"
 #include "equipment/data/EquipData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "roles/RoleUIControl.h"
 
 namespace Game {
@@ -197,7 +197,7 @@ void EquipmentPanel::OnAddClassReply(const ItemPtr& upgraded, const ItemPtr& bef
         EquipmentPanel* screen = self.Get();
         if (!screen) return;
         if (upgraded->EquipRoleID == screen->_RoleID) screen->ShowFightValueChange(oldFightValue, AddExpPopupDelay);
-        ItemInfo_FullScreen::ShowEquipInfo(upgraded, before, true, false, nullptr, nullptr);
+        OpenScreen(EquipInfoScreen, {.item = upgraded, .compare = before, .upgrade = true});
         if (screen->LeftEquipInfo) {
             screen->LeftEquipInfo->SetData(screen->_NowSelectItem, nullptr, false);
             screen->LeftEquipInfo->PrepareAddClass();

@@ -20,10 +20,10 @@
 #include "equipment/data/EquipData.h"
 #include "equipment/data/EquipLevelGroupStaticData.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateManager.h"
 
@@ -251,7 +251,7 @@ void EquipmentPanel::OnAddExpReply(const ItemPtr& upgraded, int oldFightValue) {
         if (screen->LeftEquipInfo) screen->LeftEquipInfo->SetData(upgraded, nullptr, false);
         screen->RefreshItems();
         screen->UpdateRoleFightValue();
-        ItemInfo_FullScreen::ShowEquipInfo(upgraded, nullptr, false, false, nullptr, nullptr);
+        OpenScreen(EquipInfoScreen, {.item = upgraded});
         if (upgraded->EquipRoleID == screen->_RoleID) screen->ShowFightValueChange(oldFightValue, AddExpPopupDelay);
     };
     CanvasControl* top = CanvasControl::TopCanva();

@@ -13,10 +13,10 @@
 #include "events/BattlePassBuyRecord.h"
 #include "events/BattlePassUIControl.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "quests/QuestManager.h"
 #include "quests/data/BattlePassData.h"
 
@@ -113,7 +113,7 @@ void BattlePassObject::OnGetReward(bool isMember) {
             BattlePassObject* row = self.Get();
             if (!items || !row) return;
             if (row->onRefresh) row->onRefresh();
-            ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), items->Items, nullptr);
+            OpenScreen(RewardPopupScreen, {.title = UiText::Get("UI_MsgBox_GetItem"), .items = items->Items});
             row->SetData();
         });
 }

@@ -21,7 +21,7 @@
 #include "events/BattlePassBuyRecord.h"
 #include "events/BattlePassObject.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 #include "quests/QuestManager.h"
 #include "quests/data/BattlePassData.h"
 #include "quests/data/BattlePassRewardTable.h"
@@ -177,7 +177,7 @@ void BattlePassUIControl::OnGetBattlePassAllReward() {
     const int score = !IsMember() && value > LimitPoint ? LimitPoint : value;
     quests->GetBattlePassAllReward(score, [](std::shared_ptr<CreateItemResult> items) {
         if (items && !items->Items.empty())
-            ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), items->Items, nullptr);
+            OpenScreen(RewardPopupScreen, {.title = UiText::Get("UI_MsgBox_GetItem"), .items = items->Items});
     });
     Refresh();
 }

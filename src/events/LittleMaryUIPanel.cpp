@@ -22,11 +22,11 @@
 #include "events/LittleMaryManager.h"
 #include "events/LittleMaryShopPanel.h"
 #include "events/LuckyCatPanel.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "presentation/SoundControl.h"
 #include "shops/DropListPanel.h"
 #include "shops/data/NewStoreProduct.h"
@@ -336,7 +336,7 @@ void LittleMaryUIPanel::ShowRewards(const std::vector<int>& positions, std::int6
     if (balance > balanceBefore)
         LastRewards.push_back(Line(ItemStaticData::GoldItemID, static_cast<int>(balance - balanceBefore)));
     SetText(NowGold, LocalizationText::GetFormat("UI_GodOfWealth_NowDiamond", balance));
-    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_MsgBox_GetItem"), LastRewards, nullptr, false);
+    OpenScreen(RewardPopupScreen, {.title = LocalizationText::Get("UI_MsgBox_GetItem"), .items = LastRewards});
 }
 
 void LittleMaryUIPanel::OnRefeshRewardPool() {

@@ -17,9 +17,9 @@
 #include "engine/storage/StoredSettings.h"
 #include "events/EventCountdown.h"
 #include "events/LuckyCatEvent.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "shops/CustomStoreManager.h"
 
 namespace Game {
@@ -187,8 +187,8 @@ eng::Routine LuckyCatPanel::Reveal(std::shared_ptr<LuckyCatResult> result) {
     SetData(_NowTable, _NowRecord);
     co_yield eng::WaitSeconds{PopupDelaySeconds};
 
-    ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), {ItemData::CreateGoldItem(result->GetGold)},
-                                    nullptr);
+    OpenScreen(RewardPopupScreen,
+               {.title = UiText::Get("UI_MsgBox_GetItem"), .items = {ItemData::CreateGoldItem(result->GetGold)}});
     _IsPlaying = false;
 }
 

@@ -15,10 +15,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Listen.h"
 #include "events/OnlineRewardUI.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {
@@ -115,7 +115,7 @@ void OnlineRewardItem::OnReceive() {
     const auto type = eType;
     manager->ReceiveReward(type, table->_id, [self = eng::Ref<OnlineRewardItem>(this), type](auto items) {
         if (!items) return;
-        ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), *items, nullptr);
+        OpenScreen(RewardPopupScreen, {.title = UiText::Get("UI_MsgBox_GetItem"), .items = *items});
         OnlineRewardUI::ShowPanel([](OnlineRewardUI* page) {
             if (page) page->Refresh();
         });

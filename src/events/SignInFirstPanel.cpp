@@ -15,7 +15,7 @@
 #include "engine/core/Transform.h"
 #include "events/SignInManager.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 #include "quests/TeachingUIPanel.h"
 
 namespace Game {
@@ -24,7 +24,8 @@ namespace {
 
 void ShowReward(const std::shared_ptr<CreateItemResult>& reward) {
     if (reward && !reward->Items.empty())
-        ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), reward->Items, nullptr, true);
+        OpenScreen(RewardPopupScreen,
+                   {.title = UiText::Get("UI_MsgBox_GetItem"), .items = reward->Items, .merge = true});
 }
 
 } // namespace

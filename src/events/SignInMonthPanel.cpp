@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "events/SignInRewardItem_Month.h"
 #include "events/SignIn_MonthManager.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {
@@ -141,7 +141,7 @@ void SignInMonthPanel::OnFillRecord(std::size_t days, std::shared_ptr<SignInReco
     manager->FillSignInReward(
         [redraw = Bind(&SignInMonthPanel::Redraw)](std::shared_ptr<SignIn_MonthManager::ItemList> items) {
             if (!items) return;
-            ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), *items, nullptr, true);
+            OpenScreen(RewardPopupScreen, {.title = UiText::Get("UI_MsgBox_GetItem"), .items = *items, .merge = true});
             redraw();
         });
 }

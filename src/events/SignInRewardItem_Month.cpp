@@ -20,12 +20,11 @@
 #include "engine/ui/Text.h"
 #include "events/SignInMonthPanel.h"
 #include "events/SignIn_MonthManager.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 
 namespace Game {
 
@@ -92,27 +91,31 @@ void SignInRewardItem_Month::OnReceive() {
         auto item = std::make_shared<ItemData>();
         item->_StaticID = drops.front().first;
         item->Count = drops.front().second;
-        ItemInfo_FullScreen::ShowItemInfo(item, nullptr, false, nullptr);
+        OpenScreen(ItemInfoScreen, {.item = item});
         return;
     }
-    month->ReciveReward(
-        [self = eng::Ref<SignInRewardItem_Month>(this)](std::shared_ptr<SignInRecord_Month_ReceiveResult> result) {
-            if (!result) return;
-            const std::string title = UiText::Get("UI_MsgBox_GetItem");
-            auto drops = result->DropItems;
-            if (!result->ContinueReward.empty())
-                ExtraRewardUIControl::ShowPanel(
-                    title, result->ContinueReward,
-                    [title, drops] { ExtraRewardUIControl::ShowPanel(title, drops, nullptr, true); }, true);
-            else
-                ExtraRewardUIControl::ShowPanel(title, drops, nullptr, true);
-            if (SignInRewardItem_Month* cell = self.Get(); cell && cell->Info) cell->SetData(*cell->Info);
-            if (CanvasControl* canvas = CanvasControl::Instance())
-                canvas->GetPanelAsync<SignInMonthPanel>(SignInMonthPanel::Name, [](SignInMonthPanel* panel) {
-                    if (panel) panel->SetData();
-                });
-            ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::SignInRewardMonth);
-        });
+    month->ReciveReward([self = eng::Ref<SignInRewardItem_Month>(this)](
+                            std::shared_ptr<SignInRecord_Month_ReceiveResult> result) {
+        if (!result) return;
+        const std::string title = UiText::Get("UI_MsgBox_GetItem");
+        auto drops = result->DropItems;
+        if (!result->ContinueReward.empty())
+            OpenScreen(
+                RewardPopupScreen,
+                {.title = title,
+                 .items = result->ContinueReward,
+                 .onClose = [title,
+                             drops] { OpenScreen(RewardPopupScreen, {.title = title, .items = drops, .merge = true}); },
+                 .merge = true});
+        else
+            OpenScreen(RewardPopupScreen, {.title = title, .items = drops, .merge = true});
+        if (SignInRewardItem_Month* cell = self.Get(); cell && cell->Info) cell->SetData(*cell->Info);
+        if (CanvasControl* canvas = CanvasControl::Instance())
+            canvas->GetPanelAsync<SignInMonthPanel>(SignInMonthPanel::Name, [](SignInMonthPanel* panel) {
+                if (panel) panel->SetData();
+            });
+        ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::SignInRewardMonth);
+    });
 }
 
 ENG_RECORD_DEFINE(SignInRewardItem_Month, ENG_LISTED_FIELDS(GC_SIGN_IN_REWARD_ITEM_MONTH_FIELDS))

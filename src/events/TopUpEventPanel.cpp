@@ -1,13 +1,13 @@
 #include "events/TopUpEventPanel.h"
 
 #include "core/ui/UiText.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 
 namespace Game {
 
 bool ShowEventRewardPopup(const std::shared_ptr<CreateItemResult>& items) {
     if (!items || items->Items.empty()) return false;
-    ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), items->Items, nullptr, true);
+    OpenScreen(RewardPopupScreen, {.title = UiText::Get("UI_MsgBox_GetItem"), .items = items->Items, .merge = true});
     return true;
 }
 

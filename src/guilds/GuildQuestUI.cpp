@@ -15,10 +15,9 @@
 #include "guilds/GuildQuestResult.h"
 #include "guilds/data/GuildAccountInfo.h"
 #include "guilds/data/GuildQuestStaticData.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemSelectPanel.h"
 #include "items/data/ItemData.h"
+#include "items/data/Screens.h"
 #include "net/http/WWWError.h"
 
 namespace Game {
@@ -75,10 +74,11 @@ void GuildQuestUI::ProcessSelectItems() {
         ShowNotEnough();
         return;
     }
-    ItemSelectPanel::ShowPanel(candidates, _StaticData->Count,
-                               Bind([](GuildQuestUI& row, std::optional<ItemSelectPanel::ItemList> chosen) {
-                                   if (chosen) row.Send(*chosen);
-                               }));
+    OpenScreen(ItemSelectScreen, {.items = candidates,
+                                  .count = _StaticData->Count,
+                                  .onPick = Bind([](GuildQuestUI& row, std::optional<ItemSelectArgs::Items> chosen) {
+                                      if (chosen) row.Send(*chosen);
+                                  })});
 }
 
 void GuildQuestUI::Send(const std::vector<std::shared_ptr<ItemData>>& items) {
@@ -96,7 +96,8 @@ void GuildQuestUI::OnReply(std::shared_ptr<WWWError> error, std::shared_ptr<Guil
 }
 
 void GuildQuestUI::ProcessResult(const GuildQuestResult& inResult) {
-    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_GuildQuest_Title"), inResult.Items, {}, true);
+    OpenScreen(RewardPopupScreen,
+               {.title = LocalizationText::Get("UI_GuildQuest_Title"), .items = inResult.Items, .merge = true});
     SetStaticData(_StaticData);
 }
 

@@ -25,8 +25,8 @@
 #include "engine/storage/StoredSettings.h"
 #include "equipment/EquipmentManager.h"
 #include "events/BattlePassUIControl.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/data/ItemData.h"
+#include "items/data/Screens.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
@@ -390,7 +390,8 @@ void LobbyMainUIControl::OnPetEnergyGift() {
         eng::CurrentClock().LocalNow(), [&gifts](std::shared_ptr<std::vector<PetSendEnergyManager::ItemPtr>> items) {
             if (!items) return;
             if (!items->empty())
-                ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_MsgBox_GetItem"), *items, nullptr, true);
+                OpenScreen(RewardPopupScreen,
+                           {.title = LocalizationText::Get("UI_MsgBox_GetItem"), .items = *items, .merge = true});
             LobbyMainUIControl* screen = Live();
             if (!screen) return;
             SetObjectActive(screen->PetGiftButton, false);

@@ -17,9 +17,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "items/ItemSourcePanel.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "pets/PetInfoUIControl.h"
 #include "pets/PetManager.h"
 #include "pets/PetScreenAccount.h"
@@ -242,7 +242,7 @@ void PetAddClassUI::OnGetFragment() {
     const auto classRow = _NowPetItem->PetData->PetClassRefrenceStaticData();
     const auto row = classRow ? ItemStaticData::GetStaticData(classRow->FragmentID) : nullptr;
     if (!row) return;
-    ItemSourcePanel::Open(PanelCanvas::Top, [row](ItemSourcePanel& panel) { panel.SetData(row); });
+    OpenScreen(ItemSourceScreen, {.item = row});
 }
 
 void PetAddClassUI::OnDisable() {

@@ -19,9 +19,9 @@
 #include "items/ItemExchangeManager.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemSourcePanel.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "pets/PetFateItem.h"
 #include "pets/PetManager.h"
 #include "pets/PetPuppetViewer.h"
@@ -430,7 +430,7 @@ void PetInfoUIControl::OnGetUI() {
     const auto classRow = _NowPetItem->PetData->PetClassRefrenceStaticData();
     const auto row = classRow ? ItemStaticData::GetStaticData(classRow->FragmentID) : nullptr;
     if (!row) return;
-    ItemSourcePanel::Open(PanelCanvas::Top, [row](ItemSourcePanel& panel) { panel.SetData(row); });
+    OpenScreen(ItemSourceScreen, {.item = row});
 }
 
 void PetInfoUIControl::OnChangePet(bool isRight) {

@@ -19,10 +19,10 @@
 #include "items/ExtraRewardUIControl.h"
 #include "items/IconCache.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemOrder.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "lobby/LobbyPet3DModelControl.h"
 #include "pets/data/PetShowStaticData.h"
 #include "presentation/EffectControl.h"
@@ -204,12 +204,9 @@ void PetRewardUIControl::OnClickItemInfo(ItemIconControl* icon) {
     if (!icon || !icon->ItemData()) return;
     if (_PetControlObject) _PetControlObject->SetActive(false);
     eng::Ref<PetRewardUIControl> self(this);
-    ItemInfo_FullScreen::ShowItemInfo(
-        icon->ItemData(),
-        [self] {
-            if (self) self->OnItemInfoClose();
-        },
-        false, nullptr);
+    OpenScreen(ItemInfoScreen, {.item = icon->ItemData(), .onClose = [self] {
+                                    if (self) self->OnItemInfoClose();
+                                }});
 }
 
 void PetRewardUIControl::OnItemInfoClose() {

@@ -21,12 +21,11 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Toggle.h"
 #include "equipment/EquipmentManager.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
-#include "items/ItemSourcePanel.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbyFloorControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
@@ -299,7 +298,8 @@ void PetSelectUIControl::OnTouchHeadSuccess() {
     if (!pets) return;
     pets->TouchHead([](bool ok, std::vector<std::shared_ptr<ItemData>> rewards) {
         if (ok && !rewards.empty())
-            ExtraRewardUIControl::ShowPanel(PetSelectLocalized("UI_MsgBox_GetItem"), rewards, nullptr, true);
+            OpenScreen(RewardPopupScreen,
+                       {.title = PetSelectLocalized("UI_MsgBox_GetItem"), .items = rewards, .merge = true});
     });
 }
 
@@ -340,7 +340,7 @@ void PetSelectUIControl::OnGoGetFragment() {
     const auto petRow = PetStaticData::GetPetStaticData(_PetID);
     const auto row = petRow ? ItemStaticData::GetStaticData(petRow->FragmentID) : nullptr;
     if (!row) return;
-    ItemSourcePanel::Open(PanelCanvas::Top, [row](ItemSourcePanel& panel) { panel.SetData(row); });
+    OpenScreen(ItemSourceScreen, {.item = row});
 }
 
 void PetSelectUIControl::SetLobbyPet() {

@@ -21,10 +21,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ToggleGroup.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
+#include "items/data/Screens.h"
 #include "progression/AdventureListUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
@@ -556,7 +556,7 @@ void AdventureSubListUIControl::OnGmPassStage() {
         AdventureSubListUIControl* panel = self.Get();
         if (!panel) return;
         panel->SelectClass(panel->SelectClassID, type, true);
-        if (result) ExtraRewardUIControl::ShowPanel("", result->ItemList, nullptr, true);
+        if (result) OpenScreen(RewardPopupScreen, {.title = "", .items = result->ItemList, .merge = true});
     };
     if (scene->IsStory())
         stages->EndStory(scene->ID, true, std::move(relist));

@@ -5,7 +5,7 @@
 #include "account/model/AccountManager.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 #include "progression/EndGameFailUIControl.h"
 #include "progression/EndGameRewardUIControl.h"
 #include "progression/EndGameStarUIControl.h"
@@ -73,7 +73,7 @@ void ProgressionStageOutcomes::ShowStoryEnd(bool isBattleStory, bool singleButto
 
 void ProgressionStageOutcomes::ShowStoryReward(const std::string& title, const ItemRecords& items,
                                                std::function<void()> onClose) {
-    ExtraRewardUIControl::ShowPanel(title, items, std::move(onClose), true);
+    OpenScreen(RewardPopupScreen, {.title = title, .items = items, .onClose = std::move(onClose), .merge = true});
 }
 
 } // namespace Game

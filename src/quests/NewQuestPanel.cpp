@@ -11,10 +11,10 @@
 #include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/UiText.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "quests/QuestItem.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestPanel.h"
@@ -164,7 +164,9 @@ void NewQuestPanel::OnRecevied() {
     if (NowType == QuestType::NewAccount) set = static_cast<int>(Group::NewAccount);
     if (NowType == QuestType::Normal) set = static_cast<int>(Group::NewAccountAdvance);
     quests->ReceviedNewQuestReward(set, [self = Self()](std::shared_ptr<CreateItemResult> items) {
-        if (items) ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), items->Items, nullptr, true);
+        if (items)
+            OpenScreen(RewardPopupScreen,
+                       {.title = UiText::Get("UI_MsgBox_GetItem"), .items = items->Items, .merge = true});
         if (NewQuestPanel* panel = self.Get()) panel->Refresh();
     });
 }

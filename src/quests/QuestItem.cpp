@@ -13,12 +13,12 @@
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/NewQuestPanel.h"
 #include "quests/QuestGoTarget.h"
@@ -161,7 +161,8 @@ void QuestItem::OnReceive() {
     quests->ComplateQuest(quest, [self = eng::Ref<QuestItem>(this), quest](std::shared_ptr<CreateItemResult> items) {
         if (!items) return;
         quest->Rewarded = true;
-        ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), items->Items, nullptr, true);
+        OpenScreen(RewardPopupScreen,
+                   {.title = UiText::Get("UI_MsgBox_GetItem"), .items = items->Items, .merge = true});
         if (QuestItem* row = self.Get()) {
             row->RefreshMarks();
             row->AfterClaim(quest);

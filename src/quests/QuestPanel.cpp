@@ -17,7 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 #include "quests/QuestItem.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestData.h"
@@ -289,7 +289,8 @@ void QuestPanel::ReceiveAll() {
         QuestPanel* panel = self.Get();
         if (panel) panel->_IsWaitting = false;
         if (!items) return;
-        ExtraRewardUIControl::ShowPanel(UiText::Get("UI_MsgBox_GetItem"), items->Items, nullptr, true);
+        OpenScreen(RewardPopupScreen,
+                   {.title = UiText::Get("UI_MsgBox_GetItem"), .items = items->Items, .merge = true});
         ClientServices::Current().Get<LobbyLinks>().RefreshHeadFrame();
         if (!panel) return;
         if (QuestManager* owner = QuestManager::Current()) owner->QueryAllQuest(panel->Bind(&QuestPanel::Refresh));

@@ -27,9 +27,9 @@
 #include "equipment/data/EquipStaticData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
-#include "items/ItemSourcePanel.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "progression/data/SceneStaticData.h"
@@ -348,7 +348,7 @@ void RoleSelectUIControl::OnPreview() {
 void RoleSelectUIControl::OnGetInfo() {
     const auto row = CharacterStaticData::GetStaticData(RoleID);
     const auto fragment = row ? ItemStaticData::GetStaticData(row->FragmentID) : nullptr;
-    ItemSourcePanel::Open(PanelCanvas::Top, [fragment](ItemSourcePanel& panel) { panel.SetData(fragment); });
+    OpenScreen(ItemSourceScreen, {.item = fragment});
 }
 
 void RoleSelectUIControl::OnSetLeader() {

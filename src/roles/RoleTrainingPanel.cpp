@@ -15,9 +15,9 @@
 #include "engine/base/Log.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemManager.h"
-#include "items/ItemSourcePanel.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "presentation/EffectControl.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
@@ -126,7 +126,7 @@ void RoleTrainingPanel::OnChangeRole(const std::string& inRoleID) {
 void RoleTrainingPanel::OnGetFragment() {
     const auto row = CharacterStaticData::GetStaticData(_RoleID);
     const auto fragment = row ? ItemStaticData::GetStaticData(row->FragmentID) : nullptr;
-    ItemSourcePanel::Open(PanelCanvas::Top, [fragment](ItemSourcePanel& panel) { panel.SetData(fragment); });
+    OpenScreen(ItemSourceScreen, {.item = fragment});
 }
 
 void RoleTrainingPanel::BreakFragment(bool isMultiple) {

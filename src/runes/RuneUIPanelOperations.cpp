@@ -16,11 +16,11 @@
 #include "core/ui/MessageBoxControl.h"
 #include "equipment/EquipAddLevelShowUI.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemManager.h"
 #include "items/ItemSellResult.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateManager.h"
 #include "roles/RoleUIControl.h"
@@ -295,8 +295,7 @@ void RuneUIPanel::SendUpgrade() {
                 panel->RefreshUI();
                 panel->CancelOperation();
                 panel->PrepareAddExp(result->RuneItemData);
-                ItemInfo_FullScreen::ShowRuneInfo(
-                    result->RuneItemData, roleId, [] {}, before, false);
+                OpenScreen(RuneInfoScreen, {.item = result->RuneItemData, .roleGenre = roleId, .compare = before});
                 ShowFightChange(roleId, fightBefore);
             };
             CanvasControl* top = CanvasControl::TopCanva();

@@ -10,10 +10,10 @@
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreProductObject.h"
 #include "shops/HeldCustomStore.h"
@@ -180,17 +180,18 @@ void CustomStoreBuyUIControl::OnBought(bool success, const std::vector<std::shar
     std::shared_ptr<CustomStoreProduct> listed =
         manager && product_ ? manager->GetProduct(product_->StoreID()) : nullptr;
     if (success) {
-        ExtraRewardUIControl::ShowPanel(
-            LocalizationText::Get("UI_MsgBox_GetItem"), items ? *items : ExtraRewardUIControl::ItemRecords{},
-            [self = Self(), listed] {
-                CustomStoreBuyUIControl* panel = self.Get();
-                if (!panel || !listed) return;
-                CustomStoreManager* held = HeldCustomStoreManager();
-                const auto data = held ? held->GetCustomStoreData() : nullptr;
-                listed->Record = data ? data->GetRecord(listed->StoreID()) : nullptr;
-                panel->Show(listed);
-            },
-            true);
+        OpenScreen(RewardPopupScreen, {.title = LocalizationText::Get("UI_MsgBox_GetItem"),
+                                       .items = items ? *items : RewardPopupArgs::Items{},
+                                       .onClose =
+                                           [self = Self(), listed] {
+                                               CustomStoreBuyUIControl* panel = self.Get();
+                                               if (!panel || !listed) return;
+                                               CustomStoreManager* held = HeldCustomStoreManager();
+                                               const auto data = held ? held->GetCustomStoreData() : nullptr;
+                                               listed->Record = data ? data->GetRecord(listed->StoreID()) : nullptr;
+                                               panel->Show(listed);
+                                           },
+                                       .merge = true});
     } else {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
                                        LocalizationText::Get("UI_Store_BuyFail"));

@@ -10,12 +10,11 @@
 #include "core/EngineHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/LobbyLinks.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "shops/ShopWidgets.h"
 
 namespace Game {
@@ -153,7 +152,7 @@ void FreeChooseCardUIControl::OnClickPurple() {
 void FreeChooseCardUIControl::OnShowItemInfo(ItemIconControl* inIcon) {
     if (!inIcon || !inIcon->ItemData()) return;
     ChosenItemID = inIcon->ItemData()->StaticID();
-    ItemInfo_FullScreen::ShowItemInfo(inIcon->ItemData(), {}, false, {});
+    OpenScreen(ItemInfoScreen, {.item = inIcon->ItemData()});
 }
 
 void FreeChooseCardUIControl::OnExchange() {
@@ -169,7 +168,7 @@ void FreeChooseCardUIControl::OnExchangeCardUse(const std::string& inItemID) {
         [used = Bind(&FreeChooseCardUIControl::OnCardUsed)](std::shared_ptr<ItemManager::ItemList> items) {
             if (!items) return;
             if (!items->empty())
-                ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_MsgBox_GetItem"), *items, {});
+                OpenScreen(RewardPopupScreen, {.title = LocalizationText::Get("UI_MsgBox_GetItem"), .items = *items});
             used();
         });
 }

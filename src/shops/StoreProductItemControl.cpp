@@ -21,13 +21,13 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Listen.h"
 #include "equipment/data/EquipStaticData.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ExtraDropStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "shops/BuySummonTicketPopupUIControl.h"
 #include "shops/GetNewRoleShowPanel.h"
 #include "shops/NewStoreUIControl.h"
@@ -381,28 +381,32 @@ void StoreProductItemControl::PayAndBuy() {
     ConnectionUI::Show("");
     StoreManager* store = model->StoreManager.get();
     eng::Ref<StoreProductItemControl> self(this);
-    store->BuyItem(row_->ID, [self, store](bool ok, const StoreManager::ItemList& items,
-                                           const StoreManager::ItemList&) {
-        ConnectionUI::Hide("");
-        if (!ok || items.empty()) return;
-        ExtraRewardUIControl::ShowPanel(
-            LocalizationText::Get("UI_MsgBox_GetItem"), items,
-            [store] {
-                // The new-role panel presents theNeedShowRole, which is cleared once it has played.
-                if (store->theNeedShowRole.empty()) return;
-                GetNewRoleShowPanel::ShowPanel(store->theNeedShowRole,
-                                               [store](GetNewRoleShowPanel*, bool) { store->theNeedShowRole.clear(); });
-            },
-            true);
-        StoreProductItemControl* cell = self.Get();
-        if (!cell) return;
-        cell->Refresh();
-        if (cell->onBuyEnd) cell->onBuyEnd();
-        CanvasControl* canvas = CanvasControl::Instance();
-        if (canvas && canvas->IsPanelShow(NewStoreUIControl::Name))
-            if (auto* summon = dynamic_cast<NewStoreUIControl*>(canvas->FindPanel(NewStoreUIControl::Name)))
-                summon->RefreshStoreProductItem();
-    });
+    store->BuyItem(
+        row_->ID, [self, store](bool ok, const StoreManager::ItemList& items, const StoreManager::ItemList&) {
+            ConnectionUI::Hide("");
+            if (!ok || items.empty()) return;
+            OpenScreen(RewardPopupScreen, {.title = LocalizationText::Get("UI_MsgBox_GetItem"),
+                                           .items = items,
+                                           .onClose =
+                                               [store] {
+                                                   // The new-role panel presents theNeedShowRole, which is cleared once
+                                                   // it has played.
+                                                   if (store->theNeedShowRole.empty()) return;
+                                                   GetNewRoleShowPanel::ShowPanel(store->theNeedShowRole,
+                                                                                  [store](GetNewRoleShowPanel*, bool) {
+                                                                                      store->theNeedShowRole.clear();
+                                                                                  });
+                                               },
+                                           .merge = true});
+            StoreProductItemControl* cell = self.Get();
+            if (!cell) return;
+            cell->Refresh();
+            if (cell->onBuyEnd) cell->onBuyEnd();
+            CanvasControl* canvas = CanvasControl::Instance();
+            if (canvas && canvas->IsPanelShow(NewStoreUIControl::Name))
+                if (auto* summon = dynamic_cast<NewStoreUIControl*>(canvas->FindPanel(NewStoreUIControl::Name)))
+                    summon->RefreshStoreProductItem();
+        });
 }
 
 ENG_RECORD_DEFINE(StoreProductItemControl, ENG_FIELD(StoreID), ENG_FIELD(ItemID), ENG_FIELD(ShowItemIcon),

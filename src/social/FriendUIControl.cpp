@@ -21,7 +21,7 @@
 #include "core/ui/ShowObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/data/Screens.h"
 #include "net/http/WWWError.h"
 #include "social/FriendManager.h"
 #include "social/FriendObject.h"
@@ -190,7 +190,10 @@ void FriendUIControl::OnGetInviteReward(std::shared_ptr<FBInviteRewardStaticData
     friends->InviteReward(inRow->InviteCount, [shown = Bind(&FriendUIControl::OnInviteRewardShown)](
                                                   bool ok, const FriendManager::Items& items) {
         if (!ok) return;
-        ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_Friend_InviteReward"), items, shown, true);
+        OpenScreen(RewardPopupScreen, {.title = LocalizationText::Get("UI_Friend_InviteReward"),
+                                       .items = items,
+                                       .onClose = shown,
+                                       .merge = true});
     });
 }
 

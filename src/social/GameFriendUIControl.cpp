@@ -21,9 +21,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ToggleGroup.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "social/FriendManager.h"
 #include "social/GFInviteRewardObject.h"
 #include "social/GameFriendCheckBox.h"
@@ -76,7 +76,10 @@ void JoinParentGroup(eng::ui::Toggle* toggle) {
         toggle->SetGroup(group);
 }
 void ShowReward(const std::vector<std::shared_ptr<ItemData>>& items, std::function<void()> closed) {
-    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_Friend_InviteReward"), items, std::move(closed), true);
+    OpenScreen(RewardPopupScreen, {.title = LocalizationText::Get("UI_Friend_InviteReward"),
+                                   .items = items,
+                                   .onClose = std::move(closed),
+                                   .merge = true});
 }
 
 } // namespace
@@ -511,8 +514,10 @@ void GameFriendUIControl::OnCodeEntered(bool ok, const std::vector<std::shared_p
         ShowError(error);
         return;
     }
-    ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_Friend_FriendCode"), items,
-                                    Bind(&GameFriendUIControl::OnInviteReward, true), true);
+    OpenScreen(RewardPopupScreen, {.title = LocalizationText::Get("UI_Friend_FriendCode"),
+                                   .items = items,
+                                   .onClose = Bind(&GameFriendUIControl::OnInviteReward, true),
+                                   .merge = true});
 }
 
 void GameFriendUIControl::OnFindFriendClick() {

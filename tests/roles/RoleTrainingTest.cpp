@@ -29,6 +29,7 @@
 #include "core/widgets/ItemGridListUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
+#include "items/ItemSourcePanel.h"
 #include "items/ItemsInstall.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
@@ -239,6 +240,20 @@ protected:
     RoleTrainingPanel* panel = nullptr;
     RoleTrainingUI_LevelUp* tab = nullptr;
 };
+
+// The fragment button opens the item screen of another folder by its key with the role's fragment as its value:
+// the sources of that fragment.
+TEST_F(RoleTraining, TheFragmentButtonListsTheSourcesOfTheRolesFragment) {
+    const auto role = Game::CharacterStaticData::GetStaticData("1002");
+    ASSERT_NE(role, nullptr);
+    const auto fragment = Game::ItemStaticData::GetStaticData(role->FragmentID);
+    ASSERT_NE(fragment, nullptr) << "the demo role has no fragment row";
+    panel->OnGetFragment();
+    Game::ItemSourcePanel* sources = OpenedPanel<Game::ItemSourcePanel>();
+    ASSERT_NE(sources, nullptr) << "the source list did not open";
+    ASSERT_NE(sources->ItemName.Get(), nullptr);
+    EXPECT_EQ(sources->ItemName->text, fragment->ItemName());
+}
 
 TEST_F(RoleTraining, TheGridListsTheExpItemsByColourInTriggerMode) {
     ASSERT_EQ(tab->_AllExpItems.size(), 2u);

@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "progression/data/SceneClassStaticData.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
@@ -154,7 +154,7 @@ void AdventureSubListObject::OnChipInfo() {
     if (!row) return;
     auto item = std::make_shared<ItemData>(row, 0, 0);
     item->Count = 0;
-    ItemInfo_FullScreen::ShowItemInfo(item, {}, false, {});
+    OpenScreen(ItemInfoScreen, {.item = item});
 }
 
 ENG_RECORD_DEFINE(AdventureSubListObject, ENG_FIELD(Rect), ENG_FIELD(StarObj), ENG_FIELD(Star1), ENG_FIELD(Star2),

@@ -6,11 +6,11 @@
 #include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneClassStaticData.h"
 #include "progression/map/ClassStars.h"
@@ -143,15 +143,16 @@ void SceneClassStarRewardInfo::Claim(const std::string& classId, SceneStaticData
         return;
     }
     ConnectionUI::Show("ClassStar");
-    stages->ClassStarReward(classId, static_cast<int>(kind), step,
-                            [panel, onClaimed](bool success, std::vector<std::shared_ptr<ItemData>> items) {
-                                ConnectionUI::Hide("ClassStar");
-                                if (!success) return;
-                                if (onClaimed) onClaimed();
-                                if (SceneClassStarRewardInfo* shown = panel.Get()) shown->Hide();
-                                ExtraRewardUIControl::ShowPanel(LocalizationText::Get("UI_MsgBox_GetItem"), items,
-                                                                nullptr, true);
-                            });
+    stages->ClassStarReward(
+        classId, static_cast<int>(kind), step,
+        [panel, onClaimed](bool success, std::vector<std::shared_ptr<ItemData>> items) {
+            ConnectionUI::Hide("ClassStar");
+            if (!success) return;
+            if (onClaimed) onClaimed();
+            if (SceneClassStarRewardInfo* shown = panel.Get()) shown->Hide();
+            OpenScreen(RewardPopupScreen,
+                       {.title = LocalizationText::Get("UI_MsgBox_GetItem"), .items = items, .merge = true});
+        });
 }
 
 ENG_RECORD_DEFINE(SceneClassStarRewardInfo, ENG_LISTED_FIELDS(GC_SCENE_CLASS_STAR_REWARD_INFO_FIELDS))

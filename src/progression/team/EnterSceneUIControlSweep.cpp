@@ -10,10 +10,10 @@
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/data/Screens.h"
 #include "net/http/WWWError.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
@@ -134,7 +134,7 @@ eng::Routine EnterSceneUIControl::MoppingUp(eng::Ref<EnterSceneUIControl> inScre
         collected.insert(collected.end(), answer->items.begin(), answer->items.end());
     }
     ConnectionUI::Hide(kSweepFlag);
-    ExtraRewardUIControl::ShowPanel(inScene->SceneName(), collected, nullptr, true);
+    OpenScreen(RewardPopupScreen, {.title = inScene->SceneName(), .items = collected, .merge = true});
     // A scene change may have destroyed the screen meanwhile: then there is nothing to refresh.
     if (EnterSceneUIControl* screen = inScreen.Get()) {
         screen->DisplayDoubleItemCount();
