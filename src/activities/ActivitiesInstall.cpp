@@ -38,7 +38,8 @@ void RegisterActivitiesManagers() {
                                   FirstAddGoldManager, GrowthPlanManager, SerialNumberManager>();
 }
 
-void InstallActivities(ClientServices&) {
+void InstallActivities(ClientServices& services) {
+    RegisterActivitiesScreens(services);
     RegisterActivitiesManagers();
     StaticDataControl::RegisterParseEntry(CarnivalRewardStaticData::TableName,
                                           &CarnivalRewardStaticData::InitStaticData);

@@ -11,4 +11,8 @@ void InstallActivities(ClientServices& services);
 // calls it, and so may anything that builds an account model without the whole composition root).
 void RegisterActivitiesManagers();
 
+// Registers the screens of this folder that other folders open (activities/data/Screens.h) on the set's screen
+// router; InstallActivities calls it.
+void RegisterActivitiesScreens(ClientServices& services);
+
 } // namespace Game

@@ -6,12 +6,8 @@
 #include "activities/ActivityRemindUI.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/AbyssPanel.h"
-#include "challenges/ExpeditionPanel.h"
-#include "challenges/PVP1V1Panel.h"
-#include "challenges/PVPKingPanel.h"
 #include "challenges/WorldBossManager.h"
-#include "challenges/WorldBossPanel.h"
+#include "challenges/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
@@ -122,19 +118,19 @@ void ActivityUIControl::OnEnterActivity() {
     if (IsLocked() || !_ActivityStaticData) return;
     const std::string& type = _ActivityStaticData->Type;
     if (type == ActivityStaticData::PVP1V1Type) {
-        PVP1V1Panel::ShowPanel({});
+        OpenScreen(OneVsOneScreen);
     } else if (type == ActivityStaticData::NetPVPType) {
-        PVPKingPanel::ShowPanel({});
+        OpenScreen(KingFightScreen);
     } else if (type == ActivityStaticData::WorldBossType) {
-        if (WorldBossManager::HasWorldBossNow) WorldBossPanel::ShowPanel({});
+        if (WorldBossManager::HasWorldBossNow) OpenScreen(WorldBossScreen);
     } else if (type == ActivityStaticData::ExpeditionType) {
-        ExpeditionPanel::ShowPanel({});
+        OpenScreen(ExpeditionScreen);
     } else if (type == ActivityStaticData::UnlimitedTowerType) {
         UnlimitedTowerPanel::ShowPanel();
     } else if (type == ActivityStaticData::ActivityUnlimitedTowerType) {
         UnlimitedTowerPanel::ActivityShowPanel();
     } else if (type == ActivityStaticData::AbyssType) {
-        AbyssPanel::ShowPanel({});
+        OpenScreen(AbyssScreen);
     } else {
         DayActivityPanel::ShowPanel(_ActivityStaticData, nullptr);
     }

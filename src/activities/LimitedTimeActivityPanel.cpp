@@ -8,7 +8,7 @@
 #include "activities/DayActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/data/PointActivityStaticData.h"
-#include "challenges/CoGameRoomListPanel.h"
+#include "challenges/data/Screens.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
@@ -30,7 +30,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBarTitleControl.h"
-#include "shops/NewStoreUIControl.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -245,7 +245,7 @@ void LimitedTimeActivityPanel::OnInfoPanelClick() {
 }
 
 void LimitedTimeActivityPanel::OnStoreButton() {
-    NewStoreUIControl::ShowPanel(nullptr);
+    OpenScreen(SummonShopScreen);
 }
 
 void LimitedTimeActivityPanel::OnChangeButton() {
@@ -268,7 +268,7 @@ void LimitedTimeActivityPanel::OnPointListClose() {
 void LimitedTimeActivityPanel::OnEnterButton() {
     if (!NowActivity) return;
     if (NowActivity->Type == ActivityStaticData::GuildBossType)
-        CoGameRoomListPanel::ShowPanel(nullptr);
+        OpenScreen(CoRoomListScreen);
     else
         DayActivityPanel::ShowPanel(NowActivity, nullptr);
 }

@@ -48,6 +48,7 @@ void RegisterChallengesBattleComponents() {
 }
 
 void InstallChallenges(ClientServices& services) {
+    RegisterChallengesScreens(services);
     RegisterChallengesManagers();
     RegisterChallengesBattleComponents();
     ChallengeBattleLinks::Install(services);

@@ -14,4 +14,8 @@ void RegisterChallengesManagers();
 // HUD and result panel; the expedition's rules). Idempotent; InstallChallenges calls it.
 void RegisterChallengesBattleComponents();
 
+// Registers the screens of this folder that other folders open (challenges/data/Screens.h) on the set's screen
+// router; InstallChallenges calls it.
+void RegisterChallengesScreens(ClientServices& services);
+
 } // namespace Game

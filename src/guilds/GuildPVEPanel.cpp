@@ -10,7 +10,7 @@
 #include "content/LocalizationText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/Time.h"
-#include "progression/hub/AllStageUIControl.h"
+#include "progression/data/Screens.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/RankingManager.h"
 #include "social/data/GuildPVEActivityRankInfo.h"
@@ -190,7 +190,7 @@ void GuildPVEPanel::OnGuildActiveReward() {
 
 void GuildPVEPanel::OnGuildActivity() {
     const auto activity = LimitedTimeGuildActivity();
-    AllStageUIControl::ShowPanel([](AllStageUIControl*) {});
+    OpenScreen(AllStagesScreen);
     const AccountData* data = AccountRecord();
     if (activity && data && data->CheckScenePass(activity->PreScene))
         LimitedTimeActivityPanel::ShowPanel(activity, nullptr);

@@ -6,7 +6,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/CoGameRoomListPanel.h"
+#include "challenges/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -223,7 +223,7 @@ void GuildPanel::OnOpenStore() {
 }
 
 void GuildPanel::OnCoActivity() {
-    CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
+    OpenScreen(CoRoomListScreen);
 }
 
 // The skill tab shows the skill page like any other tab.

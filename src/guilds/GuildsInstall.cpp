@@ -49,6 +49,7 @@ void RegisterGuildsManagers() {
 }
 
 void InstallGuilds(ClientServices& services) {
+    RegisterGuildsScreens(services);
     RegisterGuildsManagers();
     GuildBossResultScreen::Install(services);
     GuildsTableRegistration::RegisterParseEntries();

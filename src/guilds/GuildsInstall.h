@@ -12,4 +12,8 @@ void InstallGuilds(ClientServices& services);
 // it, and so may anything that builds an account model without the whole composition root).
 void RegisterGuildsManagers();
 
+// Registers the screens of this folder that other folders open (guilds/data/Screens.h) on the set's screen
+// router; InstallGuilds calls it.
+void RegisterGuildsScreens(ClientServices& services);
+
 } // namespace Game

@@ -13,8 +13,6 @@
 #include "account/data/AccountInfo.h"
 #include "account/data/DataAnalysis.h"
 #include "account/model/AccountManager.h"
-#include "activities/ActivityListPanel.h"
-#include "activities/ActivityPanel.h"
 #include "activities/ActivitySevenDayRewardPanel.h"
 #include "activities/CarnivalPanel.h"
 #include "activities/CompanyProductUIControl.h"
@@ -22,8 +20,9 @@
 #include "activities/HolidayActivityPanel.h"
 #include "activities/SerialNumberUIControl.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/data/Screens.h"
 #include "challenges/AIPVPPanel.h"
-#include "challenges/CoGameRoomListPanel.h"
+#include "challenges/data/Screens.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -38,27 +37,26 @@
 #include "events/BattlePassUIControl.h"
 #include "events/LittleMaryUIPanel.h"
 #include "events/SevenDayRewardPanel.h"
-#include "guilds/GuildPanel.h"
+#include "guilds/data/Screens.h"
 #include "items/BackpackUIControl.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "progression/AdventureListUIControl.h"
-#include "progression/hub/AllStageUIControl.h"
+#include "progression/data/Screens.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/NewQuestPanel.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestPanel.h"
-#include "roles/RoleSelectUIControl.h"
+#include "roles/data/Screens.h"
 #include "rooms/NetLobbyPanel.h"
 #include "shops/CustomStoreADUIControl.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/CustomStoreUIControl.h"
-#include "shops/NewStoreUIControl.h"
 #include "shops/StoreADUIControl.h"
 #include "shops/data/CustomStoreData.h"
+#include "shops/data/Screens.h"
 #include "social/AnnounceUIPanel.h"
 #include "social/FriendUIControl.h"
 #include "social/RankingPanel.h"
@@ -174,7 +172,7 @@ void LobbyMainUIControl::BindFeatureButtons() {
 // ---- opened by the panel's own opener ----
 
 void LobbyMainUIControl::OnStartButtonClick() {
-    AdventureListUIControl::ShowPanel(nullptr, [](AdventureListUIControl*) {});
+    OpenScreen(AdventureMapScreen, {});
 }
 
 void LobbyMainUIControl::OpenNetScene() {
@@ -182,15 +180,15 @@ void LobbyMainUIControl::OpenNetScene() {
 }
 
 void LobbyMainUIControl::OnNewTeamSet() {
-    RoleSelectUIControl::ShowPanel([](RoleSelectUIControl*) {});
+    OpenScreen(RoleListScreen);
 }
 
 void LobbyMainUIControl::OnActivity() {
-    ActivityPanel::ShowPanel(false, nullptr);
+    OpenScreen(EventPanelScreen, {.net = false});
 }
 
 void LobbyMainUIControl::OnNetRoomPanel() {
-    ActivityPanel::ShowPanel(true, nullptr);
+    OpenScreen(EventPanelScreen, {.net = true});
 }
 
 void LobbyMainUIControl::OnHolidayActivity(eng::GameObject* inButton) {
@@ -208,7 +206,7 @@ void LobbyMainUIControl::OnHolidayActivity(eng::GameObject* inButton) {
 }
 
 void LobbyMainUIControl::OnGuild() {
-    GuildPanel::ShowGuildPanel([](GuildPanel*) {});
+    OpenScreen(GuildScreen, {});
 }
 
 void LobbyMainUIControl::OnNewAccountQuest() {
@@ -216,7 +214,7 @@ void LobbyMainUIControl::OnNewAccountQuest() {
 }
 
 void LobbyMainUIControl::OnCoActivity() {
-    CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
+    OpenScreen(CoRoomListScreen);
 }
 
 void LobbyMainUIControl::OnAIPVP() {
@@ -238,11 +236,11 @@ void LobbyMainUIControl::OnQuestDrama() {
 }
 
 void LobbyMainUIControl::OnStore() {
-    NewStoreUIControl::ShowPanel([](NewStoreUIControl*) {});
+    OpenScreen(SummonShopScreen);
 }
 
 void LobbyMainUIControl::OnActivityList() {
-    ActivityListPanel::ShowPanel([](ActivityListPanel*) {});
+    OpenScreen(ActivityListScreen);
 }
 
 void LobbyMainUIControl::OnCarnival() {
@@ -315,7 +313,7 @@ void LobbyMainUIControl::OnBattlePass() {
 }
 
 void LobbyMainUIControl::OnAllStage() {
-    AllStageUIControl::ShowPanel([](AllStageUIControl*) {});
+    OpenScreen(AllStagesScreen);
 }
 
 // ---- opened here and pushed once up ----

@@ -40,7 +40,7 @@
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
 #include "presentation/EffectControl.h"
-#include "runes/PetForgingPanel.h"
+#include "runes/data/Screens.h"
 
 namespace Game {
 
@@ -365,7 +365,7 @@ void PetSelectUIControl::OnDispitch(bool isOn) {
 }
 
 void PetSelectUIControl::OnForging(bool isOn) {
-    if (isOn) PetForgingPanel::ShowPanel(nullptr);
+    if (isOn) OpenScreen(ForgingScreen);
 }
 
 ENG_RECORD_DEFINE(PetSelectUIControl, ENG_LISTED_FIELDS(GC_PET_SELECT_UI_CONTROL_FIELDS))

@@ -24,7 +24,8 @@ void RegisterPetsManagers() {
                                   PetSendEnergyManager>();
 }
 
-void InstallPets(ClientServices& /*services*/) {
+void InstallPets(ClientServices& services) {
+    RegisterPetsScreens(services);
     RegisterPetsManagers();
     PetsTableRegistration::RegisterParseEntries();
     // The pet list and icon that team screens embed.

@@ -12,4 +12,8 @@ void InstallPets(ClientServices& services);
 // and so may anything that builds an account model without the whole composition root).
 void RegisterPetsManagers();
 
+// Registers the screens of this folder that other folders open (pets/data/Screens.h) on the set's screen
+// router; InstallPets calls it.
+void RegisterPetsScreens(ClientServices& services);
+
 } // namespace Game

@@ -135,6 +135,7 @@ void RegisterProgressionManagers() {
 }
 
 void InstallProgression(ClientServices& services) {
+    RegisterProgressionScreens(services);
     RegisterProgressionManagers();
     AdventureListUIControl::InstallItemLinks(services);
     // A stage's end: its records and result screens (StageOutcomes).

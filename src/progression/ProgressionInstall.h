@@ -13,4 +13,8 @@ void InstallProgression(ClientServices& services);
 // calls it, and so may anything that builds an account model without the whole composition root).
 void RegisterProgressionManagers();
 
+// Registers the screens of this folder that other folders open (progression/data/Screens.h) on the set's screen
+// router; InstallProgression calls it.
+void RegisterProgressionScreens(ClientServices& services);
+
 } // namespace Game

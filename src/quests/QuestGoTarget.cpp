@@ -7,29 +7,20 @@
 
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
-#include "activities/ActivityListPanel.h"
-#include "activities/ActivityPanel.h"
-#include "challenges/AbyssPanel.h"
-#include "challenges/CoGameRoomListPanel.h"
-#include "challenges/ExpeditionPanel.h"
-#include "challenges/PVP1V1Panel.h"
-#include "challenges/PVPKingPanel.h"
-#include "challenges/WorldBossPanel.h"
+#include "activities/data/Screens.h"
+#include "challenges/data/Screens.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/LobbyLinks.h"
-#include "core/ui/LobbyPanelOpener.h"
-#include "guilds/GuildPanel.h"
+#include "guilds/data/Screens.h"
 #include "items/data/ItemData.h"
-#include "pets/PetSelectUIControl.h"
-#include "pets/PetUIControl.h"
-#include "progression/AdventureListUIControl.h"
-#include "progression/AdventureSubListUIControl.h"
+#include "pets/data/Screens.h"
 #include "progression/data/SceneStaticData.h"
+#include "progression/data/Screens.h"
 #include "quests/data/QuestStaticData.h"
-#include "roles/RoleUIControl.h"
-#include "runes/PetForgingPanel.h"
-#include "shops/NewStoreUIControl.h"
+#include "roles/data/Screens.h"
+#include "runes/data/Screens.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -62,9 +53,7 @@ std::string FirstRoleID() {
 
 // The map at the scene, then the scene's stage list; a missing scene opens the map alone.
 void OpenAdventure(const std::shared_ptr<SceneStaticData>& scene) {
-    AdventureListUIControl::ShowPanel(scene, [scene](AdventureListUIControl* map) {
-        if (map && scene) AdventureSubListUIControl::ShowPanel(scene, [](AdventureSubListUIControl*) {});
-    });
+    OpenScreen(AdventureMapScreen, {.scene = scene, .openStages = true});
 }
 
 void OpenLastPassed(int sceneType) {
@@ -75,19 +64,11 @@ void OpenLastPassed(int sceneType) {
 
 // The event panel in its networked variant, then `next`.
 void AfterNetEvents(std::function<void()> next) {
-    ActivityPanel::ShowPanel(true, [next = std::move(next)](ActivityPanel* events) {
-        if (events && next) next();
-    });
+    OpenScreen(EventPanelScreen, {.net = true, .onShown = std::move(next)});
 }
 
-void OpenRole(RoleUIControl::eSelectMode mode, bool setModeAfter) {
-    RoleUIControl::ShowPanel([mode, setModeAfter](RoleUIControl* roles) {
-        if (!roles) return;
-        const AccountData* account = Account();
-        const std::string id = FirstRoleID();
-        if (account && !id.empty()) roles->SetRole(account->GetRoleDataByID(id), mode);
-        if (setModeAfter) roles->SetMode(mode);
-    });
+void OpenRole(RolePage page, bool switchPage) {
+    OpenScreen(RoleScreen, {.page = page, .roleId = FirstRoleID(), .switchPage = switchPage});
 }
 
 std::string FirstOwnedPetID() {
@@ -186,7 +167,6 @@ Screen QuestGoTarget::For(const QuestStaticData& row) {
 }
 
 void QuestGoTarget::Open(Screen screen, const QuestStaticData& row) {
-    using Mode = RoleUIControl::eSelectMode;
     switch (screen) {
     case Screen::None:
         return;
@@ -203,79 +183,70 @@ void QuestGoTarget::Open(Screen screen, const QuestStaticData& row) {
         OpenAdventure(SceneStaticData::GetStaticData(std::to_string(row.Value)));
         return;
     case Screen::KingFight:
-        AfterNetEvents([] { PVPKingPanel::ShowPanel({}); });
+        AfterNetEvents([] { OpenScreen(KingFightScreen); });
         return;
     case Screen::OneVsOne:
-        AfterNetEvents([] { PVP1V1Panel::ShowPanel({}); });
+        AfterNetEvents([] { OpenScreen(OneVsOneScreen); });
         return;
     case Screen::WorldBoss:
-        AfterNetEvents([] { WorldBossPanel::ShowPanel({}); });
+        AfterNetEvents([] { OpenScreen(WorldBossScreen); });
         return;
     case Screen::Expedition:
-        AfterNetEvents([] { ExpeditionPanel::ShowPanel({}); });
+        AfterNetEvents([] { OpenScreen(ExpeditionScreen); });
         return;
     case Screen::Abyss:
-        AfterNetEvents([] { AbyssPanel::ShowPanel({}); });
+        AfterNetEvents([] { OpenScreen(AbyssScreen); });
         return;
     case Screen::EventTwiceThenOneVsOne:
-        AfterNetEvents([] { AfterNetEvents([] { PVP1V1Panel::ShowPanel({}); }); });
+        AfterNetEvents([] { AfterNetEvents([] { OpenScreen(OneVsOneScreen); }); });
         return;
     case Screen::CoRoomList:
-        CoGameRoomListPanel::ShowPanel({});
+        OpenScreen(CoRoomListScreen);
         return;
     case Screen::EventNormal:
-        ActivityPanel::ShowPanel(false, {});
+        OpenScreen(EventPanelScreen, {.net = false});
         return;
     case Screen::Store:
         ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::Store);
         return;
     case Screen::EventList:
-        ActivityListPanel::ShowPanel({});
+        OpenScreen(ActivityListScreen);
         return;
     case Screen::Friends:
         ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::Friends);
         return;
     case Screen::Guild:
-        GuildPanel::ShowGuildPanel({});
+        OpenScreen(GuildScreen, {.pushed = false});
         return;
     case Screen::GuildPushed:
-        GuildPanel::OpenOrNull(PanelCanvas::Main, [](GuildPanel* guild) {
-            if (guild) LobbyPanelOpener::Push(*guild);
-        });
+        OpenScreen(GuildScreen, {.pushed = true});
         return;
     case Screen::RoleRole:
-        OpenRole(Mode::Role, false);
+        OpenRole(RolePage::Role, false);
         return;
     case Screen::RoleEquip:
-        OpenRole(Mode::Equip, false);
+        OpenRole(RolePage::Equip, false);
         return;
     case Screen::RoleSkill:
-        OpenRole(Mode::Skill, true);
+        OpenRole(RolePage::Skill, true);
         return;
     case Screen::RoleRune:
-        OpenRole(Mode::Rune, false);
+        OpenRole(RolePage::Rune, false);
         return;
     case Screen::PetDispatch:
-        PetUIControl::ShowPanel([](PetUIControl* pets) {
-            if (pets) pets->SetMode(PetUIControl::eMainMode::Dispatch);
-        });
+        OpenScreen(PetHubScreen, {.dispatch = true});
         return;
     case Screen::PetSelect:
-        PetSelectUIControl::ShowPanel([](PetSelectUIControl* select) {
-            if (select) select->SetData(ClientServices::Current().Get<LobbyLinks>().LobbyPetID());
-        });
+        OpenScreen(PetSelectScreen, {.petId = ClientServices::Current().Get<LobbyLinks>().LobbyPetID()});
         return;
     case Screen::PetOwned:
-        PetUIControl::ShowPanel([](PetUIControl* pets) {
-            const std::string id = FirstOwnedPetID();
-            if (pets && !id.empty()) pets->SetPetInfoData(id);
-        });
+        OpenScreen(PetHubScreen, {.petId = FirstOwnedPetID()});
         return;
     case Screen::Forging:
-        PetForgingPanel::ShowPanel({});
+        OpenScreen(ForgingScreen);
         return;
     case Screen::Summon:
-        NewStoreUIControl::ShowPanel({});
+        OpenScreen(SummonShopScreen);
         return;
     }
 }

@@ -13,7 +13,8 @@ void RegisterRolesManagers() {
     ManagerRegistry::RegisterEach<RoleManager, SkillManager, StarManager>();
 }
 
-void InstallRoles(ClientServices&) {
+void InstallRoles(ClientServices& services) {
+    RegisterRolesScreens(services);
     RegisterRolesManagers();
 }
 

@@ -11,4 +11,8 @@ void InstallRoles(ClientServices& services);
 // it, and so may anything that builds an account model without the whole composition root).
 void RegisterRolesManagers();
 
+// Registers the screens of this folder that other folders open (roles/data/Screens.h) on the set's screen
+// router; InstallRoles calls it.
+void RegisterRolesScreens(ClientServices& services);
+
 } // namespace Game

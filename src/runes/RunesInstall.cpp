@@ -13,6 +13,7 @@ void RegisterRunesManagers() {
 }
 
 void InstallRunes(ClientServices& services) {
+    RegisterRunesScreens(services);
     RegisterRunesManagers();
     RunesTableRegistration::RegisterParseEntries();
     RuneInfoUI::InstallItemLinks(services);

@@ -12,4 +12,8 @@ void InstallRunes(ClientServices& services);
 // it, and so may anything that builds an account model without the whole composition root).
 void RegisterRunesManagers();
 
+// Registers the screens of this folder that other folders open (runes/data/Screens.h) on the set's screen
+// router; InstallRunes calls it.
+void RegisterRunesScreens(ClientServices& services);
+
 } // namespace Game

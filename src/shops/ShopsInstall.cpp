@@ -55,6 +55,7 @@ void RegisterShopsManagers() {
 }
 
 void InstallShops(ClientServices& services) {
+    RegisterShopsScreens(services);
     RegisterShopsManagers();
     ShopTableRegistration::RegisterParseEntries();
     TreasureBoxPanel::Register();

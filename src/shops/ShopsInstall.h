@@ -12,4 +12,8 @@ void InstallShops(ClientServices& services);
 // it, and so may anything that builds an account model without the whole composition root).
 void RegisterShopsManagers();
 
+// Registers the screens of this folder that other folders open (shops/data/Screens.h) on the set's screen
+// router; InstallShops calls it.
+void RegisterShopsScreens(ClientServices& services);
+
 } // namespace Game

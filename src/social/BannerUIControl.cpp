@@ -7,7 +7,7 @@
 #include "activities/ActivityManager.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/CoGameRoomListPanel.h"
+#include "challenges/data/Screens.h"
 #include "content/LocalizationImage.h"
 #include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
@@ -17,9 +17,9 @@
 #include "engine/ui/Listen.h"
 #include "events/BattlePassUIControl.h"
 #include "guilds/GuildBossManager.h"
-#include "progression/hub/AllStageUIControl.h"
+#include "progression/data/Screens.h"
 #include "quests/QuestManager.h"
-#include "shops/NewStoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "social/BannerManager.h"
 #include "social/data/BannerTable.h"
 
@@ -131,13 +131,13 @@ void BannerUIControl::Redraw() {
 void BannerUIControl::OnTeleport() {
     switch (static_cast<BannerType>(NowType)) {
     case BannerType::Summom:
-        NewStoreUIControl::ShowPanel([](NewStoreUIControl*) {});
+        OpenScreen(SummonShopScreen);
         return;
     case BannerType::Event:
         OpenEvent();
         return;
     case BannerType::Battle:
-        CoGameRoomListPanel::ShowPanel([](CoGameRoomListPanel*) {});
+        OpenScreen(CoRoomListScreen);
         return;
     case BannerType::Present:
         ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::Store);
@@ -163,7 +163,7 @@ void BannerUIControl::OpenEvent() const {
         const ActivityManager* activities = Manager<ActivityManager>();
         if (!activities || !activities->PlayerPVETotalPoint) return;
     }
-    AllStageUIControl::ShowPanel([](AllStageUIControl*) {});
+    OpenScreen(AllStagesScreen);
     LimitedTimeActivityPanel::ShowPanel(activity, nullptr);
 }
 

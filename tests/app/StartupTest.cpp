@@ -25,6 +25,8 @@
 #include "account/model/AccountManager.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/data/Screens.h"
+#include "challenges/data/Screens.h"
 #include "content/ContentServices.h"
 #include "content/LocalizationText.h"
 #include "content/PatchDownloadServices.h"
@@ -77,6 +79,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
+#include "guilds/data/Screens.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemInfoViews.h"
 #include "items/ItemScreenServices.h"
@@ -90,16 +93,21 @@
 #include "pets/PetQuestManager.h"
 #include "pets/PetSendEnergy.h"
 #include "pets/PetSendEnergyManager.h"
+#include "pets/data/Screens.h"
 #include "presentation/data/PetAttackStaticData.h"
 #include "progression/LobbyReturn.h"
 #include "progression/StageControl.h"
 #include "progression/data/EnergyCostStaticData.h"
 #include "progression/data/SceneClassStaticData.h"
 #include "progression/data/SceneStaticData.h"
+#include "progression/data/Screens.h"
+#include "roles/data/Screens.h"
 #include "runes/data/GemMergeEventStaticData.h"
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"
 #include "runes/data/RuneLevelGroupStaticData.h"
+#include "runes/data/Screens.h"
+#include "shops/data/Screens.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 #include "stage/data/DialogStaticData.h"
@@ -676,9 +684,14 @@ const Row kRows[] = {
      [](StartupRun&) -> std::string {
          const Game::ScreenRouter& router = Game::ClientServices::Current().Get<Game::ScreenRouter>();
          const std::string_view keys[] = {
-             Game::RewardPopupScreen.name, Game::ItemSourceScreen.name, Game::ItemInfoScreen.name,
-             Game::EquipInfoScreen.name,   Game::RuneInfoScreen.name,   Game::DropInfoScreen.name,
-             Game::ItemSelectScreen.name,
+             Game::RewardPopupScreen.name,  Game::ItemSourceScreen.name, Game::ItemInfoScreen.name,
+             Game::EquipInfoScreen.name,    Game::RuneInfoScreen.name,   Game::DropInfoScreen.name,
+             Game::ItemSelectScreen.name,   Game::ForgingScreen.name,    Game::AdventureMapScreen.name,
+             Game::AllStagesScreen.name,    Game::PetHubScreen.name,     Game::PetSelectScreen.name,
+             Game::RoleScreen.name,         Game::RoleListScreen.name,   Game::KingFightScreen.name,
+             Game::OneVsOneScreen.name,     Game::WorldBossScreen.name,  Game::ExpeditionScreen.name,
+             Game::AbyssScreen.name,        Game::CoRoomListScreen.name, Game::EventPanelScreen.name,
+             Game::ActivityListScreen.name, Game::SummonShopScreen.name, Game::GuildScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

@@ -2,9 +2,9 @@
 
 #include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityPanel.h"
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
@@ -111,7 +111,7 @@ void AllStageUIControl::OnAdventurePanel() {
 
 void AllStageUIControl::OnEveryDayPanel() {
     if (!everyday || !PreScenePassed(*everyday)) return;
-    ActivityPanel::ShowPanel(false, nullptr);
+    OpenScreen(EventPanelScreen, {.net = false});
 }
 
 void AllStageUIControl::OnActivityPanel() {

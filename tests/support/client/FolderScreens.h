@@ -1,8 +1,16 @@
 #pragma once
 
+#include "activities/ActivitiesInstall.h"
+#include "challenges/ChallengesInstall.h"
 #include "core/ClientServices.h"
 #include "core/ui/ScreenRouter.h"
+#include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
+#include "pets/PetsInstall.h"
+#include "progression/ProgressionInstall.h"
+#include "roles/RolesInstall.h"
+#include "runes/RunesInstall.h"
+#include "shops/ShopsInstall.h"
 
 namespace gc_test {
 
@@ -11,6 +19,14 @@ namespace gc_test {
 inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::ScreenRouter::Install(services);
     Game::RegisterItemScreens(services);
+    Game::RegisterRunesScreens(services);
+    Game::RegisterProgressionScreens(services);
+    Game::RegisterPetsScreens(services);
+    Game::RegisterRolesScreens(services);
+    Game::RegisterChallengesScreens(services);
+    Game::RegisterActivitiesScreens(services);
+    Game::RegisterShopsScreens(services);
+    Game::RegisterGuildsScreens(services);
 }
 
 } // namespace gc_test

@@ -1,0 +1,20 @@
+#include "activities/ActivitiesInstall.h"
+
+#include "activities/ActivityListPanel.h"
+#include "activities/ActivityPanel.h"
+#include "activities/data/Screens.h"
+#include "core/ClientServices.h"
+
+namespace Game {
+
+void RegisterActivitiesScreens(ClientServices& services) {
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    router.Register(EventPanelScreen, [](const EventPanelArgs& args) {
+        ActivityPanel::ShowPanel(args.net, [onShown = args.onShown](ActivityPanel* events) {
+            if (events && onShown) onShown();
+        });
+    });
+    router.Register(ActivityListScreen, [](const NoScreenArgs&) { ActivityListPanel::ShowPanel({}); });
+}
+
+} // namespace Game

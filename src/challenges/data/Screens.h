@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/ui/ScreenRouter.h"
+
+namespace Game {
+
+// The challenge screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
+// InstallChallenges.
+
+inline constexpr ScreenKey<NoScreenArgs> KingFightScreen{"challenges.KingFight"};
+inline constexpr ScreenKey<NoScreenArgs> OneVsOneScreen{"challenges.OneVsOne"};
+inline constexpr ScreenKey<NoScreenArgs> WorldBossScreen{"challenges.WorldBoss"};
+inline constexpr ScreenKey<NoScreenArgs> ExpeditionScreen{"challenges.Expedition"};
+inline constexpr ScreenKey<NoScreenArgs> AbyssScreen{"challenges.Abyss"};
+// The co-operative room list.
+inline constexpr ScreenKey<NoScreenArgs> CoRoomListScreen{"challenges.CoRoomList"};
+
+} // namespace Game

@@ -1,0 +1,26 @@
+#include "pets/PetsInstall.h"
+
+#include "core/ClientServices.h"
+#include "pets/PetSelectUIControl.h"
+#include "pets/PetUIControl.h"
+#include "pets/data/Screens.h"
+
+namespace Game {
+
+void RegisterPetsScreens(ClientServices& services) {
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    router.Register(PetHubScreen, [](const PetHubArgs& args) {
+        PetUIControl::ShowPanel([args](PetUIControl* pets) {
+            if (!pets) return;
+            if (args.dispatch) pets->SetMode(PetUIControl::eMainMode::Dispatch);
+            if (!args.petId.empty()) pets->SetPetInfoData(args.petId);
+        });
+    });
+    router.Register(PetSelectScreen, [](const PetSelectArgs& args) {
+        PetSelectUIControl::ShowPanel([petId = args.petId](PetSelectUIControl* select) {
+            if (select) select->SetData(petId);
+        });
+    });
+}
+
+} // namespace Game

@@ -1,0 +1,26 @@
+#include "progression/ProgressionInstall.h"
+
+#include "core/ClientServices.h"
+#include "progression/AdventureListUIControl.h"
+#include "progression/AdventureSubListUIControl.h"
+#include "progression/data/Screens.h"
+#include "progression/hub/AllStageUIControl.h"
+
+namespace Game {
+
+void RegisterProgressionScreens(ClientServices& services) {
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    router.Register(AdventureMapScreen, [](const AdventureMapArgs& args) {
+        if (!args.openStages) {
+            AdventureListUIControl::ShowPanel(args.scene, [](AdventureListUIControl*) {});
+            return;
+        }
+        AdventureListUIControl::ShowPanel(args.scene, [scene = args.scene](AdventureListUIControl* map) {
+            if (map && scene) AdventureSubListUIControl::ShowPanel(scene, [](AdventureSubListUIControl*) {});
+        });
+    });
+    router.Register(AllStagesScreen,
+                    [](const NoScreenArgs&) { AllStageUIControl::ShowPanel([](AllStageUIControl*) {}); });
+}
+
+} // namespace Game
