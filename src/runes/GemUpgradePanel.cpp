@@ -20,7 +20,7 @@
 #include "presentation/SoundControl.h"
 #include "runes/PetForgingPanel.h"
 #include "runes/data/GemStaticData.h"
-#include "social/HeadPicPanel.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -262,9 +262,7 @@ eng::Routine GemUpgradePanel::ShowRandomGem(std::shared_ptr<ItemData> newGem, st
 }
 
 void GemUpgradePanel::OnHeadPicSetting() {
-    HeadPicPanel::OpenOrNull(PanelCanvas::Main, [](HeadPicPanel* panel) {
-        if (panel) panel->MakeEquipSetData();
-    });
+    OpenScreen(EquipSetHeadPicScreen);
 }
 
 void GemUpgradePanel::SetIDAndBlock(const std::string& roleId, const std::string& petId) {

@@ -42,6 +42,7 @@ void RegisterSocialManagers() {
 }
 
 void InstallSocial(ClientServices& services) {
+    RegisterSocialScreens(services);
     RegisterSocialManagers();
     StaticDataControl::RegisterParseEntry(HeadPicStaticData::TableName, &HeadPicStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(HeadFrameStaticData::TableName, &HeadFrameStaticData::InitStaticData);

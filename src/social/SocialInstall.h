@@ -12,4 +12,8 @@ void InstallSocial(ClientServices& services);
 // it, and so may anything that builds an account model without the whole composition root).
 void RegisterSocialManagers();
 
+// Registers the screens of this folder that other folders open (social/data/Screens.h) on the set's screen
+// router; InstallSocial calls it.
+void RegisterSocialScreens(ClientServices& services);
+
 } // namespace Game

@@ -108,6 +108,7 @@
 #include "runes/data/RuneLevelGroupStaticData.h"
 #include "runes/data/Screens.h"
 #include "shops/data/Screens.h"
+#include "social/data/Screens.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 #include "stage/data/DialogStaticData.h"
@@ -684,14 +685,31 @@ const Row kRows[] = {
      [](StartupRun&) -> std::string {
          const Game::ScreenRouter& router = Game::ClientServices::Current().Get<Game::ScreenRouter>();
          const std::string_view keys[] = {
-             Game::RewardPopupScreen.name,  Game::ItemSourceScreen.name, Game::ItemInfoScreen.name,
-             Game::EquipInfoScreen.name,    Game::RuneInfoScreen.name,   Game::DropInfoScreen.name,
-             Game::ItemSelectScreen.name,   Game::ForgingScreen.name,    Game::AdventureMapScreen.name,
-             Game::AllStagesScreen.name,    Game::PetHubScreen.name,     Game::PetSelectScreen.name,
-             Game::RoleScreen.name,         Game::RoleListScreen.name,   Game::KingFightScreen.name,
-             Game::OneVsOneScreen.name,     Game::WorldBossScreen.name,  Game::ExpeditionScreen.name,
-             Game::AbyssScreen.name,        Game::CoRoomListScreen.name, Game::EventPanelScreen.name,
-             Game::ActivityListScreen.name, Game::SummonShopScreen.name, Game::GuildScreen.name,
+             Game::RewardPopupScreen.name,
+             Game::ItemSourceScreen.name,
+             Game::ItemInfoScreen.name,
+             Game::EquipInfoScreen.name,
+             Game::RuneInfoScreen.name,
+             Game::DropInfoScreen.name,
+             Game::ItemSelectScreen.name,
+             Game::ForgingScreen.name,
+             Game::AdventureMapScreen.name,
+             Game::AllStagesScreen.name,
+             Game::PetHubScreen.name,
+             Game::PetSelectScreen.name,
+             Game::RoleScreen.name,
+             Game::RoleListScreen.name,
+             Game::KingFightScreen.name,
+             Game::OneVsOneScreen.name,
+             Game::WorldBossScreen.name,
+             Game::ExpeditionScreen.name,
+             Game::AbyssScreen.name,
+             Game::CoRoomListScreen.name,
+             Game::EventPanelScreen.name,
+             Game::ActivityListScreen.name,
+             Game::SummonShopScreen.name,
+             Game::GuildScreen.name,
+             Game::EquipSetHeadPicScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

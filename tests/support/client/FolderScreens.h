@@ -11,6 +11,7 @@
 #include "roles/RolesInstall.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
+#include "social/SocialInstall.h"
 
 namespace gc_test {
 
@@ -27,6 +28,7 @@ inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::RegisterActivitiesScreens(services);
     Game::RegisterShopsScreens(services);
     Game::RegisterGuildsScreens(services);
+    Game::RegisterSocialScreens(services);
 }
 
 } // namespace gc_test

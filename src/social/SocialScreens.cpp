@@ -1,0 +1,18 @@
+#include "social/SocialInstall.h"
+
+#include "core/ClientServices.h"
+#include "social/HeadPicPanel.h"
+#include "social/data/Screens.h"
+
+namespace Game {
+
+void RegisterSocialScreens(ClientServices& services) {
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    router.Register(EquipSetHeadPicScreen, [](const NoScreenArgs&) {
+        HeadPicPanel::OpenOrNull(PanelCanvas::Main, [](HeadPicPanel* panel) {
+            if (panel) panel->MakeEquipSetData();
+        });
+    });
+}
+
+} // namespace Game
