@@ -572,6 +572,17 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
                                                    1000000000000000};
         return FloatFromDigits(integral * kPow10[fraction] + decimals, whole + fraction, fraction, negative, value);
     } else {
+        if (n - 1 < 2) {
+            // One or two digits, the commonest numbers of the tables, without the word's arithmetic.
+            const unsigned first = static_cast<unsigned char>(q[0]) - unsigned{'0'};
+            const unsigned last = static_cast<unsigned char>(q[n - 1]) - unsigned{'0'};
+            if (first > 9 || last > 9) {
+                return false;
+            }
+            const auto magnitude = static_cast<std::int64_t>(n == 1 ? first : first * 10 + last);
+            value = static_cast<N>(negative ? -magnitude : magnitude);
+            return true;
+        }
         if (n == 0 || n > 16 || n > static_cast<std::size_t>(std::numeric_limits<N>::digits10)) {
             return false;
         }
