@@ -227,11 +227,22 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
 }
 
 // A text cell into its field. A field still empty, as a fresh row's are, is made anew from the cell, which spares
-// the general replacement (its overlap and capacity cases) for the common case.
-[[gnu::always_inline]] inline void WriteText(std::string& field, const char* text, std::size_t size) {
+// the general replacement (its overlap and capacity cases) for the common case. Where kShortText bytes are readable
+// from the cell's start (`readable`), a short cell is made from that many bytes, a copy of fixed length that the
+// compiler does in two moves of a word with no call to memcpy, and then cut to the cell's length (the string's own
+// short buffer holds the bytes either way).
+constexpr std::size_t kShortText = 15;
+
+[[gnu::always_inline]] inline void WriteText(std::string& field, const char* text, std::size_t size,
+                                             std::size_t readable) {
     if (field.empty()) {
         std::destroy_at(&field);
-        std::construct_at(&field, text, size);
+        if (size <= kShortText && readable >= kShortText) {
+            std::construct_at(&field, text, kShortText);
+            field.resize(size);
+        } else {
+            std::construct_at(&field, text, size);
+        }
     } else {
         field.assign(text, size);
     }
@@ -263,7 +274,7 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
     case CellOp::Skip:
         return;
     case CellOp::Text:
-        WriteText(*static_cast<std::string*>(field), text, size);
+        WriteText(*static_cast<std::string*>(field), text, size, size);
         return;
     case CellOp::OptionalText:
         static_cast<std::optional<std::string>*>(field)->emplace(text, size);
@@ -433,7 +444,7 @@ template <class N> inline const char* ReadNumberCell(N& field, const char* p, co
         const char* const stop = NextMark(p, end, sep);
         const auto size = static_cast<std::size_t>(stop - p);
         if (size > 1 || (size == 1 && *p != '0')) {
-            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size);
+            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, static_cast<std::size_t>(end - p));
         }
         return stop;
     }
@@ -561,6 +572,17 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
                                                    1000000000000000};
         return FloatFromDigits(integral * kPow10[fraction] + decimals, whole + fraction, fraction, negative, value);
     } else {
+        if (n - 1 < 2) {
+            // One or two digits, the commonest numbers of the tables, without the word's arithmetic.
+            const unsigned first = static_cast<unsigned char>(q[0]) - unsigned{'0'};
+            const unsigned last = static_cast<unsigned char>(q[n - 1]) - unsigned{'0'};
+            if (first > 9 || last > 9) {
+                return false;
+            }
+            const auto magnitude = static_cast<std::int64_t>(n == 1 ? first : first * 10 + last);
+            value = static_cast<N>(negative ? -magnitude : magnitude);
+            return true;
+        }
         if (n == 0 || n > 16 || n > static_cast<std::size_t>(std::numeric_limits<N>::digits10)) {
             return false;
         }
@@ -617,7 +639,7 @@ template <class N> inline void ReadBoundedNumber(N& field, const char* p, const 
     case CellOp::Text: {
         const auto size = static_cast<std::size_t>(stop - p);
         if (size > 1 || (size == 1 && *p != '0')) {
-            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size);
+            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, static_cast<std::size_t>(end - p));
         }
         return;
     }
@@ -902,7 +924,8 @@ bool DataTable::ReadsKind(eng::reflect::Kind kind) {
     return OpFor(kind) != CellOp::Skip;
 }
 
-void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<void*()> create) const {
+std::size_t DataTable::FillRows(const eng::reflect::RecordDesc& record,
+                                eng::reflect::FunctionRef<RowRun()> more) const {
     struct Binding {
         std::size_t column;
         const eng::reflect::FieldDesc* field;
@@ -924,15 +947,24 @@ void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::F
     // The plan, by column up to the last bound one: a field sits at the same place in every row of the record, so
     // its offset is taken from the first row made.
     std::vector<ColumnPlan> plans;
+    RowRun run;
+    std::size_t filled = 0;
     auto makeRow = [&] {
-        auto* const row = static_cast<char*>(create());
-        if (plans.empty() && !bindings.empty()) {
-            plans.resize(bindings.back().column + 1);
-            for (const Binding& b : bindings) {
-                const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
-                plans[b.column] = {b.field->type, offset, b.op};
+        if (run.count == 0) {
+            run = more();
+            if (plans.empty() && !bindings.empty()) {
+                char* const row = run.first;
+                plans.resize(bindings.back().column + 1);
+                for (const Binding& b : bindings) {
+                    const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
+                    plans[b.column] = {b.field->type, offset, b.op};
+                }
             }
         }
+        char* const row = run.first;
+        run.first += run.stride;
+        --run.count;
+        ++filled;
         return row;
     };
     const char* const base = text_.data();
@@ -947,12 +979,12 @@ void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::F
                 WriteCell(plans[b.column], row, cell.data(), cell.size());
             }
         }
-        return;
+        return filled;
     }
     // Not indexed yet: the records are read and filled in one pass, each cell written as it is found.
     if (TakesFusedRoad(splitChar_)) {
         if (dataStart_ == 0 || dataStart_ > text_.size()) {
-            return;
+            return filled;
         }
         const char* p = base + dataStart_;
         const char* const end = base + text_.size();
@@ -962,7 +994,7 @@ void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::F
                 ++p; // line ends and empty lines
             }
             if (p == end) {
-                return;
+                return filled;
             }
             char* const row = makeRow();
             p = ReadRecord(plans.data(), plans.size(), row, p, end, sep);
@@ -976,6 +1008,7 @@ void DataTable::FillRows(const eng::reflect::RecordDesc& record, eng::reflect::F
                     }
                 },
                 [](std::uint32_t) {});
+    return filled;
 }
 
 std::vector<std::optional<std::string>> DataTable::HandMadeSplit(std::string_view line, char splitChar,

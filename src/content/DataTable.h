@@ -72,30 +72,47 @@ public:
         const std::size_t count = EstimateRecords();
         rows.reserve(count);
         if constexpr (requires(T & row) { row.weak_from_this(); }) {
-            FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> void* {
+            FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> RowRun {
                 rows.push_back(std::make_shared<T>());
-                return rows.back().get();
+                return {reinterpret_cast<char*>(rows.back().get()), sizeof(T), 1};
             });
         } else {
-            std::shared_ptr<RowBlock<T>> block;
-            FillRows(eng::reflect::RecordOf<T>(), [&rows, &block, count]() -> void* {
-                if (block == nullptr || block->Full()) {
+            // Rows are made a run at a time; those of the last run that no record filled are dropped again.
+            std::vector<std::shared_ptr<RowBlock<T>>> blocks;
+            std::size_t made = 0;
+            const std::size_t filled = FillRows(eng::reflect::RecordOf<T>(), [&blocks, &made, count]() -> RowRun {
+                if (blocks.empty() || blocks.back()->Full()) {
                     const std::size_t more = count / 8 > kRowsPerRun ? count / 8 : kRowsPerRun;
-                    block = std::make_shared<RowBlock<T>>(block == nullptr && count != 0 ? count : more);
+                    blocks.push_back(std::make_shared<RowBlock<T>>(blocks.empty() && count != 0 ? count : more));
                 }
-                T* const row = block->Add();
-                rows.emplace_back(block, row);
-                return row;
+                RowBlock<T>& block = *blocks.back();
+                const std::size_t n = block.Room() < kRowsPerRun ? block.Room() : kRowsPerRun;
+                made += n;
+                return {reinterpret_cast<char*>(block.AddRun(n)), sizeof(T), n};
             });
+            if (!blocks.empty()) {
+                blocks.back()->DropLast(made - filled);
+            }
+            for (const auto& block : blocks) {
+                for (std::size_t i = 0; i < block->Made(); ++i) {
+                    rows.emplace_back(block, block->At(i));
+                }
+            }
         }
         return rows;
     }
-    // The untyped form: `create` makes one default row per record, in record order, and returns its address (every
-    // row of one call the same type, `record`'s). The columns are bound to their fields once per call, as a plan
-    // of the field's place in the row and the conversion of its kind; each bound cell is then written into its
-    // field straight from the text (only a text field copies its cell). A table whose cells have not been indexed
-    // yet is read in one pass, each cell converted as its end is found.
-    void FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<void*()> create) const;
+    // The untyped form: `more` makes a run of default rows in place and returns it (every row of one call the same
+    // type, `record`'s); the records fill the rows in order, and the count of rows filled is returned (the rest of
+    // the last run stays default). The columns are bound to their fields once per call, as a plan of the field's
+    // place in the row and the conversion of its kind; each bound cell is then written into its field straight from
+    // the text (only a text field copies its cell). A table whose cells have not been indexed yet is read in one
+    // pass, each cell converted as its end is found.
+    struct RowRun {
+        char* first = nullptr;  // the first row
+        std::size_t stride = 0; // bytes from one row to the next
+        std::size_t count = 0;
+    };
+    std::size_t FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<RowRun()> more) const;
 
     // A '-'-separated list cell split into its parts, empty parts kept (an empty text gives one empty part).
     static std::vector<std::string> SplitList(std::string_view text, char separator = '-');
@@ -130,10 +147,22 @@ private:
             FreeRows(rows_, capacity_ * sizeof(T), alignof(T));
         }
         bool Full() const { return made_ == capacity_; }
-        T* Add() {
-            T* const row = ::new (static_cast<void*>(rows_ + made_)) T();
-            ++made_;
-            return row;
+        std::size_t Room() const { return capacity_ - made_; }
+        std::size_t Made() const { return made_; }
+        T* At(std::size_t i) const { return rows_ + i; }
+        // n more rows (at most Room()), value-initialised; the first of them.
+        T* AddRun(std::size_t n) {
+            T* const first = rows_ + made_;
+            for (std::size_t i = 0; i < n; ++i) {
+                ::new (static_cast<void*>(first + i)) T();
+                ++made_;
+            }
+            return first;
+        }
+        // Destroys the last n rows made.
+        void DropLast(std::size_t n) {
+            std::destroy_n(rows_ + made_ - n, n);
+            made_ -= n;
         }
 
     private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/DataTable.h"
@@ -216,6 +218,13 @@ struct SelfSharingRow : std::enable_shared_from_this<SelfSharingRow> {
     std::string ID;
 };
 ENG_RECORD(SelfSharingRow, ENG_FIELD(ID))
+
+// A row whose default text is too long for the string's own buffer, so that a default row owns memory.
+struct LongDefaultRow {
+    std::string ID;
+    std::string Note = std::string(40, 'd');
+};
+ENG_RECORD(LongDefaultRow, ENG_FIELD(ID), ENG_FIELD(Note))
 
 } // namespace data_table_test
 
@@ -445,6 +454,52 @@ TEST(DataTableRows, ARowThatSharesItselfSharesItsOwnPointer) {
     const std::shared_ptr<data_table_test::SelfSharingRow> again = rows[1]->shared_from_this();
     EXPECT_EQ(again, rows[1]);
     EXPECT_EQ(rows[1].use_count(), 2);
+}
+
+// Tables split by other bytes, the NUL byte among them, each ending in a short record with no line end: the rows
+// read straight from the text equal the plain split, and nothing past the text is read (the text is copied into an
+// allocation of exactly its length, which the sanitizer build guards).
+TEST(DataTableRows, ReadTablesOfOtherSeparatorsUpToTheirLastByte) {
+    for (const char sep : {'\t', ';', '|', '\0'}) {
+        for (const std::size_t lines : {1u, 3u, 40u}) {
+            std::string text = std::string("ID") + sep + "NAME" + sep + "Count";
+            for (std::size_t i = 0; i < lines; ++i) {
+                text += "\n" + std::to_string(i + 1) + sep + "n" + std::to_string(i) + sep + std::to_string(i * 7);
+            }
+            text += "\nlast";
+            const auto copy = std::make_unique<char[]>(text.size());
+            std::copy(text.begin(), text.end(), copy.get());
+            const auto rows = Game::DataTable::View(std::string_view(copy.get(), text.size()), sep)
+                                  .CreateDataObjectByTable<CellRow>();
+            const std::string where =
+                "separator " + std::to_string(static_cast<int>(sep)) + ", " + std::to_string(lines) + " lines";
+            ASSERT_EQ(rows.size(), lines + 1) << where;
+            for (std::size_t i = 0; i < lines; ++i) {
+                EXPECT_EQ(rows[i]->ID, std::to_string(i + 1)) << where;
+                EXPECT_EQ(rows[i]->NAME, "n" + std::to_string(i)) << where;
+                EXPECT_EQ(rows[i]->Count, i == 0 ? 3 : static_cast<int>(i * 7)) << where;
+            }
+            EXPECT_EQ(rows.back()->ID, "last") << where;
+            EXPECT_EQ(rows.back()->NAME, "") << where;
+            EXPECT_EQ(rows.back()->Count, 3) << where;
+        }
+    }
+}
+
+// A long table, whose rows are made ahead of its records from an estimate: exactly one row per record comes back,
+// the rows made beyond them are destroyed (the leak checker sees their default texts), and each row reads its own line.
+TEST(DataTableRows, ALongTableGivesOneRowPerRecordAndNoMore) {
+    for (const int records : {20000, 20001, 20063, 20064, 20065}) {
+        std::string text = "ID";
+        for (int i = 0; i < records; ++i) {
+            text += "\nrow number " + std::to_string(i);
+        }
+        const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<data_table_test::LongDefaultRow>();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(records));
+        EXPECT_EQ(rows.front()->ID, "row number 0");
+        EXPECT_EQ(rows.back()->ID, "row number " + std::to_string(records - 1));
+        EXPECT_EQ(rows.back()->Note, std::string(40, 'd'));
+    }
 }
 
 } // namespace

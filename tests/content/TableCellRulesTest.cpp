@@ -98,10 +98,10 @@ Probe Expected(std::string_view cell) {
 
 // ---- the cells ----
 
-// Cells at the edges of the rules: empty and "0", signs, blanks, exponents, digit counts around the integer limits
-// and the word sizes the reader reads at once (digits before and after the point in one word or two, a byte next to
-// the digits' codes in either word), decimals beyond 2^53 or halfway between two floats, forms that are no
-// number, and the bool and enumeration texts.
+// Cells at the edges of the rules: empty and "0", signs, blanks, exponents, one and two digits beside the bytes next
+// to the digits' codes ('/' and ':'), digit counts around the integer limits and the word sizes the reader reads at
+// once (digits before and after the point in one word or two, a byte next to the digits' codes in either word),
+// decimals beyond 2^53 or halfway between two floats, forms that are no number, and the bool and enumeration texts.
 const char* const kEdgeCells[] = {"",
                                   "0",
                                   "-0",
@@ -154,6 +154,16 @@ const char* const kEdgeCells[] = {"",
                                   "2",
                                   "3",
                                   "-1",
+                                  "99",
+                                  "-99",
+                                  "9a",
+                                  "a9",
+                                  "1-",
+                                  "-9-",
+                                  "/0",
+                                  "0/",
+                                  ":9",
+                                  "9:",
                                   "12345678",
                                   "123456789",
                                   "-123456789",
