@@ -1,14 +1,25 @@
 // The room server under load from members in processes of their own: starts a standalone devserver and room
 // server (the built programs), then member processes that each log their accounts in at the devserver, create and
-// join rooms of four, start them, announce their fighters and the room master's monsters of the level design, load
-// the level ("LLoaded") and, once the fight started, send moves of their own fighter and skill hits on the room's
-// monsters at a steady rate. After a warm-up it measures for a while and reports the rooms held, the round trip of
-// a move from its sender to the other members (p50, p99, max), the members the server dropped, the room server's
-// CPU a message in and a delivery out (read from its /proc stat: the load's own CPU is apart) and its resident
-// memory a room.
+// join rooms, start them and fight, sending moves of their own fighter and skill hits at a steady rate. After a
+// warm-up it measures for a while and reports, for each fight mode and in all, the rooms held, the round trip of a
+// move from its sender to the other members (p50, p99, max), the members the server dropped and the hits it took;
+// then the room server's CPU a message in and a delivery out (read from its /proc stat: the load's own CPU is
+// apart) and its resident memory a room.
 //
-//   bench_room_load --bin DIR [--resources DIR] [--rooms N] [--rate N] [--processes N] [--seconds N]
-//                   [--warm-up N] [--hit-every N] [--work DIR]
+// The modes (--mode, one of them or "mix", the rooms taking the three in turn):
+// - coop: rooms of four of a co-operative scene; the master announces the monsters of the level design's first
+//   waves, every member loads ("LLoaded", then "PVEStart") and hits the monsters.
+// - king: rooms of four of the king fight; every member is ready ("GReady", then "GStart"), its fighter out, and
+//   hits where the rules let a hit land: the king hits the others' fighters, the others hit the king (the crown
+//   moves to its killer, every member told by "King"); a fallen fighter is left until its HP comes back.
+// - duel: rooms of two of the one-against-one fight ("GReady", the fighters out, "NewID", then "PVPStart"); each
+//   member hits the other's fighter, leaving it a share of its HP, and fills its own fighter with an HP item when
+//   it runs low, so that no side falls to 0 and ends the fight while the load runs.
+// The king and one-against-one fights end at their scene's time limit (180 s from their start): a longer run sees
+// them end, and the report counts the members whose fight the server ended.
+//
+//   bench_room_load --bin DIR [--resources DIR] [--mode coop|king|duel|mix] [--rooms N] [--rate N]
+//                   [--processes N] [--seconds N] [--warm-up N] [--hit-every N] [--work DIR]
 //
 // Each member process holds its share of the members on a source address of its own (127.0.1.<n>), so that no
 // process nears the descriptor limit and no address runs short of ports. The goals: 4,000 rooms at 10 messages a
@@ -26,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
@@ -52,6 +64,7 @@
 #include "net/http/HttpClient.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/FrameCodec.h"
+#include "progression/data/SceneStaticData.h"
 #include "room/RoomTables.h"
 #include "rooms/NetFighterComponents.h"
 #include "rooms/RoomServerVersion.h"
@@ -61,14 +74,35 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kScene = "304";      // a co-operative scene of four
-constexpr const char* kDesign = "LD_S1_1"; // one of its level designs
 constexpr const char* kCharacter = "1002"; // the role each account is given and fights with
 constexpr const char* kSkill = "SK1002_N1";
-// The monsters of the design's first two waves the master announces (its final wave's boss would end the fight).
+// The co-operative design's monsters of its first two waves the master announces (its final wave's boss would end
+// the fight).
 constexpr std::array<const char*, 6> kSpots = {"Slime_A", "Slime_B", "Slime_C", "Slime_D", "Slime_E", "Slime_F"};
 constexpr const char* kMonster = "2001";
-constexpr int kRoomSize = 4;
+// The battle HP item each duel account is given, and how many (the server lets a member use what it holds).
+constexpr const char* kHpItem = "54";
+constexpr int kHpItems = 99;
+// A duel member's hits leave the other's fighter this share of its HP, and it fills its own below the second.
+constexpr double kDuelFloorShare = 0.4;
+constexpr double kDuelFillShare = 0.6;
+
+enum class Fight { Coop, King, Duel };
+
+struct Mode {
+    const char* name;
+    Fight fight;
+    const char* scene;  // a demo scene of the fight
+    const char* design; // its level design
+    const char* loaded; // what a member sends once it loaded the level
+    const char* start;  // what every member hears at the fight's start
+};
+
+constexpr std::array<Mode, 3> kModes = {{
+    {"coop", Fight::Coop, "304", "LD_S1_1", "LLoaded", "PVEStart"},
+    {"king", Fight::King, "601", "LD_KING_1", "GReady", "GStart"},
+    {"duel", Fight::Duel, "651", "LD_PVP1V1_1", "GReady", "GStart"},
+}};
 // A member's heartbeat while the other rooms are set up, well within the server's idle limit.
 constexpr std::int64_t kHeartbeatUs = 4'000'000;
 
@@ -90,14 +124,17 @@ struct Options {
     int setupThreads = 3; // in each member process
     int seconds = 10;
     int warmUp = 3;
-    int hitEvery = 2; // every n-th message of a member is a hit on a monster
+    int hitEvery = 2;          // every n-th message of a member is a hit
+    std::vector<int> modes{0}; // the modes the rooms take in turn (indexes of kModes)
 };
 
 [[noreturn]] void Usage(const char* why) {
-    std::fprintf(stderr,
-                 "room_load: %s\nusage: bench_room_load --bin DIR [--resources DIR] [--rooms N] [--rate N] "
-                 "[--processes N] [--setup-threads N] [--seconds N] [--warm-up N] [--hit-every N] [--work DIR]\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "room_load: %s\nusage: bench_room_load --bin DIR [--resources DIR] [--mode coop|king|duel|mix] [--rooms N] "
+        "[--rate N] [--processes N] [--setup-threads N] [--seconds N] [--warm-up N] [--hit-every N] "
+        "[--work DIR]\n",
+        why);
     std::exit(1);
 }
 
@@ -132,7 +169,12 @@ Options Parse(int argc, char** argv) {
             options.warmUp = number();
         else if (name == "--hit-every")
             options.hitEvery = number();
-        else
+        else if (name == "--mode") {
+            options.modes.clear();
+            for (int m = 0; m < static_cast<int>(kModes.size()); ++m)
+                if (value == "mix" || value == kModes[m].name) options.modes.push_back(m);
+            if (options.modes.empty()) Usage("--mode is one of coop, king, duel, mix");
+        } else
             Usage("an unknown option");
     }
     if (options.bin.empty()) Usage("--bin (the folder of the built devserver and room programs) is missing");
@@ -256,14 +298,22 @@ struct Shared {
     int roomPort = 0;
     std::string version;
     Json fighter; // a fighter's data as a client announces it
+    std::int64_t fighterMaxHp = 0;
     Json monster;
+    std::array<int, kModes.size()> roomSizes{}; // each mode's rooms' members, by the scene's row
 };
 
 struct Member {
     int fd = -1;
+    int mode = 0; // its room's, an index of kModes
     std::string aid;
-    std::string own;                   // its fighter's id
-    std::vector<std::string> monsters; // the room's monsters
+    std::string own;                        // its fighter's id
+    std::vector<std::string> targets;       // the room's monsters (coop), the other members' fighters (king, duel)
+    std::string king;                       // the king's fighter, as the member last heard
+    std::map<std::string, std::int64_t> hp; // the fighters' HP as the member last heard it (king, duel)
+    int hpItems = 0;                        // the HP items it has left (duel)
+    bool filling = false;                   // an HP item is on its way
+    bool ended = false;                     // the server ended its fight
     Net::FrameCodec codec{16192};
     std::string out;
     std::int64_t nextSend = 0;
@@ -329,8 +379,9 @@ int ConnectFrom(const std::string& source, int port) {
     return fd;
 }
 
-// A new account of the devserver with the fighting role: its id and session, or empty ones.
-std::pair<std::string, std::string> Login(Game::HttpClient& http, const std::string& gameServer) {
+// A new account of the devserver with the fighting role (and `hpItems` battle HP items): its id and session, or
+// empty ones.
+std::pair<std::string, std::string> Login(Game::HttpClient& http, const std::string& gameServer, int hpItems) {
     const std::string endpoint = "http://" + gameServer + "/Router/RouterHandler.ashx";
     const Json login = {{"route", "AccountHandler.Login"}, {"data", {{"AID", ""}, {"DBID", "1"}}}};
     const auto answer = http.Post(endpoint, login.dump(), "application/json");
@@ -338,11 +389,10 @@ std::pair<std::string, std::string> Login(Game::HttpClient& http, const std::str
     if (!answer.Ok() || !reply.is_object() || !reply.contains("SessionID") || !reply.contains("AID")) return {};
     const std::string aid = reply["AID"].get<std::string>();
     const std::string session = reply["SessionID"].get<std::string>();
+    Json items = Json::array({{{"_StaticID", "6002"}, {"RoleID", kCharacter}, {"Count", 1}}});
+    if (hpItems > 0) items.push_back({{"_StaticID", kHpItem}, {"Count", hpItems}});
     const Json reward = {{"route", "ItemRewardHandler.GiveReward"},
-                         {"data",
-                          {{"AID", aid},
-                           {"SessionID", session},
-                           {"Items", {{{"_StaticID", "6002"}, {"RoleID", kCharacter}, {"Count", 1}}}}}}};
+                         {"data", {{"AID", aid}, {"SessionID", session}, {"Items", items}}}};
     if (!http.Post(endpoint, reward.dump(), "application/json").Ok()) return {};
     return {aid, session};
 }
@@ -357,24 +407,35 @@ Json Spawn(const std::string& owner, const std::string& id, const Json& data, co
             {"Serial", {{{"R1", r1}}, Json::object(), {{"Buffs", Json::array()}}, {{"P", {"0.0", "0.0"}}}}}};
 }
 
-// Sets up one room of four from the source address: logged-in accounts, the room created, joined and started, the
-// fighters and monsters announced and the level loaded. False (its members closed) when a step failed.
-bool SetUpRoom(const Shared& shared, const std::string& source, Game::HttpClient& http,
+// Sets up one room of the mode from the source address: logged-in accounts, the room created, joined and started,
+// the fighters (and a co-operative room's monsters) announced and the fight started as the mode starts it. False
+// (its members closed) when a step failed.
+bool SetUpRoom(const Shared& shared, int modeIndex, const std::string& source, Game::HttpClient& http,
                std::vector<std::unique_ptr<Member>>& room, std::string& why) {
+    const Mode& mode = kModes[modeIndex];
+    const int size = shared.roomSizes[modeIndex];
     const auto fail = [&](std::string text) {
-        why = std::move(text);
+        why = std::string(mode.name) + ": " + std::move(text);
         for (auto& member : room)
             if (member->fd >= 0) ::close(member->fd);
         room.clear();
         return false;
     };
+    const auto waitAll = [&](const char* key) {
+        for (auto& member : room)
+            if (!WaitFor(*member, key).is_object()) return false;
+        return true;
+    };
+    const int hpItems = mode.fight == Fight::Duel ? kHpItems : 0;
     std::vector<std::string> sessions;
-    for (int m = 0; m < kRoomSize; ++m) {
-        auto [aid, session] = Login(http, shared.gameServer);
+    for (int m = 0; m < size; ++m) {
+        auto [aid, session] = Login(http, shared.gameServer, hpItems);
         if (aid.empty()) return fail("a login at the devserver failed");
         auto member = std::make_unique<Member>();
+        member->mode = modeIndex;
         member->aid = aid;
         member->own = aid + "_1";
+        member->hpItems = hpItems;
         member->fd = ConnectFrom(source, shared.roomPort);
         if (member->fd < 0) return fail(std::string("cannot connect to the room server: ") + std::strerror(errno));
         sessions.push_back(session);
@@ -387,7 +448,7 @@ bool SetUpRoom(const Shared& shared, const std::string& source, Game::HttpClient
                     {"RoleIDs", {kCharacter}},
                     {"Session", sessions[m]}};
     };
-    if (!SendAll(room[0]->fd, Frame({{"CreateR", kScene},
+    if (!SendAll(room[0]->fd, Frame({{"CreateR", mode.scene},
                                      {"AID", room[0]->aid},
                                      {"Data", data(0)},
                                      {"VKY", shared.version},
@@ -397,44 +458,119 @@ bool SetUpRoom(const Shared& shared, const std::string& source, Game::HttpClient
     if (!created.is_object() || !created["CreateR"].is_object() || !created["CreateR"].contains("ID"))
         return fail("no room created");
     const std::string roomId = created["CreateR"]["ID"].get<std::string>();
-    for (int m = 1; m < kRoomSize; ++m) {
+    for (int m = 1; m < size; ++m) {
         SendAll(room[m]->fd,
                 Frame({{"JoinR", roomId}, {"AID", room[m]->aid}, {"VKY", shared.version}, {"Data", data(m)}}));
         if (!WaitFor(*room[m], "JoinR").is_object()) return fail("a join was not answered");
     }
-    SendAll(room[0]->fd, Frame({{"StartR", kDesign}}));
-    for (int m = 1; m < kRoomSize; ++m) {
+    SendAll(room[0]->fd, Frame({{"StartR", mode.design}}));
+    for (int m = 1; m < size; ++m) {
         if (!WaitFor(*room[m], "AskStartR").is_object()) return fail("no start asked");
         SendAll(room[m]->fd, Frame({{"CanStartR", true}}));
     }
-    for (auto& member : room)
-        if (!WaitFor(*member, "StartR").is_object()) return fail("the room did not start");
-    for (auto& member : room)
-        SendAll(member->fd, Frame(Spawn(member->aid, member->own, shared.fighter, kCharacter, false, nullptr)));
-    std::vector<std::string> monsters;
-    for (std::size_t i = 0; i < kSpots.size(); ++i) {
-        monsters.push_back(room[0]->aid + "_" + std::to_string(i + 2));
-        SendAll(room[0]->fd, Frame(Spawn(room[0]->aid, monsters.back(), shared.monster, kMonster, true, kSpots[i])));
+    if (!waitAll("StartR")) return fail("the room did not start");
+
+    const auto announceFighters = [&] {
+        for (auto& member : room)
+            SendAll(member->fd, Frame(Spawn(member->aid, member->own, shared.fighter, kCharacter, false, nullptr)));
+    };
+    if (mode.fight == Fight::Coop) {
+        announceFighters();
+        std::vector<std::string> monsters;
+        for (std::size_t i = 0; i < kSpots.size(); ++i) {
+            monsters.push_back(room[0]->aid + "_" + std::to_string(i + 2));
+            SendAll(room[0]->fd,
+                    Frame(Spawn(room[0]->aid, monsters.back(), shared.monster, kMonster, true, kSpots[i])));
+        }
+        for (auto& member : room) {
+            member->targets = monsters;
+            SendAll(member->fd, Frame({{mode.loaded, 1}}));
+        }
+        if (!waitAll(mode.start)) return fail("the fight did not start");
+        return true;
     }
+
+    // The king and one-against-one fights: every member ready, then the fighters out.
     for (auto& member : room) {
-        member->monsters = monsters;
-        SendAll(member->fd, Frame({{"LLoaded", 1}}));
+        for (auto& other : room)
+            if (other != member) member->targets.push_back(other->own);
+        SendAll(member->fd, Frame({{mode.loaded, 1}}));
+    }
+    if (!waitAll(mode.start)) return fail("the fight did not start");
+    announceFighters();
+    if (mode.fight == Fight::King) {
+        // The first king is drawn once every member's fighter is out.
+        for (auto& member : room) {
+            const Json king = WaitFor(*member, "King");
+            if (!king.is_object() || !king["ID"].is_string()) return fail("no king was drawn");
+            member->king = king["ID"].get<std::string>();
+        }
+        return true;
     }
     for (auto& member : room)
-        if (!WaitFor(*member, "PVEStart").is_object()) return fail("the fight did not start");
+        SendAll(member->fd, Frame({{"NewID", member->aid}}));
+    if (!waitAll("PVPStart")) return fail("the fight's sides were not all out");
     return true;
 }
 
-// What a member process reports of the measure.
+// What a member process reports of the measure, for one mode's rooms.
 struct Figures {
     std::uint64_t sent = 0;      // messages its members sent
     std::uint64_t delivered = 0; // messages they received
     std::uint64_t moves = 0;     // moves of others received: the round trips counted
     std::uint64_t dropped = 0;   // members the server closed while measuring
     std::uint64_t hits = 0;      // hits of others the server took and relayed
+    std::uint64_t hitsSent = 0;  // hits its members sent
+    std::uint64_t fills = 0;     // HP items its members used
+    std::uint64_t ended = 0;     // members whose fight the server ended (from the start of the battle's messages)
     std::int64_t maxUs = 0;
-    std::int64_t cpuTicks = 0; // the process's own CPU while measuring
     std::vector<std::uint64_t> buckets = std::vector<std::uint64_t>(kBuckets + 1, 0);
+
+    std::string Line() const {
+        std::ostringstream line;
+        line << sent << ' ' << delivered << ' ' << moves << ' ' << dropped << ' ' << hits << ' ' << hitsSent << ' '
+             << fills << ' ' << ended << ' ' << maxUs;
+        for (std::size_t b = 0; b < buckets.size(); ++b)
+            if (buckets[b]) line << ' ' << b << ':' << buckets[b];
+        return line.str();
+    }
+    // A line of Line() read back.
+    static Figures Read(std::istringstream& line) {
+        Figures figures;
+        line >> figures.sent >> figures.delivered >> figures.moves >> figures.dropped >> figures.hits >>
+            figures.hitsSent >> figures.fills >> figures.ended >> figures.maxUs;
+        for (std::string bucket; line >> bucket;) {
+            const auto colon = bucket.find(':');
+            if (colon == std::string::npos) continue;
+            const std::size_t b = std::stoul(bucket.substr(0, colon));
+            if (b <= kBuckets) figures.buckets[b] += std::stoull(bucket.substr(colon + 1));
+        }
+        return figures;
+    }
+    void Add(const Figures& part) {
+        sent += part.sent;
+        delivered += part.delivered;
+        moves += part.moves;
+        dropped += part.dropped;
+        hits += part.hits;
+        hitsSent += part.hitsSent;
+        fills += part.fills;
+        ended += part.ended;
+        maxUs = std::max(maxUs, part.maxUs);
+        for (std::size_t b = 0; b < buckets.size(); ++b)
+            buckets[b] += part.buckets[b];
+    }
+    // The round trip below which the share q of the moves came back, in ms.
+    double Quantile(double q) const {
+        if (moves == 0) return 0.0;
+        const auto want = static_cast<std::uint64_t>(q * static_cast<double>(moves - 1));
+        std::uint64_t seen = 0;
+        for (std::size_t b = 0; b < buckets.size(); ++b) {
+            seen += buckets[b];
+            if (seen > want) return static_cast<double>((b + 1) * kBucketUs) / 1000.0;
+        }
+        return static_cast<double>(maxUs) / 1000.0;
+    }
 };
 
 // The send time a relayed move carries ("P": ["T<microseconds>", ...]), or -1.
@@ -459,6 +595,50 @@ void WriteLine(int fd, const std::string& line) {
     }
 }
 
+// What the member makes of a message it heard in a king or one-against-one fight: the king (crowned at full HP,
+// which no message says), the fighters' HP (the server's "HP" of one, or the "PreHP" of a relayed hit).
+void Heard(Member& member, std::string_view text) {
+    if (text.find("HP\"") == std::string_view::npos && text.find("\"King\"") == std::string_view::npos) return;
+    const Json message = Json::parse(text, nullptr, false);
+    if (!message.is_object()) return;
+    const auto id = message.find("ID");
+    if (id == message.end() || !id->is_string()) return;
+    if (message.contains("King")) {
+        member.king = id->get<std::string>();
+        member.hp.erase(member.king);
+    }
+    if (const auto hp = message.find("HP"); hp != message.end() && hp->is_number_integer())
+        member.hp[id->get<std::string>()] = hp->get<std::int64_t>();
+    if (const auto damage = message.find("Da"); damage != message.end() && damage->is_object())
+        if (const auto left = damage->find("PreHP"); left != damage->end() && left->is_number_integer())
+            member.hp[id->get<std::string>()] = left->get<std::int64_t>();
+}
+
+// The fighter the member's next hit goes to, one the fight's rules let a hit land on; empty when there is none or
+// the member's own fighter has fallen (the member moves instead).
+std::string HitTarget(const Member& member, std::uint64_t n, std::int64_t duelFloor) {
+    const auto hpOf = [&](const std::string& id) {
+        const auto found = member.hp.find(id);
+        return found == member.hp.end() ? std::numeric_limits<std::int64_t>::max() : found->second;
+    };
+    if (hpOf(member.own) <= 0) return {};
+    switch (kModes[member.mode].fight) {
+    case Fight::Coop:
+        return member.targets[n % member.targets.size()];
+    case Fight::King:
+        // Only hits with the king on one side land; a fallen fighter waits for its HP to come back.
+        if (member.king.empty()) return {};
+        if (member.king != member.own) return hpOf(member.king) > 0 ? member.king : std::string();
+        for (std::size_t i = 0; i < member.targets.size(); ++i)
+            if (const std::string& id = member.targets[(n + i) % member.targets.size()]; hpOf(id) > 0) return id;
+        return {};
+    case Fight::Duel:
+        // A side at 0 ends the fight: the hits leave the other side its floor.
+        return hpOf(member.targets.front()) > duelFloor ? member.targets.front() : std::string();
+    }
+    return {};
+}
+
 // One member process: its rooms [first, last), its accounts' links from `source`. Tells the driver "ready" with
 // its rooms set up, sends the battle's messages from the driver's 'g' on, measures between its 'm' and 's' and
 // reports; ends on 'q'.
@@ -472,6 +652,8 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
 
     std::mutex handMutex;
     std::vector<std::unique_ptr<Member>> handed; // rooms set up, not yet in the loop
+    std::array<std::atomic<int>, kModes.size()> roomsUp{};
+    std::atomic<int> roomsDone{0}; // set up or failed
     std::atomic<int> roomsFailed{0};
     std::atomic<int> nextRoom{first};
     std::mutex whyMutex;
@@ -481,10 +663,12 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
         setups.emplace_back([&] {
             Game::HttpClient http(shared.gameServer);
             for (int r = nextRoom++; r < last; r = nextRoom++) {
+                const int mode = options.modes[static_cast<std::size_t>(r) % options.modes.size()];
                 std::vector<std::unique_ptr<Member>> room;
                 std::string why;
-                if (!SetUpRoom(shared, source, http, room, why)) {
+                if (!SetUpRoom(shared, mode, source, http, room, why)) {
                     ++roomsFailed;
+                    ++roomsDone;
                     std::lock_guard lock(whyMutex);
                     if (firstWhy.empty()) firstWhy = why;
                     continue;
@@ -492,13 +676,17 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
                 std::lock_guard lock(handMutex);
                 for (auto& member : room)
                     handed.push_back(std::move(member));
+                ++roomsUp[static_cast<std::size_t>(mode)];
+                ++roomsDone;
             }
         });
 
     std::vector<std::unique_ptr<Member>> members;
     const std::int64_t periodUs = 1'000'000 / options.rate;
+    const auto duelFloor = static_cast<std::int64_t>(static_cast<double>(shared.fighterMaxHp) * kDuelFloorShare);
+    const auto duelFill = static_cast<std::int64_t>(static_cast<double>(shared.fighterMaxHp) * kDuelFillShare);
     std::mt19937 random(static_cast<unsigned>(first) * 7919u + 1u);
-    Figures figures;
+    std::array<Figures, kModes.size()> figures;
     bool going = false; // sending the battle's messages
     bool measuring = false;
     bool readySent = false;
@@ -519,12 +707,14 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
             }
             handed.clear();
         }
-        if (!readySent && static_cast<int>(members.size()) / kRoomSize + roomsFailed == last - first) {
+        if (!readySent && roomsDone == last - first) {
             for (auto& thread : setups)
                 thread.join();
             setups.clear();
-            WriteLine(report, "ready " + std::to_string(members.size() / kRoomSize) + " " +
-                                  std::to_string(roomsFailed.load()) + " " + firstWhy);
+            std::string line = "ready";
+            for (const auto& up : roomsUp)
+                line += " " + std::to_string(up.load());
+            WriteLine(report, line + " " + std::to_string(roomsFailed.load()) + " " + firstWhy);
             readySent = true;
         }
         const std::int64_t now = NowUs();
@@ -540,27 +730,41 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
             }
             member->nextSend += periodUs;
             if (member->nextSend < now - 1'000'000) member->nextSend = now; // far behind: do not burst
+            Figures& figure = figures[static_cast<std::size_t>(member->mode)];
             const std::uint64_t n = member->sent++;
+            const auto own = member->hp.find(member->own);
             Json message;
-            if (n % static_cast<std::uint64_t>(options.hitEvery) == static_cast<std::uint64_t>(options.hitEvery) - 1)
+            std::string target;
+            if (kModes[member->mode].fight == Fight::Duel && member->hpItems > 0 && !member->filling &&
+                own != member->hp.end() && own->second > 0 && own->second < duelFill) {
+                // Low: an HP item fills the fighter (every member hears its HP, the filler among them).
+                message = {{"CI", Game::NetFighterComponents::Skill}, {"ID", member->own}, {"HPIt", 1}};
+                --member->hpItems;
+                member->filling = true;
+                if (measuring) ++figure.fills;
+            } else if (n % static_cast<std::uint64_t>(options.hitEvery) ==
+                           static_cast<std::uint64_t>(options.hitEvery) - 1 &&
+                       !(target = HitTarget(*member, n, duelFloor)).empty()) {
                 message = {{"CI", Game::NetFighterComponents::Skill},
-                           {"ID", member->monsters[n % member->monsters.size()]},
+                           {"ID", target},
                            {"Da",
                             {{"Damage", 0},
                              {"SourceNetID", member->own},
                              {"SourceSkillID", kSkill},
                              {"TriggerIndex", 0},
                              {"ShowHitValue", 0}}}};
-            else
+                if (measuring) ++figure.hitsSent;
+            } else {
                 message = {{"CI", Game::NetFighterComponents::Move},
                            {"ID", member->own},
                            {"P", {std::string("T").append(std::to_string(now)), "0.0"}},
                            {"D", 90},
                            {"M", 1}};
+            }
             member->out += Frame(message);
             const ssize_t written = ::send(member->fd, member->out.data(), member->out.size(), MSG_NOSIGNAL);
             if (written > 0) member->out.erase(0, static_cast<std::size_t>(written));
-            if (measuring) ++figures.sent;
+            if (measuring) ++figure.sent;
         }
         const int ready = ::epoll_wait(epollFd, events.data(), static_cast<int>(events.size()), 1);
         for (int i = 0; i < ready; ++i) {
@@ -574,18 +778,18 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
                     for (auto& member : members)
                         member->nextSend = at + static_cast<std::int64_t>(random() % periodUs);
                 } else if (command == 'm') {
-                    figures = Figures{};
+                    for (Figures& figure : figures) {
+                        const std::uint64_t ended = figure.ended;
+                        figure = Figures{};
+                        figure.ended = ended;
+                    }
                     cpuAtStart = CpuTicks(::getpid());
                     measuring = true;
                 } else if (command == 's') {
                     measuring = false;
-                    figures.cpuTicks = CpuTicks(::getpid()) - cpuAtStart;
-                    std::ostringstream line;
-                    line << "figures " << figures.sent << ' ' << figures.delivered << ' ' << figures.moves << ' '
-                         << figures.dropped << ' ' << figures.hits << ' ' << figures.maxUs << ' ' << figures.cpuTicks;
-                    for (std::size_t b = 0; b < figures.buckets.size(); ++b)
-                        if (figures.buckets[b]) line << ' ' << b << ':' << figures.buckets[b];
-                    WriteLine(report, line.str());
+                    for (std::size_t m = 0; m < figures.size(); ++m)
+                        WriteLine(report, "figures " + std::to_string(m) + " " + figures[m].Line());
+                    WriteLine(report, "cpu " + std::to_string(CpuTicks(::getpid()) - cpuAtStart));
                 } else {
                     for (auto& member : members)
                         if (!member->dropped) ::close(member->fd);
@@ -595,32 +799,49 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
             }
             Member& member = *members[events[i].data.u64];
             if (member.dropped) continue;
+            Figures& figure = figures[static_cast<std::size_t>(member.mode)];
+            const bool scored = kModes[member.mode].fight != Fight::Coop;
             for (;;) {
                 const ssize_t n = ::recv(member.fd, buffer.data(), buffer.size(), 0);
                 if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                     member.dropped = true;
                     ::epoll_ctl(epollFd, EPOLL_CTL_DEL, member.fd, nullptr);
                     ::close(member.fd);
-                    if (measuring) ++figures.dropped;
+                    if (measuring) ++figure.dropped;
                     break;
                 }
                 if (n < 0) break;
                 const std::int64_t received = NowUs();
                 member.codec.Feed(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n)),
                                   [&](std::span<const std::uint8_t> payload) {
-                                      if (!measuring) return true;
-                                      ++figures.delivered;
                                       const std::string_view text(reinterpret_cast<const char*>(payload.data()),
                                                                   payload.size());
                                       const std::int64_t stamp = StampOf(text);
                                       if (stamp <= 0) {
-                                          if (text.find("\"Da\"") != std::string_view::npos) ++figures.hits;
+                                          if (scored) {
+                                              Heard(member, text);
+                                              // Its own item came back: the HP is in.
+                                              if (member.filling && text.find("\"HPIt\"") != std::string_view::npos &&
+                                                  text.find("\"" + member.own + "\"") != std::string_view::npos)
+                                                  member.filling = false;
+                                          }
+                                          if (going && !member.ended &&
+                                              (text.find("\"GameOver\"") != std::string_view::npos ||
+                                               text.find("\"IsWin\"") != std::string_view::npos)) {
+                                              member.ended = true;
+                                              ++figure.ended;
+                                          }
+                                      }
+                                      if (!measuring) return true;
+                                      ++figure.delivered;
+                                      if (stamp <= 0) {
+                                          if (text.find("\"Da\"") != std::string_view::npos) ++figure.hits;
                                           return true;
                                       }
                                       const std::int64_t us = std::max<std::int64_t>(0, received - stamp);
-                                      ++figures.moves;
-                                      figures.maxUs = std::max(figures.maxUs, us);
-                                      ++figures.buckets[std::min(static_cast<std::size_t>(us) / kBucketUs, kBuckets)];
+                                      ++figure.moves;
+                                      figure.maxUs = std::max(figure.maxUs, us);
+                                      ++figure.buckets[std::min(static_cast<std::size_t>(us) / kBucketUs, kBuckets)];
                                       return true;
                                   });
                 if (static_cast<std::size_t>(n) < buffer.size()) break;
@@ -672,9 +893,18 @@ int main(int argc, char** argv) {
         Game::CharacterData fighter;
         fighter.Init(kCharacter);
         shared.fighter = Game::JsonSerializer::SerializeToJson(fighter);
+        // The HP the server's book gives the announced fighter.
+        fighter.ResetAttribute();
+        shared.fighterMaxHp = fighter.MaxHP();
         Game::CharacterData monster;
         monster.Init(kMonster);
         shared.monster = Game::JsonSerializer::SerializeToJson(monster);
+    }
+
+    for (std::size_t m = 0; m < kModes.size(); ++m) {
+        const auto scene = Game::SceneStaticData::GetStaticData(kModes[m].scene);
+        if (!scene) Usage("the resources hold no scene of a fight mode");
+        shared.roomSizes[m] = scene->PlayerCount();
     }
 
     shared.roomPort = FreePort();
@@ -731,15 +961,21 @@ int main(int argc, char** argv) {
         ::close(report[1]);
         children.push_back({pid, control[1], ::fdopen(report[0], "r")});
     }
+    std::array<int, kModes.size()> heldOf{};
     int held = 0;
     int failed = 0;
     for (Child& child : children) {
         std::istringstream line(ReadLine(child.report));
         std::string word;
-        int roomsUp = 0;
+        line >> word;
+        for (int& modeHeld : heldOf) {
+            int roomsUp = 0;
+            line >> roomsUp;
+            modeHeld += roomsUp;
+            held += roomsUp;
+        }
         int roomsFailed = 0;
-        line >> word >> roomsUp >> roomsFailed;
-        held += roomsUp;
+        line >> roomsFailed;
         failed += roomsFailed;
         std::string why;
         std::getline(line, why);
@@ -767,26 +1003,26 @@ int main(int argc, char** argv) {
         WriteLine(child.control, "s");
     const std::int64_t residentHeld = ResidentKiB(server.pid);
 
-    Figures total;
-    for (Child& child : children) {
-        std::istringstream line(ReadLine(child.report));
-        std::string word;
-        Figures part;
-        line >> word >> part.sent >> part.delivered >> part.moves >> part.dropped >> part.hits >> part.maxUs >>
-            part.cpuTicks;
-        for (std::string bucket; line >> bucket;) {
-            const auto colon = bucket.find(':');
-            const std::size_t b = std::stoul(bucket.substr(0, colon));
-            if (b <= kBuckets) total.buckets[b] += std::stoull(bucket.substr(colon + 1));
+    std::array<Figures, kModes.size()> byMode;
+    std::int64_t loadTicks = 0;
+    for (Child& child : children)
+        for (;;) {
+            std::istringstream line(ReadLine(child.report));
+            std::string word;
+            line >> word;
+            if (word == "figures") {
+                std::size_t m = kModes.size();
+                line >> m;
+                if (m < kModes.size()) byMode[m].Add(Figures::Read(line));
+                continue;
+            }
+            std::int64_t ticks = 0;
+            if (word == "cpu" && line >> ticks) loadTicks += ticks;
+            break;
         }
-        total.sent += part.sent;
-        total.delivered += part.delivered;
-        total.moves += part.moves;
-        total.dropped += part.dropped;
-        total.hits += part.hits;
-        total.maxUs = std::max(total.maxUs, part.maxUs);
-        total.cpuTicks += part.cpuTicks;
-    }
+    Figures total;
+    for (const Figures& part : byMode)
+        total.Add(part);
     for (const Child& child : children)
         WriteLine(child.control, "q");
     for (Child& child : children) {
@@ -797,31 +1033,44 @@ int main(int argc, char** argv) {
     Stop(server);
     Stop(devserver);
 
-    const auto quantile = [&](double q) {
-        if (total.moves == 0) return 0.0;
-        const auto want = static_cast<std::uint64_t>(q * static_cast<double>(total.moves - 1));
-        std::uint64_t seen = 0;
-        for (std::size_t b = 0; b < total.buckets.size(); ++b) {
-            seen += total.buckets[b];
-            if (seen > want) return static_cast<double>((b + 1) * kBucketUs) / 1000.0;
-        }
-        return static_cast<double>(total.maxUs) / 1000.0;
-    };
     const double ticksPerSecond = static_cast<double>(::sysconf(_SC_CLK_TCK));
     const double serverCpuUs = static_cast<double>(cpuAfter - cpuBefore) / ticksPerSecond * 1e6;
-    std::printf("rooms %d of %d set up (%d failed) in %.1f s; %d messages a member a second, %d member processes\n",
-                held, options.rooms, failed, setupSeconds, options.rate, options.processes);
-    std::printf("measured %.1f s: %.0f messages in/s, %.0f deliveries/s; members dropped %" PRIu64 "\n", measured,
-                static_cast<double>(total.sent) / measured, static_cast<double>(total.delivered) / measured,
-                total.dropped);
-    std::printf("hits on the monsters the server took and relayed: %.0f/s\n",
-                static_cast<double>(total.hits) / measured);
-    std::printf("round trip of a move: p50 %.1f ms, p99 %.1f ms, max %.1f ms (%" PRIu64 " samples)\n", quantile(0.50),
-                quantile(0.99), static_cast<double>(total.maxUs) / 1000.0, total.moves);
+    std::string modeNames;
+    for (int m : options.modes)
+        modeNames += std::string(modeNames.empty() ? "" : ", ") + kModes[m].name;
+    std::printf("rooms %d of %d set up (%d failed) in %.1f s; modes %s; %d messages a member a second, %d member "
+                "processes\n",
+                held, options.rooms, failed, setupSeconds, modeNames.c_str(), options.rate, options.processes);
+    // Each mode's rooms, then all of them.
+    const auto describe = [&](const char* name, int rooms, int size, const Figures& f) {
+        std::printf("%s: %d rooms held; %.0f messages in/s, %.0f deliveries/s; members dropped %" PRIu64
+                    "; fights ended by the server %" PRIu64 " members\n",
+                    name, rooms, static_cast<double>(f.sent) / measured, static_cast<double>(f.delivered) / measured,
+                    f.dropped, f.ended);
+        std::printf("%s: round trip of a move: p50 %.1f ms, p99 %.1f ms, max %.1f ms (%" PRIu64 " samples)\n", name,
+                    f.Quantile(0.50), f.Quantile(0.99), static_cast<double>(f.maxUs) / 1000.0, f.moves);
+        // A hit the server takes reaches every other member of the room; one it refuses reaches none.
+        if (size < 2) return;
+        const double taken = static_cast<double>(f.hits) / (size - 1);
+        std::printf("%s: hits %.0f/s sent, %.0f/s taken and relayed (%.1f%% of those sent); HP items used %" PRIu64
+                    "\n",
+                    name, static_cast<double>(f.hitsSent) / measured, taken / measured,
+                    f.hitsSent ? 100.0 * taken / static_cast<double>(f.hitsSent) : 0.0, f.fills);
+    };
+    for (int m : options.modes)
+        describe(kModes[m].name, heldOf[m], shared.roomSizes[m], byMode[m]);
+    if (options.modes.size() > 1) {
+        std::printf("all: %.0f messages in/s, %.0f deliveries/s; members dropped %" PRIu64 "\n",
+                    static_cast<double>(total.sent) / measured, static_cast<double>(total.delivered) / measured,
+                    total.dropped);
+        std::printf("all: round trip of a move: p50 %.1f ms, p99 %.1f ms, max %.1f ms (%" PRIu64 " samples)\n",
+                    total.Quantile(0.50), total.Quantile(0.99), static_cast<double>(total.maxUs) / 1000.0, total.moves);
+    }
+    std::printf("measured %.1f s\n", measured);
     std::printf("room server CPU: %.0f%% of a core, %.2f us a message in, %.2f us a delivery; load processes %.0f%%\n",
                 serverCpuUs / measured / 1e4, total.sent ? serverCpuUs / static_cast<double>(total.sent) : 0.0,
                 total.delivered ? serverCpuUs / static_cast<double>(total.delivered) : 0.0,
-                static_cast<double>(total.cpuTicks) / ticksPerSecond / measured * 100.0);
+                static_cast<double>(loadTicks) / ticksPerSecond / measured * 100.0);
     std::printf("room server's busiest thread (its loop): %.0f%% of a core\n",
                 static_cast<double>(busiestThread) / ticksPerSecond / measured * 100.0);
     std::printf("room server memory: %.1f KiB a room (%" PRId64 " KiB resident, %" PRId64 " KiB at start)\n",

@@ -15,24 +15,11 @@ struct BadMessage {
 };
 
 // Two members (A the master, B) in a room of the co-operative scene.
-class RoomMessageKinds : public SteppedRoomTest {
+class RoomMessageKinds : public TwoMemberRoomTest {
 protected:
     void SetUp() override {
-        SteppedRoomTest::SetUp();
-        a = &Connect(kA);
-        const std::string roomId = Create(*a, kA);
-        b = &Connect(kB);
-        ASSERT_TRUE(Join(*b, kB, roomId));
-        Settle();
-        a->received.clear();
-        b->received.clear();
-    }
-    void Start() {
-        a->Send({{"StartR", kCoopDesign}});
-        ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
-        b->Send({{"CanStartR", true}});
-        ASSERT_TRUE(a->WaitFor("StartR").is_object());
-        ASSERT_TRUE(b->WaitFor("StartR").is_object());
+        TwoMemberRoomTest::SetUp();
+        OpenRoom(kA, kB, kCoopScene);
         Settle();
         a->received.clear();
         b->received.clear();
@@ -54,8 +41,6 @@ protected:
         EXPECT_TRUE(from.Connected());
         EXPECT_TRUE(other.Connected());
     }
-    RoomPeer* a = nullptr;
-    RoomPeer* b = nullptr;
 };
 
 TEST_F(RoomMessageKinds, BadValuesAndUnknownKindsInTheLobbyAreLeftAndTheLobbyGoesOn) {
@@ -77,11 +62,11 @@ TEST_F(RoomMessageKinds, BadValuesAndUnknownKindsInTheLobbyAreLeftAndTheLobbyGoe
     const Json ready = a->WaitFor("Data");
     ASSERT_TRUE(ready.is_object());
     EXPECT_EQ(ready["Data"]["AID"], kB);
-    Start();
+    StartFight(kCoopDesign);
 }
 
 TEST_F(RoomMessageKinds, BadValuesAndUnknownKindsInTheBattleAreLeftAndTheBattleGoesOn) {
-    Start();
+    StartFight(kCoopDesign);
     const std::vector<BadMessage> cases{
         {{{"GReady", nullptr}}, "GReady"}, // the king fights' key, in a co-operative room
         {{{"GOver", Json::array()}}, "GOver"},  {{{"Roles", Json::array({"1"})}}, "Roles"}, // a lobby kind

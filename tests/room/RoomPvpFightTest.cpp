@@ -34,21 +34,12 @@ std::int64_t FighterMaxHp() {
 }
 
 // Two members (A the master, B) in a started room of the scene, both past the lobby.
-class RoomPvpFight : public SteppedRoomTest {
+class RoomPvpFight : public TwoMemberRoomTest {
 protected:
     void Open(const char* scene) {
-        a = &Connect(kA);
-        const std::string roomId = Create(*a, kA, scene);
-        b = &Connect(kB);
-        ASSERT_TRUE(Join(*b, kB, roomId));
-        a->Send({{"StartR", kDesigns.at(scene)}});
-        ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
-        b->Send({{"CanStartR", true}});
-        ASSERT_TRUE(a->WaitFor("StartR").is_object());
-        ASSERT_TRUE(b->WaitFor("StartR").is_object());
-        Settle();
-        a->received.clear();
-        b->received.clear();
+        OpenRoom(kA, kB, scene);
+        if (HasFatalFailure()) return;
+        StartFight(kDesigns.at(scene));
     }
     void BothReady() {
         a->Send({{"GReady", 1}});
@@ -64,24 +55,11 @@ protected:
         ASSERT_TRUE(a->WaitFor("SpawnID").is_object());
         ASSERT_TRUE(b->WaitFor("SpawnID").is_object());
     }
-    // Moves the server's clock on in steps its idle check allows, the members' heartbeats keeping their links.
-    void Advance(std::int64_t ms) {
-        while (ms > 0) {
-            const std::int64_t step = std::min<std::int64_t>(ms, 5'000);
-            now += step;
-            ms -= step;
-            a->Send({{"HB", 1}});
-            if (b) b->Send({{"HB", 1}});
-            Settle(60);
-        }
-    }
     // The latest score table A heard (from the "ScoreMap" messages taken now).
     Json LatestScores() {
         const auto maps = a->Take("ScoreMap");
         return maps.empty() ? Json() : maps.back()["ScoreMap"]["ScoreMap"];
     }
-    RoomPeer* a = nullptr;
-    RoomPeer* b = nullptr;
 };
 
 class RoomKingFight : public RoomPvpFight {

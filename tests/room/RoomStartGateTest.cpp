@@ -84,37 +84,15 @@ const StartCase kStarts[] = {
 };
 
 // Two members (A the master, B) in a started room of the case's scene.
-class RoomFightStart : public SteppedRoomTest, public ::testing::WithParamInterface<StartCase> {
+class RoomFightStart : public TwoMemberRoomTest, public ::testing::WithParamInterface<StartCase> {
 protected:
     void SetUp() override {
-        SteppedRoomTest::SetUp();
-        a = &Connect(kA);
-        const std::string roomId = Create(*a, kA, GetParam().scene);
-        b = &Connect(kB);
-        ASSERT_TRUE(Join(*b, kB, roomId));
-        a->Send({{"StartR", GetParam().design}});
-        ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
-        b->Send({{"CanStartR", true}});
-        ASSERT_TRUE(a->WaitFor("StartR").is_object());
-        ASSERT_TRUE(b->WaitFor("StartR").is_object());
-        Settle();
-        a->received.clear();
-        b->received.clear();
-    }
-    // Moves the server's clock on in steps its idle check allows, the members' heartbeats keeping their links.
-    void Advance(std::int64_t ms) {
-        while (ms > 0) {
-            const std::int64_t step = std::min<std::int64_t>(ms, 5'000);
-            now += step;
-            ms -= step;
-            a->Send({{"HB", 1}});
-            if (b) b->Send({{"HB", 1}});
-            Settle(60);
-        }
+        TwoMemberRoomTest::SetUp();
+        OpenRoom(kA, kB, GetParam().scene);
+        if (HasFatalFailure()) return;
+        StartFight(GetParam().design);
     }
     std::size_t Starts(RoomPeer& peer) { return peer.Take(GetParam().start).size(); }
-    RoomPeer* a = nullptr;
-    RoomPeer* b = nullptr;
 };
 
 TEST_P(RoomFightStart, StartsOnceEveryMemberIsIn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -349,6 +350,45 @@ protected:
 
 private:
     int savedMemberTimeOut_ = 18;
+};
+
+// Two members on the stepped server, A (the master, who creates the room) and B (who joins it), started into the
+// room's fight the way members start one, with the server's clock moved on under their heartbeats.
+class TwoMemberRoomTest : public SteppedRoomTest {
+protected:
+    // A creates a room of the scene and B joins it.
+    void OpenRoom(const std::string& aidA, const std::string& aidB, const std::string& scene) {
+        a = &Connect(aidA);
+        const std::string roomId = Create(*a, aidA, scene);
+        b = &Connect(aidB);
+        ASSERT_TRUE(Join(*b, aidB, roomId));
+    }
+    // A asks to start the level design and B agrees: both hear the start; what either heard so far is taken.
+    void StartFight(const std::string& design) {
+        a->Send({{"StartR", design}});
+        ASSERT_TRUE(b->WaitFor("AskStartR").is_object());
+        b->Send({{"CanStartR", true}});
+        ASSERT_TRUE(a->WaitFor("StartR").is_object());
+        ASSERT_TRUE(b->WaitFor("StartR").is_object());
+        Settle();
+        a->received.clear();
+        b->received.clear();
+    }
+    // Moves the server's clock on in steps its idle check allows, the members' heartbeats keeping their links (a
+    // member set to null has left).
+    void Advance(std::int64_t ms) {
+        while (ms > 0) {
+            const std::int64_t step = std::min<std::int64_t>(ms, 5'000);
+            now += step;
+            ms -= step;
+            for (RoomPeer* peer : {a, b})
+                if (peer) peer->Send({{"HB", 1}});
+            Settle(60);
+        }
+    }
+
+    RoomPeer* a = nullptr;
+    RoomPeer* b = nullptr;
 };
 
 } // namespace room_test
