@@ -45,6 +45,7 @@
 #include "presentation/CharacterAnimatorControl.h"
 #include "stage/BattleRegistration.h"
 #include "stage/BattleStageControl.h"
+#include "stage/StageEntry.h"
 
 namespace {
 
@@ -91,6 +92,9 @@ struct BenchBattle {
         eng::RegisterEngineComponents();
         RegisterBattleComponents();
         services.Set<MiscSetting>(std::make_shared<MiscSetting>()); // the initial values, not the asset
+        // The shipped client installs its stage entry (here one with no running level, as in a battle without a
+        // stage row): without one every hit's question of the stage's kind went through the missing-service default.
+        services.Set<StageEntry>(std::make_shared<StageEntry::Default>());
         CustomSetting().SetIsShowEffect(true);
         LoadTables();
         MathHelper::Generator().Seed(7);

@@ -205,6 +205,16 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
 
 std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info, const CooldownChecker& checker,
                                                            const CooldownStarter& starter) {
+    // An empty check lets every row roll; an empty start starts nothing.
+    const auto check = [&checker](const std::string& id) { return !checker || checker(id); };
+    const auto start = [&starter](const BonusSkillStaticData& row) {
+        if (starter) starter(row);
+    };
+    return RollBonusSkill(info, check, start);
+}
+
+std::vector<std::string> FightCalculator::RollBonusSkill(BonusSkillInfo& info, CooldownCheck checker,
+                                                         CooldownStart starter) {
     std::vector<std::string> lines;
     if (!info.Source || !info.Source->Attr || !info.Source->Attr->AttributeStaticData()) {
         return lines;
@@ -213,7 +223,7 @@ std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info,
     const auto rows = info.Source->Attr->AttributeStaticData()->BonusSkillRows();
     const auto types = info.Types();
     for (const auto& row : *rows) {
-        if (!row->IsRaisedBy(info.TriggerTypes) || (checker && !checker(row->ID))) {
+        if (!row->IsRaisedBy(info.TriggerTypes) || !checker(row->ID)) {
             continue;
         }
         for (const auto& statusId :
@@ -229,7 +239,7 @@ std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info,
         }
         // Once the roll holds statuses, every row that passed the filters goes on cooldown, also one whose own
         // roll gave nothing but which follows a row that did.
-        if (!info.ResultStatusList.empty() && starter) {
+        if (!info.ResultStatusList.empty()) {
             starter(*row);
         }
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/FunctionRef.h"
+
 namespace Game {
 
 class BonusSkillInfo;
@@ -46,6 +48,11 @@ public:
     // After each row that passed the filters, the starter runs for it whenever ResultStatusList is not empty.
     static std::vector<std::string> RandomBonusSkill(BonusSkillInfo& info, const CooldownChecker& checker,
                                                      const CooldownStarter& starter);
+    // The same roll with both a check and a start, passed as references to callables: nothing is made per roll
+    // (every missile hit rolls twice).
+    using CooldownCheck = eng::reflect::FunctionRef<bool(const std::string& bonusSkillId)>;
+    using CooldownStart = eng::reflect::FunctionRef<void(const BonusSkillStaticData& row)>;
+    static std::vector<std::string> RollBonusSkill(BonusSkillInfo& info, CooldownCheck checker, CooldownStart starter);
     // The power value of one hit for both fighters, target first.
     static void CalculatePowerValue(CharacterData& target, CharacterData& source);
 };

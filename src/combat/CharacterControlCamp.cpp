@@ -1,5 +1,7 @@
 // The fighter's camp and layers, and its body scale.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
@@ -59,8 +61,13 @@ void CharacterControl::SetBodyScale(float inScale) {
     // Two decimals, halves to even.
     const float height = static_cast<float>(std::nearbyint(kBodyWorldHeight / scaleY * 100.0f)) / 100.0f;
     const eng::Vector3 center = body->center();
-    body->SetHeight(height);
-    body->SetCenter(eng::Vector3{center.x, height / 2, center.z});
+    // Every status added or removed sets the scale again, mostly to the one the body has: a shape whose values stay
+    // the same to the bit is not handed to the physics world to be built again.
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (!same(body->height(), height)) body->SetHeight(height);
+    if (!same(center.y, height / 2)) body->SetCenter(eng::Vector3{center.x, height / 2, center.z});
 }
 
 } // namespace Game

@@ -200,7 +200,7 @@ void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, B
     auto start = [skills](const BonusSkillStaticData& row) {
         if (skills) skills->SetSkillCDTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row.ID);
     };
-    const auto lines = FightCalculator::RandomBonusSkill(info, ready, start);
+    const auto lines = FightCalculator::RollBonusSkill(info, ready, start);
     BonusSkillDebugLog::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
     for (const auto& status : info.ResultStatusList) {
         if (status) (status->IsBuff ? buffs : others).push_back(status->ID);

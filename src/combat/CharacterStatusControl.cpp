@@ -1,6 +1,7 @@
 #include "combat/CharacterStatusControl.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <set>
 
@@ -332,16 +333,33 @@ void CharacterStatusControl::ProcessFlags() {
 
 void CharacterStatusControl::Update() {
     Game::CharacterControl* fighter = Fighter();
-    if (!fighter || !fighter->CharacterData || fighter->IsDead()) return;
-    // A copy: ticks, chains and auras add and remove statuses while it runs.
-    for (const auto& status : Statuses()) {
+    if (!fighter || !fighter->CharacterData || fighter->IsDead() || fighter->CharacterData->StatusMap.empty()) return;
+    // A copy, in the map's order: ticks, chains and auras add and remove statuses while it runs. The usual few go to
+    // a buffer on the stack (every fighter made and freed a list every frame before), any more to a list.
+    constexpr std::size_t kOnStack = 8;
+    std::array<std::shared_ptr<StatusData>, kOnStack> first;
+    std::vector<std::shared_ptr<StatusData>> more;
+    std::size_t count = 0;
+    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap) {
+        if (!status) continue;
+        if (count < kOnStack)
+            first[count] = status;
+        else
+            more.push_back(status);
+        ++count;
+    }
+    const auto step = [this, fighter](const std::shared_ptr<StatusData>& status) {
         // A status that a chain or an aura of this frame has already taken out of its slot is done.
-        if (!IsHeld(status) || fighter->IsDead()) continue;
+        if (!IsHeld(status) || fighter->IsDead()) return;
         ProcessTick(status);
-        if (!IsHeld(status)) continue;
+        if (!IsHeld(status)) return;
         const bool shellUsed = status->IsShell() && status->HPShell < 1 && status->HitCountShell < 1;
         if (shellUsed || eng::Time::time() >= status->EndTime) RemoveStatus(status);
-    }
+    };
+    for (std::size_t i = 0; i < std::min(count, kOnStack); ++i)
+        step(first[i]);
+    for (const auto& status : more)
+        step(status);
 }
 
 void CharacterStatusControl::ProcessTick(const std::shared_ptr<StatusData>& status) {
@@ -485,7 +503,8 @@ bool CharacterStatusControl::ContainStatus(const std::string& stackType) const {
 
 bool CharacterStatusControl::IsHeld(const std::shared_ptr<StatusData>& status) const {
     const Game::CharacterControl* fighter = Fighter();
-    const auto row = status ? status->StatusStaticData() : nullptr;
+    // Asked twice a frame for every held status: the row is read without a shared copy.
+    const StatusStaticData* row = status ? status->StatusRow() : nullptr;
     if (!fighter || !fighter->CharacterData || !row) return false;
     const auto it = fighter->CharacterData->StatusMap.find(row->STACK_TYPE);
     return it != fighter->CharacterData->StatusMap.end() && it->second == status;

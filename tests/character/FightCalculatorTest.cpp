@@ -364,6 +364,15 @@ TEST_F(BonusSkillRoll, ARowOnCooldownIsNeitherRolledNorStartedAndDrawsNothing) {
     EXPECT_EQ(generator.State(), before);
 }
 
+TEST_F(BonusSkillRoll, WithoutACheckEveryRaisedRowRollsAndWithoutAStartNothingStarts) {
+    auto holder = Holder("NEVER-SURE-OTHER");
+    Game::BonusSkillInfo info(holder);
+    info.TriggerTypes = Game::BonusSkillStaticData::ConditionBit("0");
+    FightCalculator::RandomBonusSkill(info, {}, {});
+    ASSERT_EQ(info.ResultStatusList.size(), 1u);
+    EXPECT_EQ(info.ResultStatusList[0]->ID, "GAIN");
+}
+
 TEST_F(BonusSkillRoll, TheRollFollowsTheBonusSkillTableWhenItChangesAfterTheFirstRoll) {
     auto holder = Holder("SURE-OTHER");
     const auto roll = [&holder](Game::BonusSkillStaticData::ConditionSet conditions) {

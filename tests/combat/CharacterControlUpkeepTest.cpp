@@ -140,6 +140,47 @@ INSTANTIATE_TEST_SUITE_P(Scales, BodyScaleTest,
                                            ScaleCase{"ZeroCountsAsTiny", 0, 100000, 50000}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+struct RescaleCase {
+    const char* name;
+    // What changes after the first setting, before the second.
+    float localScaleY;
+    float heightSetBetween; // below 0: left alone
+    eng::Vector3 centerSetBetween;
+    bool setCenter;
+    float height;
+    eng::Vector3 center;
+};
+
+class BodyRescaleTest : public FighterTest, public ::testing::WithParamInterface<RescaleCase> {};
+
+// Every status sets the scale again: the body ends with the shape of the last setting, whatever changed between
+// (the object's scale, or the body's height or centre set by something else).
+TEST_P(BodyRescaleTest, ASecondSettingLeavesTheShapeOfTheScaleNow) {
+    const RescaleCase& c = GetParam();
+    CharacterControl* fighter = MakeFighter();
+    auto* body = fighter->gameObject().GetComponent<eng::CharacterBody>();
+    body->SetCenter({0.5f, 0, 0.25f});
+    fighter->SetBodyScale(1);
+    fighter->transform().localScale = {1, c.localScaleY, 1};
+    if (c.heightSetBetween >= 0) body->SetHeight(c.heightSetBetween);
+    if (c.setCenter) body->SetCenter(c.centerSetBetween);
+    fighter->SetBodyScale(1);
+    // Exactly: a centre off by a trace is a different shape to the physics world.
+    EXPECT_EQ(body->height(), c.height);
+    EXPECT_EQ(body->center().x, c.center.x);
+    EXPECT_EQ(body->center().y, c.center.y);
+    EXPECT_EQ(body->center().z, c.center.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BodyRescaleTest,
+    ::testing::Values(RescaleCase{"Nothing", 1, -1, {}, false, 10, {0.5f, 5, 0.25f}},
+                      RescaleCase{"TheObjectsScale", 2, -1, {}, false, 5, {0.5f, 2.5f, 0.25f}},
+                      RescaleCase{"TheHeightAlone", 1, 4, {}, false, 10, {0.5f, 5, 0.25f}},
+                      RescaleCase{"TheCentreAlone", 1, -1, {2, 7, 3}, true, 10, {2, 5, 3}},
+                      RescaleCase{"TheCentreByATrace", 1, -1, {0.5f, 5.000001f, 0.25f}, true, 10, {0.5f, 5, 0.25f}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(FighterTest, InitGrowsTheFighterTowardItsAttributeScale) {
     CharacterControl* fighter = MakeFighter();
     fighter->Init(Data("BIG"), CampEnum::ENEMY_CAMP, true);

@@ -238,6 +238,28 @@ INSTANTIATE_TEST_SUITE_P(Clock, TickTest,
                                            TickCase{"NoTickAfterTheEndTime", "SHORT", 20, 2}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+class ManyStatusesTest : public StatusControlTest, public ::testing::WithParamInterface<int> {};
+
+// However many statuses a fighter holds, each ticks and ends in the frame it is due, in the order they came.
+TEST_P(ManyStatusesTest, EveryHeldStatusTicksAndEnds) {
+    const int count = GetParam();
+    std::string rows = StatusRowsText;
+    for (int i = 0; i < count; ++i)
+        rows += "T" + std::to_string(i) + ",TS" + std::to_string(i) + ",1,1,,,2,1,,10,,,,,,,,,,,,\n";
+    Game::StatusStaticData::InitStaticData(rows, true);
+    CharacterControl* source = MakeEnemy("Source");
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(Give(hero, "T" + std::to_string(i), source));
+    Step(1, 0.25f);
+    EXPECT_EQ(1000 - hero->CharacterData->HP, 10 * count) << "one tick each on the first frame";
+    Step(19, 0.25f);
+    EXPECT_EQ(1000 - hero->CharacterData->HP, 20 * count) << "a second tick each, then the end";
+    for (int i = 0; i < count; ++i)
+        EXPECT_FALSE(Held(hero, "TS" + std::to_string(i))) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ManyStatusesTest, ::testing::Values(1, 8, 9, 12));
+
 TEST_F(StatusControlTest, NothingTicksOrEndsWhileDead) {
     CharacterControl* source = MakeEnemy("Source");
     ASSERT_TRUE(Give(hero, "SHORT", source));
