@@ -115,7 +115,7 @@ CollisionFlags CharacterBody::Move(Vector3 motion) {
     }
     if (!IsRegistered()) return CollisionFlags::None;
     world()->EnsureSynced();
-    world()->Refresh(*this);
+    world()->RefreshIfMoved(*this);
     WorldShape& shape = mutableShape();
     const WorldShape start = shape;
 

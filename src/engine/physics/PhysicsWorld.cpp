@@ -60,18 +60,18 @@ bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// Calls `f` on every active and enabled component of the object; components destroyed by an earlier call are
-// skipped.
-template <class F> void Deliver(GameObject& object, F f) {
-    std::vector<Ref<Component>> targets;
-    targets.reserve(object.ComponentCount());
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        targets.emplace_back(object.ComponentAt(i));
-    for (auto& r : targets)
-        if (Component* c = r.Get(); c && c->isActiveAndEnabled()) f(*c);
-}
-
 } // namespace
+
+template <class F> void PhysicsWorld::Deliver(GameObject& object, F f) {
+    const std::size_t base = deliveries_.size();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        deliveries_.emplace_back(object.ComponentAt(i));
+    const std::size_t end = deliveries_.size();
+    // By index: a nested delivery may grow the list (and move it) before it shrinks it back to `end`.
+    for (std::size_t i = base; i < end; ++i)
+        if (Component* c = deliveries_[i].Get(); c && c->isActiveAndEnabled()) f(*c);
+    deliveries_.resize(base);
+}
 
 PhysicsWorld::PhysicsWorld() {
     ResetLayerMatrix();
@@ -179,12 +179,36 @@ Placement PhysicsWorld::ReadPlacement(const Transform& transform) {
     return p;
 }
 
-Component* PhysicsWorld::FindBody(const GameObject& object) {
-    for (const GameObject* g = &object; g; g = g->parent()) {
-        if (auto* rb = g->GetComponent<Rigidbody>(); rb && rb->IsRegistered()) return rb;
-        if (auto* cb = g->GetComponent<CharacterBody>(); cb && cb->IsRegistered()) return cb;
-    }
+Component* PhysicsWorld::OwnBody(const GameObject& object) {
+    if (auto* rb = object.GetComponent<Rigidbody>(); rb && rb->IsRegistered()) return rb;
+    if (auto* cb = object.GetComponent<CharacterBody>(); cb && cb->IsRegistered()) return cb;
     return nullptr;
+}
+
+Component* PhysicsWorld::FindBody(const GameObject& object) {
+    for (const GameObject* g = &object; g; g = g->parent())
+        if (Component* body = OwnBody(*g)) return body;
+    return nullptr;
+}
+
+Component* PhysicsWorld::BodyOf(const GameObject& object) const {
+    for (const GameObject* g = &object; g; g = g->parent())
+        if (const auto it = bodyHosts_.find(g); it != bodyHosts_.end() && it->second.body) return it->second.body;
+    return nullptr;
+}
+
+void PhysicsWorld::CountBodyHost(const GameObject& object, bool add) {
+    const auto it = bodyHosts_.try_emplace(&object).first;
+    BodyHost& host = it->second;
+    if (add) {
+        ++host.bodies;
+    } else if (host.bodies <= 1) {
+        bodyHosts_.erase(it);
+        return;
+    } else {
+        --host.bodies;
+    }
+    host.body = OwnBody(object);
 }
 
 void PhysicsWorld::Register(Collider& c) {
@@ -194,7 +218,10 @@ void PhysicsWorld::Register(Collider& c) {
     c.sequence_ = ++nextSequence_;
     colliders_.push_back(&c);
     reads_.emplace_back();
-    if (dynamic_cast<CharacterBody*>(&c)) ++bodyVersion_;
+    if (dynamic_cast<CharacterBody*>(&c)) {
+        ++bodyVersion_;
+        CountBodyHost(c.gameObject(), true);
+    }
     Refresh(c);
 }
 
@@ -258,7 +285,10 @@ void PhysicsWorld::Unregister(Collider& c) {
     reads_.pop_back();
     c.world_ = nullptr;
     c.body_ = nullptr;
-    if (dynamic_cast<CharacterBody*>(&c)) ++bodyVersion_;
+    if (dynamic_cast<CharacterBody*>(&c)) {
+        ++bodyVersion_;
+        CountBodyHost(c.gameObject(), false);
+    }
 
     std::vector<Event> exits;
     std::erase_if(pairs_, [&](const Pair& p) {
@@ -273,6 +303,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     if (body.world_ == this) return;
     body.world_ = this;
     bodies_.push_back(&body);
+    CountBodyHost(body.gameObject(), true);
     ++bodyVersion_;
 }
 
@@ -280,6 +311,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     if (body.world_ != this) return;
     body.world_ = nullptr;
     std::erase(bodies_, &body);
+    CountBodyHost(body.gameObject(), false);
     ++bodyVersion_;
 }
 
@@ -333,7 +365,7 @@ void PhysicsWorld::Refresh(Collider& c) {
         c.BuildWorldShape(p, c.shape_);
     }
     if (c.bodyVersion_ != bodyVersion_) {
-        c.body_ = FindBody(c.gameObject());
+        c.body_ = BodyOf(c.gameObject());
         c.bodyVersion_ = bodyVersion_;
     }
     Bin(c);
@@ -421,6 +453,11 @@ bool PhysicsWorld::PlacementUnchanged(const Collider& c) const {
     return i == chain.size();
 }
 
+void PhysicsWorld::RefreshIfMoved(Collider& c) {
+    if (c.world_ != this || (c.bodyVersion_ == bodyVersion_ && PlacementUnchanged(c))) return;
+    Refresh(c);
+}
+
 void PhysicsWorld::SyncAll(bool countUntold) {
     // The told changes first, so that what is left changed is what moved untold.
     if (countUntold) SyncChanged();
@@ -428,7 +465,14 @@ void PhysicsWorld::SyncAll(bool countUntold) {
         t->Rearm();
     changed_.clear();
     for (Collider* c : colliders_) {
-        if (c->bodyVersion_ == bodyVersion_ && PlacementUnchanged(*c)) continue;
+        if (PlacementUnchanged(*c)) {
+            // A body that came or went changes only which body a collider moves with: its shape stays.
+            if (c->bodyVersion_ != bodyVersion_) {
+                c->body_ = BodyOf(c->gameObject());
+                c->bodyVersion_ = bodyVersion_;
+            }
+            continue;
+        }
         if (countUntold && c->bodyVersion_ == bodyVersion_ && !reads_[c->slot_].stale && !reads_[c->slot_].deep)
             ++untoldMoves_;
         Refresh(*c);

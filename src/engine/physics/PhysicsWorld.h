@@ -86,6 +86,9 @@ public:
     void Unregister(Rigidbody& body);
     // Reads one collider's placement again.
     void Refresh(Collider& collider);
+    // Reads it again only when its object or parents hold other local values than its shape was built from (or a
+    // body came or went since): the shape it keeps otherwise is the one a read would build.
+    void RefreshIfMoved(Collider& collider);
     // Brings every placement up to date when queries need it (see autoSyncTransforms).
     void EnsureSynced();
     // How many colliders a fixed step or SyncTransforms found moved without their transforms telling (one
@@ -99,6 +102,9 @@ public:
     static Placement ReadPlacement(const Transform& transform);
     // The Rigidbody or CharacterBody on the object or its nearest parent that has one, if registered.
     static Component* FindBody(const GameObject& object);
+    // FindBody for an object of this world's, from the answers kept for the objects that hold a body registered
+    // here (no component is asked).
+    Component* BodyOf(const GameObject& object) const;
 
 private:
     struct Pair {
@@ -166,6 +172,13 @@ private:
     void Integrate(float step);
     void FindPairs();
     void Dispatch(const std::vector<Event>& events);
+    // Calls `f` on every active and enabled component of the object; components destroyed by an earlier call are
+    // skipped. Reentrant: a callback's own deliveries stack their targets above these in deliveries_.
+    template <class F> void Deliver(GameObject& object, F f);
+    // A body on the object registered (add) or left: counts it and works out the object's answer again.
+    void CountBodyHost(const GameObject& object, bool add);
+    // FindBody's answer for the object alone, not its parents.
+    static Component* OwnBody(const GameObject& object);
     Pair* FindPair(std::uint64_t key);
     bool Accepts(const Collider& c, std::uint32_t layerMask, std::span<Collider* const> ignore,
                  QueryTriggers triggers) const;
@@ -187,6 +200,17 @@ private:
     std::uint64_t syncedBodyVersion_ = 0;
     std::uint64_t untoldMoves_ = 0;
     std::vector<Rigidbody*> bodies_;
+    // The objects holding a Rigidbody or CharacterBody registered here: how many, and the object's own answer
+    // (OwnBody) as of the last registration or leave of one of them. Only those change it: a component added later
+    // comes after the ones the answer took (an unregistered body destroyed in front of a registered one of its
+    // kind, two of a kind on one object, is not seen).
+    struct BodyHost {
+        std::uint32_t bodies = 0;
+        Component* body = nullptr;
+    };
+    std::unordered_map<const GameObject*, BodyHost> bodyHosts_;
+    // The targets of the deliveries under way (Deliver), the innermost last.
+    std::vector<Ref<Component>> deliveries_;
     std::vector<Pair> pairs_;
     std::vector<Pair> scratchPairs_;
     std::vector<SweepItem> items_;

@@ -120,6 +120,37 @@ TEST_F(CharacterBodyTest, WalksThroughTriggersAndItsOwnCollidersWhileTriggersSee
     EXPECT_EQ(std::count(log.begin(), log.end(), "Area enter Shield"), 1);
 }
 
+// A body put somewhere else between two moves (by a whole write the world is told of, or by one coordinate it is
+// not told of; with the placement reads of queries on or off) starts its next move from there: it comes to rest
+// against the wall in front of its new place, not the one in front of its old.
+struct PutBodyCase {
+    bool autoSync;
+    bool wholeWrite;
+};
+class PutBodyTest : public CharacterBodyTest, public ::testing::WithParamInterface<PutBodyCase> {};
+
+TEST_P(PutBodyTest, TheNextMoveStartsWhereTheBodyWasPut) {
+    Box("OldWall", {1.5f, 1, 0}, {1, 4, 4}); // face at x = 1, z from -2 to 2
+    Box("NewWall", {2, 1, 10}, {1, 4, 4});   // face at x = 1.5, z from 8 to 12
+    Physics::SetAutoSyncTransforms(GetParam().autoSync);
+    auto* hero = Hero({0, 0.01f, 0});
+    hero->Move({0.1f, 0, 0});
+    FixedStep();
+    Transform& t = hero->transform();
+    if (GetParam().wholeWrite)
+        t.localPosition = Vector3{0, 0.01f, 10};
+    else
+        t.localPosition.z = 10;
+
+    hero->Move({2, 0, 0});
+
+    ExpectNear(Position(hero), {1.5f - 0.5f - hero->skinWidth, 0.01f, 10}, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, PutBodyTest,
+                         ::testing::Values(PutBodyCase{true, true}, PutBodyCase{true, false}, PutBodyCase{false, true},
+                                           PutBodyCase{false, false}));
+
 TEST_F(CharacterBodyTest, DisabledBodyDoesNotMove) {
     auto* hero = Hero({0, 0.01f, 0});
     hero->SetEnabled(false);
