@@ -30,7 +30,8 @@ public:
 
     // False (with the message set) when going one level deeper would pass the limit.
     bool Enter() {
-        if (++depth_ > kMaxDepth) return Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (++depth_ > kMaxDepth) [[unlikely]]
+            return TooDeep();
         return true;
     }
     void Leave() { --depth_; }
@@ -45,6 +46,8 @@ public:
     }
 
 private:
+    // Out of line: Enter runs for every object read.
+    [[gnu::noinline]] bool TooDeep() { return Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels"); }
     // Built by appending: the operator+ chains trip a false -Wrestrict of g++ 12 at -O3.
     void Prefix(std::initializer_list<std::string_view> parts) {
         std::string head;

@@ -254,6 +254,10 @@ auto NameIs(const char* expected) {
     return [expected](const Sample& s) { EXPECT_EQ(s.Name, std::optional<std::string>(expected)); };
 }
 
+auto CountsAre(std::map<std::string, int> expected) {
+    return [expected](const Sample& s) { EXPECT_EQ(s.Counts, expected); };
+}
+
 const ReadCase kReads[] = {
     {"the literal true", R"({"Flag":true})", FlagIs(true)},
     {"the number 1", R"({"Flag":1})", FlagIs(true)},
@@ -299,6 +303,14 @@ const ReadCase kReads[] = {
      [](const Sample& s) {
          EXPECT_EQ(s.Counts, (std::map<std::string, int>{{"lv", 1}, {"n", 2}}));
      }},
+    {"dictionary keys in their sorted order", R"({"Counts":{"a":1,"b":2,"b2":3,"c":4}})",
+     CountsAre({{"a", 1}, {"b", 2}, {"b2", 3}, {"c", 4}})},
+    {"dictionary keys in reverse order", R"({"Counts":{"c":4,"b2":3,"b":2,"a":1}})",
+     CountsAre({{"a", 1}, {"b", 2}, {"b2", 3}, {"c", 4}})},
+    {"dictionary keys out of order, each before or after the last", R"({"Counts":{"k2":2,"k10":10,"k3":3,"k1":1}})",
+     CountsAre({{"k1", 1}, {"k10", 10}, {"k2", 2}, {"k3", 3}})},
+    {"a repeated dictionary key takes its last value", R"({"Counts":{"a":1,"b":2,"a":3,"b":4,"b":5}})",
+     CountsAre({{"a", 3}, {"b", 5}})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, JsonMapperReads, ::testing::ValuesIn(kReads));
