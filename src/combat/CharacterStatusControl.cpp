@@ -4,7 +4,6 @@
 #include <charconv>
 #include <set>
 
-#include "character/FightCalculator.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/BonusSkillInfo.h"
@@ -16,6 +15,7 @@
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/DamageInfo.h"
+#include "combat/FightCalculator.h"
 #include "combat/FlashControl.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/StatusData.h"
