@@ -13,7 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "items/data/ItemData.h"
 #include "lobby/SettingsUIControl.h"
 #include "pets/data/PetData.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountDataList.h"
 #include "account/data/AccountData.h"
+#include "account/data/AccountDataList.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"

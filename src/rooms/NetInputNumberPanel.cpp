@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "lobby/CalculatorControl.h"
+#include "core/widgets/CalculatorControl.h"
 
 namespace Game {
 

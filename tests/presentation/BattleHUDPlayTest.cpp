@@ -18,7 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "progression/StageControl.h"
