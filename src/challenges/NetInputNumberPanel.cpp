@@ -1,4 +1,4 @@
-#include "rooms/NetInputNumberPanel.h"
+#include "challenges/NetInputNumberPanel.h"
 
 #include <utility>
 
