@@ -10,6 +10,7 @@
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/GameObject.h"
 #include "items/BackpackManager.h"
+#include "items/ItemBattleLinks.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
@@ -45,6 +46,7 @@ void InstallItems(ClientServices& services) {
     RegisterItemsManagers();
     ItemTableRegistration::RegisterParseEntries();
     ItemInfo_FullScreen::Install(services);
+    ItemBattleLinks::Install(services);
     services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());
     services.Set<ItemGridBinding>(std::make_shared<ItemWidgetBinding>());
 }

@@ -96,6 +96,7 @@
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"
 #include "runes/data/RuneLevelGroupStaticData.h"
+#include "stage/BattleItems.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 #include "stage/data/DialogStaticData.h"
@@ -623,6 +624,7 @@ const Row kRows[] = {
              {"BackgroundMusic", services.Has<Game::BackgroundMusic>()},
              {"LobbyReturn", services.Has<Game::LobbyReturn>()},
              {"StageEntry", services.Has<Game::StageEntry>()},
+             {"BattleItems", services.Has<Game::BattleItems>()},
              {"SceneActivityLookup", services.Has<Game::SceneActivityLookup>()},
              {"NewcomerStage", services.Has<Game::NewcomerStage>()},
              {"FirstSeenScreen", services.Has<Game::FirstSeenScreen>()},
