@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "character/FightCalculator.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/BonusSkillInfo.h"
@@ -14,6 +13,7 @@
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/DamageInfo.h"
+#include "combat/FightCalculator.h"
 #include "combat/data/SkillLevelGroupStaticData.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "character/CampEnum.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
+#include "character/data/CampEnum.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"

@@ -15,7 +15,7 @@
 #include "devserver/DevRouteTable.h"
 #include "devserver/DevSocialState.h"
 #include "devserver/DevStore.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/FightCalculator.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/DamageInfo.h"
+#include "combat/FightCalculator.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"
 #include "combat/data/StatusData.h"

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountDataList.h"
 #include "account/data/AccountData.h"
+#include "account/data/AccountDataList.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
 #include "account/model/AccountManager.h"

@@ -6,6 +6,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "activities/data/ActivityStaticData.h"
+#include "challenges/NetRoomListPanel.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
@@ -24,7 +25,6 @@
 #include "progression/team/EnterSceneUIControl.h"
 #include "progression/team/SceneCostUIControl.h"
 #include "rooms/MatchRoomControl.h"
-#include "rooms/NetRoomListPanel.h"
 #include "stage/StageEntry.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/AbyssManager.h"
@@ -10,10 +11,13 @@
 #include "challenges/AutoMatchControl.h"
 #include "challenges/CoGameResultPanel.h"
 #include "challenges/ExpeditionBattleControl.h"
+#include "challenges/FriendFightHelpManager.h"
 #include "challenges/KingResultPanel.h"
 #include "challenges/PVP1V1ResultPanel.h"
+#include "challenges/PVP1V1StartPanel.h"
 #include "challenges/WorldBossLevelDesignPolicy.h"
 #include "challenges/WorldBossManager.h"
+#include "character/data/RoleData.h"
 #include "core/ClientServices.h"
 #include "engine/core/GameObject.h"
 #include "rooms/PVEResult.h"
@@ -34,6 +38,14 @@ std::shared_ptr<WorldBossData> ChallengeBattleLinks::WorldBossOf(const SceneStat
     const WorldBossManager* bosses = account ? account->WorldBossManager.get() : nullptr;
     if (!WorldBossLevelDesignPolicy::IsWorldBossLevel(playing, bosses)) return nullptr;
     return bosses->WorldBossData;
+}
+
+std::shared_ptr<AccountData> ChallengeBattleLinks::HelperAccountOf(const std::string& roleId) {
+    const FriendFightHelpManager* friends = FriendFightHelpManager::Instance();
+    if (roleId.empty() || !friends || !friends->GameFriendFightDataList) return nullptr;
+    for (const auto& offered : *friends->GameFriendFightDataList)
+        if (const auto role = offered.Role(); role && role->_id == roleId) return offered.FightAccountData;
+    return nullptr;
 }
 
 ChallengeLinks::Attached ChallengeBattleLinks::AttachExpedition(LevelDesignControl& design) {
@@ -71,6 +83,27 @@ void ChallengeBattleLinks::ShowKingResult(const PVPBattlePolicy& policy, std::fu
 void ChallengeBattleLinks::ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>& result,
                                               std::function<void()> onClose) {
     PVP1V1ResultPanel::ShowPanel(result, std::move(onClose));
+}
+
+void ChallengeBattleLinks::SetOneOnOneStart(OneOnOneStart step) {
+    switch (step) {
+    case OneOnOneStart::Load:
+        PVP1V1StartPanel::ShowPanel([](PVP1V1StartPanel* panel) {
+            if (panel) panel->gameObject().SetActive(false);
+        });
+        break;
+    case OneOnOneStart::Show:
+        PVP1V1StartPanel::ShowPanel({});
+        break;
+    case OneOnOneStart::Close:
+        PVP1V1StartPanel::ShowPanel([](PVP1V1StartPanel* panel) {
+            if (panel) panel->Close();
+        });
+        break;
+    case OneOnOneStart::Hide:
+        PVP1V1StartPanel::HidePanel();
+        break;
+    }
 }
 
 } // namespace Game

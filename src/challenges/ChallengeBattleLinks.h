@@ -6,8 +6,9 @@ namespace Game {
 
 class ClientServices;
 
-// The challenges' answer to their modes' battles: the world-boss and abyss managers, the auto-match record, the
-// expedition's rules and the co-operative, abyss, king and one-against-one result screens. Installed by
+// The challenges' answer to their modes' battles: the world-boss, friend-help and abyss managers, the auto-match
+// record, the expedition's rules, the one-against-one start panel and the co-operative, abyss, king and
+// one-against-one result screens. Installed by
 // InstallChallenges.
 class ChallengeBattleLinks final : public ChallengeLinks {
 public:
@@ -15,6 +16,7 @@ public:
 
     std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData* playing, AccountManager* account) override;
     Attached AttachExpedition(LevelDesignControl& design) override;
+    std::shared_ptr<AccountData> HelperAccountOf(const std::string& roleId) override;
     void SetCoopMemberIndex(int index) override;
     void ShowCoopResult(BattleStageControl* battle, const PVEBattlePolicy& policy,
                         std::function<void()> onClose) override;
@@ -24,6 +26,7 @@ public:
     void OnScoresChanged() override;
     void ShowKingResult(const PVPBattlePolicy& policy, std::function<void()> onClose) override;
     void ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>& result, std::function<void()> onClose) override;
+    void SetOneOnOneStart(OneOnOneStart step) override;
 };
 
 } // namespace Game

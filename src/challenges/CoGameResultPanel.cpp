@@ -28,7 +28,7 @@
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/RoomInfo.h"
 #include "social/AccountSubInfoUI.h"
-#include "social/PVERankDataList.h"
+#include "social/data/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/LevelDesignControl.h"

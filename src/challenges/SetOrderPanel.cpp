@@ -6,13 +6,13 @@
 #include "account/data/AccountData.h"
 #include "challenges/AIPVPManager.h"
 #include "challenges/ChallengeScreenParts.h"
+#include "challenges/NetPlayerItem.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
 #include "core/model/GameControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
-#include "rooms/NetPlayerItem.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "character/CharacterTableRegistration.h"
 
-#include "character/CharacterEvent.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterEvent.h"
 #include "character/data/CharacterFateStaticData.h"
 #include "character/data/CharacterLevelRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"

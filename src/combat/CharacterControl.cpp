@@ -1,10 +1,10 @@
 // The fighter's set-up (Init), life cycle and the upkeep of its look: visibility, revival, shadow, guide arrow.
 #include "combat/CharacterControl.h"
 
-#include "character/CharacterBattleCalculate.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
+#include "combat/CharacterBattleCalculate.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"

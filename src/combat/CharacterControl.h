@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "character/CampEnum.h"
+#include "character/data/CampEnum.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"

@@ -11,20 +11,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CharacterBattleCalculate.h"
-#include "character/FightCalculator.h"
 #include "character/data/AttributeData.h"
 #include "character/data/BonusSkillInfo.h"
 #include "character/data/BonusSkillStaticData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/BonusSkillDebugLog.h"
+#include "combat/CharacterBattleCalculate.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
 #include "combat/FSMAIControl.h"
+#include "combat/FightCalculator.h"
 #include "combat/FlashControl.h"
 #include "combat/MissileControl.h"
 #include "combat/data/SkillStaticData.h"

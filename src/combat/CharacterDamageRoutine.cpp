@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "account/SocialControl.h"
-#include "character/FightCalculator.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterData.h"
@@ -16,6 +15,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
 #include "combat/DamageInfo.h"
+#include "combat/FightCalculator.h"
 #include "combat/FlashControl.h"
 #include "combat/MissileControl.h"
 #include "combat/data/HitCRTStaticData.h"

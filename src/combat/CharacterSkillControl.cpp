@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "character/FightCalculator.h"
 #include "character/data/AttributeData.h"
 #include "character/data/BonusSkillInfo.h"
 #include "character/data/BonusSkillStaticData.h"
@@ -13,6 +12,7 @@
 #include "combat/BonusSkillDebugLog.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterStatusControl.h"
+#include "combat/FightCalculator.h"
 #include "combat/UseSkillInfo.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <set>
 
-#include "character/FightCalculator.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/BonusSkillInfo.h"
@@ -17,6 +16,7 @@
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/DamageInfo.h"
+#include "combat/FightCalculator.h"
 #include "combat/FlashControl.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/StatusData.h"

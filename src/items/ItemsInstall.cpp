@@ -12,6 +12,7 @@
 #include "items/BackpackManager.h"
 #include "items/DropInfoControl.h"
 #include "items/ExtraRewardUIControl.h"
+#include "items/ItemBattleLinks.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemInfo_FullScreen.h"
@@ -76,6 +77,7 @@ void InstallItems(ClientServices& services) {
     ItemTableRegistration::RegisterParseEntries();
     ItemInfo_FullScreen::Install(services);
     RegisterItemScreens(services);
+    ItemBattleLinks::Install(services);
     services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());
     services.Set<ItemGridBinding>(std::make_shared<ItemWidgetBinding>());
 }

@@ -5,7 +5,7 @@ namespace Game {
 class ClientServices;
 
 // The items folder's part of the composition root: the item tables, the item information host, the reward rows'
-// drop preview and the item grid's binding. Called once by the
+// drop preview, the item grid's binding and the battle's items (ItemBattleLinks). Called once by the
 // composition root; main thread only.
 void InstallItems(ClientServices& services);
 

@@ -11,8 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "lobby/CameraShowSettings.h"
 #include "lobby/LobbyControl.h"
+#include "lobby/data/CameraShowSettings.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/reflect/Reflect.h"
-#include "lobby/LobbyCameraSetting.h"
+#include "lobby/data/LobbyCameraSetting.h"
 
 namespace Game {
 

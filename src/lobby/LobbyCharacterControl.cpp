@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "account/data/AccountData.h"
-#include "character/CampEnum.h"
+#include "character/data/CampEnum.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"

@@ -12,8 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "lobby/LobbyCameraSetting.h"
 #include "lobby/LobbyFloorControl.h"
+#include "lobby/data/LobbyCameraSetting.h"
 
 namespace eng {
 class GameObject;

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "lobby/LobbyCameraSetting.h"
+#include "lobby/data/LobbyCameraSetting.h"
 
 namespace eng {
 class GameObject;

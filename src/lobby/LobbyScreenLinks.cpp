@@ -12,6 +12,7 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyToolBar.h"
 #include "lobby/LobbyToolBarTitleControl.h"
+#include "lobby/SettingsUIControl.h"
 #include "presentation/SoundControl.h"
 
 namespace Game {
@@ -97,6 +98,9 @@ public:
             return;
         case LobbyScreen::BuyMoney:
             if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->OnBuyMoney();
+            return;
+        case LobbyScreen::BattleSettings:
+            SettingsUIControl::ShowSettingPanel(false, nullptr);
             return;
         }
     }

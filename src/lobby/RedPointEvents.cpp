@@ -11,7 +11,7 @@
 #include "activities/data/CarnivalRecords.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Ref.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "quests/QuestManager.h"
 #include "quests/data/BattlePassData.h"
 #include "quests/data/BattlePassRewardTable.h"

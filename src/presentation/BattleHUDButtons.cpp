@@ -9,13 +9,13 @@
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/FloatingUpMessage.h"
+#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "items/data/ItemData.h"
-#include "lobby/SettingsUIControl.h"
 #include "pets/data/PetData.h"
 #include "pets/data/PetLevelRefrenceStaticData.h"
 #include "presentation/AutoFightControl.h"
@@ -182,7 +182,7 @@ void BattleHUDControl::OnPauseButtonClick() {
         ClientServices::Current().Get<StageEntry>().AskBackToLobby(std::string());
         return;
     }
-    SettingsUIControl::ShowSettingPanel(false, nullptr);
+    ClientServices::Current().Get<LobbyLinks>().Open(LobbyScreen::BattleSettings);
 }
 
 void BattleHUDControl::OnExitButtonClick() {

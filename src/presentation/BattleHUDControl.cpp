@@ -22,7 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHPBarCanvas.h"
 #include "presentation/BloodControl.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/data/AccountData.h"
-#include "challenges/FriendFightHelpManager.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
@@ -23,6 +22,7 @@
 #include "rooms/NetAISetting.h"
 #include "rooms/RoomNetworkManager.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ChallengeLinks.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 
@@ -82,11 +82,7 @@ std::shared_ptr<AccountData> HelpersControl::GetCurrentAccountByRole(const RoleD
     if (own)
         for (const auto& [key, role] : own->RoleMap)
             if (role && role->_id == inRoleData._id) return own;
-    const FriendFightHelpManager* friends = FriendFightHelpManager::Instance();
-    if (friends && friends->GameFriendFightDataList)
-        for (const auto& offered : *friends->GameFriendFightDataList)
-            if (const auto role = offered.Role(); !role->_id.empty() && role->_id == inRoleData._id)
-                return offered.FightAccountData;
+    if (auto helper = ClientServices::Current().Get<ChallengeLinks>().HelperAccountOf(inRoleData._id)) return helper;
     return own;
 }
 

@@ -27,7 +27,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "items/ItemIconControl.h"
 #include "net/http/WWWError.h"
 #include "presentation/HelpersControl.h"

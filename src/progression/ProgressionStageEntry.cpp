@@ -2,9 +2,15 @@
 
 #include <utility>
 
+#include "character/data/RoleData.h"
+#include "character/data/RoleDataAndPetData.h"
 #include "core/ClientServices.h"
+#include "core/ui/CanvasControl.h"
+#include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "progression/StageControl.h"
+#include "progression/team/EnterSceneUIControl.h"
 #include "stage/LoadLevelInfo.h"
 
 namespace Game {
@@ -57,6 +63,41 @@ void ProgressionStageEntry::EnterNewcomerScene(const std::string& sceneId) {
 
 void ProgressionStageEntry::AddFirstRole(LoadLevelInfo& level) {
     StageControl::AddFirstRole(level);
+}
+
+void ProgressionStageEntry::TeamRolesFor(std::shared_ptr<SceneStaticData> scene, RolesAnswer answer) {
+    auto finish = [scene = std::move(scene), answer = std::move(answer)](EnterSceneUIControl* screen) {
+        std::vector<std::shared_ptr<RoleData>> roles;
+        if (screen && scene) {
+            screen->EnterSceneStaticData = scene;
+            screen->Reset();
+            screen->gameObject().SetActive(false);
+            if (const auto level = screen->CreateLoadLevelInfo()) {
+                for (const auto* list : {&level->Roles, &level->Helpers})
+                    for (const auto& entry : *list)
+                        if (entry && entry->RoleData) roles.push_back(entry->RoleData);
+            }
+        }
+        if (answer) answer(std::move(roles));
+    };
+    if (CanvasControl* canvas = CanvasControl::Instance()) {
+        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, std::move(finish));
+    } else {
+        finish(nullptr);
+    }
+}
+
+void ProgressionStageEntry::EnterWithTeamScreen(std::shared_ptr<SceneStaticData> scene) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) return;
+    canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [scene](EnterSceneUIControl* screen) {
+        if (!screen) return;
+        ConnectionUI::Show("");
+        screen->EnterSceneStaticData = scene;
+        screen->Reset();
+        screen->gameObject().SetActive(false);
+        screen->OnEnterScene();
+    });
 }
 
 void ProgressionStageEntry::Restart(const std::string& uiFunction, Answer answer) {

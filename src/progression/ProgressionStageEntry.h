@@ -20,6 +20,8 @@ public:
                          const std::string& buttonText, Answer answer, bool cancelButtonSwapped) override;
     void EnterNewcomerScene(const std::string& sceneId) override;
     void AddFirstRole(LoadLevelInfo& level) override;
+    void TeamRolesFor(std::shared_ptr<SceneStaticData> scene, RolesAnswer answer) override;
+    void EnterWithTeamScreen(std::shared_ptr<SceneStaticData> scene) override;
     void Restart(const std::string& uiFunction, Answer answer) override;
     void EnterNextStage(const std::string& uiFunction, Answer answer) override;
 

@@ -48,6 +48,11 @@ void ProgressionStageOutcomes::ApplyRoomResult(AccountManager& account,
     if (account.StageManager) account.StageManager->ProcessEndSceneResult(result, {}, true);
 }
 
+void ProgressionStageOutcomes::QueryRoomRanks(AccountManager& account, const std::string& roomId,
+                                              RanksCallback callback) {
+    if (account.StageManager) account.StageManager->QueryTopThreeScore(roomId, std::move(callback));
+}
+
 void ProgressionStageOutcomes::SetTowerLayer(int layer) {
     UnlimitedTowerManager::SelectTowerLayer = layer;
 }

@@ -16,6 +16,7 @@ public:
     bool EndStory(const std::string& sceneId, bool skipped, ResultCallback callback) override;
     void ApplyRoomResult(AccountManager& account, const std::shared_ptr<SceneResultData>& result) override;
     void SetTowerLayer(int layer) override;
+    void QueryRoomRanks(AccountManager& account, const std::string& roomId, RanksCallback callback) override;
     void ShowDefeat(BattleStageControl* battle, std::function<void()> onClose) override;
     void ShowVictory(BattleStageControl* battle, bool withStars) override;
     void ShowRevive(BattleStageControl* battle) override;

@@ -37,7 +37,7 @@
 #include "quests/QuestManager.h"
 #include "shops/StoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
-#include "social/PVERankDataList.h"
+#include "social/data/PVERankDataList.h"
 #include "stage/StageMissionControl.h"
 
 namespace Game {

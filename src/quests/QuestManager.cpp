@@ -13,7 +13,7 @@
 #include "core/BaseBitData.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"
 #include "guilds/data/GuildCheckinData.h"

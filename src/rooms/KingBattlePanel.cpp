@@ -20,7 +20,7 @@
 #include "rooms/KingPlayerScoreBar.h"
 #include "rooms/NetBattleMessagePanel.h"
 #include "rooms/RoomNetworkManager.h"
-#include "social/PVERankDataList.h"
+#include "social/data/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 
 namespace Game {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "character/CharacterEvent.h"
 #include "character/data/CharacterData.h"
+#include "character/data/CharacterEvent.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/DamageInfo.h"
 #include "core/MathHelper.h"

@@ -2,20 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountDataList.h"
 #include "account/data/AccountData.h"
+#include "account/data/AccountDataList.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
-#include "character/data/RoleDataAndPetData.h"
-#include "core/ui/CanvasControl.h"
+#include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"
 #include "net/socket/IConnection.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
 #include "rooms/ILobbyControlContext.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/RoomControl.h"
@@ -23,7 +21,7 @@
 #include "rooms/RoomServerVersion.h"
 #include "rooms/data/NetPlayerInfo.h"
 #include "rooms/data/RoomInfo.h"
-#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game::GNET {
 
@@ -111,20 +109,9 @@ void LobbyControl::BuildOwnRecord(const std::string& inSceneID, const std::strin
         RoomInfo->BossID = inBossID;
     }
     std::weak_ptr<LobbyControl> weak = weak_from_this();
-    auto finish = [weak, done = std::move(inDone)](EnterSceneUIControl* screen) {
+    auto finish = [weak, done = std::move(inDone)](std::vector<std::shared_ptr<RoleData>> roles) {
         auto self = weak.lock();
         if (!self) return;
-        std::vector<std::shared_ptr<RoleData>> roles;
-        if (screen && self->RoomInfo) {
-            screen->EnterSceneStaticData = self->RoomInfo->SceneStaticData();
-            screen->Reset();
-            screen->gameObject().SetActive(false);
-            if (const auto level = screen->CreateLoadLevelInfo()) {
-                for (const auto* list : {&level->Roles, &level->Helpers})
-                    for (const auto& entry : *list)
-                        if (entry && entry->RoleData) roles.push_back(entry->RoleData);
-            }
-        }
         auto record = std::make_shared<NetPlayerInfo>();
         const auto data = self->account_ ? self->account_->AccountData : nullptr;
         if (data) record->SetInfo(*data, roles);
@@ -132,11 +119,8 @@ void LobbyControl::BuildOwnRecord(const std::string& inSceneID, const std::strin
         record->IsMaster = self->IsRoomMaster;
         if (done) done(record);
     };
-    if (CanvasControl* canvas = CanvasControl::Instance()) {
-        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, std::move(finish));
-    } else {
-        finish(nullptr);
-    }
+    ClientServices::Current().Get<StageEntry>().TeamRolesFor(RoomInfo ? RoomInfo->SceneStaticData() : nullptr,
+                                                             std::move(finish));
 }
 
 // ---- requests ----
@@ -377,16 +361,7 @@ void LobbyControl::HandOver(const ordered_json& inData) {
     (void)connection;
     const auto scene = RoomInfo ? RoomInfo->SceneStaticData() : nullptr;
     link->RetireLobbyControl();
-    if (CanvasControl* canvas = CanvasControl::Instance()) {
-        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [scene](EnterSceneUIControl* screen) {
-            if (!screen) return;
-            ConnectionUI::Show("");
-            screen->EnterSceneStaticData = scene;
-            screen->Reset();
-            screen->gameObject().SetActive(false);
-            screen->OnEnterScene();
-        });
-    }
+    ClientServices::Current().Get<StageEntry>().EnterWithTeamScreen(scene);
 }
 
 void LobbyControl::OnConnectionClosed(Net::IConnection&) {

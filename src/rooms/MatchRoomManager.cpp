@@ -7,9 +7,9 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "guilds/data/GuildData.h"
-#include "items/ItemManager.h"
 #include "net/json/JsonSerializer.h"
 #include "rooms/KingRankDataList.h"
 #include "rooms/RoomDBInfoContainer.h"
@@ -17,6 +17,7 @@
 #include "rooms/data/EndPointData.h"
 #include "rooms/data/QueryRoomInfo.h"
 #include "rooms/data/ServerInfo.h"
+#include "stage/BattleItems.h"
 
 namespace Game {
 
@@ -119,9 +120,7 @@ void MatchRoomManager::ApplyWorldKingRankDatas(KingRankDataList& inList) {
     std::stable_sort(inList.RankList.begin(), inList.RankList.end(),
                      [](const auto& a, const auto& b) { return a->Rank < b->Rank; });
     WorldKingRankDatas = std::make_shared<KingRankDataList>(inList);
-    if (Account.ItemManager)
-        for (const auto& item : inList.Items)
-            if (item) Account.ItemManager->UpdateClientItem(item);
+    ClientServices::Current().Get<BattleItems>().UpdateItems(Account, inList.Items);
 }
 
 void MatchRoomManager::GMSetKingScore(int inScore, ErrorCallback inCallback) {

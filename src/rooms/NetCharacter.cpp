@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "character/CampEnum.h"
+#include "character/data/CampEnum.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"

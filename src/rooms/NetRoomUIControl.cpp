@@ -12,9 +12,9 @@
 #include "engine/routine/Routine.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/InputField.h"
-#include "progression/LobbyReturn.h"
 #include "rooms/GameNetworkManager.h"
 #include "rooms/NetCharacter.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -102,7 +102,7 @@ void NetRoomUIControl::StopNetwork() {
 }
 
 void NetRoomUIControl::OnExit() {
-    Need<LobbyReturn>().BackLobby();
+    Need<StageEntry>().LeaveBattle();
 }
 
 } // namespace Game

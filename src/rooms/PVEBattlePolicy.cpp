@@ -41,7 +41,7 @@
 #include "rooms/data/NetCharacterInfo.h"
 #include "rooms/data/NetPlayerInfo.h"
 #include "rooms/data/RoomInfo.h"
-#include "social/PVERankDataList.h"
+#include "social/data/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"

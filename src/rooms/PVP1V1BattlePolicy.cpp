@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "account/model/AccountManager.h"
-#include "challenges/PVP1V1StartPanel.h"
 #include "challenges/data/PVP1V1Result.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
@@ -66,9 +65,7 @@ void PVP1V1BattlePolicy::Start() {
     DisplayScore();
     if (RoomControl) RoomControl->SendMessage(ordered_json{{PVPBattlePolicy::GameReadyKey, 1}});
     // Loaded now, shown at the game start.
-    PVP1V1StartPanel::ShowPanel([](PVP1V1StartPanel* panel) {
-        if (panel) panel->gameObject().SetActive(false);
-    });
+    ClientServices::Current().Get<ChallengeLinks>().SetOneOnOneStart(ChallengeLinks::OneOnOneStart::Load);
 }
 
 void PVP1V1BattlePolicy::DisplayScore() {
@@ -112,15 +109,13 @@ eng::Routine PVP1V1BattlePolicy::ProcessGameStart() {
         stage = BattleStageControl::Instance();
     }
     if (RoomControl) RoomControl->StartProcessNetMainPlayer();
-    PVP1V1StartPanel::ShowPanel({});
+    ClientServices::Current().Get<ChallengeLinks>().SetOneOnOneStart(ChallengeLinks::OneOnOneStart::Show);
     DisplayScore();
     IsGameStarted = true;
 }
 
 eng::Routine PVP1V1BattlePolicy::ProcessPVPStart() {
-    PVP1V1StartPanel::ShowPanel([](PVP1V1StartPanel* panel) {
-        if (panel) panel->Close();
-    });
+    ClientServices::Current().Get<ChallengeLinks>().SetOneOnOneStart(ChallengeLinks::OneOnOneStart::Close);
     co_yield eng::WaitSeconds{2.0f};
     FloatingUpMessage::ShowMessage(LocalizationText::Get("UI_Activity_AIPVPStart"), false);
     if (LevelDesignControl* level = Level()) level->StartFirstWave();
@@ -140,7 +135,7 @@ eng::Routine PVP1V1BattlePolicy::ProcessPVPStart() {
         if (camera->CameraTargetControl) camera->CameraTargetControl->OnTargetViewClick();
     IsFightStarted = true;
     co_yield eng::WaitSeconds{1.0f};
-    PVP1V1StartPanel::HidePanel();
+    ClientServices::Current().Get<ChallengeLinks>().SetOneOnOneStart(ChallengeLinks::OneOnOneStart::Hide);
 }
 
 void PVP1V1BattlePolicy::OnNewNetCharacter(GNetCharacter& inCharacter) {
@@ -231,7 +226,7 @@ void PVP1V1BattlePolicy::RpcSyncScores(const KingScoreSyncData& inData) {
 }
 
 eng::Routine PVP1V1BattlePolicy::ProcessLevelOver(std::shared_ptr<PVP1V1Result> inResult) {
-    PVP1V1StartPanel::HidePanel();
+    ClientServices::Current().Get<ChallengeLinks>().SetOneOnOneStart(ChallengeLinks::OneOnOneStart::Hide);
     if (RoomControl) RoomControl->StopAllAI();
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
     AccountManager* account = link ? link->Account : nullptr;

@@ -18,7 +18,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
 #include "presentation/BattleHUDControl.h"
@@ -35,6 +34,7 @@
 #include "rooms/data/KingScoreSyncData.h"
 #include "rooms/data/NetCharacterInfo.h"
 #include "rooms/data/NetPlayerInfo.h"
+#include "stage/BattleItems.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ChallengeLinks.h"
 #include "stage/LevelDesignControl.h"
@@ -74,9 +74,9 @@ std::size_t PVPBattlePolicy::SpawnIndex(const Game::RoomControl& inRoom, const s
 void PVPBattlePolicy::LowerEntryItem(const std::string& inItemID) {
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
     AccountManager* account = link ? link->Account : nullptr;
-    if (!account || !account->ItemManager) return;
+    if (!account) return;
     // Only the local count: the game server spends its own when the room server ends the fight.
-    if (auto item = account->ItemManager->GetItemByID(inItemID)) item->Count -= 1;
+    ClientServices::Current().Get<BattleItems>().SpendOneLocally(*account, inItemID);
 }
 
 void PVPBattlePolicy::ShowDisconnectBox() {

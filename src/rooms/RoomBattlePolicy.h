@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "character/CampEnum.h"
+#include "character/data/CampEnum.h"
 
 namespace Game {
 

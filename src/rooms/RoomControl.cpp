@@ -13,6 +13,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/FSMAIControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ExceptionHelper.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
@@ -24,7 +25,6 @@
 #include "engine/core/GameObject.h"
 #include "net/socket/IConnection.h"
 #include "presentation/HelpersControl.h"
-#include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/GNetCharacter.h"
 #include "rooms/GNetSkillCharacter.h"
@@ -41,8 +41,9 @@
 #include "rooms/data/NetCharacterInfo.h"
 #include "rooms/data/NetPlayerInfo.h"
 #include "rooms/data/RoomInfo.h"
-#include "social/PVERankDataList.h"
+#include "social/data/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
+#include "stage/StageOutcomes.h"
 
 namespace Game {
 
@@ -96,12 +97,13 @@ void RoomControl::TakeOver(GNET::LobbyControl& inLobby) {
     if (Connection) Connection->SetContext(this);
     const auto scene = RoomInfo ? RoomInfo->SceneStaticData() : nullptr;
     const RoomNetworkManager* link = gameObject().GetComponent<RoomNetworkManager>();
-    Game::StageManager* stages = link && link->Account ? link->Account->StageManager.get() : nullptr;
-    if (!scene || !scene->IsPVE() || !stages) return;
-    stages->QueryTopThreeScore(PVERoomID, [self = eng::Ref<RoomControl>(this)](
-                                              std::shared_ptr<WWWError>, std::shared_ptr<Game::PVERankDataList> ranks) {
-        if (RoomControl* control = self.Get(); control && ranks) control->PVERankDataList = std::move(ranks);
-    });
+    AccountManager* account = link ? link->Account : nullptr;
+    if (!scene || !scene->IsPVE() || !account) return;
+    ClientServices::Current().Get<StageOutcomes>().QueryRoomRanks(
+        *account, PVERoomID,
+        [self = eng::Ref<RoomControl>(this)](std::shared_ptr<WWWError>, std::shared_ptr<Game::PVERankDataList> ranks) {
+            if (RoomControl* control = self.Get(); control && ranks) control->PVERankDataList = std::move(ranks);
+        });
 }
 
 void RoomControl::OnLevelInit() {

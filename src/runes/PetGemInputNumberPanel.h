@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ui/PanelKit.h"
-#include "lobby/CalculatorControl.h"
+#include "core/widgets/CalculatorControl.h"
 
 namespace Game {
 

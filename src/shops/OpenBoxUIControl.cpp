@@ -23,7 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIObjects.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "items/ItemControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"

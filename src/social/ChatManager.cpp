@@ -15,7 +15,7 @@
 #include "core/RunState.h"
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"

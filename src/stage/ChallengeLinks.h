@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -10,6 +11,7 @@ class Component;
 
 namespace Game {
 
+class AccountData;
 class AccountManager;
 class BattleStageControl;
 class ILevelDesignPolicy;
@@ -23,8 +25,9 @@ class SceneStaticData;
 class WorldBossData;
 
 // What a battle of the challenge modes tells and asks the challenges folder: the co-operative, abyss, king and
-// one-against-one ends with their result screens, the member's place in a co-operative room, the world boss of the
-// level being played and the expedition's rules. The battle declares it; challenges installs its managers' and
+// one-against-one ends with their result screens, the one-against-one start panel, the member's place in a
+// co-operative room, the world boss of the level being played, the friends' helpers offered and the expedition's
+// rules. The battle declares it; challenges installs its managers' and
 // screens' answer. A client service (ClientServices). Main thread only.
 class ChallengeLinks {
 public:
@@ -43,6 +46,9 @@ public:
     };
     // Adds the expedition's rules to the level design's object and answers them; none when there are none.
     virtual Attached AttachExpedition(LevelDesignControl& design) = 0;
+    // The account of the friend whose offered helper is the role with that id; none when no friend offers it (an
+    // empty id is never offered).
+    virtual std::shared_ptr<AccountData> HelperAccountOf(const std::string& roleId) = 0;
 
     // ---- told ----
     // The local member's place among the co-operative room's sorted member ids (-1: not among them).
@@ -61,13 +67,18 @@ public:
     virtual void ShowKingResult(const PVPBattlePolicy& policy, std::function<void()> onClose) = 0;
     // A one-against-one fight's result screen; onClose runs when it is closed.
     virtual void ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>& result, std::function<void()> onClose) = 0;
+    // The one-against-one start panel's steps: made and kept hidden while the room loads, shown at the game start,
+    // closing (its animation) at the fight start, hidden after it and at the fight's end.
+    enum class OneOnOneStart { Load, Show, Close, Hide };
+    virtual void SetOneOnOneStart(OneOnOneStart step) = 0;
 };
 
-// No challenges: no world boss, no expedition rules, no screens.
+// No challenges: no world boss, no helpers offered, no expedition rules, no screens.
 class ChallengeLinks::Default final : public ChallengeLinks {
 public:
     std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData*, AccountManager*) override { return nullptr; }
     Attached AttachExpedition(LevelDesignControl&) override { return {}; }
+    std::shared_ptr<AccountData> HelperAccountOf(const std::string&) override { return nullptr; }
     void SetCoopMemberIndex(int) override {}
     void ShowCoopResult(BattleStageControl*, const PVEBattlePolicy&, std::function<void()>) override {}
     void ShowAbyssResult(BattleStageControl*, AccountManager*, const std::shared_ptr<PVEResult>&,
@@ -76,6 +87,7 @@ public:
     void OnScoresChanged() override {}
     void ShowKingResult(const PVPBattlePolicy&, std::function<void()>) override {}
     void ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>&, std::function<void()>) override {}
+    void SetOneOnOneStart(OneOnOneStart) override {}
 };
 
 } // namespace Game

@@ -7,7 +7,7 @@
 #include "core/ClientServices.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/StoredSettings.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "presentation/BattleHUDControl.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 
@@ -70,7 +70,7 @@ void ContinueFightPanel::OnOK() {
 }
 
 void ContinueFightPanel::OnCancel() {
-    eng::StoredSettings::Instance().SetInt(EnterSceneUIControl::ContinuousFightKey, 0);
+    eng::StoredSettings::Instance().SetInt(BattleHUDControl::ContinuousFightKey, 0);
     if (const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel()) level->IsContinuousFight = false;
     Answer(false);
 }

@@ -8,7 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Light.h"
-#include "lobby/CameraShowSettings.h"
+#include "lobby/data/CameraShowSettings.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "stage/BattleStageControl.h"

@@ -6,13 +6,14 @@
 #include "character/data/BattleBuff.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "engine/base/Log.h"
-#include "items/ItemManager.h"
 #include "pets/data/PetStaticData.h"
 #include "presentation/HelpersControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/data/TeamAttributeInfo.h"
+#include "stage/BattleItems.h"
 
 namespace Game {
 
@@ -94,8 +95,8 @@ void LoadLevelInfo::AddHelper(const std::shared_ptr<RoleData>& inRoleData, const
 std::shared_ptr<ItemData> LoadLevelInfo::GetPetData(const std::string& inPetID) {
     if (inPetID.empty() || !PetStaticData::GetPetStaticData(inPetID)) return nullptr;
     GameControl* control = GameControl::Existing();
-    ItemManager* items = control ? control->ItemManager() : nullptr;
-    return items ? items->GetPetByID(inPetID) : nullptr;
+    if (!control || !control->AccountManager) return nullptr;
+    return ClientServices::Current().Get<BattleItems>().PetOf(*control->AccountManager, inPetID);
 }
 
 void LoadLevelInfo::InitTeamAttributes() {

@@ -13,12 +13,13 @@ namespace Game {
 
 class ActivityStaticData;
 class LoadLevelInfo;
+class RoleData;
 class SceneStaticData;
 
 // The way into a stage and out of it for every folder that is not the stage keeper: enter a scene with its loading
-// info (the stage row, the team, the panel to reopen in the lobby), the entry checks of a stage row, restart, the
-// next stage, back to the lobby or the login, and what the running load says (its loading info, its level design,
-// its team). The battle and the screens call it; progression installs the scene-change driver's
+// info (the stage row, the team, the panel to reopen in the lobby) or through the team screen, the entry checks of a
+// stage row, restart, the next stage, back to the lobby or the login, and what the running load says (its loading
+// info, its level design, its team). The battle and the screens call it; progression installs the scene-change driver's
 // (ProgressionStageEntry). A client service (ClientServices). Main thread only.
 class StageEntry {
 public:
@@ -54,6 +55,13 @@ public:
     virtual void EnterNewcomerScene(const std::string& sceneId) = 0;
     // Adds the account's first role, without a pet, to a load that has no role yet.
     virtual void AddFirstRole(LoadLevelInfo& level) = 0;
+    // The roles the team screen would take into `scene` (the team, then the helpers), answered once the screen is
+    // ready (asynchronously); none without a scene or a team screen. The screen stays hidden.
+    using RolesAnswer = std::function<void(std::vector<std::shared_ptr<RoleData>>)>;
+    virtual void TeamRolesFor(std::shared_ptr<SceneStaticData> scene, RolesAnswer answer) = 0;
+    // Enters `scene` through the hidden team screen with its team, behind the connection overlay (a room's
+    // battle once the room has started); nothing without a team screen.
+    virtual void EnterWithTeamScreen(std::shared_ptr<SceneStaticData> scene) = 0;
     // Plays the current stage again with the preset's team; the entry checks run again.
     virtual void Restart(const std::string& uiFunction, Answer answer) = 0;
     // Loads the current stage's next stage, or explains why not and returns to the lobby.
@@ -102,6 +110,10 @@ public:
     }
     void EnterNewcomerScene(const std::string&) override {}
     void AddFirstRole(LoadLevelInfo&) override {}
+    void TeamRolesFor(std::shared_ptr<SceneStaticData>, RolesAnswer answer) override {
+        if (answer) answer({});
+    }
+    void EnterWithTeamScreen(std::shared_ptr<SceneStaticData>) override {}
     void Restart(const std::string&, Answer answer) override { Refuse(answer); }
     void EnterNextStage(const std::string&, Answer answer) override { Refuse(answer); }
     void BackToLobby(const std::string&, Answer answer) override { Refuse(answer); }

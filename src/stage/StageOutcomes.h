@@ -13,15 +13,16 @@ namespace Game {
 class AccountManager;
 class BattleStageControl;
 class ItemData;
+class PVERankDataList;
 class SceneResultData;
 class WWWError;
 
 // What a stage's end hands to the folder that keeps the stages: the records it sends (a failure, the end of a story,
-// a room's result merged into the account), the result screens it opens (defeat, victory with or without stars, the
-// story's end and its first reward, the paid revive) and the tower layer a tower stage counts as. The battle declares
-// it and calls it where the stage ends; progression installs the stage manager's and its screens'. The screens that
-// show a battle's end are handed that battle (none: no battle stage). A client service (ClientServices). Main thread
-// only.
+// a room's result merged into the account, a co-operative room's damage ranking asked), the result screens it opens
+// (defeat, victory with or without stars, the story's end and its first reward, the paid revive) and the tower layer a
+// tower stage counts as. The battle declares it and calls it where the stage ends; progression installs the stage
+// manager's and its screens'. The screens that show a battle's end are handed that battle (none: no battle stage). A
+// client service (ClientServices). Main thread only.
 class StageOutcomes {
 public:
     static constexpr std::string_view ServiceName = "StageOutcomes";
@@ -41,6 +42,10 @@ public:
     virtual void ApplyRoomResult(AccountManager& account, const std::shared_ptr<SceneResultData>& result) = 0;
     // The tower layer that the tower stage being played counts as (0: none).
     virtual void SetTowerLayer(int layer) = 0;
+    // Asks the game server for the damage ranking (the top three) of the co-operative room with that id for the
+    // account; nothing is asked (and no answer comes) when the account has no stage manager.
+    using RanksCallback = std::function<void(std::shared_ptr<WWWError>, std::shared_ptr<PVERankDataList>)>;
+    virtual void QueryRoomRanks(AccountManager& account, const std::string& roomId, RanksCallback callback) = 0;
 
     // ---- screens ----
     // The defeat screen of the battle; onClose runs when it is closed (none: its own way back).
@@ -63,6 +68,7 @@ public:
     bool EndStory(const std::string&, bool, ResultCallback) override { return false; }
     void ApplyRoomResult(AccountManager&, const std::shared_ptr<SceneResultData>&) override {}
     void SetTowerLayer(int) override {}
+    void QueryRoomRanks(AccountManager&, const std::string&, RanksCallback) override {}
     void ShowDefeat(BattleStageControl*, std::function<void()>) override {}
     void ShowVictory(BattleStageControl*, bool) override {}
     void ShowRevive(BattleStageControl*) override {}

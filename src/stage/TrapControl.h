@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "character/CampEnum.h"
+#include "character/data/CampEnum.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "character/CampEnum.h"
+#include "character/data/CampEnum.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

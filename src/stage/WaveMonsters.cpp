@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "account/model/AccountManager.h"
-#include "challenges/WorldBossManager.h"
+#include "challenges/data/WorldBossData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
@@ -24,6 +24,7 @@
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/SoundControl.h"
 #include "stage/BattleStageControl.h"
+#include "stage/ChallengeLinks.h"
 #include "stage/DoorControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"
@@ -228,10 +229,11 @@ void WaveControl::InitMonster(CharacterControl* inCharacter, bool IsStartAI) {
             const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
             GameControl* client = GameControl::Existing();
             const auto row = level ? level->StaticData() : nullptr;
-            const Game::WorldBossManager* bosses =
-                client && client->AccountManager ? client->AccountManager->WorldBossManager.get() : nullptr;
-            if (row && bosses && bosses->IsBossScene(row.get()) && bosses->WorldBossData->Info) {
-                const WorldBossInfo& info = *bosses->WorldBossData->Info;
+            const auto boss = row && client ? ClientServices::Current().Get<ChallengeLinks>().WorldBossOf(
+                                                  row.get(), client->AccountManager.get())
+                                            : nullptr;
+            if (boss && boss->Info) {
+                const WorldBossInfo& info = *boss->Info;
                 data->DirectSetDynamicMaxHP(info.BossMaxHP());
                 data->DirectSetHP(info.BossMaxHP() - info.Damage);
             }

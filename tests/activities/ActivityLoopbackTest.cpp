@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountDataList.h"
 #include "account/AccountLoginServices.h"
+#include "account/data/AccountDataList.h"
 #include "account/data/AccountInfo.h"
 #include "activities/ActivityGroupSetting.h"
 #include "activities/ActivityManager.h"

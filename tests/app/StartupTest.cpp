@@ -109,6 +109,7 @@
 #include "runes/data/Screens.h"
 #include "shops/data/Screens.h"
 #include "social/data/Screens.h"
+#include "stage/BattleItems.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 #include "stage/data/DialogStaticData.h"
@@ -636,6 +637,7 @@ const Row kRows[] = {
              {"BackgroundMusic", services.Has<Game::BackgroundMusic>()},
              {"LobbyReturn", services.Has<Game::LobbyReturn>()},
              {"StageEntry", services.Has<Game::StageEntry>()},
+             {"BattleItems", services.Has<Game::BattleItems>()},
              {"SceneActivityLookup", services.Has<Game::SceneActivityLookup>()},
              {"NewcomerStage", services.Has<Game::NewcomerStage>()},
              {"FirstSeenScreen", services.Has<Game::FirstSeenScreen>()},

@@ -18,7 +18,7 @@
 #include "progression/data/StageResultRecords.h"
 #include "rooms/KingResult.h"
 #include "rooms/data/RoomInfo.h"
-#include "social/PVERankDataList.h"
+#include "social/data/PVERankDataList.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/LoadLevelInfo.h"
 #include "support/client/DemoTables.h"

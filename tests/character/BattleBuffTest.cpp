@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "character/CharacterBattleCalculate.h"
 #include "character/data/BattleBuff.h"
 #include "character/data/BattleBuffStaticData.h"
+#include "combat/CharacterBattleCalculate.h"
 #include "content/LocalizationText.h"
 #include "core/MathHelper.h"
 #include "engine/base/Random.h"

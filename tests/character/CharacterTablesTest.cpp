@@ -4,9 +4,9 @@
 #include <tuple>
 #include <vector>
 
-#include "character/CharacterEvent.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterEvent.h"
 #include "character/data/CharacterFateStaticData.h"
 #include "character/data/CharacterLevelRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"

@@ -5,10 +5,10 @@
 
 #include "account/AccountTableRegistration.h"
 #include "account/data/AccountData.h"
-#include "character/CharacterEvent.h"
 #include "character/CharacterTableRegistration.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
+#include "character/data/CharacterEvent.h"
 #include "character/data/CharacterFateStaticData.h"
 #include "character/data/CharacterLevelRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"

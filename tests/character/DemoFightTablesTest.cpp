@@ -5,7 +5,6 @@
 
 #include "account/AccountTableRegistration.h"
 #include "character/CharacterTableRegistration.h"
-#include "character/FightCalculator.h"
 #include "character/FightTableRegistration.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/BattleBuff.h"
@@ -14,6 +13,7 @@
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/DamageInfo.h"
+#include "combat/FightCalculator.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"
 #include "combat/data/StatusStaticData.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "character/FightCalculator.h"
 #include "character/data/BonusSkillInfo.h"
 #include "combat/DamageInfo.h"
+#include "combat/FightCalculator.h"
 #include "combat/data/StatusData.h"
 #include "items/data/ItemData.h"
 #include "pets/data/PetData.h"

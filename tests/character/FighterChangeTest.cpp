@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "character/FightCalculator.h"
 #include "combat/DamageInfo.h"
+#include "combat/FightCalculator.h"
 #include "combat/data/SkillData.h"
 #include "combat/data/StatusData.h"
 

@@ -5,7 +5,7 @@
 #include "core/TimeHelper.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "ItemServerFixture.h"
-#include "account/AccountDataList.h"
 #include "account/AdModManager.h"
 #include "account/FBManager.h"
 #include "account/PushNotificationManager.h"
 #include "account/SdkKeyManager.h"
 #include "account/SdkManager.h"
+#include "account/data/AccountDataList.h"
 #include "activities/ActivityManager.h"
 #include "items/BackpackManager.h"
 #include "items/ExtraDropCountSettingList.h"

@@ -8,6 +8,7 @@
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
+#include "lobby/SettingsUIControl.h"
 #include "quests/QuestGoTarget.h"
 #include "quests/data/QuestStaticData.h"
 #include "social/FriendUIControl.h"
@@ -76,6 +77,16 @@ TEST_F(LobbyBarTest, TheLinksReadTheMainScreensRedPointsWhileItLives) {
     EXPECT_EQ(links.HomeScreen(), nullptr);
 }
 
+// A battle's pause opens the settings panel through the links, in its battle form (without the lobby's account
+// pages), also while no lobby screen is up.
+TEST_F(LobbyBarTest, TheLinksOpenTheSettingsPanelInItsBattleFormWithoutALobby) {
+    ASSERT_TRUE(Ready());
+    Game::ClientServices::Current().Get<LobbyLinks>().Open(Game::LobbyScreen::BattleSettings);
+    Game::SettingsUIControl* settings = OpenedPanel<Game::SettingsUIControl>();
+    ASSERT_NE(settings, nullptr) << "the settings panel did not open";
+    EXPECT_FALSE(settings->IsLobby);
+}
+
 // The links for a client without a lobby act on nothing, even while a lobby lives, and log nothing.
 TEST_F(LobbyBarTest, TheDefaultLinksLeaveALivingLobbyAloneAndLogNothing) {
     ASSERT_TRUE(Ready());
@@ -91,6 +102,7 @@ TEST_F(LobbyBarTest, TheDefaultLinksLeaveALivingLobbyAloneAndLogNothing) {
     const std::vector<std::function<void()>> calls = {
         [&] { links.Open(Game::LobbyScreen::Friends); },
         [&] { links.Open(Game::LobbyScreen::Store); },
+        [&] { links.Open(Game::LobbyScreen::BattleSettings); },
         [&] { links.ShowPanel(*panel, true); },
         [&] { links.Push(*bar, true); },
         [&] { links.AddOverlay(*panel); },
@@ -132,6 +144,7 @@ TEST_F(LobbyBarTest, TheDefaultLinksLeaveALivingLobbyAloneAndLogNothing) {
     EXPECT_EQ(links.PetViewer(), nullptr);
     EXPECT_TRUE(links.LobbyPetID().empty());
     EXPECT_TRUE(links.CardColorIcons().empty());
+    EXPECT_EQ(engine->FindObjectOfType<Game::SettingsUIControl>(true), nullptr) << "the default opened the settings";
     EXPECT_EQ(log.Count(eng::log::Level::Error) + log.Count(eng::log::Level::Warning), 0u);
 }
 

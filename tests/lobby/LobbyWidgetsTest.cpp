@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/widgets/CalculatorControl.h"
 #include "core/widgets/SelectObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/UIObjects.h"
 #include "lobby/ButtonClickEffectControl.h"
 #include "lobby/ButtonControl.h"
-#include "lobby/CalculatorControl.h"
 #include "lobby/CenterScrollRect.h"
 #include "lobby/SelectButtonGroup.h"
 #include "support/SourceDir.h"

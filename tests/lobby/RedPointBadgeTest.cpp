@@ -16,7 +16,7 @@
 #include "activities/data/CarnivalRecords.h"
 #include "core/TimeHelper.h"
 #include "engine/core/GameObject.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "guilds/data/PVEBossInfo.h"
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/RedPointEvents.h"

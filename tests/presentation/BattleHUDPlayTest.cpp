@@ -18,7 +18,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
+#include "lobby/SettingsUIControl.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "progression/StageControl.h"
@@ -234,6 +235,21 @@ TEST_F(HudPlayTest, TheChangeCooldownIsTheTuningLessTheLevelsBuffAndANegativeOne
         cooldown.OnStartCoolDown();
         EXPECT_EQ(cooldown.InCoolDown(), length > 0);
     }
+}
+
+// Where a stage's pause does not leave it, the pause button opens the lobby's settings panel (the battle reaches it
+// through the lobby's links) in its battle form.
+TEST_F(HudPlayTest, ThePauseButtonOpensTheLobbysSettingsPanelInItsBattleForm) {
+    ASSERT_TRUE(Play());
+    ASSERT_EQ(engine->FindObjectOfType<Game::SettingsUIControl>(true), nullptr);
+    Hud()->OnPauseButtonClick();
+    Game::SettingsUIControl* settings = nullptr;
+    for (int frame = 0; frame < 60 && !settings; ++frame) {
+        Tick(1);
+        settings = engine->FindObjectOfType<Game::SettingsUIControl>(false);
+    }
+    ASSERT_NE(settings, nullptr) << "the settings panel did not open";
+    EXPECT_FALSE(settings->IsLobby);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
+#include "challenges/FriendFightHelpManager.h"
 #include "character/data/CharacterData.h"
 #include "character/data/RoleData.h"
 #include "character/data/RoleDataAndPetData.h"
@@ -19,6 +20,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/StoredSettings.h"
+#include "items/ItemManager.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemStaticData.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/HelpersControl.h"
@@ -243,6 +247,45 @@ TEST_F(HelpersPlayTest, TheAutoFightChoiceIsStoredPerAccountAndOnlyAStoredOneIsO
     Game::AutoFightControl::SetInitAutoFight(false);
     EXPECT_EQ(settings.GetInt("B-8InitAutoFight"), 0);
     EXPECT_EQ(settings.GetInt("A-7InitAutoFight"), 1);
+}
+
+// Whose account a helper's role is: the player's own first, then the friend whose offered helper it is (the battle
+// asks the challenges, which hold the offers), else the player's; a friend's entry without a role matches no role.
+TEST_F(HelpersPlayTest, AHelpersAccountIsTheOwnThenTheOfferingFriendsThenTheOwnAgain) {
+    auto friendAccount = std::make_shared<Game::AccountData>();
+    Game::GameFriendFightData offered;
+    offered.FightAccountData = friendAccount;
+    Game::RoleData borrowed;
+    borrowed._id = "r-friend";
+    borrowed.StaticID = "1002";
+    offered.SetRole(borrowed);
+    Game::GameFriendFightData blank;
+    Control().AccountManager->FriendFightHelpManager->GameFriendFightDataList =
+        std::make_shared<std::vector<Game::GameFriendFightData>>(std::vector{blank, offered});
+    struct Case {
+        const char* roleId;
+        std::shared_ptr<Game::AccountData> expected;
+    };
+    for (const Case& c :
+         {Case{"r-1002", account}, Case{"r-friend", friendAccount}, Case{"r-nobody", account}, Case{"", account}}) {
+        Game::RoleData role;
+        role._id = c.roleId;
+        EXPECT_EQ(Game::HelpersControl::GetCurrentAccountByRole(role), c.expected) << "role '" << c.roleId << "'";
+    }
+}
+
+// A team entry's pet is the account's pet item, which the stage asks of the items; a pet the account does not hold
+// and an unknown pet bring none.
+TEST_F(HelpersPlayTest, ATeamEntrysPetIsTheAccountsPetItem) {
+    auto pet = std::make_shared<Game::ItemData>(Game::ItemStaticData::GetStaticData("2001"), 0, 0);
+    pet->_id = "u-pet";
+    pet->Count = 1;
+    Control().AccountManager->ItemManager->UpdateClientItem(pet);
+    const auto held = Game::LoadLevelInfo::GetPetData("P2001");
+    ASSERT_NE(held, nullptr) << "the account's pet is not found";
+    EXPECT_EQ(held->_id, "u-pet");
+    EXPECT_EQ(Game::LoadLevelInfo::GetPetData("P2002"), nullptr) << "a pet the account does not hold";
+    EXPECT_EQ(Game::LoadLevelInfo::GetPetData("NO-PET"), nullptr) << "an unknown pet";
 }
 
 } // namespace

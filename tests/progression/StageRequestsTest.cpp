@@ -26,7 +26,7 @@
 #include "progression/data/StageResultRecords.h"
 #include "progression/data/UnlimitedTowerData.h"
 #include "quests/QuestManager.h"
-#include "social/PVERankDataList.h"
+#include "social/data/PVERankDataList.h"
 #include "stage/StageMissionControl.h"
 #include "support/SourceDir.h"
 #include "support/client/AccountServerTest.h"

@@ -9,7 +9,7 @@
 #include "core/TimeHelper.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Clock.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "items/CreateItemResult.h"
 #include "net/http/HttpClient.h"
 #include "net/http/HttpManager.h"

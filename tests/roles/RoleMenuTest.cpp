@@ -197,6 +197,12 @@ public:
     }
     void EnterNewcomerScene(const std::string& sceneId) override { none_.EnterNewcomerScene(sceneId); }
     void AddFirstRole(Game::LoadLevelInfo& level) override { none_.AddFirstRole(level); }
+    void TeamRolesFor(std::shared_ptr<Game::SceneStaticData> scene, RolesAnswer answer) override {
+        none_.TeamRolesFor(std::move(scene), std::move(answer));
+    }
+    void EnterWithTeamScreen(std::shared_ptr<Game::SceneStaticData> scene) override {
+        none_.EnterWithTeamScreen(std::move(scene));
+    }
     void Restart(const std::string& ui, Answer answer) override { none_.Restart(ui, std::move(answer)); }
     void EnterNextStage(const std::string& ui, Answer answer) override { none_.EnterNextStage(ui, std::move(answer)); }
     void BackToLobby(const std::string& ui, Answer answer) override { none_.BackToLobby(ui, std::move(answer)); }

@@ -90,9 +90,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 {{"IsWin", true}, {"NowScore", 120}, {"AddScore", 20}},
                 false,
-                {"ShowOneOnOneResult"},
+                {"OneOnOneStart Hide", "ShowOneOnOneResult"},
                 false}),
     [](const ::testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+
+// The one-against-one start panel lives with the challenges: the fight reaches it only through the steps it tells,
+// in the fight's order (shown when the room's game starts, closing at the fight's start, hidden a second later).
+TEST_F(BattleEndEventsTest, AOneAgainstOneFightTellsTheStartPanelsStepsInOrder) {
+    auto policy = std::make_shared<Game::PVP1V1BattlePolicy>(*control);
+    control->BattlePolicy = policy;
+    Receive({{Game::PVPBattlePolicy::GameStartKey, "someone-else"}});
+    Run(0.5f);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"OneOnOneStart Show"}));
+    EXPECT_TRUE(policy->IsGameStarted);
+    Receive({{Game::PVP1V1BattlePolicy::PVPStartKey, 1}});
+    Run(2.5f);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"OneOnOneStart Show", "OneOnOneStart Close"}))
+        << "hidden only a second after the fight has started";
+    Run(1.5f);
+    EXPECT_EQ(log->events,
+              (std::vector<std::string>{"OneOnOneStart Show", "OneOnOneStart Close", "OneOnOneStart Hide"}));
+    EXPECT_TRUE(policy->IsFightStarted);
+}
 
 } // namespace
 } // namespace battle_end_events

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "challenges/NetPlayerItem.h"
 #include "content/LocalizationText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "rooms/NetPlayerItem.h"
 #include "rooms/data/NetPVERewardStaticData.h"
 #include "rooms/data/NetPlayerInfo.h"
 #include "support/EngineTest.h"

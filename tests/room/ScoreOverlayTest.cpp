@@ -21,7 +21,7 @@
 #include "rooms/KingBattlePanel.h"
 #include "rooms/KingFightScoresData.h"
 #include "rooms/KingPlayerScoreBar.h"
-#include "social/PVERankDataList.h"
+#include "social/data/PVERankDataList.h"
 #include "stage/BattleStageControl.h"
 
 namespace score_overlay_test {

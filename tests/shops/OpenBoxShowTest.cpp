@@ -17,7 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIObjects.h"
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"

@@ -32,6 +32,9 @@ enum class LobbyScreen {
     Store,
     // The store's money page, once the store is open (a screen that finds the player short of money).
     BuyMoney,
+    // The settings panel as a battle opens it (its pause: without the lobby's account pages); opened also where no
+    // lobby screen exists.
+    BattleSettings,
 };
 
 // The red points of the lobby main screen that a feature asks to refresh (its query is sent again and the flags it

@@ -40,6 +40,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "guilds/GuildBossResultScreen.h"
+#include "items/ItemBattleLinks.h"
 #include "items/ItemTableRegistration.h"
 #include "lobby/LobbyInstall.h"
 #include "net/http/NetworkSetting.h"
@@ -82,6 +83,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::RegisterQuestsComponents();
     Game::TeachingBattleHooks::Install(services);
     Game::ChallengeBattleLinks::Install(services);
+    Game::ItemBattleLinks::Install(services);
     Game::GuildBossResultScreen::Install(services);
     // The screens other folders open, on the screen router the core's install set.
     RegisterFolderScreens(services);

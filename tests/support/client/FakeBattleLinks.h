@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
         log_->Note("ApplyRoomResult");
     }
     void SetTowerLayer(int layer) override { log_->Note("SetTowerLayer " + std::to_string(layer)); }
+    void QueryRoomRanks(Game::AccountManager&, const std::string& roomId, RanksCallback) override {
+        log_->Note("QueryRoomRanks " + roomId);
+    }
     void ShowDefeat(Game::BattleStageControl*, std::function<void()> onClose) override {
         log_->Note("ShowDefeat", std::move(onClose));
     }
@@ -58,12 +62,13 @@ private:
 };
 
 // The challenges as a recorder: no world boss unless `worldBoss` is set, no expedition rules unless `attach` makes
-// them.
+// them, the helpers offered are the accounts of `helpers` by role id.
 class RecordingChallengeLinks final : public Game::ChallengeLinks {
 public:
     explicit RecordingChallengeLinks(std::shared_ptr<BattleEventLog> log) : log_(std::move(log)) {}
     std::shared_ptr<Game::WorldBossData> worldBoss;
     std::function<Attached(Game::LevelDesignControl&)> attach;
+    std::map<std::string, std::shared_ptr<Game::AccountData>> helpers;
 
     std::shared_ptr<Game::WorldBossData> WorldBossOf(const Game::SceneStaticData*, Game::AccountManager*) override {
         return worldBoss;
@@ -71,6 +76,10 @@ public:
     Attached AttachExpedition(Game::LevelDesignControl& design) override {
         log_->Note("AttachExpedition");
         return attach ? attach(design) : Attached{};
+    }
+    std::shared_ptr<Game::AccountData> HelperAccountOf(const std::string& roleId) override {
+        const auto found = helpers.find(roleId);
+        return found != helpers.end() ? found->second : nullptr;
     }
     void SetCoopMemberIndex(int index) override { log_->Note("SetCoopMemberIndex " + std::to_string(index)); }
     void ShowCoopResult(Game::BattleStageControl*, const Game::PVEBattlePolicy&,
@@ -88,6 +97,10 @@ public:
     }
     void ShowOneOnOneResult(const std::shared_ptr<Game::PVP1V1Result>&, std::function<void()> onClose) override {
         log_->Note("ShowOneOnOneResult", std::move(onClose));
+    }
+    void SetOneOnOneStart(OneOnOneStart step) override {
+        static constexpr const char* names[] = {"Load", "Show", "Close", "Hide"};
+        log_->Note(std::string("OneOnOneStart ") + names[static_cast<int>(step)]);
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "events/BattlePassBuyRecord.h"
+#include "events/data/BattlePassBuyRecord.h"
 
 #include <nlohmann/json.hpp>
 

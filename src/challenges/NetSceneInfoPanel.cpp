@@ -1,4 +1,4 @@
-#include "rooms/NetSceneInfoPanel.h"
+#include "challenges/NetSceneInfoPanel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "lobby/CameraShowSettings.h"
+#include "lobby/data/CameraShowSettings.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "character/CharacterBattleCalculate.h"
+#include "combat/CharacterBattleCalculate.h"
 
 #include <algorithm>
 
@@ -7,12 +7,12 @@
 namespace Game {
 
 namespace {
-float Now() {
+float BattleClockNow() {
     return static_cast<float>(eng::Time::time());
 }
 } // namespace
 
-CharacterBattleCalculate::CharacterBattleCalculate() : 開始時間(Now()) {}
+CharacterBattleCalculate::CharacterBattleCalculate() : 開始時間(BattleClockNow()) {}
 
 void CharacterBattleCalculate::Clear() {
     HitCount = 0;
@@ -21,15 +21,15 @@ void CharacterBattleCalculate::Clear() {
     CriticalByCount = 0;
     CriticalDmgAvg = 0;
     總傷害 = 0;
-    開始時間 = Now();
+    開始時間 = BattleClockNow();
 }
 
 float CharacterBattleCalculate::經過時間() const {
-    return Now() - 開始時間;
+    return BattleClockNow() - 開始時間;
 }
 
 float CharacterBattleCalculate::DPS() const {
-    return static_cast<float>(總傷害) / std::max(Now() - 開始時間, 1.0f);
+    return static_cast<float>(總傷害) / std::max(BattleClockNow() - 開始時間, 1.0f);
 }
 
 void CharacterBattleCalculate::AddHitBy(bool critical) {

@@ -1,4 +1,4 @@
-#include "rooms/NetPlayerItem.h"
+#include "challenges/NetPlayerItem.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "rooms/NetRoomListPanel.h"
+#include "challenges/NetRoomListPanel.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,7 +10,9 @@
 #include "activities/ActivityUIControl.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
+#include "challenges/ChallengeScreenParts.h"
 #include "challenges/CreateRoomPanels.h"
+#include "challenges/NetInputNumberPanel.h"
 #include "challenges/RoomDBInfoUI.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
@@ -22,7 +24,6 @@
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/NetInputNumberPanel.h"
 #include "rooms/RoomDBInfoContainer.h"
 #include "rooms/data/QueryRoomInfo.h"
 
@@ -34,13 +35,8 @@ namespace {
 
 constexpr const char* kConnectingFlag = "NetRoomListPanel";
 
-template <class Row> int IndexOf(const std::vector<std::shared_ptr<Row>>& inRows, const std::shared_ptr<Row>& inRow) {
-    const auto it = std::find(inRows.begin(), inRows.end(), inRow);
-    return inRow && it != inRows.end() ? static_cast<int>(it - inRows.begin()) : 0;
-}
-
 // The row's own toggle, its handlers replaced: cells are reused for other rows.
-eng::ui::Toggle* RowToggle(eng::GameObject& inCell) {
+eng::ui::Toggle* RoomRowToggle(eng::GameObject& inCell) {
     auto* toggle = inCell.GetComponentInChildren<eng::ui::Toggle>(true);
     if (toggle) toggle->onValueChanged.RemoveAllListeners();
     return toggle;
@@ -153,7 +149,7 @@ void NetRoomListPanel::FillActivity(eng::GameObject& cell, int index) {
     if (index < 0 || index >= static_cast<int>(AllPVEActivitys.size())) return;
     const auto row = AllPVEActivitys[static_cast<std::size_t>(index)];
     if (auto* entry = cell.GetComponentInChildren<ActivityUIControl>(true)) entry->SetActivityStaticData(row);
-    if (eng::ui::Toggle* toggle = RowToggle(cell)) {
+    if (eng::ui::Toggle* toggle = RoomRowToggle(cell)) {
         toggle->SetIsOnWithoutNotify(row == NowActivity);
         Listen(toggle->onValueChanged, &NetRoomListPanel::OnActivitySelect, row);
     }
@@ -166,7 +162,7 @@ void NetRoomListPanel::FillScene(eng::GameObject& cell, int index) {
         card->SetSceneStaticData(row);
         if (row == EmptyScene && card->Level) card->Level->text = "-";
     }
-    if (eng::ui::Toggle* toggle = RowToggle(cell)) {
+    if (eng::ui::Toggle* toggle = RoomRowToggle(cell)) {
         toggle->SetIsOnWithoutNotify(row == NowScene);
         Listen(toggle->onValueChanged, &NetRoomListPanel::OnSceneSelect, row);
     }

@@ -1,4 +1,4 @@
-#include "lobby/CalculatorControl.h"
+#include "core/widgets/CalculatorControl.h"
 
 #include <algorithm>
 

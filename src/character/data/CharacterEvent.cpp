@@ -1,4 +1,4 @@
-#include "character/CharacterEvent.h"
+#include "character/data/CharacterEvent.h"
 
 #include "content/StaticTable.h"
 #include "core/RunState.h"

@@ -1,8 +1,8 @@
-#include "rooms/NetInputNumberPanel.h"
+#include "challenges/NetInputNumberPanel.h"
 
 #include <utility>
 
-#include "lobby/CalculatorControl.h"
+#include "core/widgets/CalculatorControl.h"
 
 namespace Game {
 

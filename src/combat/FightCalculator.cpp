@@ -1,4 +1,4 @@
-#include "character/FightCalculator.h"
+#include "combat/FightCalculator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "rooms/NetLobbyPanel.h"
+#include "challenges/NetLobbyPanel.h"
 
 #include <utility>
 
@@ -8,6 +8,7 @@
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityData.h"
 #include "activities/data/ActivityStaticData.h"
+#include "challenges/NetSceneInfoPanel.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
@@ -20,7 +21,6 @@
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/NetSceneInfoPanel.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"
 #include "rooms/data/RoomInfo.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "lobby/LobbyCameraSetting.h"
+#include "lobby/data/LobbyCameraSetting.h"
 
 namespace eng {
 class Template;
