@@ -164,6 +164,11 @@ struct RoomServer::Impl {
     std::map<std::string, AccountLink> accounts;     // account id -> its link
     std::unordered_map<std::string, int> roomShards; // room id -> the shard that holds it
 
+    // The design tables' rows fill caches of their own as they are first read, which two shards must not do at once:
+    // a shard holds this once a step while it handles what its sockets held, the answers, the arrivals, the time
+    // checks and the closes. Its waits, its socket reads and its writes run side by side with the other shards'.
+    std::mutex tablesMutex;
+
     // The level designs read so far, by name (none for one that cannot be read).
     std::mutex designsMutex;
     std::map<std::string, std::shared_ptr<const RoomFightEnd>> designs;
@@ -196,6 +201,12 @@ struct RoomShard final : RoomFightHost {
     std::mutex inboxMutex;
     std::vector<Handover> inbox;
     std::vector<std::uint64_t> moving; // links marked to move at the end of the step
+    // What a step read from each ready socket (kept from step to step for its buffers).
+    struct Reading {
+        std::uint64_t serial = 0;
+        std::vector<std::string> payloads;
+    };
+    std::vector<Reading> reads;
     std::uint64_t nextAccept = 0;
     RoomLink::Pending pending;
     RoomFlushPool flushPool;
@@ -227,6 +238,12 @@ struct RoomShard final : RoomFightHost {
     ~RoomShard() override;
     RoomShard(const RoomShard&) = delete;
     RoomShard& operator=(const RoomShard&) = delete;
+
+    // The tables' lock (RoomServer::Impl::tablesMutex); none is needed with one shard.
+    std::unique_lock<std::mutex> LockTables() {
+        if (server.shards.size() < 2) return {};
+        return std::unique_lock(server.tablesMutex);
+    }
 
     // ---- sockets ----
 

@@ -288,7 +288,9 @@ void RoomShard::Step(int waitMs) {
     if (!pending.closing.empty() || !pending.writing.empty()) waitMs = 0;
     const int ready = ::epoll_wait(epollFd, events, kMaxEvents, waitMs);
     const std::int64_t now = clock();
-    std::vector<std::string> payloads;
+    // The sockets are read first; what they held is handled under the tables' lock, once for the whole step.
+    bool inboxReady = false;
+    std::size_t readCount = 0;
     for (int i = 0; i < ready; ++i) {
         const std::uint64_t serial = events[i].data.u64;
         if (serial == kListenTag) {
@@ -296,7 +298,7 @@ void RoomShard::Step(int waitMs) {
             continue;
         }
         if (serial == kInboxTag) {
-            TakeInbox(now);
+            inboxReady = true;
             continue;
         }
         auto it = links.find(serial);
@@ -307,13 +309,19 @@ void RoomShard::Step(int waitMs) {
             pending.writing.push_back(serial);
         }
         if ((events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) == 0) continue;
-        payloads.clear();
-        link.Read(payloads, now);
-        for (const std::string& payload : payloads) {
-            if (!LinkOf(serial)) break;
-            Receive(serial, payload, now);
-        }
+        if (readCount == reads.size()) reads.emplace_back();
+        Reading& read = reads[readCount++];
+        read.serial = serial;
+        read.payloads.clear();
+        link.Read(read.payloads, now);
     }
+    auto tables = LockTables();
+    if (inboxReady) TakeInbox(now);
+    for (std::size_t i = 0; i < readCount; ++i)
+        for (const std::string& payload : reads[i].payloads) {
+            if (!LinkOf(reads[i].serial)) break;
+            Receive(reads[i].serial, payload, now);
+        }
     TakeAnswers(now);
     if (now < lastTimerCheck) {
         // The clock went back: every reminder may be late.
@@ -325,9 +333,13 @@ void RoomShard::Step(int waitMs) {
     lastTimerCheck = now;
     if (now >= std::min(linkTimers.Next(), roomTimers.Next())) CheckTimers(now);
     CloseMarked();
+    if (tables.owns_lock()) tables.unlock();
     if (!moving.empty()) MoveMarked();
     FlushPending();
-    CloseMarked();
+    if (!pending.closing.empty()) {
+        tables = LockTables();
+        CloseMarked();
+    }
 }
 
 // Writes the queues of the links that queued frames this step (or whose sockets took bytes again); a queue the
