@@ -4,7 +4,7 @@
 
 namespace room {
 
-void RoomServer::Impl::Relay(Room& room, const std::string& sender, ordered_json message, std::int64_t now) {
+void RoomShard::Relay(Room& room, const std::string& sender, ordered_json message, std::int64_t now) {
     const RoomRelay::OwnerOf ownerOf = [&room](const std::string& id) -> const std::string* {
         const auto it = room.objects.find(id);
         return it == room.objects.end() ? nullptr : &it->second.owner;
@@ -41,7 +41,7 @@ void RoomServer::Impl::Relay(Room& room, const std::string& sender, ordered_json
 }
 
 // The fighter record ("R1") of a spawn snapshot.
-ordered_json* RoomServer::Impl::FighterRecord(ordered_json& spawn) {
+ordered_json* RoomShard::FighterRecord(ordered_json& spawn) {
     const auto serial = spawn.find("Serial");
     if (serial == spawn.end() || !serial->is_array() || serial->empty()) return nullptr;
     ordered_json& first = (*serial)[NetFighterComponents::Character];
@@ -51,7 +51,7 @@ ordered_json* RoomServer::Impl::FighterRecord(ordered_json& spawn) {
 }
 
 // The status records of a spawn snapshot's status component ("Buffs").
-ordered_json* RoomServer::Impl::StatusSnapshot(ordered_json& spawn) {
+ordered_json* RoomShard::StatusSnapshot(ordered_json& spawn) {
     const auto serial = spawn.find("Serial");
     if (serial == spawn.end() || !serial->is_array() ||
         serial->size() <= static_cast<std::size_t>(NetFighterComponents::Status))
@@ -62,8 +62,7 @@ ordered_json* RoomServer::Impl::StatusSnapshot(ordered_json& spawn) {
     return list != statuses.end() && list->is_array() ? &*list : nullptr;
 }
 
-void RoomServer::Impl::Refused(const Room& room, const std::string& sender, const std::string& what,
-                               const std::string& why) {
+void RoomShard::Refused(const Room& room, const std::string& sender, const std::string& what, const std::string& why) {
     eng::log::Info("room: refused {} of {} in room {}: {}", what, eng::log::Outside(sender, 80), room.id, why);
 }
 
@@ -72,7 +71,7 @@ void RoomServer::Impl::Refused(const Room& room, const std::string& sender, cons
 // (every copy then agrees). A player fighter counts for its member (an AI member's for the member that holds
 // it) and must be of one of that member's roles within what the game server knows of it. False when refused:
 // nothing is kept or relayed.
-bool RoomServer::Impl::Spawned(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
+bool RoomShard::Spawned(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
     const std::string id = message["SpawnID"].get<std::string>();
     if (room.objects.contains(id)) return false; // a repeated announcement changes nothing
     NetObject object;
@@ -98,8 +97,8 @@ bool RoomServer::Impl::Spawned(Room& room, const std::string& sender, ordered_js
 
 // A monster's announcement taken into the room, rewritten with the server's data of it; why it is refused, or
 // empty.
-std::string RoomServer::Impl::BornMonster(Room& room, const std::string& sender, const std::string& id,
-                                          NetObject& object, ordered_json& fighter, ordered_json& message) {
+std::string RoomShard::BornMonster(Room& room, const std::string& sender, const std::string& id, NetObject& object,
+                                   ordered_json& fighter, ordered_json& message) {
     if (sender != room.master) return "a monster from a member that is not the room master";
     if (!room.design) return "a monster in a room without a level design";
     const auto spot = room.design->spots.find(object.name);
@@ -133,7 +132,7 @@ std::string RoomServer::Impl::BornMonster(Room& room, const std::string& sender,
 }
 
 // The member a player fighter counts for: its sender's, or an AI member's that the sender holds.
-std::string RoomServer::Impl::CountsFor(Room& room, const std::string& sender, const ordered_json& fighter) {
+std::string RoomShard::CountsFor(Room& room, const std::string& sender, const ordered_json& fighter) {
     if (const ordered_json* score = RoomRelay::Field(fighter, "ScoreID", keys); score && score->is_string()) {
         const Member* named = room.Find(score->get<std::string>());
         if (named && !named->link && (named->aiOwner == sender || sender == room.master)) return named->aid;
@@ -143,9 +142,8 @@ std::string RoomServer::Impl::CountsFor(Room& room, const std::string& sender, c
 
 // A player fighter's announcement taken into the room with its data bounded by what the game server knows of
 // its member; why it is refused, or empty.
-std::string RoomServer::Impl::PlayerFighter(Room& room, const std::string& sender, const std::string& id,
-                                            NetObject& object, ordered_json& fighter, ordered_json& message,
-                                            std::int64_t now) {
+std::string RoomShard::PlayerFighter(Room& room, const std::string& sender, const std::string& id, NetObject& object,
+                                     ordered_json& fighter, ordered_json& message, std::int64_t now) {
     object.member = CountsFor(room, sender, fighter);
     const Member* member = room.Find(object.member);
     if (!member) return "a fighter of no member of the room";
@@ -178,7 +176,7 @@ std::string RoomServer::Impl::PlayerFighter(Room& room, const std::string& sende
 
 // Why a player fighter's data is past what the game server knows of its member's roles (its role, level and
 // fight value, every attribute the fight value weighs not below 0), or empty.
-std::string RoomServer::Impl::OverBounds(const Member& member, const Game::CharacterData& fighter) {
+std::string RoomShard::OverBounds(const Member& member, const Game::CharacterData& fighter) {
     const auto role = member.roles.find(fighter.StaticID);
     if (role == member.roles.end())
         return "role " + eng::log::Outside(fighter.StaticID, 40) + " is none of the member's roles";
@@ -203,8 +201,7 @@ std::string RoomServer::Impl::OverBounds(const Member& member, const Game::Chara
 // a monster and a player fighter only when the monster fights the players; between players' fighters only in
 // the king fight (one of them the king) and the one-against-one fight, never on one's own side or on a fighter
 // that is not in the fight. Why not, or empty.
-std::string RoomServer::Impl::HitRefusal(const Room& room, const std::string& target,
-                                         const ordered_json& damage) const {
+std::string RoomShard::HitRefusal(const Room& room, const std::string& target, const ordered_json& damage) const {
     const ordered_json* named = RoomRelay::Field(damage, "SourceNetID", keys);
     const std::string source = named && named->is_string() ? named->get<std::string>() : std::string();
     const auto from = room.objects.find(source);
@@ -219,12 +216,12 @@ std::string RoomServer::Impl::HitRefusal(const Room& room, const std::string& ta
 }
 
 // Whether the command carries anything besides its header.
-bool RoomServer::Impl::HeaderOnly(const ordered_json& message) {
+bool RoomShard::HeaderOnly(const ordered_json& message) {
     return std::all_of(message.items().begin(), message.items().end(),
                        [](const auto& item) { return item.key() == "CI" || item.key() == "ID"; });
 }
 
-void RoomServer::Impl::SendHp(const Room& room, const std::string& to, const std::string& id) {
+void RoomShard::SendHp(const Room& room, const std::string& to, const std::string& id) {
     const auto hp = room.hp.Of(id);
     const Member* member = room.Find(to);
     if (hp && member && member->link)
@@ -232,8 +229,8 @@ void RoomServer::Impl::SendHp(const Room& room, const std::string& to, const std
 }
 
 // A member's hit on an object, as the server decides it; one it does not take leaves the message.
-void RoomServer::Impl::Hit(Room& room, const std::string& sender, const std::string& id, NetObject& object,
-                           ordered_json& message, std::int64_t now) {
+void RoomShard::Hit(Room& room, const std::string& sender, const std::string& id, NetObject& object,
+                    ordered_json& message, std::int64_t now) {
     ordered_json& damage = message["Da"];
     // Once the end is decided the HP stand still, and so does the damage count.
     if (room.outcome.decided) {
@@ -278,7 +275,7 @@ void RoomServer::Impl::Hit(Room& room, const std::string& sender, const std::str
 }
 
 // False when the command is not to be relayed.
-bool RoomServer::Impl::Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
+bool RoomShard::Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
     const std::string id = message["ID"].get<std::string>();
     NetObject& object = room.objects.at(id);
     if (!Described(object, message)) {
@@ -337,7 +334,7 @@ bool RoomServer::Impl::Commanded(Room& room, const std::string& sender, ordered_
 // A new description ("R1") of an object replaces the one its announcement carries, so that a member replayed
 // later gets the latest; one that would turn a player into a monster or back is refused. What the server
 // decided of the fighter (its data, the member it counts for, a monster's spot and camp) stays as announced.
-bool RoomServer::Impl::Described(NetObject& object, ordered_json& message) const {
+bool RoomShard::Described(NetObject& object, ordered_json& message) const {
     const auto r1 = message.find("R1");
     if (r1 == message.end()) return true;
     const ordered_json* monster = RoomRelay::Field(*r1, "IsMonster", keys);
@@ -372,7 +369,7 @@ bool RoomServer::Impl::Described(NetObject& object, ordered_json& message) const
 
 // A member that sent "NewID" after the others gets every live object's announcement once, where it stands now
 // and with its HP now.
-void RoomServer::Impl::Replay(Room& room, const std::string& member) {
+void RoomShard::Replay(Room& room, const std::string& member) {
     const Member* target = room.Find(member);
     if (!target) return;
     for (auto& [id, object] : room.objects) {

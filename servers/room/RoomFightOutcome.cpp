@@ -6,7 +6,7 @@ namespace room {
 
 // Each linked member's end-of-fight request: its id, its own session, the scene, its account and roles, and
 // what `fill` adds for the kind of fight.
-void RoomServer::Impl::RequestEnds(Room& room, GameServerLink::Fight kind, std::int64_t now, const Fill& fill) {
+void RoomShard::RequestEnds(Room& room, GameServerLink::Fight kind, std::int64_t now, const Fill& fill) {
     room.outcome.decided = true;
     room.outcome.replyDeadline = now + static_cast<std::int64_t>(settings.endReplySeconds) * 1000;
     RoomChanged(room);
@@ -27,8 +27,7 @@ void RoomServer::Impl::RequestEnds(Room& room, GameServerLink::Fight kind, std::
     }
 }
 
-void RoomServer::Impl::RequestLeaverEnd(Room& room, GameServerLink::Fight kind, const Member& member,
-                                        const Fill& fill) {
+void RoomShard::RequestLeaverEnd(Room& room, GameServerLink::Fight kind, const Member& member, const Fill& fill) {
     if (!gameServer) return;
     ordered_json body = EndBody(room, member);
     fill(member, body);
@@ -36,7 +35,7 @@ void RoomServer::Impl::RequestLeaverEnd(Room& room, GameServerLink::Fight kind, 
 }
 
 // What every end-of-fight request of a member carries, with its own session.
-ordered_json RoomServer::Impl::EndBody(const Room& room, const Member& member) const {
+ordered_json RoomShard::EndBody(const Room& room, const Member& member) const {
     ordered_json roles = ordered_json::array();
     if (const ordered_json* ids = RoomRelay::Field(member.record, "RoleIDs", keys); ids && ids->is_array())
         roles = *ids;
@@ -44,8 +43,7 @@ ordered_json RoomServer::Impl::EndBody(const Room& room, const Member& member) c
                         {"Scene", room.scene}, {"Account", {{"_id", member.aid}}}, {"Roles", roles}};
 }
 
-void RoomServer::Impl::SendEnd(const Room& room, GameServerLink::Fight kind, const std::string& aid,
-                               const std::string& body) {
+void RoomShard::SendEnd(const Room& room, GameServerLink::Fight kind, const std::string& aid, const std::string& body) {
     gameServer->EndFight(kind, body, [this, roomId = room.id, aid](GameServerLink::EndAnswer answer) {
         std::lock_guard lock(answersMutex);
         endAnswers.push_back({roomId, aid, std::move(answer)});
@@ -54,8 +52,7 @@ void RoomServer::Impl::SendEnd(const Room& room, GameServerLink::Fight kind, con
 
 // The game server's reply for a member (or its time-out) becomes that member's result: "GameOver" with it
 // (co-operative), the king result ("RealScore"), or the one-against-one result ("IsWin").
-void RoomServer::Impl::Ended(Room& room, const std::string& aid, const GameServerLink::EndAnswer& answer,
-                             std::int64_t now) {
+void RoomShard::Ended(Room& room, const std::string& aid, const GameServerLink::EndAnswer& answer, std::int64_t now) {
     if (!room.outcome.awaiting.erase(aid)) return;
     ordered_json reply;
     if (answer.ok) reply = ordered_json::parse(answer.result, nullptr, false);
@@ -68,14 +65,14 @@ void RoomServer::Impl::Ended(Room& room, const std::string& aid, const GameServe
     }
 }
 
-void RoomServer::Impl::Over(Room& room, const std::string& aid, std::int64_t now) {
+void RoomShard::Over(Room& room, const std::string& aid, std::int64_t now) {
     if (!room.outcome.decided) return;
     room.outcome.over.insert(aid);
     ClosedAfterOver(room, now);
 }
 
 // Once decided: closes the room when no reply is awaited and every member still in it sent "GOver".
-bool RoomServer::Impl::ClosedAfterOver(Room& room, std::int64_t now) {
+bool RoomShard::ClosedAfterOver(Room& room, std::int64_t now) {
     if (!room.outcome.decided || !room.outcome.awaiting.empty()) return false;
     for (const Member& member : room.members)
         if (member.link && !room.outcome.over.contains(member.aid)) return false;
@@ -83,17 +80,16 @@ bool RoomServer::Impl::ClosedAfterOver(Room& room, std::int64_t now) {
     return true;
 }
 
-void RoomServer::Impl::CloseRoom(Room& room, std::int64_t now) {
+void RoomShard::CloseRoom(Room& room, std::int64_t now) {
     eng::log::Info("room: room {} closed after its fight", room.id);
     for (const Member& member : room.members)
         if (LinkState* state = LinkOf(member.link)) state->roomId.clear();
     Report(room, now, true);
-    rooms.erase(room.id);
-    roomCount = rooms.size();
+    Forget(room.id);
 }
 
 // The waits of a decided fight: the game server's replies, then the members' "GOver".
-std::int64_t RoomServer::Impl::OutcomeTimers(Room& room, std::int64_t now) {
+std::int64_t RoomShard::OutcomeTimers(Room& room, std::int64_t now) {
     const std::int64_t never = std::numeric_limits<std::int64_t>::max();
     if (!room.outcome.awaiting.empty()) {
         if (now < room.outcome.replyDeadline) return room.outcome.replyDeadline;

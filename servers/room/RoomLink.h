@@ -50,6 +50,12 @@ public:
     bool WantsWrite() const { return sent_ < out_.size(); }
     // The loop took the link off Pending::writing: the next queued frame lists it again.
     void WriteListed(bool listed) { writeListed_ = listed; }
+    // The link moved to another loop: its frames and its close are listed on that loop's lists from now on.
+    void Rehome(Pending* pending) {
+        pending_ = pending;
+        writeListed_ = false;
+        watchingWrite = false;
+    }
     // Whether the loop watches the socket for room to write (its queue did not fit into the socket).
     bool watchingWrite = false;
     std::size_t QueuedBytes() const { return out_.size() - sent_; }

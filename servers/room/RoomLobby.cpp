@@ -5,14 +5,14 @@
 namespace room {
 
 // Create and join refused before or after the member check: a join hears "JoinErr"; then the link closes.
-void RoomServer::Impl::Refuse(LinkState& state, const ordered_json& request, const std::string& why) {
+void RoomShard::Refuse(LinkState& state, const ordered_json& request, const std::string& why) {
     eng::log::Info("room: refused the {} of {}: {}", IsJoin(request) ? "join" : "create",
                    eng::log::Outside(state.netId, 80), why);
     if (IsJoin(request)) state.link->Send(ordered_json{{"JoinErr", why}}.dump());
     state.link->MarkClosing("refused: " + why);
 }
 
-void RoomServer::Impl::BeginCheck(LinkState& state, ordered_json request, std::int64_t now) {
+void RoomShard::BeginCheck(LinkState& state, ordered_json request, std::int64_t now) {
     const auto vky = request.find("VKY");
     if (vky == request.end() || !vky->is_string() || vky->get_ref<const std::string&>() != settings.version)
         return Refuse(state, request, "the room-server version does not match");
@@ -43,7 +43,7 @@ void RoomServer::Impl::BeginCheck(LinkState& state, ordered_json request, std::i
     });
 }
 
-void RoomServer::Impl::Checked(std::uint64_t serial, GameServerLink::CheckAnswer answer, std::int64_t now) {
+void RoomShard::Checked(std::uint64_t serial, GameServerLink::CheckAnswer answer, std::int64_t now) {
     LinkState* state = LinkOf(serial);
     if (!state || !state->checking) return;
     state->checking = false;
@@ -56,18 +56,23 @@ void RoomServer::Impl::Checked(std::uint64_t serial, GameServerLink::CheckAnswer
     }
     if (answer.outcome == GameServerLink::Check::Refused) return Refuse(*state, request, "the session is not valid");
     const std::string aid = TextOf(request, "AID");
-    // A second link of an account replaces the first: a phone that changed network comes back.
-    if (auto held = accounts.find(aid); held != accounts.end() && held->second != serial) {
-        const std::uint64_t old = held->second;
-        accounts.erase(held);
-        if (auto it = links.find(old); it != links.end()) {
-            LinkState& previous = it->second;
-            previous.link->MarkClosing("replaced by a new link of the account");
-            const std::string roomId = previous.roomId;
-            previous.roomId.clear();
-            previous.final = false;
-            if (!roomId.empty()) Leave(roomId, aid);
-        }
+    // A second link of an account replaces the first: a phone that changed network comes back. The first link's
+    // shard closes it; one on its way to another shard is closed where it arrives.
+    std::optional<AccountLink> previous;
+    {
+        std::lock_guard lock(server.directoryMutex);
+        AccountLink& held = server.accounts[aid];
+        if (held.serial != 0 && held.serial != serial) previous = held;
+        held = {serial, index};
+    }
+    if (previous && previous->shard == index) {
+        Replace(previous->serial, aid);
+    } else if (previous) {
+        Handover replaced;
+        replaced.kind = Handover::Kind::Replaced;
+        replaced.serial = previous->serial;
+        replaced.aid = aid;
+        server.shards[static_cast<std::size_t>(previous->shard)]->Post(std::move(replaced));
     }
     state->final = true;
     Entered(*state);
@@ -75,7 +80,6 @@ void RoomServer::Impl::Checked(std::uint64_t serial, GameServerLink::CheckAnswer
     state->roles = std::move(answer.roles);
     state->hpItems = answer.hpItems;
     state->netId = aid;
-    accounts[aid] = serial;
     state->link->Send(ordered_json{{"NetID", aid}}.dump());
     Enter(*state, request, now);
     std::vector<ordered_json> queued = std::move(state->queued);
@@ -85,7 +89,7 @@ void RoomServer::Impl::Checked(std::uint64_t serial, GameServerLink::CheckAnswer
 }
 
 // The member record as the others see it: the server's own flags, and never a session.
-ordered_json RoomServer::Impl::MemberRecord(const ordered_json& data, const std::string& aid, bool master) const {
+ordered_json RoomShard::MemberRecord(const ordered_json& data, const std::string& aid, bool master) const {
     ordered_json record = data.is_object() ? data : ordered_json::object();
     EraseField(record, "Session", keys);
     RoomRelay::SetField(record, "AID", aid, keys);
@@ -95,12 +99,12 @@ ordered_json RoomServer::Impl::MemberRecord(const ordered_json& data, const std:
     return record;
 }
 
-ordered_json RoomServer::Impl::RoomJson(const Room& room) {
+ordered_json RoomShard::RoomJson(const Room& room) {
     return {{"ID", room.id},   {"SceneID", room.scene},       {"BossID", room.bossId},
             {"FightValue", 0}, {"AutoMatch", room.autoMatch}, {"CanAI", true}};
 }
 
-void RoomServer::Impl::Enter(LinkState& state, const ordered_json& request, std::int64_t now) {
+void RoomShard::Enter(LinkState& state, const ordered_json& request, std::int64_t now) {
     const auto data = request.find("Data");
     const ordered_json memberData = data != request.end() ? *data : ordered_json::object();
     if (request.contains("JoinR")) return Join(state, TextOf(request, "JoinR"), memberData, now);
@@ -109,7 +113,7 @@ void RoomServer::Impl::Enter(LinkState& state, const ordered_json& request, std:
     const auto row = scene.size() <= kMaxIdBytes ? Game::SceneStaticData::GetStaticData(scene) : nullptr;
     if (!row) return Refuse(state, request, "no such scene");
     Room room;
-    room.id = "r" + std::to_string(++nextRoom);
+    room.id = "r" + std::to_string(++server.nextRoom);
     room.scene = scene;
     room.boss = boss;
     room.bossId = boss ? TextOf(request, "CreatePVER") : std::string();
@@ -125,6 +129,10 @@ void RoomServer::Impl::Enter(LinkState& state, const ordered_json& request, std:
     room.members.push_back(std::move(member));
     const std::string id = room.id;
     auto& placed = rooms.emplace(id, std::move(room)).first->second;
+    {
+        std::lock_guard lock(server.directoryMutex);
+        server.roomShards[id] = index;
+    }
     RoomChanged(placed);
     roomCount = rooms.size();
     state.roomId = id;
@@ -137,7 +145,7 @@ void RoomServer::Impl::Enter(LinkState& state, const ordered_json& request, std:
 
 // The room's member of a confirmed link: its record as the others see it, its session and what the member check
 // said of its roles and HP items.
-Member RoomServer::Impl::MemberOf(const LinkState& state, const ordered_json& data, bool master) const {
+Member RoomShard::MemberOf(const LinkState& state, const ordered_json& data, bool master) const {
     Member member;
     member.aid = state.netId;
     member.link = state.link->Serial();
@@ -148,10 +156,15 @@ Member RoomServer::Impl::MemberOf(const LinkState& state, const ordered_json& da
     return member;
 }
 
-void RoomServer::Impl::Join(LinkState& state, const std::string& roomId, const ordered_json& data, std::int64_t now) {
+void RoomShard::Join(LinkState& state, const std::string& roomId, const ordered_json& data, std::int64_t now) {
     auto found = rooms.find(roomId);
     const ordered_json request{{"JoinR", roomId}};
-    if (found == rooms.end()) return Refuse(state, request, "no such room");
+    if (found == rooms.end()) {
+        // A room of another shard: the link moves there and joins it there.
+        if (const int shard = server.ShardOfRoom(roomId); shard >= 0 && shard != index)
+            return MoveTo(state, shard, roomId, data);
+        return Refuse(state, request, "no such room");
+    }
     Room& room = found->second;
     if (room.phase != Room::Phase::Lobby) return Refuse(state, request, "the room has started");
     if (static_cast<int>(room.members.size()) >= room.size) return Refuse(state, request, "the room is full");
@@ -166,8 +179,18 @@ void RoomServer::Impl::Join(LinkState& state, const std::string& roomId, const o
     Report(room, now);
 }
 
+// The room is gone: no longer this shard's, nor anyone's to join.
+void RoomShard::Forget(std::string roomId) {
+    {
+        std::lock_guard lock(server.directoryMutex);
+        server.roomShards.erase(roomId);
+    }
+    rooms.erase(roomId);
+    roomCount = rooms.size();
+}
+
 // The member leaves the room (its own request, its link closed or replaced, or a "false" to the start).
-void RoomServer::Impl::Leave(const std::string& roomId, const std::string& aid) {
+void RoomShard::Leave(const std::string& roomId, const std::string& aid) {
     auto found = rooms.find(roomId);
     if (found == rooms.end()) return;
     Room& room = found->second;
@@ -199,8 +222,7 @@ void RoomServer::Impl::Leave(const std::string& roomId, const std::string& aid) 
     const std::int64_t now = clock();
     if (room.Humans() == 0) {
         Report(room, now, true);
-        rooms.erase(found);
-        roomCount = rooms.size();
+        Forget(roomId);
         return;
     }
     if (room.master == aid) {
@@ -221,7 +243,7 @@ void RoomServer::Impl::Leave(const std::string& roomId, const std::string& aid) 
     Report(room, now);
 }
 
-RoomServer::Impl::Next RoomServer::Impl::Roles(Incoming& in) {
+RoomShard::Next RoomShard::Roles(Incoming& in) {
     const ordered_json& roles = in.message["Roles"];
     if (!roles.is_array() || roles.size() > 16) return Next::Done;
     Member& member = *in.room->Find(in.state.netId);
@@ -233,7 +255,7 @@ RoomServer::Impl::Next RoomServer::Impl::Roles(Incoming& in) {
     return Next::More;
 }
 
-RoomServer::Impl::Next RoomServer::Impl::IsReady(Incoming& in) {
+RoomShard::Next RoomShard::IsReady(Incoming& in) {
     Member& member = *in.room->Find(in.state.netId);
     RoomRelay::SetField(member.record, "IsReady", true, keys);
     SendRoom(*in.room, ordered_json{{"Data", member.record}});
@@ -241,7 +263,7 @@ RoomServer::Impl::Next RoomServer::Impl::IsReady(Incoming& in) {
 }
 
 // The master's choice of matching others into the room.
-RoomServer::Impl::Next RoomServer::Impl::AutoMatch(Incoming& in) {
+RoomShard::Next RoomShard::AutoMatch(Incoming& in) {
     Room& room = *in.room;
     if (room.master != in.state.netId) return Next::More;
     room.autoMatch = FlagOf(in.message["AutoMatch"]);
@@ -251,7 +273,7 @@ RoomServer::Impl::Next RoomServer::Impl::AutoMatch(Incoming& in) {
 }
 
 // AI members for the room's free places, asked of the game server.
-RoomServer::Impl::Next RoomServer::Impl::GetAI(Incoming& in) {
+RoomShard::Next RoomShard::GetAI(Incoming& in) {
     Room& room = *in.room;
     if (room.phase != Room::Phase::Lobby) return Next::More;
     const int free = room.size - static_cast<int>(room.members.size());
@@ -269,7 +291,7 @@ RoomServer::Impl::Next RoomServer::Impl::GetAI(Incoming& in) {
 }
 
 // The master starts the room with a level design: the others are asked, a room of one starts at once.
-RoomServer::Impl::Next RoomServer::Impl::StartAsked(Incoming& in) {
+RoomShard::Next RoomShard::StartAsked(Incoming& in) {
     Room& room = *in.room;
     const std::string& aid = in.state.netId;
     if (room.master != aid || room.phase != Room::Phase::Lobby) return Next::More;
@@ -296,7 +318,7 @@ RoomServer::Impl::Next RoomServer::Impl::StartAsked(Incoming& in) {
 }
 
 // A member's answer to the start: false leaves the room; the room starts once every member answered.
-RoomServer::Impl::Next RoomServer::Impl::StartAnswered(Incoming& in) {
+RoomShard::Next RoomShard::StartAnswered(Incoming& in) {
     Room& room = *in.room;
     const std::string& aid = in.state.netId;
     if (room.phase != Room::Phase::Starting || room.master == aid) return Next::Done;
@@ -310,14 +332,14 @@ RoomServer::Impl::Next RoomServer::Impl::StartAnswered(Incoming& in) {
     return Next::Done;
 }
 
-bool RoomServer::Impl::AllAnswered(const Room& room) {
+bool RoomShard::AllAnswered(const Room& room) {
     return std::all_of(room.members.begin(), room.members.end(), [](const Member& m) { return m.answered; });
 }
 
 // The level design the master starts the room with, when it is one of the room's scene and can be read; none,
 // with the reason, otherwise. Every member loads it: its born spots bound the monsters, its final wave decides
 // the win.
-std::shared_ptr<const RoomFightEnd> RoomServer::Impl::DesignOf(const Room& room, std::string& why) {
+std::shared_ptr<const RoomFightEnd> RoomShard::DesignOf(const Room& room, std::string& why) {
     const auto row = Game::SceneStaticData::GetStaticData(room.scene);
     std::vector<std::string> named = row ? row->GetRandomLevelDesigns() : std::vector<std::string>();
     if (row && !row->LevelDesign.empty()) named.push_back(row->LevelDesign);
@@ -325,12 +347,14 @@ std::shared_ptr<const RoomFightEnd> RoomServer::Impl::DesignOf(const Room& room,
         why = "the level design " + eng::log::Outside(room.levelDesign, 80) + " is not one of scene " + room.scene;
         return nullptr;
     }
-    auto held = designs.find(room.levelDesign);
-    if (held == designs.end()) {
+    // Every shard reads the same designs: the first to need one reads it for all.
+    std::lock_guard lock(server.designsMutex);
+    auto held = server.designs.find(room.levelDesign);
+    if (held == server.designs.end()) {
         auto read = RoomFightEnd::Read(resources, room.levelDesign);
-        held =
-            designs.emplace(room.levelDesign, read ? std::make_shared<const RoomFightEnd>(std::move(*read)) : nullptr)
-                .first;
+        held = server.designs
+                   .emplace(room.levelDesign, read ? std::make_shared<const RoomFightEnd>(std::move(*read)) : nullptr)
+                   .first;
     }
     if (!held->second) why = "the level design " + eng::log::Outside(room.levelDesign, 80) + " cannot be read";
     return held->second;
@@ -338,7 +362,7 @@ std::shared_ptr<const RoomFightEnd> RoomServer::Impl::DesignOf(const Room& room,
 
 // A room whose start is refused ends at once: every member hears why (as a refused join, which a client shows)
 // and the room is gone.
-void RoomServer::Impl::EndUnstartable(Room& room, const std::string& why, std::int64_t now) {
+void RoomShard::EndUnstartable(Room& room, const std::string& why, std::int64_t now) {
     eng::log::Error("room: room {} cannot start: {}; the room ends", room.id, why);
     const ordered_json refusal{{"JoinErr", "the room cannot start: " + why}};
     for (const Member& member : room.members)
@@ -347,11 +371,10 @@ void RoomServer::Impl::EndUnstartable(Room& room, const std::string& why, std::i
             state->roomId.clear();
         }
     Report(room, now, true);
-    rooms.erase(room.id);
-    roomCount = rooms.size();
+    Forget(room.id);
 }
 
-void RoomServer::Impl::StartBattle(Room& room, std::int64_t now) {
+void RoomShard::StartBattle(Room& room, std::int64_t now) {
     if (room.phase == Room::Phase::Battle) return;
     room.phase = Room::Phase::Battle;
     SendRoom(room, ordered_json{{"StartR", room.levelDesign}, {"PVERID", room.pveRoomId}});
@@ -359,7 +382,7 @@ void RoomServer::Impl::StartBattle(Room& room, std::int64_t now) {
     Report(room, now);
 }
 
-void RoomServer::Impl::AIArrived(AIResult& result, std::int64_t now) {
+void RoomShard::AIArrived(AIResult& result, std::int64_t now) {
     LinkState* state = LinkOf(result.link);
     auto found = rooms.find(result.roomId);
     if (!state || found == rooms.end() || state->roomId != result.roomId) return;
@@ -393,7 +416,7 @@ void RoomServer::Impl::AIArrived(AIResult& result, std::int64_t now) {
     Report(room, now);
 }
 
-void RoomServer::Impl::Report(Room& room, std::int64_t now, bool removed) {
+void RoomShard::Report(Room& room, std::int64_t now, bool removed) {
     room.nextReport = now + static_cast<std::int64_t>(settings.reportExpirySeconds) * 500;
     if (!gameServer) return;
     ordered_json members = ordered_json::array();

@@ -4,7 +4,7 @@
 
 namespace room {
 
-void RoomServer::Impl::Receive(std::uint64_t serial, const std::string& payload, std::int64_t now) {
+void RoomShard::Receive(std::uint64_t serial, const std::string& payload, std::int64_t now) {
     bool tooDeep = false;
     ordered_json message = eng::reflect::JsonDepth::Parse(payload, &tooDeep);
     if (tooDeep || message.is_discarded() || !message.is_object()) {
@@ -28,7 +28,7 @@ void RoomServer::Impl::Receive(std::uint64_t serial, const std::string& payload,
     }
 }
 
-void RoomServer::Impl::Handle(std::uint64_t serial, ordered_json message, std::int64_t now) {
+void RoomShard::Handle(std::uint64_t serial, ordered_json message, std::int64_t now) {
     LinkState* state = LinkOf(serial);
     if (!state) return;
     switch (state->link->Count(now, settings.floodMessagesPerSecond, settings.floodStrikes)) {
@@ -41,38 +41,44 @@ void RoomServer::Impl::Handle(std::uint64_t serial, ordered_json message, std::i
                                  " messages a second (a flood)");
         return;
     }
-    Dispatch(*state, message, now);
+    // A message that makes a handler fail closes its sender's link only, logged; the loop goes on.
+    try {
+        Dispatch(*state, message, now);
+    } catch (const std::exception& e) {
+        eng::log::Error("room: a message of {} failed: {}", eng::log::Outside(state->netId, 80), e.what());
+        Close(serial, std::string("a message the server could not take: ") + e.what());
+    }
 }
 
 // The kinds the server takes itself, in the order they are tried (a message may carry several). What no kind
 // ends: a link in its member check queues it, a battle relays it (RoomRelay decides what passes), and anything
 // else is left, logged.
-const std::vector<RoomServer::Impl::MessageKind>& RoomServer::Impl::Kinds() {
+const std::vector<RoomShard::MessageKind>& RoomShard::Kinds() {
     static const std::vector<MessageKind> kinds{
-        {"HB", kAnyStage, &Impl::HeartBeat},
-        {"Ping", kAnyStage, &Impl::Ping},
-        {"Close", kAnyStage, &Impl::Closed},
-        {"CreateR", kUnchecked, &Impl::Check},
-        {"CreatePVER", kUnchecked, &Impl::Check},
-        {"JoinR", kUnchecked, &Impl::Check},
-        {"CreateR", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
-        {"CreatePVER", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
-        {"JoinR", kOutside | kInLobby | kInBattle | kAdrift, &Impl::EnterRoom},
-        {"RRemove", kInLobby | kInBattle, &Impl::Removed},
-        {"LLoaded", kInBattle, &Impl::Loaded},
-        {"GReady", kInBattle, &Impl::Loaded},
-        {"GOver", kInBattle, &Impl::GameOverSeen},
-        {"Roles", kInLobby, &Impl::Roles},
-        {"IsReady", kInLobby, &Impl::IsReady},
-        {"AutoMatch", kInLobby, &Impl::AutoMatch},
-        {"GetAI", kInLobby, &Impl::GetAI},
-        {"StartR", kInLobby, &Impl::StartAsked},
-        {"CanStartR", kInLobby, &Impl::StartAnswered},
+        {"HB", kAnyStage, &RoomShard::HeartBeat},
+        {"Ping", kAnyStage, &RoomShard::Ping},
+        {"Close", kAnyStage, &RoomShard::Closed},
+        {"CreateR", kUnchecked, &RoomShard::Check},
+        {"CreatePVER", kUnchecked, &RoomShard::Check},
+        {"JoinR", kUnchecked, &RoomShard::Check},
+        {"CreateR", kOutside | kInLobby | kInBattle | kAdrift, &RoomShard::EnterRoom},
+        {"CreatePVER", kOutside | kInLobby | kInBattle | kAdrift, &RoomShard::EnterRoom},
+        {"JoinR", kOutside | kInLobby | kInBattle | kAdrift, &RoomShard::EnterRoom},
+        {"RRemove", kInLobby | kInBattle, &RoomShard::Removed},
+        {"LLoaded", kInBattle, &RoomShard::Loaded},
+        {"GReady", kInBattle, &RoomShard::Loaded},
+        {"GOver", kInBattle, &RoomShard::GameOverSeen},
+        {"Roles", kInLobby, &RoomShard::Roles},
+        {"IsReady", kInLobby, &RoomShard::IsReady},
+        {"AutoMatch", kInLobby, &RoomShard::AutoMatch},
+        {"GetAI", kInLobby, &RoomShard::GetAI},
+        {"StartR", kInLobby, &RoomShard::StartAsked},
+        {"CanStartR", kInLobby, &RoomShard::StartAnswered},
     };
     return kinds;
 }
 
-RoomServer::Impl::Stage RoomServer::Impl::StageOf(const LinkState& state, Room*& room) {
+RoomShard::Stage RoomShard::StageOf(const LinkState& state, Room*& room) {
     if (!state.final) return state.checking ? kChecking : kUnchecked;
     if (state.roomId.empty()) return kOutside;
     const auto found = rooms.find(state.roomId);
@@ -86,7 +92,15 @@ RoomServer::Impl::Stage RoomServer::Impl::StageOf(const LinkState& state, Room*&
     return kInLobby;
 }
 
-void RoomServer::Impl::Dispatch(LinkState& state, ordered_json& message, std::int64_t now) {
+void RoomShard::Dispatch(LinkState& state, ordered_json& message, std::int64_t now) {
+    if (state.movingTo >= 0) {
+        // The link moves to its room's shard at the end of the step: its messages go along, in order.
+        if (state.queued.size() >= settings.pendingMessages)
+            state.link->MarkClosing("too many messages while it moved to its room");
+        else
+            state.queued.push_back(std::move(message));
+        return;
+    }
     Incoming in{state, message, now};
     const Stage stage = StageOf(state, in.room);
     bool taken = false;
@@ -109,33 +123,33 @@ void RoomServer::Impl::Dispatch(LinkState& state, ordered_json& message, std::in
 }
 
 // The link's heartbeat; a component command that carries one goes on.
-RoomServer::Impl::Next RoomServer::Impl::HeartBeat(Incoming& in) {
+RoomShard::Next RoomShard::HeartBeat(Incoming& in) {
     return in.message.contains("CI") && in.message.contains("ID") ? Next::More : Next::Done;
 }
 
-RoomServer::Impl::Next RoomServer::Impl::Ping(Incoming& in) {
+RoomShard::Next RoomShard::Ping(Incoming& in) {
     in.state.link->Send(ordered_json{{"Ping", in.message["Ping"]}}.dump());
     return Next::Done;
 }
 
-RoomServer::Impl::Next RoomServer::Impl::Closed(Incoming& in) {
+RoomShard::Next RoomShard::Closed(Incoming& in) {
     in.state.link->MarkClosing("the member closed");
     return Next::Done;
 }
 
 // A create or join before the account is confirmed starts the member check; nothing else is taken before it.
-RoomServer::Impl::Next RoomServer::Impl::Check(Incoming& in) {
+RoomShard::Next RoomShard::Check(Incoming& in) {
     BeginCheck(in.state, std::move(in.message), in.now);
     return Next::Done;
 }
 
 // A confirmed link's create or join; one already in a room is left.
-RoomServer::Impl::Next RoomServer::Impl::EnterRoom(Incoming& in) {
+RoomShard::Next RoomShard::EnterRoom(Incoming& in) {
     if (in.state.roomId.empty()) Enter(in.state, in.message, in.now);
     return Next::Done;
 }
 
-RoomServer::Impl::Next RoomServer::Impl::Removed(Incoming& in) {
+RoomShard::Next RoomShard::Removed(Incoming& in) {
     const std::string roomId = in.state.roomId;
     in.state.roomId.clear();
     Leave(roomId, in.state.netId);
@@ -143,13 +157,13 @@ RoomServer::Impl::Next RoomServer::Impl::Removed(Incoming& in) {
 }
 
 // The member loaded the level: the room's fight takes it when it is the key its start waits for.
-RoomServer::Impl::Next RoomServer::Impl::Loaded(Incoming& in) {
+RoomShard::Next RoomShard::Loaded(Incoming& in) {
     if (in.room->rules->StartKey() != in.key) return Next::More;
     in.room->rules->Arrived(*in.room, in.state.netId, in.now);
     return Next::Done;
 }
 
-RoomServer::Impl::Next RoomServer::Impl::GameOverSeen(Incoming& in) {
+RoomShard::Next RoomShard::GameOverSeen(Incoming& in) {
     Over(*in.room, in.state.netId, in.now);
     return Next::Done;
 }

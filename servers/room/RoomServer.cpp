@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <thread>
 
 #include "room/RoomServerImpl.h"
@@ -10,10 +11,18 @@ namespace room {
 
 namespace {
 
-// A quarter of the cores, at most three: the loop thread itself writes a share too.
-int FlushThreads(const RoomServerOptions& options) {
+// As many loops as cores, at most eight; one when stepped (the caller's thread runs it).
+int ShardsOf(const RoomServerOptions& options) {
+    if (options.stepped) return 1;
+    if (options.shards > 0) return options.shards;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+}
+
+// With one loop, a quarter of the cores, at most three: the loop thread itself writes a share too. Several loops
+// write side by side already.
+int FlushThreads(const RoomServerOptions& options, int shards) {
     if (options.flushThreads >= 0) return options.flushThreads;
-    if (options.stepped) return 0;
+    if (options.stepped || shards > 1) return 0;
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 0, 3);
 }
 
@@ -24,37 +33,60 @@ std::int64_t SteadyMs() {
 
 } // namespace
 
-RoomServer::Impl::Impl(RoomServerOptions o)
-    : options(std::move(o)), settings(options.settings), seeds(options.seed), flushPool(FlushThreads(options)) {
+RoomServer::Impl::Impl(RoomServerOptions o) : options(std::move(o)) {
     clock = options.clock ? options.clock : std::function<std::int64_t()>(SteadyMs);
     gameServer = options.gameServer;
     if (!gameServer && !options.gameServerAddress.empty())
-        gameServer = std::make_shared<HttpGameServerLink>(options.gameServerAddress, settings.roomServerKey);
+        gameServer = std::make_shared<HttpGameServerLink>(options.gameServerAddress, options.settings.roomServerKey);
     resources = options.resourcesFolder.empty() ? eng::Folders::Resources() : options.resourcesFolder;
     keys.Load(resources);
+    const int count = ShardsOf(options);
+    for (int i = 0; i < count; ++i)
+        shards.push_back(std::make_unique<RoomShard>(*this, i, FlushThreads(options, count)));
+}
+
+int RoomServer::Impl::ShardOfRoom(const std::string& roomId) {
+    std::lock_guard lock(directoryMutex);
+    const auto found = roomShards.find(roomId);
+    return found == roomShards.end() ? -1 : found->second;
 }
 
 RoomServer::RoomServer(RoomServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 
 RoomServer::~RoomServer() {
     Stop();
-    // The game server's answers land in this server's queue: its link goes (and waits for a request in progress)
-    // while that queue still exists.
+    // The game server's answers land in the shards' queues: its link goes (and waits for a request in progress)
+    // while those queues still exist.
     impl_->gameServer.reset();
 }
 
 bool RoomServer::Start() {
     Impl& s = *impl_;
     if (s.running) return false;
-    if (!s.Listen()) return false;
+    for (auto& shard : s.shards)
+        if (!shard->Open()) {
+            for (auto& opened : s.shards)
+                opened->Clear();
+            return false;
+        }
     s.running = true;
     s.stopping = false;
-    eng::log::Info("room: serving {}:{} (version {})", s.options.host, s.port.load(), s.settings.version);
+    eng::log::Info("room: serving {}:{} on {} loops (version {})", s.options.host, s.port.load(), s.shards.size(),
+                   s.options.settings.version);
     if (!s.options.stepped)
-        s.thread = std::thread([&s] {
-            while (!s.stopping)
-                s.Step(5);
-        });
+        for (auto& owned : s.shards) {
+            RoomShard* shard = owned.get();
+            shard->thread = std::thread([&s, shard] {
+                while (!s.stopping) {
+                    // A fault of one step is logged and the loop goes on; the other loops never see it.
+                    try {
+                        shard->Step(5);
+                    } catch (const std::exception& e) {
+                        eng::log::Error("room: loop {} failed a step: {}", shard->index, e.what());
+                    }
+                }
+            });
+        }
     return true;
 }
 
@@ -62,19 +94,16 @@ void RoomServer::Stop() {
     Impl& s = *impl_;
     if (!s.running) return;
     s.stopping = true;
-    if (s.thread.joinable()) s.thread.join();
-    for (auto& [serial, state] : s.links)
-        state.link->Flush();
-    s.links.clear();
-    s.accounts.clear();
-    s.rooms.clear();
-    s.linkCount = 0;
-    s.roomCount = 0;
-    if (s.listenFd >= 0) ::close(s.listenFd);
-    s.listenFd = -1;
-    if (s.epollFd >= 0) ::close(s.epollFd);
-    s.epollFd = -1;
-    s.pending = {};
+    for (auto& shard : s.shards)
+        if (shard->thread.joinable()) shard->thread.join();
+    for (auto& shard : s.shards)
+        shard->Clear();
+    {
+        std::lock_guard lock(s.directoryMutex);
+        s.accounts.clear();
+        s.roomShards.clear();
+    }
+    s.pendingLinks = 0;
     s.running = false;
     eng::log::Info("room: stopped");
 }
@@ -92,19 +121,42 @@ std::string RoomServer::Address() const {
 }
 
 void RoomServer::Poll(int waitMs) {
-    if (impl_->running && impl_->options.stepped) impl_->Step(waitMs);
+    if (impl_->running && impl_->options.stepped) impl_->shards.front()->Step(waitMs);
 }
 
 std::size_t RoomServer::LinkCount() const {
-    return impl_->linkCount;
+    std::size_t count = 0;
+    for (const auto& shard : impl_->shards)
+        count += shard->linkCount;
+    return count;
 }
 
 std::size_t RoomServer::RoomCount() const {
-    return impl_->roomCount;
+    std::size_t count = 0;
+    for (const auto& shard : impl_->shards)
+        count += shard->roomCount;
+    return count;
 }
 
 std::uint64_t RoomServer::RelayedCount() const {
-    return impl_->relayed;
+    std::uint64_t count = 0;
+    for (const auto& shard : impl_->shards)
+        count += shard->relayed;
+    return count;
+}
+
+std::vector<std::size_t> RoomServer::ShardLinkCounts() const {
+    std::vector<std::size_t> counts;
+    for (const auto& shard : impl_->shards)
+        counts.push_back(shard->linkCount);
+    return counts;
+}
+
+std::vector<std::size_t> RoomServer::ShardRoomCounts() const {
+    std::vector<std::size_t> counts;
+    for (const auto& shard : impl_->shards)
+        counts.push_back(shard->roomCount);
+    return counts;
 }
 
 } // namespace room

@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "room/RoomSettings.h"
 
 namespace room {
 
 class GameServerLink;
+struct RoomShard;
 
 struct RoomServerOptions {
     // Loopback by default; "0.0.0.0" serves every address.
@@ -28,14 +30,19 @@ struct RoomServerOptions {
     // Stepped: no thread of its own; the caller runs the loop with Poll on its thread, on `clock`.
     bool stepped = false;
     std::function<std::int64_t()> clock; // milliseconds; empty: the steady clock
-    // Threads besides the loop's that write a busy step's queued frames; negative: a share of the machine's cores
-    // (none when stepped, so that a stepped test runs on its own thread alone).
+    // Loop threads, each with its own links and rooms; 0: the machine's cores, at most 8. A stepped server runs
+    // one, on the caller's thread.
+    int shards = 0;
+    // Threads besides each loop's that write a busy step's queued frames; negative: with one loop, a share of the
+    // machine's cores, none with more loops (they write side by side already) or when stepped (so that a stepped
+    // test runs on its own thread alone).
     int flushThreads = -1;
 };
 
 // The room server: members connect over framed JSON links, create and join rooms (the lobby), start them and
-// relay the battle among the members with the server's own HP bookkeeping. One room loop owns every room and
-// link; it never blocks on a send. Start and Stop from one thread.
+// relay the battle among the members with the server's own HP bookkeeping. The links and rooms are spread over a
+// few loop threads (shards); a room and its members' links are one loop's, which never blocks on a send. Start
+// and Stop from one thread.
 class RoomServer {
 public:
     explicit RoomServer(RoomServerOptions options);
@@ -58,8 +65,12 @@ public:
     std::size_t LinkCount() const;
     std::size_t RoomCount() const;
     std::uint64_t RelayedCount() const;
+    // Each loop's links and rooms (a link on its way to another loop is in neither).
+    std::vector<std::size_t> ShardLinkCounts() const;
+    std::vector<std::size_t> ShardRoomCounts() const;
 
 private:
+    friend struct RoomShard; // each loop reads what the loops share
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-// The room server's inside, shared by its parts: the transport (RoomTransport.cpp: the sockets, the loop, the
-// writes and the time checks), the message kinds (RoomMessages.cpp), the lobby (RoomLobby.cpp: the member checks,
-// create, join, leave, the start and the reports), the battle (RoomBattle.cpp: what the relay lets through and the
-// server's own spawns, hits and commands) and the end of a fight (RoomFightOutcome.cpp); the fights' own rules are
-// in rules/. Only these sources include it.
+// The room server's inside, shared by its parts: the shards (RoomShard: one loop thread each, with its own links
+// and rooms) and what every shard reads (RoomServer::Impl). A shard's parts: the transport (RoomTransport.cpp: the
+// sockets, the loop, the hand-overs between shards, the writes and the time checks), the message kinds
+// (RoomMessages.cpp), the lobby (RoomLobby.cpp: the member checks, create, join, leave, the start and the reports),
+// the battle (RoomBattle.cpp: what the relay lets through and the server's own spawns, hits and commands) and the
+// end of a fight (RoomFightOutcome.cpp); the fights' own rules are in rules/. Only these sources include it.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -66,8 +68,9 @@ constexpr const char* kProvisionalPrefix = "#link";
 // A socket buffer per link: what a member that stops reading can hold up in the kernel before its own queue
 // fills.
 constexpr int kSocketBufferBytes = 64 * 1024;
-// The epoll tag of the listening socket; link serials count up from 1.
+// The epoll tags of the listening socket and of a shard's inbox; link serials count up from 1.
 constexpr std::uint64_t kListenTag = 0;
+constexpr std::uint64_t kInboxTag = std::numeric_limits<std::uint64_t>::max();
 constexpr int kMaxEvents = 256;
 // A player fighter may be announced at most this share (in hundredths) of its role's fight value as the game server
 // computes it, plus the slack: the battle's own bonuses (its items, the team's) come on top of the role's.
@@ -91,8 +94,9 @@ struct LinkState {
     bool checking = false;
     std::int64_t enterDeadline = 0; // a link that sent no create or join by then is closed
     std::int64_t checkDeadline = 0;
-    ordered_json request; // the create or join waiting for the member check
-    std::vector<ordered_json> queued;
+    ordered_json request;             // the create or join waiting for the member check, or the join a move carries
+    std::vector<ordered_json> queued; // what arrived during the member check or the move
+    int movingTo = -1;                // the shard the link moves to at the end of the step, for the room it joins
     GameServerLink::RoleBounds roles; // the member check's answer
     int hpItems = 0;
 };
@@ -119,17 +123,91 @@ inline void EraseField(ordered_json& record, const char* field, const RoomKeyTab
     if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
 }
 
-struct RoomServer::Impl final : RoomFightHost {
+// What a shard takes from the others through its inbox: a socket the acceptor hands it, a link that joins one of
+// its rooms (with its join and what it sent since), or the replacement of one of its links by a newer link of the
+// same account.
+struct Handover {
+    enum class Kind { Accepted, Moved, Replaced };
+    Kind kind = Kind::Accepted;
+    int fd = -1;
+    LinkState state;
+    std::uint64_t serial = 0;
+    std::string aid;
+};
+
+struct RoomShard;
+
+// Where an account's link is: its serial and the shard that holds it (the one it moves to while it moves).
+struct AccountLink {
+    std::uint64_t serial = 0;
+    int shard = 0;
+};
+
+// What every shard reads: the options, the settings, the game server, the short keys and the resources folder
+// (set before the shards start, never changed while they run), the counters that keep link serials and room ids
+// unique, and the maps of accounts, rooms and level designs behind their mutexes.
+struct RoomServer::Impl {
     RoomServerOptions options;
-    RoomSettings& settings;
     std::function<std::int64_t()> clock;
     std::shared_ptr<GameServerLink> gameServer;
     RoomKeyTable keys;
     std::string resources;
+
+    std::atomic<int> port{0};
+    std::atomic<bool> running{false};
+    std::atomic<bool> stopping{false};
+    std::atomic<std::uint64_t> nextSerial{0};
+    std::atomic<std::uint64_t> nextRoom{0};
+    std::atomic<std::size_t> pendingLinks{0}; // links of every shard that have not entered a room yet
+
+    std::mutex directoryMutex;
+    std::map<std::string, AccountLink> accounts;     // account id -> its link
+    std::unordered_map<std::string, int> roomShards; // room id -> the shard that holds it
+
+    // The design tables' rows fill caches of their own as they are first read, which two shards must not do at once:
+    // a shard holds this once a step while it handles what its sockets held, the answers, the arrivals, the time
+    // checks and the closes. Its waits, its socket reads and its writes run side by side with the other shards'.
+    std::mutex tablesMutex;
+
+    // The level designs read so far, by name (none for one that cannot be read).
+    std::mutex designsMutex;
+    std::map<std::string, std::shared_ptr<const RoomFightEnd>> designs;
+
+    // Last: the shards go first, while what they read is still there.
+    std::vector<std::unique_ptr<RoomShard>> shards;
+
+    explicit Impl(RoomServerOptions o);
+    // The shard that holds the room, -1 when no shard does.
+    int ShardOfRoom(const std::string& roomId);
+};
+
+// One loop thread's share of the server: its own epoll, links, rooms, timers, draws and writes. A member's link
+// lives on one shard and a room on one shard; a join of a room of another shard moves the link there through that
+// shard's inbox, so that no shard ever touches another's links or rooms.
+struct RoomShard final : RoomFightHost {
+    RoomServer::Impl& server;
+    const int index;
+    const RoomServerOptions& options;
+    const RoomSettings& settings;
+    std::function<std::int64_t()> clock;
+    std::shared_ptr<GameServerLink>& gameServer;
+    const RoomKeyTable& keys;
+    const std::string& resources;
     std::mt19937_64 seeds;
 
-    int listenFd = -1;
+    int listenFd = -1; // the first shard's: it accepts for every shard
     int epollFd = -1;
+    int inboxFd = -1; // an eventfd: the inbox holds something
+    std::mutex inboxMutex;
+    std::vector<Handover> inbox;
+    std::vector<std::uint64_t> moving; // links marked to move at the end of the step
+    // What a step read from each ready socket (kept from step to step for its buffers).
+    struct Reading {
+        std::uint64_t serial = 0;
+        std::vector<std::string> payloads;
+    };
+    std::vector<Reading> reads;
+    std::uint64_t nextAccept = 0;
     RoomLink::Pending pending;
     RoomFlushPool flushPool;
     std::vector<RoomLink*> flushing;
@@ -141,20 +219,11 @@ struct RoomServer::Impl final : RoomFightHost {
     RoomTimerHeap<std::uint64_t> linkTimers;
     RoomTimerHeap<std::string> roomTimers;
     std::int64_t lastTimerCheck = 0;
-    std::atomic<int> port{0};
-    std::atomic<bool> running{false};
-    std::atomic<bool> stopping{false};
     std::thread thread;
 
-    std::uint64_t nextSerial = 0;
-    std::uint64_t nextRoom = 0;
     std::uint64_t refusedLinks = 0;
     std::unordered_map<std::uint64_t, LinkState> links;
-    std::size_t pendingLinks = 0;                  // links that have not entered a room yet
-    std::map<std::string, std::uint64_t> accounts; // account id -> its link
     std::map<std::string, Room> rooms;
-    // The level designs read so far, by name (none for one that cannot be read).
-    std::map<std::string, std::shared_ptr<const RoomFightEnd>> designs;
 
     std::mutex answersMutex;
     std::vector<CheckResult> checkAnswers;
@@ -165,12 +234,32 @@ struct RoomServer::Impl final : RoomFightHost {
     std::atomic<std::size_t> roomCount{0};
     std::atomic<std::uint64_t> relayed{0};
 
-    explicit Impl(RoomServerOptions o);
+    RoomShard(RoomServer::Impl& server, int index, int flushThreads);
+    ~RoomShard() override;
+    RoomShard(const RoomShard&) = delete;
+    RoomShard& operator=(const RoomShard&) = delete;
+
+    // The tables' lock (RoomServer::Impl::tablesMutex); none is needed with one shard.
+    std::unique_lock<std::mutex> LockTables() {
+        if (server.shards.size() < 2) return {};
+        return std::unique_lock(server.tablesMutex);
+    }
 
     // ---- sockets ----
 
+    bool Open();
     bool Listen();
     void AcceptAll(std::int64_t now);
+    void AddLink(int fd, std::int64_t now);
+    // Hands to the shard's inbox (from any thread).
+    void Post(Handover handover);
+    void TakeInbox(std::int64_t now);
+    void Arrived(LinkState state, std::int64_t now);
+    void MoveTo(LinkState& state, int shard, const std::string& roomId, const ordered_json& data);
+    void MoveMarked();
+    void Replace(std::uint64_t serial, const std::string& aid);
+    // Closes every link and drops every room (the loop thread has stopped).
+    void Clear();
     void Entered(LinkState& state);
     LinkState* LinkOf(std::uint64_t serial);
     void Send(std::uint64_t serial, const ordered_json& message) override { SendText(serial, message.dump()); }
@@ -223,7 +312,7 @@ struct RoomServer::Impl final : RoomFightHost {
     struct MessageKind {
         const char* key;
         unsigned stages;
-        Next (Impl::*handle)(Incoming&);
+        Next (RoomShard::*handle)(Incoming&);
     };
 
     static const std::vector<MessageKind>& Kinds();
@@ -250,6 +339,7 @@ struct RoomServer::Impl final : RoomFightHost {
     void Enter(LinkState& state, const ordered_json& request, std::int64_t now);
     void Join(LinkState& state, const std::string& roomId, const ordered_json& data, std::int64_t now);
     void Leave(const std::string& roomId, const std::string& aid);
+    void Forget(std::string roomId);
 
     // ---- the lobby ----
 

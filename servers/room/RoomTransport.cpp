@@ -1,10 +1,37 @@
-// The room server's transport: the listening socket, the links and the epoll loop, the writes of what the links
-// queued, the closes, and the time checks of the links and rooms.
+// The room server's transport: the listening socket, the links and the epoll loop of each shard, the hand-overs
+// between shards, the writes of what the links queued, the closes, and the time checks of the links and rooms.
+#include <sys/eventfd.h>
+
 #include "room/RoomServerImpl.h"
 
 namespace room {
 
-bool RoomServer::Impl::Listen() {
+// The first shard's draws are seeded with the server's seed (a stepped server's are the same as ever); the others'
+// with seeds of their own.
+RoomShard::RoomShard(RoomServer::Impl& s, int i, int flushThreads)
+    : server(s), index(i), options(s.options), settings(s.options.settings), clock(s.clock), gameServer(s.gameServer),
+      keys(s.keys), resources(s.resources),
+      seeds(s.options.seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull), flushPool(flushThreads) {}
+
+RoomShard::~RoomShard() {
+    Clear();
+}
+
+// The shard's epoll with its inbox in it; the first shard listens too.
+bool RoomShard::Open() {
+    epollFd = ::epoll_create1(EPOLL_CLOEXEC);
+    inboxFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    epoll_event wake{};
+    wake.events = EPOLLIN;
+    wake.data.u64 = kInboxTag;
+    if (epollFd < 0 || inboxFd < 0 || ::epoll_ctl(epollFd, EPOLL_CTL_ADD, inboxFd, &wake) != 0) {
+        eng::log::Error("room: cannot make the loop's epoll: {}", std::strerror(errno));
+        return false;
+    }
+    return index != 0 || Listen();
+}
+
+bool RoomShard::Listen() {
     listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listenFd < 0) return false;
     int yes = 1;
@@ -21,69 +48,219 @@ bool RoomServer::Impl::Listen() {
     }
     socklen_t size = sizeof address;
     ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&address), &size);
-    epollFd = ::epoll_create1(EPOLL_CLOEXEC);
     epoll_event listen{};
     listen.events = EPOLLIN;
     listen.data.u64 = kListenTag;
-    if (epollFd < 0 || ::epoll_ctl(epollFd, EPOLL_CTL_ADD, listenFd, &listen) != 0) {
+    if (::epoll_ctl(epollFd, EPOLL_CTL_ADD, listenFd, &listen) != 0) {
         eng::log::Error("room: cannot watch the listening socket: {}", std::strerror(errno));
         ::close(listenFd);
         listenFd = -1;
-        if (epollFd >= 0) ::close(epollFd);
-        epollFd = -1;
         return false;
     }
-    port = ntohs(address.sin_port);
+    server.port = ntohs(address.sin_port);
     return true;
 }
 
-void RoomServer::Impl::AcceptAll(std::int64_t now) {
+void RoomShard::AcceptAll(std::int64_t now) {
     for (;;) {
         const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
         // Links that have not entered a room hold little each, and only so many of them at once.
-        if (pendingLinks >= static_cast<std::size_t>(settings.pendingLinks)) {
+        if (server.pendingLinks >= static_cast<std::size_t>(settings.pendingLinks)) {
             ::close(fd);
             if (refusedLinks++ % 1000 == 0)
                 eng::log::Warning("room: refused a link: {} links have not entered a room yet ({} refused so far)",
-                                  pendingLinks, refusedLinks);
+                                  server.pendingLinks.load(), refusedLinks);
             continue;
         }
         int yes = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSocketBufferBytes, sizeof kSocketBufferBytes);
-        const std::uint64_t serial = ++nextSerial;
-        LinkState& state = links[serial];
-        state.link = std::make_unique<RoomLink>(fd, serial, settings.sendQueueBytes, now, &pending);
-        state.link->SetFrameLimit(settings.pendingFrameBytes);
-        state.enterDeadline = now + static_cast<std::int64_t>(settings.enterSeconds) * 1000;
-        ++pendingLinks;
-        Watch(state, EPOLL_CTL_ADD, false);
-        LinkChanged(serial);
-        state.netId = kProvisionalPrefix + std::to_string(serial);
-        linkCount = links.size();
-        Send(serial, ordered_json{{"NetID", state.netId}});
+        ++server.pendingLinks;
+        // The shards take the new links in turn.
+        const auto to = static_cast<std::size_t>(nextAccept++ % server.shards.size());
+        if (to == static_cast<std::size_t>(index)) {
+            AddLink(fd, now);
+        } else {
+            Handover accepted;
+            accepted.kind = Handover::Kind::Accepted;
+            accepted.fd = fd;
+            server.shards[to]->Post(std::move(accepted));
+        }
     }
 }
 
-// The link has entered a room (its account confirmed) or is gone: no longer counted among the pending ones.
-void RoomServer::Impl::Entered(LinkState& state) {
-    if (!state.pending) return;
-    state.pending = false;
-    --pendingLinks;
+// A socket the acceptor took (and counted among the pending links) becomes a link of this shard.
+void RoomShard::AddLink(int fd, std::int64_t now) {
+    const std::uint64_t serial = ++server.nextSerial;
+    LinkState& state = links[serial];
+    state.link = std::make_unique<RoomLink>(fd, serial, settings.sendQueueBytes, now, &pending);
+    state.link->SetFrameLimit(settings.pendingFrameBytes);
+    state.enterDeadline = now + static_cast<std::int64_t>(settings.enterSeconds) * 1000;
+    Watch(state, EPOLL_CTL_ADD, false);
+    LinkChanged(serial);
+    state.netId = kProvisionalPrefix + std::to_string(serial);
+    linkCount = links.size();
+    Send(serial, ordered_json{{"NetID", state.netId}});
 }
 
-LinkState* RoomServer::Impl::LinkOf(std::uint64_t serial) {
+void RoomShard::Post(Handover handover) {
+    {
+        std::lock_guard lock(inboxMutex);
+        inbox.push_back(std::move(handover));
+    }
+    const std::uint64_t one = 1;
+    if (::write(inboxFd, &one, sizeof one) < 0 && errno != EAGAIN)
+        eng::log::Error("room: cannot wake loop {}: {}", index, std::strerror(errno));
+}
+
+// What the other shards handed over, in the order they did.
+void RoomShard::TakeInbox(std::int64_t now) {
+    std::uint64_t count = 0;
+    if (::read(inboxFd, &count, sizeof count) < 0 && errno != EAGAIN)
+        eng::log::Error("room: cannot read the inbox of loop {}: {}", index, std::strerror(errno));
+    std::vector<Handover> taken;
+    {
+        std::lock_guard lock(inboxMutex);
+        taken.swap(inbox);
+    }
+    for (Handover& handover : taken) {
+        switch (handover.kind) {
+        case Handover::Kind::Accepted:
+            AddLink(handover.fd, now);
+            break;
+        case Handover::Kind::Moved:
+            Arrived(std::move(handover.state), now);
+            break;
+        case Handover::Kind::Replaced:
+            Replace(handover.serial, handover.aid);
+            break;
+        }
+    }
+}
+
+// Marks the link to move to the shard of the room it joins: what it sends meanwhile goes along, and the move
+// happens at the end of the step, once nothing of this shard's step holds the link any more.
+void RoomShard::MoveTo(LinkState& state, int shard, const std::string& roomId, const ordered_json& data) {
+    state.movingTo = shard;
+    state.request = ordered_json{{"JoinR", roomId}, {"Data", data}};
+    moving.push_back(state.link->Serial());
+}
+
+void RoomShard::MoveMarked() {
+    std::vector<std::uint64_t> marked;
+    marked.swap(moving);
+    for (const std::uint64_t serial : marked) {
+        auto it = links.find(serial);
+        // A link that closed meanwhile closes here.
+        if (it == links.end() || it->second.link->Closing()) continue;
+        const int to = it->second.movingTo;
+        ::epoll_ctl(epollFd, EPOLL_CTL_DEL, it->second.link->Fd(), nullptr);
+        Handover moved;
+        moved.kind = Handover::Kind::Moved;
+        moved.state = std::move(it->second);
+        links.erase(it);
+        linkCount = links.size();
+        {
+            std::lock_guard lock(server.directoryMutex);
+            if (auto held = server.accounts.find(moved.state.netId);
+                held != server.accounts.end() && held->second.serial == serial)
+                held->second.shard = to;
+        }
+        server.shards[static_cast<std::size_t>(to)]->Post(std::move(moved));
+    }
+}
+
+// A link another shard moved here for one of its rooms: it joins the room (or hears why not), then what it sent
+// on the way is taken.
+void RoomShard::Arrived(LinkState arriving, std::int64_t now) {
+    const std::uint64_t serial = arriving.link->Serial();
+    bool replaced = false;
+    {
+        std::lock_guard lock(server.directoryMutex);
+        const auto held = server.accounts.find(arriving.netId);
+        replaced = held == server.accounts.end() || held->second.serial != serial;
+    }
+    LinkState& state = links[serial];
+    state = std::move(arriving);
+    state.movingTo = -1;
+    state.link->Rehome(&pending);
+    Watch(state, EPOLL_CTL_ADD, false);
+    LinkChanged(serial);
+    linkCount = links.size();
+    if (state.link->WantsWrite()) {
+        state.link->WriteListed(true);
+        pending.writing.push_back(serial);
+    }
+    if (replaced) {
+        // A newer link of the account came while this one moved.
+        state.final = false;
+        state.link->MarkClosing("replaced by a new link of the account");
+        return;
+    }
+    const ordered_json request = std::move(state.request);
+    state.request = ordered_json();
+    Join(state, TextOf(request, "JoinR"), request.contains("Data") ? request["Data"] : ordered_json::object(), now);
+    std::vector<ordered_json> queued = std::move(state.queued);
+    state.queued.clear();
+    for (auto& message : queued)
+        if (LinkOf(serial)) Handle(serial, std::move(message), now);
+}
+
+// A newer link of the account replaced the link (a phone that changed network comes back): the link closes and
+// leaves its room.
+void RoomShard::Replace(std::uint64_t serial, const std::string& aid) {
+    auto it = links.find(serial);
+    if (it == links.end()) return;
+    LinkState& previous = it->second;
+    previous.link->MarkClosing("replaced by a new link of the account");
+    const std::string roomId = previous.roomId;
+    previous.roomId.clear();
+    previous.final = false;
+    if (!roomId.empty()) Leave(roomId, aid);
+}
+
+void RoomShard::Clear() {
+    for (auto& [serial, state] : links)
+        state.link->Flush();
+    links.clear();
+    rooms.clear();
+    {
+        std::lock_guard lock(inboxMutex);
+        for (Handover& handover : inbox)
+            if (handover.fd >= 0) ::close(handover.fd);
+        inbox.clear(); // a moving link closes with its state
+    }
+    moving.clear();
+    linkTimers.Clear();
+    roomTimers.Clear();
+    linkCount = 0;
+    roomCount = 0;
+    for (int* fd : {&listenFd, &inboxFd, &epollFd}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+    pending = {};
+}
+
+// The link has entered a room (its account confirmed) or is gone: no longer counted among the pending ones.
+void RoomShard::Entered(LinkState& state) {
+    if (!state.pending) return;
+    state.pending = false;
+    --server.pendingLinks;
+}
+
+LinkState* RoomShard::LinkOf(std::uint64_t serial) {
     auto it = links.find(serial);
     return it == links.end() || it->second.link->Closing() ? nullptr : &it->second;
 }
 
-void RoomServer::Impl::SendText(std::uint64_t serial, const std::string& text) {
+void RoomShard::SendText(std::uint64_t serial, const std::string& text) {
     if (LinkState* state = LinkOf(serial)) state->link->Send(text);
 }
 
 // To every member of the room with a link, but `except`.
-void RoomServer::Impl::SendRoom(Room& room, const ordered_json& message, const std::string& except) {
+void RoomShard::SendRoom(Room& room, const ordered_json& message, const std::string& except) {
     const std::string text = message.dump();
     for (const Member& member : room.members)
         if (member.link && member.aid != except) {
@@ -92,12 +269,12 @@ void RoomServer::Impl::SendRoom(Room& room, const ordered_json& message, const s
         }
 }
 
-void RoomServer::Impl::Close(std::uint64_t serial, std::string reason) {
+void RoomShard::Close(std::uint64_t serial, std::string reason) {
     if (auto it = links.find(serial); it != links.end()) it->second.link->MarkClosing(std::move(reason));
 }
 
 // Registers or changes what the loop waits for on a link: input always, room to write while its queue waits.
-void RoomServer::Impl::Watch(LinkState& state, int operation, bool write) {
+void RoomShard::Watch(LinkState& state, int operation, bool write) {
     epoll_event event{};
     event.events = EPOLLIN | (write ? EPOLLOUT : 0u);
     event.data.u64 = state.link->Serial();
@@ -106,16 +283,22 @@ void RoomServer::Impl::Watch(LinkState& state, int operation, bool write) {
     state.link->watchingWrite = write;
 }
 
-void RoomServer::Impl::Step(int waitMs) {
+void RoomShard::Step(int waitMs) {
     epoll_event events[kMaxEvents];
     if (!pending.closing.empty() || !pending.writing.empty()) waitMs = 0;
     const int ready = ::epoll_wait(epollFd, events, kMaxEvents, waitMs);
     const std::int64_t now = clock();
-    std::vector<std::string> payloads;
+    // The sockets are read first; what they held is handled under the tables' lock, once for the whole step.
+    bool inboxReady = false;
+    std::size_t readCount = 0;
     for (int i = 0; i < ready; ++i) {
         const std::uint64_t serial = events[i].data.u64;
         if (serial == kListenTag) {
             AcceptAll(now);
+            continue;
+        }
+        if (serial == kInboxTag) {
+            inboxReady = true;
             continue;
         }
         auto it = links.find(serial);
@@ -126,13 +309,19 @@ void RoomServer::Impl::Step(int waitMs) {
             pending.writing.push_back(serial);
         }
         if ((events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) == 0) continue;
-        payloads.clear();
-        link.Read(payloads, now);
-        for (const std::string& payload : payloads) {
-            if (!LinkOf(serial)) break;
-            Receive(serial, payload, now);
-        }
+        if (readCount == reads.size()) reads.emplace_back();
+        Reading& read = reads[readCount++];
+        read.serial = serial;
+        read.payloads.clear();
+        link.Read(read.payloads, now);
     }
+    auto tables = LockTables();
+    if (inboxReady) TakeInbox(now);
+    for (std::size_t i = 0; i < readCount; ++i)
+        for (const std::string& payload : reads[i].payloads) {
+            if (!LinkOf(reads[i].serial)) break;
+            Receive(reads[i].serial, payload, now);
+        }
     TakeAnswers(now);
     if (now < lastTimerCheck) {
         // The clock went back: every reminder may be late.
@@ -144,13 +333,18 @@ void RoomServer::Impl::Step(int waitMs) {
     lastTimerCheck = now;
     if (now >= std::min(linkTimers.Next(), roomTimers.Next())) CheckTimers(now);
     CloseMarked();
+    if (tables.owns_lock()) tables.unlock();
+    if (!moving.empty()) MoveMarked();
     FlushPending();
-    CloseMarked();
+    if (!pending.closing.empty()) {
+        tables = LockTables();
+        CloseMarked();
+    }
 }
 
 // Writes the queues of the links that queued frames this step (or whose sockets took bytes again); a queue the
 // socket does not take whole is watched for room to write.
-void RoomServer::Impl::FlushPending() {
+void RoomShard::FlushPending() {
     std::vector<std::uint64_t> writing;
     writing.swap(pending.writing);
     // The sockets are written side by side, each by one thread (a link the loop listed twice, for a frame and
@@ -179,7 +373,7 @@ void RoomServer::Impl::FlushPending() {
     }
 }
 
-void RoomServer::Impl::CloseMarked() {
+void RoomShard::CloseMarked() {
     // In serial order, as a scan of the links would close them.
     std::vector<std::uint64_t> closing;
     closing.swap(pending.closing);
@@ -191,8 +385,10 @@ void RoomServer::Impl::CloseMarked() {
         eng::log::Info("room: closed the link of {}: {}", eng::log::Outside(state.netId, 80),
                        state.link->CloseReason());
         if (state.final) {
-            if (auto held = accounts.find(state.netId); held != accounts.end() && held->second == serial)
-                accounts.erase(held);
+            std::lock_guard lock(server.directoryMutex);
+            if (auto held = server.accounts.find(state.netId);
+                held != server.accounts.end() && held->second.serial == serial)
+                server.accounts.erase(held);
         }
         Entered(state);
         const std::string roomId = state.roomId;
@@ -206,7 +402,7 @@ void RoomServer::Impl::CloseMarked() {
 }
 
 // Runs the time checks of the links and rooms whose reminders are due, and schedules each for its next.
-void RoomServer::Impl::CheckTimers(std::int64_t now) {
+void RoomShard::CheckTimers(std::int64_t now) {
     const std::int64_t idleMs = static_cast<std::int64_t>(settings.idleSeconds) * 1000;
     const std::int64_t never = std::numeric_limits<std::int64_t>::max();
     for (const std::uint64_t serial : linkTimers.TakeDue(now)) {
@@ -265,7 +461,7 @@ void RoomServer::Impl::CheckTimers(std::int64_t now) {
     }
 }
 
-void RoomServer::Impl::TakeAnswers(std::int64_t now) {
+void RoomShard::TakeAnswers(std::int64_t now) {
     std::vector<CheckResult> checks;
     std::vector<AIResult> ais;
     std::vector<EndResult> ends;

@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
         ->type_name("TEXT")
         ->required();
     app.add_option("--seed", options.seed, "Seed of the server's own draws (default 1)")->type_name("N");
+    app.add_option("--shards", options.shards,
+                   "Loop threads, each with its own links and rooms (default: the cores, at most 8)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 64));
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     eng::CommandLine::Prepare(app, [&options] {
