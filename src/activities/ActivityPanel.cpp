@@ -18,7 +18,11 @@ namespace Game {
 ENG_RECORD_DEFINE(ActivityPanel, ENG_LISTED_FIELDS(GC_ACTIVITY_PANEL_FIELDS))
 
 std::string ActivityPanel::PanelKey(bool isNet) {
-    return std::string(Name) + "_Nor" + (isNet ? "_Net" : "");
+    // Appended in place: g++ 12 at -O2 reports a false array-bounds overflow for the chained operator+.
+    std::string key(Name);
+    key += "_Nor";
+    if (isNet) key += "_Net";
+    return key;
 }
 
 void ActivityPanel::ShowPanel(bool inIsNet, std::function<void(ActivityPanel*)> inCallback) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -158,7 +159,11 @@ private:
     void AddSystem(std::unique_ptr<EngineSystem> system, std::type_index type);
     // The live list of a type, made (and filled from the scenes) on first use.
     template <class T> int ListOf() {
-        return ListOf(&typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        // Every component is a T when T is Component or one of its bases (a cast that cannot fail).
+        if constexpr (std::is_base_of_v<T, Component>)
+            return ListOf(&typeid(T), [](const Component&) { return true; });
+        else
+            return ListOf(&typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
     int ListOf(const void* key, ComponentLists::Matches matches);
     // The list's member that a walk over the scenes finds first (see FindObjectOfType), or null.
