@@ -1,8 +1,5 @@
 #include "core/ui/Panel.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <unordered_set>
 
@@ -11,6 +8,7 @@
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ScreenModel.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,14 +21,6 @@ namespace {
 struct ReportedMissing {
     std::unordered_set<const void*> keys;
 };
-
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string out = (status == 0 && name) ? name : type.name();
-    std::free(name);
-    return out;
-}
 
 void ReportMissingOnce(const void* key, std::string_view screen, std::string_view what) {
     ClientServices& services = ClientServices::Current();
@@ -45,7 +35,7 @@ void ReportMissingOnce(const void* key, std::string_view screen, std::string_vie
 
 void* FindManager(const void* key, const std::type_info& type, std::string_view screen) {
     void* found = ClientServices::Current().Get<ScreenModel>().Manager(key);
-    if (!found) ReportMissingOnce(key, screen, Demangled(type));
+    if (!found) ReportMissingOnce(key, screen, eng::DemangledName(type));
     return found;
 }
 

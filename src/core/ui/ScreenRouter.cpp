@@ -1,26 +1,12 @@
 #include "core/ui/ScreenRouter.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 
 #include "core/ClientServices.h"
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 
 namespace Game {
-
-namespace {
-
-std::string RecordName(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string out = (status == 0 && name) ? name : type.name();
-    std::free(name);
-    return out;
-}
-
-} // namespace
 
 void ScreenRouter::Install(ClientServices& services) {
     if (!services.Has<ScreenRouter>()) services.Set<ScreenRouter>(std::make_shared<ScreenRouter>());
@@ -43,7 +29,7 @@ bool ScreenRouter::OpenErased(std::string_view name, const std::type_info& type,
     }
     if (*it->second.type != type) {
         eng::log::Error("screen router: the screen \"{}\" takes {} but was opened with {}; it does not open", name,
-                        RecordName(*it->second.type), RecordName(type));
+                        eng::DemangledName(*it->second.type), eng::DemangledName(type));
         return false;
     }
     // A copy: the screen's function may register or open screens while it runs.

@@ -1,12 +1,11 @@
 #include "engine/core/Component.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -44,10 +43,7 @@ std::string_view Component::TypeName() const {
     const std::type_info& info = typeid(*this);
     auto it = names.find(info);
     if (it != names.end()) return it->second;
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : info.name();
-    std::free(demangled);
+    std::string name = DemangledName(info);
     if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
     return names.emplace(info, std::move(name)).first->second;
 }
