@@ -3,15 +3,18 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/RecordDesc.h"
@@ -211,6 +214,17 @@ template <class K> bool ParseKey(std::string_view text, K& out) {
     }
 }
 
+template <class M>
+concept SortedMap = requires {
+    typename M::key_compare;
+};
+
+// A sorted map keyed by text in plain character order, whose last key a text can be compared with directly.
+template <class M>
+concept TextOrderedMap = SortedMap<M> && std::is_same_v<typename M::key_type, std::string> &&
+    (std::is_same_v<typename M::key_compare, std::less<std::string>> ||
+     std::is_same_v<typename M::key_compare, std::less<>>);
+
 template <class M> struct DictOpsFor {
     using K = typename M::key_type;
     using V = typename M::mapped_type;
@@ -219,9 +233,17 @@ template <class M> struct DictOpsFor {
     static std::size_t Size(const void* c) { return static_cast<const M*>(c)->size(); }
     static void Clear(void* c) { static_cast<M*>(c)->clear(); }
     static void* FindOrInsert(void* c, std::string_view text) {
+        auto& m = *static_cast<M*>(c);
+        // Keys mostly come in the map's own order (a sorted map written out and read back): a text key past the
+        // last one is made in place at the end, without a search from the root or a temporary key.
+        if constexpr (TextOrderedMap<M>)
+            if (m.empty() || std::string_view(std::prev(m.end())->first) < text)
+                return &m.emplace_hint(m.end(), std::piecewise_construct, std::forward_as_tuple(text),
+                                       std::forward_as_tuple())
+                            ->second;
         K key{};
         if (!ParseKey(text, key)) return nullptr;
-        return &static_cast<M*>(c)->try_emplace(std::move(key)).first->second;
+        return &m.try_emplace(std::move(key)).first->second;
     }
     static const void* Find(const void* c, std::string_view text) {
         K key{};

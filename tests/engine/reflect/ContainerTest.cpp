@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -37,10 +38,12 @@ struct Bag {
     std::shared_ptr<Item> maybe;
     Item inlineItem;
     std::vector<eng::Vector3> points;
+    std::map<std::string, int, std::less<>> lookup;
+    std::unordered_map<std::string, int> hashed;
 };
 ENG_RECORD(Bag, ENG_FIELD(numbers), ENG_FIELD(triple), ENG_FIELD(counts), ENG_FIELD(lists), ENG_FIELD(byId),
            ENG_FIELD(bySlot), ENG_FIELD(tags), ENG_FIELD(names), ENG_FIELD(items), ENG_FIELD(maybe),
-           ENG_FIELD(inlineItem), ENG_FIELD(points))
+           ENG_FIELD(inlineItem), ENG_FIELD(points), ENG_FIELD(lookup), ENG_FIELD(hashed))
 
 } // namespace reflect_containers
 
@@ -161,6 +164,55 @@ TEST(ReflectContainers, WritesIntegerAndEnumKeysAsText) {
         return true;
     });
     EXPECT_EQ(keys, (std::vector<std::string>{"Feet"}));
+}
+
+// Keys arriving in every order give the map a plain insert of the same keys gives, each value where it was
+// written, whether the key is past the last one (made at the end) or not.
+TEST(ReflectContainers, InsertsDictionaryKeysInAnyOrderLikeAPlainInsert) {
+    using Keys = std::vector<std::string>;
+    const std::vector<std::pair<const char*, Keys>> orders = {
+        {"sorted", {"", "a", "ab", "abc", "b", "ba", "z"}},
+        {"reverse", {"z", "ba", "b", "abc", "ab", "a", ""}},
+        {"mixed", {"m", "a", "z", "ab", "y", "", "mm", "B", "m0"}},
+        {"repeated", {"a", "a", "b", "b", "a", "c", "c", "b", "", ""}},
+        {"prefixes", {"abc", "ab", "abcd", "a", "abcde", "abd"}},
+    };
+    for (const char* name : {"counts", "lookup", "hashed"}) {
+        const FieldDesc& f = FieldOf(name);
+        const DictOps& ops = *f.type->dict;
+        for (const auto& [order, keys] : orders) {
+            SCOPED_TRACE(std::string(name) + " " + order);
+            Bag bag;
+            void* dict = f.Address(&bag);
+            std::map<std::string, int> plain;
+            int step = 0;
+            for (const std::string& key : keys) {
+                ++step;
+                *static_cast<int*>(ops.findOrInsert(dict, key)) += step;
+                plain[key] += step;
+            }
+            std::vector<std::pair<std::string, int>> got;
+            ops.forEach(dict, [&](std::string_view key, const void* value) {
+                got.emplace_back(key, *static_cast<const int*>(value));
+                return true;
+            });
+            // A sorted map walks its keys in order; the hashed one is sorted here to compare.
+            if (std::string_view(name) == "hashed") std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>(plain.begin(), plain.end())));
+            EXPECT_EQ(ops.size(dict), plain.size());
+            for (const auto& [key, value] : plain) {
+                const void* found = ops.find(dict, key);
+                ASSERT_NE(found, nullptr) << key;
+                EXPECT_EQ(*static_cast<const int*>(found), value) << key;
+            }
+        }
+    }
+    // Integer keys keep their numeric order whatever order their text sorts in.
+    Bag bag;
+    const FieldDesc& f = FieldOf("byId");
+    for (const char* key : {"9", "10", "-1", "100", "10", "2"})
+        static_cast<std::string*>(f.type->dict->findOrInsert(f.Address(&bag), key))->append(key);
+    EXPECT_EQ(bag.byId, (std::map<int, std::string>{{-1, "-1"}, {2, "2"}, {9, "9"}, {10, "1010"}, {100, "100"}}));
 }
 
 TEST(ReflectContainers, NestsListsInsideDictionaries) {
