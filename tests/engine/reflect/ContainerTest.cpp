@@ -176,6 +176,7 @@ TEST(ReflectContainers, InsertsDictionaryKeysInAnyOrderLikeAPlainInsert) {
         {"mixed", {"m", "a", "z", "ab", "y", "", "mm", "B", "m0"}},
         {"repeated", {"a", "a", "b", "b", "a", "c", "c", "b", "", ""}},
         {"prefixes", {"abc", "ab", "abcd", "a", "abcde", "abd"}},
+        {"high bytes", {"a", "\x7f", "\xe9", "z", "\xff", "\xe9t"}},
     };
     for (const char* name : {"counts", "lookup", "hashed"}) {
         const FieldDesc& f = FieldOf(name);
