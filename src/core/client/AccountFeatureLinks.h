@@ -4,9 +4,10 @@
 
 namespace Game {
 
-// The account model's links to the feature managers of the shipped client: the login reply's manager members and
-// follow-up queries, the item indexes, quest progress and the spending-reward records on currency changes, the role
-// list and gift-store triggers on a level-up, the battle-point and battle-pass records.
+// The account model's links to the feature managers of the shipped client (wired above the features, so that the
+// account folder names none of them): the login reply's manager members and follow-up queries, the item indexes,
+// quest progress and the spending-reward records on currency changes, the role list and gift-store triggers on a
+// level-up, the battle-point and battle-pass records.
 class AccountFeatureLinks final : public AccountModelLinks {
 public:
     void LoginApplied(AccountManager& model, const JsonReply& reply) override;
@@ -16,5 +17,8 @@ public:
     std::shared_ptr<RecoverItemData> BattlePoints(AccountManager& model) override;
     std::shared_ptr<BattlePassData> BattlePass(AccountManager& model) override;
 };
+
+// Installs these links as the account model's (AccountModelLinks::Install): core's install, before the first login.
+void InstallAccountFeatureLinks();
 
 } // namespace Game

@@ -1,9 +1,10 @@
-#include "account/AccountFeatureLinks.h"
+#include "core/client/AccountFeatureLinks.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,10 @@ std::shared_ptr<RecoverItemData> AccountFeatureLinks::BattlePoints(AccountManage
 
 std::shared_ptr<BattlePassData> AccountFeatureLinks::BattlePass(AccountManager& model) {
     return model.QuestManager->BattlePassData;
+}
+
+void InstallAccountFeatureLinks() {
+    AccountModelLinks::Install(std::make_shared<AccountFeatureLinks>());
 }
 
 } // namespace Game
