@@ -22,10 +22,16 @@
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
 #include "net/json/JsonReply.h"
+#include "pets/AccountBuffManager.h"
+#include "pets/PetFateManager.h"
 #include "pets/PetManager.h"
+#include "pets/data/PetFateData.h"
 #include "quests/QuestManager.h"
 #include "quests/data/BattlePassData.h"
 #include "roles/RoleManager.h"
+#include "roles/SkillManager.h"
+#include "roles/StarManager.h"
+#include "roles/data/StarInfo.h"
 #include "shops/CustomStoreManager.h"
 #include "social/BannerManager.h"
 
@@ -91,6 +97,28 @@ std::shared_ptr<RecoverItemData> AccountFeatureLinks::BattlePoints(AccountManage
 
 std::shared_ptr<BattlePassData> AccountFeatureLinks::BattlePass(AccountManager& model) {
     return model.QuestManager->BattlePassData;
+}
+
+void AccountFeatureLinks::ItemsChanged(AccountManager& model, const std::string& storeId) {
+    model.CustomStoreManager->RefreshTriggerList(storeId, "", "");
+}
+
+void AccountFeatureLinks::ItemReplaced(AccountManager& model, const std::shared_ptr<ItemData>& item) {
+    model.SkillManager->UpdateMaterialItem(item);
+}
+
+void AccountFeatureLinks::PetAdded(AccountManager& model) {
+    const auto fate = model.PetFateManager->GetPetFateData(true);
+    model.AccountData->Info->PetAddMaxEnergy = model.AccountBuffManager->PetAddMaxHP(fate.get());
+}
+
+std::shared_ptr<StarInfo> AccountFeatureLinks::Star(AccountManager& model) {
+    return model.StarManager->StarInfo();
+}
+
+void AccountFeatureLinks::ItemsExchanged(AccountManager& model, int kind, int count) {
+    model.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 0, count);
+    if (kind != 0) model.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, kind, count);
 }
 
 void InstallAccountFeatureLinks() {

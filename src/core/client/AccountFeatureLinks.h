@@ -7,7 +7,8 @@ namespace Game {
 // The account model's links to the feature managers of the shipped client (wired above the features, so that the
 // account folder names none of them): the login reply's manager members and follow-up queries, the item indexes,
 // quest progress and the spending-reward records on currency changes, the role list and gift-store triggers on a
-// level-up, the battle-point and battle-pass records.
+// level-up, the battle-point and battle-pass records; of the item managers' changes, the gift-store triggers, the skill
+// materials, the pet bonuses, the star points and the exchange quests.
 class AccountFeatureLinks final : public AccountModelLinks {
 public:
     void LoginApplied(AccountManager& model, const JsonReply& reply) override;
@@ -16,6 +17,11 @@ public:
     void LevelRose(AccountManager& model) override;
     std::shared_ptr<RecoverItemData> BattlePoints(AccountManager& model) override;
     std::shared_ptr<BattlePassData> BattlePass(AccountManager& model) override;
+    void ItemsChanged(AccountManager& model, const std::string& storeId) override;
+    void ItemReplaced(AccountManager& model, const std::shared_ptr<ItemData>& item) override;
+    void PetAdded(AccountManager& model) override;
+    std::shared_ptr<StarInfo> Star(AccountManager& model) override;
+    void ItemsExchanged(AccountManager& model, int kind, int count) override;
 };
 
 // Installs these links as the account model's (AccountModelLinks::Install): core's install, before the first login.
