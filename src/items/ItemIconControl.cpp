@@ -21,13 +21,13 @@
 #include "equipment/data/EquipClassStaticData.h"
 #include "equipment/data/EquipData.h"
 #include "items/ItemControl.h"
+#include "items/WeaponTypeIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "pets/data/PetClassRefrenceStaticData.h"
 #include "pets/data/PetData.h"
 #include "pets/data/PetStaticData.h"
 #include "presentation/EffectControl.h"
-#include "roles/WeaponTypeIconControl.h"
 #include "runes/data/RuneData.h"
 
 namespace Game {

@@ -20,7 +20,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "roles/WeaponTypeIconControl.h"
+#include "items/WeaponTypeIconControl.h"
 
 namespace eng::ui {
 class EventTrigger;

@@ -20,12 +20,12 @@
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
+#include "items/WeaponTypeIconControl.h"
 #include "items/data/ItemData.h"
 #include "pets/data/PetClassRefrenceStaticData.h"
 #include "pets/data/PetData.h"
 #include "pets/data/PetStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
-#include "roles/WeaponTypeIconControl.h"
 #include "social/FriendManager.h"
 
 namespace Game {

@@ -7,9 +7,9 @@
 #include "core/ui/PanelKit.h"
 #include "core/widgets/IconStarControl.h"
 #include "engine/ui/Slider.h"
+#include "items/WeaponTypeIconControl.h"
 #include "roles/RoleSelectItemInfo.h"
 #include "roles/RoleSettingUIControl.h"
-#include "roles/WeaponTypeIconControl.h"
 
 namespace Game {
 
