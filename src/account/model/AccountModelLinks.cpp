@@ -31,6 +31,10 @@ std::shared_ptr<StarInfo> AccountModelLinks::Star(AccountManager&) {
 
 void AccountModelLinks::ItemsExchanged(AccountManager&, int, int) {}
 
+void AccountModelLinks::QueryActivitySettings(AccountManager&) {}
+
+void AccountModelLinks::QueryFirstFailGame(AccountManager&) {}
+
 std::shared_ptr<RecoverItemData> AccountModelLinks::BattlePoints(AccountManager&) {
     return nullptr;
 }

@@ -47,6 +47,12 @@ public:
     virtual void PetAdded(AccountManager& model);
     // The account's star record (the star points item is added to it), none while it is not known.
     virtual std::shared_ptr<StarInfo> Star(AccountManager& model);
+    // After a login: the activity schedule is asked for ("ActivityHandler.QueryAcivitySettings"), kept for the
+    // activity screens.
+    virtual void QueryActivitySettings(AccountManager& model);
+    // After a login: the first-failed-game record, then, unless the last record said that reward was given, its
+    // reward table (kept for the defeat screen's popup).
+    virtual void QueryFirstFailGame(AccountManager& model);
     // count exchanges of the item exchange were made: quest progress of the exchange, and of its kind (kind 0:
     // none).
     virtual void ItemsExchanged(AccountManager& model, int kind, int count);

@@ -12,6 +12,8 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountKeys.h"
 #include "account/model/AccountManager.h"
+#include "activities/ActivityManager.h"
+#include "activities/BusinessActivityManager.h"
 #include "activities/CostGoldRewardManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/VersionControlManager.h"
@@ -21,6 +23,8 @@
 #include "guilds/GuildBossPanel.h"
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
+#include "net/http/HttpManager.h"
+#include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateManager.h"
@@ -119,6 +123,24 @@ std::shared_ptr<StarInfo> AccountFeatureLinks::Star(AccountManager& model) {
 void AccountFeatureLinks::ItemsExchanged(AccountManager& model, int kind, int count) {
     model.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 0, count);
     if (kind != 0) model.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, kind, count);
+}
+
+void AccountFeatureLinks::QueryActivitySettings(AccountManager& model) {
+    if (model.ActivityManager) {
+        model.ActivityManager->QueryAcivitySettings({});
+        return;
+    }
+    // Without the manager the query still leaves; its reply is not read.
+    model.HttpManager->Request(ActivityManager::QueryAcivitySettingsRoute, nlohmann::ordered_json::object(),
+                               [](std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>) {});
+}
+
+void AccountFeatureLinks::QueryFirstFailGame(AccountManager& model) {
+    if (!model.BusinessActivityManager) return;
+    model.BusinessActivityManager->QueryFirstFailGameRecord();
+    // The flag is the one the last record reply set; this login's reply comes later.
+    if (!BusinessActivityManager::FirstFailGameRecord)
+        model.BusinessActivityManager->QueryFirstFailGameRewardTable(nullptr);
 }
 
 void InstallAccountFeatureLinks() {

@@ -8,7 +8,7 @@ namespace Game {
 // account folder names none of them): the login reply's manager members and follow-up queries, the item indexes,
 // quest progress and the spending-reward records on currency changes, the role list and gift-store triggers on a
 // level-up, the battle-point and battle-pass records; of the item managers' changes, the gift-store triggers, the skill
-// materials, the pet bonuses, the star points and the exchange quests.
+// materials, the pet bonuses, the star points and the exchange quests; the activity queries after a login.
 class AccountFeatureLinks final : public AccountModelLinks {
 public:
     void LoginApplied(AccountManager& model, const JsonReply& reply) override;
@@ -22,6 +22,8 @@ public:
     void PetAdded(AccountManager& model) override;
     std::shared_ptr<StarInfo> Star(AccountManager& model) override;
     void ItemsExchanged(AccountManager& model, int kind, int count) override;
+    void QueryActivitySettings(AccountManager& model) override;
+    void QueryFirstFailGame(AccountManager& model) override;
 };
 
 // Installs these links as the account model's (AccountModelLinks::Install): core's install, before the first login.
