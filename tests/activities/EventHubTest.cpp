@@ -20,6 +20,7 @@
 #include "core/CustomSetting.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/WebViewObject.h"
 #include "devserver/DevEventStore.h"
 #include "engine/base/TimeSpan.h"
@@ -33,6 +34,7 @@
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/SignInMonthPanel.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "roles/RoleSelectUIControl.h"
 #include "social/AnnounceUIPanel.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
@@ -302,6 +304,22 @@ TEST_F(EventHubTest, ReopeningTheHubAfterTheSharePageShowsItAgainWithItsButtonsR
     EXPECT_TRUE(share->GetRewardButton->activeSelf());
     EXPECT_FALSE(share->GoShareButton->activeSelf());
     EXPECT_FALSE(share->RewardButtonBlock->activeSelf());
+}
+
+TEST_F(EventHubTest, GoShareOnTheSharePageOpensTheRoleMenuAndHidesTheHub) {
+    Switch({50});
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    hub->Select(HubRow::FBShare);
+    ASSERT_TRUE(StepUntilReal([&] { return PageOf<Game::FBSharePanel>(*hub) != nullptr; }, 10));
+    Settle();
+    Game::CanvasControl* canvas = Game::CanvasControl::Instance();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_FALSE(canvas->IsPanelShow(Game::RoleSelectUIControl::Name));
+    PageOf<Game::FBSharePanel>(*hub)->OnGoShare();
+    EXPECT_FALSE(ActivityListPanel::IsShow()) << "the hub hides itself once the share goes to the role menu";
+    EXPECT_TRUE(StepUntilReal([&] { return canvas->IsPanelShow(Game::RoleSelectUIControl::Name); }, 10))
+        << "the role menu opens by its key";
 }
 
 } // namespace
