@@ -730,6 +730,11 @@ public:
     }
     void ShowSellPanel(Action done) override { SellEquipUI::ShowPanel(std::move(done)); }
     void ShowBreakPanel(Action done) override { BreakEquipUI::ShowPanel(std::move(done)); }
+    bool AnyToEquipOrUpgrade(const std::string& kind, bool checkSummon) override {
+        AccountManager* account = ItemAccountModel::Current();
+        const EquipmentManager* equipment = account ? account->SetManager.get() : nullptr;
+        return equipment && equipment->IsAnyItemCanEquipOrUpgrade(kind, checkSummon);
+    }
 };
 
 } // namespace

@@ -20,7 +20,8 @@ class SceneStaticData;
 // client services (ClientServices), each installed by the folder that owns the screen (`InstallItemLinks` on its
 // class). Unset, a service does nothing and its callbacks are not called. Main thread only.
 
-// The equipment view and the equipment bulk panels. Installed by equipment.
+// The equipment view, the equipment bulk panels and the equipment reminder of the screens below equipment.
+// Installed by equipment.
 class EquipmentScreens {
 public:
     static constexpr std::string_view ServiceName = "EquipmentScreens";
@@ -37,6 +38,9 @@ public:
     // Bulk panels; the callback runs after a sale or break.
     virtual void ShowSellPanel(Action done) = 0;
     virtual void ShowBreakPanel(Action done) = 0;
+    // Whether the held account has a piece to equip or upgrade for a kind ("Pet", "Role", ...; summoning counted
+    // with checkSummon), as the equipment manager's check says; false without an account model.
+    virtual bool AnyToEquipOrUpgrade(const std::string& kind, bool checkSummon) = 0;
 };
 
 class EquipmentScreens::Default final : public EquipmentScreens {
@@ -44,6 +48,7 @@ public:
     void ShowView(eng::GameObject&, const ItemPtr&, const ItemPtr&, bool, bool, Action, Action, Action) override {}
     void ShowSellPanel(Action) override {}
     void ShowBreakPanel(Action) override {}
+    bool AnyToEquipOrUpgrade(const std::string&, bool) override { return false; }
 };
 
 // The rune view, the rune bulk sale and the rune set buttons. Installed by runes.

@@ -67,6 +67,7 @@ public:
         ++breaks;
         done = std::move(d);
     }
+    bool AnyToEquipOrUpgrade(const std::string&, bool) override { return false; }
 };
 
 // The rune bulk sale: counts the panels asked for and keeps the last callback.
