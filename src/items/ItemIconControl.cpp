@@ -293,6 +293,20 @@ void ItemIconControl::SetOnClick(IconHandler handler) {
     if (Button) Button->SetEnabled(static_cast<bool>(_OnClick));
 }
 
+ItemIconControl* ItemIconControl::MakeUnder(eng::GameObject* anchor, const std::string& prefab,
+                                            std::string_view owner) {
+    if (!anchor) {
+        eng::log::Error("{}: no anchor for the item icon", owner);
+        return nullptr;
+    }
+    for (eng::GameObject* child : anchor->Children())
+        eng::Destroy(child);
+    eng::GameObject* copy = UiAssetLoader::InstantiateUnder(prefab, anchor);
+    auto* icon = copy ? copy->GetComponent<ItemIconControl>() : nullptr;
+    if (!icon) eng::log::Error("{}: the item icon template '{}' gave no icon", owner, prefab);
+    return icon;
+}
+
 void ItemIconControl::OnShowItemInfo(ItemIconControl* icon) {
     if (icon) ItemControl::ShowItemInfo(icon->_ItemData);
 }
