@@ -67,7 +67,13 @@ public:
         ++breaks;
         done = std::move(d);
     }
-    bool AnyToEquipOrUpgrade(const std::string&, bool) override { return false; }
+    // The reminder's answer, and the kinds asked for with their summon flag.
+    bool toEquip = false;
+    std::vector<std::pair<std::string, bool>> remindersAsked;
+    bool AnyToEquipOrUpgrade(const std::string& kind, bool checkSummon) override {
+        remindersAsked.emplace_back(kind, checkSummon);
+        return toEquip;
+    }
 };
 
 // The rune bulk sale: counts the panels asked for and keeps the last callback.
