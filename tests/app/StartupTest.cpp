@@ -699,6 +699,7 @@ const Row kRows[] = {
              Game::AllStagesScreen.name,
              Game::PetHubScreen.name,
              Game::PetSelectScreen.name,
+             Game::PetRewardScreen.name,
              Game::RoleScreen.name,
              Game::RoleListScreen.name,
              Game::KingFightScreen.name,
@@ -710,8 +711,11 @@ const Row kRows[] = {
              Game::EventPanelScreen.name,
              Game::ActivityListScreen.name,
              Game::SummonShopScreen.name,
+             Game::DynamicStoreScreen.name,
+             Game::GiftStoreScreen.name,
              Game::GuildScreen.name,
              Game::EquipSetHeadPicScreen.name,
+             Game::RoleRankingScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

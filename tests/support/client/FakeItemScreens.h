@@ -74,6 +74,12 @@ public:
         remindersAsked.emplace_back(kind, checkSummon);
         return toEquip;
     }
+    bool BindForgingView(eng::GameObject&, Action) override { return false; }
+    void ShowForgingView(eng::GameObject&, const ItemPtr&) override {}
+    void HideViewButtons(eng::GameObject&) override {}
+    void ShowLevelUp(const ItemPtr&, const std::vector<eng::GameObject*>&, Action d) override {
+        if (d) d();
+    }
 };
 
 // The rune bulk sale: counts the panels asked for and keeps the last callback.
