@@ -5,7 +5,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "challenges/FriendFightHelpManager.h"
+#include "challenges/data/GameFriendFightData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
