@@ -73,6 +73,17 @@ protected:
         Settle();
         return hub;
     }
+    // The hub opened with the share switch on and its share page chosen, once the page shows and the requests are
+    // answered; null when either does not show.
+    ActivityListPanel* OpenOnSharePage() {
+        Switch({50});
+        ActivityListPanel* hub = OpenHub();
+        if (!hub) return nullptr;
+        hub->Select(HubRow::FBShare);
+        if (!StepUntilReal([&] { return PageOf<Game::FBSharePanel>(*hub) != nullptr; }, 10)) return nullptr;
+        Settle();
+        return hub;
+    }
     // Runs the requests out and a few frames for the pages to arrive.
     void Settle() {
         StepUntilReal([] { return Game::WWWManager::Instance()->Pending() == 0; }, 10);
@@ -284,12 +295,8 @@ INSTANTIATE_TEST_SUITE_P(, EventHubRowTest,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(EventHubTest, ReopeningTheHubAfterTheSharePageShowsItAgainWithItsButtonsRefreshed) {
-    Switch({50});
-    ActivityListPanel* hub = OpenHub();
-    ASSERT_NE(hub, nullptr);
-    hub->Select(HubRow::FBShare);
-    ASSERT_TRUE(StepUntilReal([&] { return PageOf<Game::FBSharePanel>(*hub) != nullptr; }, 10));
-    Settle();
+    ActivityListPanel* hub = OpenOnSharePage();
+    ASSERT_NE(hub, nullptr) << "the share page shows in the hub";
     Game::FBSharePanel* share = PageOf<Game::FBSharePanel>(*hub);
     hub->gameObject().SetActive(false);
     EXPECT_FALSE(share->gameObject().activeSelf());
@@ -307,12 +314,8 @@ TEST_F(EventHubTest, ReopeningTheHubAfterTheSharePageShowsItAgainWithItsButtonsR
 }
 
 TEST_F(EventHubTest, GoShareOnTheSharePageOpensTheRoleMenuAndHidesTheHub) {
-    Switch({50});
-    ActivityListPanel* hub = OpenHub();
-    ASSERT_NE(hub, nullptr);
-    hub->Select(HubRow::FBShare);
-    ASSERT_TRUE(StepUntilReal([&] { return PageOf<Game::FBSharePanel>(*hub) != nullptr; }, 10));
-    Settle();
+    ActivityListPanel* hub = OpenOnSharePage();
+    ASSERT_NE(hub, nullptr) << "the share page shows in the hub";
     Game::CanvasControl* canvas = Game::CanvasControl::Instance();
     ASSERT_NE(canvas, nullptr);
     ASSERT_FALSE(canvas->IsPanelShow(Game::RoleSelectUIControl::Name));
