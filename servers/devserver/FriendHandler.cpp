@@ -18,9 +18,9 @@
 #include "devserver/DevStore.h"
 #include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "social/FriendDataList.h"
 #include "social/FriendManager.h"
 #include "social/data/FBInviteRewardStaticData.h"
+#include "social/data/FriendDataList.h"
 #include "social/data/GFInviteRewardStaticData.h"
 #include "social/data/GameFriendData.h"
 

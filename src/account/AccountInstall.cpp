@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "account/AccountFeatureLinks.h"
 #include "account/AccountGameState.h"
 #include "account/AccountInfoListPanel.h"
 #include "account/AccountLoginServices.h"
@@ -38,8 +37,6 @@ public:
 
 void RegisterAccountManagers() {
     ManagerRegistry::RegisterEach<AdModManager, FBManager, PushNotificationManager, SdkManager, SdkKeyManager>();
-    // The account model reaches the managers through the links.
-    AccountModelLinks::Install(std::make_shared<AccountFeatureLinks>());
 }
 
 void InstallAccount(ClientServices& services) {

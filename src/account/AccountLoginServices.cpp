@@ -16,8 +16,7 @@
 #include "account/data/AccountInfoList.h"
 #include "account/data/LoginInfo.h"
 #include "account/model/AccountManager.h"
-#include "activities/ActivityManager.h"
-#include "activities/BusinessActivityManager.h"
+#include "account/model/AccountModelLinks.h"
 #include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
@@ -108,10 +107,7 @@ void AccountPostLoginRequests::SendDeviceInfo(GameControl& control) {
 
 void AccountPostLoginRequests::QueryPostLoginSettings(GameControl& control) {
     // The schedule goes to the activity manager, which holds it for the activity screens.
-    if (control.AccountManager && control.AccountManager->ActivityManager)
-        control.AccountManager->ActivityManager->QueryAcivitySettings({});
-    else
-        SendIgnored(control, ActivityManager::QueryAcivitySettingsRoute, ordered_json::object());
+    if (control.AccountManager) AccountModelLinks::Current().QueryActivitySettings(*control.AccountManager);
     // The advert record goes to the account model's advert manager, which keeps it for the advert panel.
     if (AdModManager* adverts = AdModManager::Current())
         adverts->QueryAdMobData({});
@@ -120,13 +116,7 @@ void AccountPostLoginRequests::QueryPostLoginSettings(GameControl& control) {
 }
 
 void AccountPostLoginRequests::QueryFirstFailGame(GameControl& control) {
-    if (!control.AccountManager) return;
-    if (control.AccountManager->BusinessActivityManager)
-        control.AccountManager->BusinessActivityManager->QueryFirstFailGameRecord();
-    // The flag is the one the last record reply set; this login's reply comes later. The table is cached for the
-    // defeat screen's first-defeat popup.
-    if (!BusinessActivityManager::FirstFailGameRecord && control.AccountManager->BusinessActivityManager)
-        control.AccountManager->BusinessActivityManager->QueryFirstFailGameRewardTable(nullptr);
+    if (control.AccountManager) AccountModelLinks::Current().QueryFirstFailGame(*control.AccountManager);
 }
 
 void AccountLoginPlatformStarts::InitAdverts() {

@@ -28,7 +28,8 @@ public:
     void SetName(GameControl& control, const std::string& name, NameCallback callback) override;
 };
 
-// The first-failed-game record it reads (whether that reward was given) goes to the business activities.
+// The activity schedule and the first-failed-game record go to the activity managers through the account model's
+// links (AccountModelLinks).
 class AccountPostLoginRequests final : public PostLoginRequests {
 public:
     void SendDeviceInfo(GameControl& control) override;

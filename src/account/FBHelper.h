@@ -9,7 +9,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
-#include "social/FriendDataList.h"
+#include "social/data/FriendDataList.h"
 
 namespace eng::device {
 class Image;

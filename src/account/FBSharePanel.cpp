@@ -5,7 +5,6 @@
 #include "account/data/AccountInfo.h"
 #include "account/data/FBShareData.h"
 #include "account/model/AccountManager.h"
-#include "activities/ActivityListPanel.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
@@ -18,7 +17,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "roles/RoleSelectUIControl.h"
+#include "roles/data/Screens.h"
 
 namespace Game {
 
@@ -63,8 +62,8 @@ void FBSharePanel::SetData() {
 }
 
 void FBSharePanel::OnGoShare() {
-    RoleSelectUIControl::ShowPanel({});
-    ActivityListPanel::HidePanel();
+    OpenScreen(RoleListScreen);
+    if (onGoShare) onGoShare();
 }
 
 void FBSharePanel::OnGetReward() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/ui/PanelKit.h"
 #include "engine/base/DateTime.h"
 #include "items/ItemIconControl.h"
@@ -33,7 +35,11 @@ public:
     // Asks for the share record when none is held and for the share reward (the first item shows in the icon);
     // with a record held, shows the buttons of ButtonStates at the game clock's now.
     void SetData();
-    // Opens the role menu and hides the event list, so that the player shares from the role menu.
+    // Runs after Go share opened the role menu: the event list that shows this page hides itself, so that the
+    // player shares from the role menu (none by default).
+    std::function<void()> onGoShare;
+
+    // Opens the role menu, then onGoShare.
     void OnGoShare();
     // Claims the reward: only its premium-currency lines are added locally (AccountInfo's total), the reward
     // button gives way to the blocked one and the reward popup shows every item. An error changes nothing.

@@ -315,7 +315,13 @@ void ActivityListPanel::Select(Row row) {
         if (SwitchOn(VC::AddGoldContinue)) OpenPage<AddGoldContinuePanel>(ticket, filled);
         return;
     case Row::FBShare:
-        return OpenPage<FBSharePanel>(ticket, filled, true);
+        return OpenPage<FBSharePanel>(
+            ticket,
+            [](FBSharePanel& page) {
+                page.onGoShare = &ActivityListPanel::HidePanel;
+                page.SetData();
+            },
+            true);
     case Row::Count:
         return;
     }

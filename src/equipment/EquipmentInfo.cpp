@@ -730,6 +730,43 @@ public:
     }
     void ShowSellPanel(Action done) override { SellEquipUI::ShowPanel(std::move(done)); }
     void ShowBreakPanel(Action done) override { BreakEquipUI::ShowPanel(std::move(done)); }
+    bool AnyToEquipOrUpgrade(const std::string& kind, bool checkSummon) override {
+        AccountManager* account = ItemAccountModel::Current();
+        const EquipmentManager* equipment = account ? account->SetManager.get() : nullptr;
+        return equipment && equipment->IsAnyItemCanEquipOrUpgrade(kind, checkSummon);
+    }
+    bool BindForgingView(eng::GameObject& viewObject, Action onCancel) override {
+        auto* view = viewObject.GetComponent<EquipmentInfo>();
+        if (!view) return false;
+        view->onCancel = std::move(onCancel);
+        return true;
+    }
+    void ShowForgingView(eng::GameObject& viewObject, const ItemPtr& item) override {
+        auto* view = viewObject.GetComponent<EquipmentInfo>();
+        if (!view) return;
+        view->SetData(item, nullptr, false);
+        view->PrepareGem();
+        view->HideAllButton();
+    }
+    void HideViewButtons(eng::GameObject& viewObject) override {
+        if (auto* view = viewObject.GetComponent<EquipmentInfo>()) view->HideAllButton();
+    }
+    void ShowLevelUp(const ItemPtr& item, const std::vector<eng::GameObject*>& materials, Action done) override {
+        CanvasControl* top = CanvasControl::TopCanva();
+        if (!top) {
+            if (done) done();
+            return;
+        }
+        top->GetPanelAsync<EquipAddLevelShowUI>(EquipAddLevelShowUI::Name,
+                                                [item, materials, done](EquipAddLevelShowUI* overlay) {
+                                                    if (!overlay) {
+                                                        if (done) done();
+                                                        return;
+                                                    }
+                                                    overlay->gameObject().SetAsLastSibling();
+                                                    overlay->SetData_AddExp(item, materials, done);
+                                                });
+    }
 };
 
 } // namespace

@@ -31,16 +31,7 @@ void EquipmentItem::Update() {
 }
 
 ItemIconControl* EquipmentItem::MakeIcon(eng::GameObject* anchor, const std::string& prefab, std::string_view owner) {
-    if (!anchor) {
-        eng::log::Error("{}: no anchor for the item icon", owner);
-        return nullptr;
-    }
-    for (eng::GameObject* child : anchor->Children())
-        eng::Destroy(child);
-    eng::GameObject* copy = UiAssetLoader::InstantiateUnder(prefab, anchor);
-    auto* icon = copy ? copy->GetComponent<ItemIconControl>() : nullptr;
-    if (!icon) eng::log::Error("{}: the item icon template '{}' gave no icon", owner, prefab);
-    return icon;
+    return ItemIconControl::MakeUnder(anchor, prefab, owner);
 }
 
 void EquipmentItem::Init() {

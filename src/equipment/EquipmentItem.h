@@ -36,8 +36,7 @@ public:
 
     // Once per component: empties the anchor and makes the icon under it.
     void Init();
-    // Empties the anchor and makes an item icon from the template under it; null (logged for `owner`) without an
-    // anchor or when the template gives no icon.
+    // ItemIconControl::MakeUnder.
     static ItemIconControl* MakeIcon(eng::GameObject* anchor, const std::string& prefab, std::string_view owner);
     // Gives the item (or none) to the icon, shown only while it holds one.
     void SetData(const std::shared_ptr<ItemData>& item);

@@ -19,6 +19,7 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
 #include "items/data/ItemData.h"
+#include "items/data/ItemHelper.h"
 #include "items/data/ItemStaticData.h"
 #include "presentation/EffectControl.h"
 
@@ -93,34 +94,7 @@ void ExtraRewardUIControl::Show(const std::string& title, const ItemRecords& ite
 }
 
 ExtraRewardUIControl::ItemRecords ExtraRewardUIControl::MergeItems(const ItemRecords& items) {
-    ItemRecords merged;
-    // Entries already copied, so that a caller's record (perhaps a live inventory entry) is never changed.
-    std::vector<bool> copied;
-    for (const auto& item : items) {
-        if (!item) continue;
-        const auto row = item->ItemStaticData();
-        std::size_t at = merged.size();
-        if (row && row->StackLimit() != 1) {
-            for (std::size_t i = 0; i < merged.size(); ++i) {
-                if (merged[i]->StaticID() == item->StaticID()) {
-                    at = i;
-                    break;
-                }
-            }
-        }
-        if (at == merged.size()) {
-            merged.push_back(item);
-            copied.push_back(false);
-            continue;
-        }
-        if (!copied[at]) {
-            merged[at] = merged[at]->Clone();
-            copied[at] = true;
-        }
-        const long long sum = static_cast<long long>(merged[at]->Count) + item->Count;
-        merged[at]->Count = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-    }
-    return merged;
+    return ItemHelper::MergeRewardLines(items);
 }
 
 ExtraRewardUIControl::Layout ExtraRewardUIControl::LayoutFor(std::size_t count) {

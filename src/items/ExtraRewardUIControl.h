@@ -62,8 +62,7 @@ public:
     ItemIconControl* GetItemByCache();
     void SetBoxImage(const std::string& closed, const std::string& open, const std::string& lid);
 
-    // The reward lines merged by item: a later line of a stackable item adds its count to the first line of that
-    // item. The merged lines are copies; the given records are never changed.
+    // ItemHelper::MergeRewardLines.
     static ItemRecords MergeItems(const ItemRecords& items);
     static Layout LayoutFor(std::size_t count);
     bool IsRevealing() const {

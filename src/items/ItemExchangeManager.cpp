@@ -7,6 +7,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
+#include "account/model/AccountModelLinks.h"
 #include "content/PublicVariableStaticData.h"
 #include "engine/base/Log.h"
 #include "items/ItemBreakRequest.h"
@@ -16,7 +17,6 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemExchangeStaticData.h"
 #include "items/data/ItemStaticData.h"
-#include "quests/QuestManager.h"
 
 namespace Game {
 
@@ -77,10 +77,7 @@ void ItemExchangeManager::ApplyExchangeItem(const std::string& formulaId, int co
                           formulaId, formula->SourceItem);
     }
     if (!result) return;
-    auto& quests = *Account.QuestManager;
-    quests.ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 0, count);
-    if (const int value = formula ? ExchangeProgressValue(formula->Type) : 0; value != 0)
-        quests.ProcessQuestProgress(QuestManager::QuestType::ItemExchange, value, count);
+    AccountModelLinks::Current().ItemsExchanged(Account, formula ? ExchangeProgressValue(formula->Type) : 0, count);
     items.ProcessCreateItemResult(result->CreateItemResult);
     if (Account.AccountData) Account.AccountData->Info->Money = result->NowMoney;
 }

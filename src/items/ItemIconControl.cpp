@@ -21,13 +21,13 @@
 #include "equipment/data/EquipClassStaticData.h"
 #include "equipment/data/EquipData.h"
 #include "items/ItemControl.h"
+#include "items/WeaponTypeIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "pets/data/PetClassRefrenceStaticData.h"
 #include "pets/data/PetData.h"
 #include "pets/data/PetStaticData.h"
 #include "presentation/EffectControl.h"
-#include "roles/WeaponTypeIconControl.h"
 #include "runes/data/RuneData.h"
 
 namespace Game {
@@ -291,6 +291,20 @@ void ItemIconControl::ShowChangeFragment() {
 void ItemIconControl::SetOnClick(IconHandler handler) {
     _OnClick = std::move(handler);
     if (Button) Button->SetEnabled(static_cast<bool>(_OnClick));
+}
+
+ItemIconControl* ItemIconControl::MakeUnder(eng::GameObject* anchor, const std::string& prefab,
+                                            std::string_view owner) {
+    if (!anchor) {
+        eng::log::Error("{}: no anchor for the item icon", owner);
+        return nullptr;
+    }
+    for (eng::GameObject* child : anchor->Children())
+        eng::Destroy(child);
+    eng::GameObject* copy = UiAssetLoader::InstantiateUnder(prefab, anchor);
+    auto* icon = copy ? copy->GetComponent<ItemIconControl>() : nullptr;
+    if (!icon) eng::log::Error("{}: the item icon template '{}' gave no icon", owner, prefab);
+    return icon;
 }
 
 void ItemIconControl::OnShowItemInfo(ItemIconControl* icon) {

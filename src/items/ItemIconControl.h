@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/widgets/IconHoleControl.h"
@@ -20,7 +21,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "roles/WeaponTypeIconControl.h"
+#include "items/WeaponTypeIconControl.h"
 
 namespace eng::ui {
 class EventTrigger;
@@ -132,6 +133,9 @@ public:
     void OnCutBackItemClick();
     // The default click handler: the information view that fits the icon's item.
     static void OnShowItemInfo(ItemIconControl* icon);
+    // Empties the anchor and makes an item icon from the template under it; null (logged for `owner`) without an
+    // anchor or when the template gives no icon.
+    static ItemIconControl* MakeUnder(eng::GameObject* anchor, const std::string& prefab, std::string_view owner);
     void OnPointerDown(eng::ui::PointerEventData& data) override;
     void OnPointerUp(eng::ui::PointerEventData& data) override;
     // The cut-back button's press and release (registered on its press-and-release listener).

@@ -9,6 +9,7 @@
 #include "account/data/AccountInfoList.h"
 #include "account/data/LoginInfo.h"
 #include "account/model/AccountManager.h"
+#include "account/model/AccountModelLinks.h"
 #include "character/data/RoleData.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/EngineHelper.h"
@@ -23,14 +24,8 @@
 #include "items/data/RecoverItemData.h"
 #include "net/http/HttpManager.h"
 #include "net/json/JsonSerializer.h"
-#include "pets/AccountBuffManager.h"
-#include "pets/PetFateManager.h"
-#include "pets/data/PetFateData.h"
-#include "roles/SkillManager.h"
-#include "roles/StarManager.h"
 #include "roles/data/FashionStaticData.h"
 #include "roles/data/StarInfo.h"
-#include "shops/CustomStoreManager.h"
 
 namespace Game {
 
@@ -214,7 +209,7 @@ void ItemManager::ProcessCreateItemResult(const ItemList& lines, const std::stri
         Relogin(std::move(rewardUids));
     }
     UpdateBagItemCount();
-    Account.CustomStoreManager->RefreshTriggerList(storeId, "", "");
+    AccountModelLinks::Current().ItemsChanged(Account, storeId);
 }
 
 bool ItemManager::ApplyLine(const ItemPtr& line) {
@@ -235,15 +230,14 @@ bool ItemManager::ApplyLine(const ItemPtr& line) {
         Account.AddExp(count, Account.VersionControlManager->VersionInfo());
     } else if (id == ItemStaticData::GuildPointItemID && account.Guild) {
         account.Guild->Point = AddClamped(account.Guild->Point, count);
-    } else if (auto star = id == ItemStaticData::StarDKPItemID ? Account.StarManager->StarInfo() : nullptr) {
+    } else if (auto star = id == ItemStaticData::StarDKPItemID ? AccountModelLinks::Current().Star(Account) : nullptr) {
         star->DKP = AddClamped(star->DKP, count);
     } else {
         // Guild points without a guild and star points without a star record fall through to the row rules.
         const auto row = line->ItemStaticData();
         if (row->IsPetType()) {
             AddEntry(line, "pet");
-            const auto fate = Account.PetFateManager->GetPetFateData(true);
-            account.Info->PetAddMaxEnergy = Account.AccountBuffManager->PetAddMaxHP(fate.get());
+            AccountModelLinks::Current().PetAdded(Account);
             return true;
         }
         if (row->IsRoleType()) return true; // the re-login brings the role; nothing is stored
@@ -266,7 +260,7 @@ void ItemManager::AddEntry(const ItemPtr& line, const char* kind) {
         // Appending would leave two entries of one unique id; the server's line replaces the owned entry instead.
         eng::log::Warning("ItemManager: {} reward line '{}' of item '{}' is already owned; the owned entry is replaced",
                           kind, line->UID(), line->StaticID());
-        if (ReplaceEntry(line)) Account.SkillManager->UpdateMaterialItem(line);
+        if (ReplaceEntry(line)) AccountModelLinks::Current().ItemReplaced(Account, line);
         return;
     }
     items.push_back(line);
@@ -323,8 +317,8 @@ void ItemManager::Relogin(std::set<std::string> rewardUids) {
 
 void ItemManager::UpdateClientItem(const ItemPtr& item) {
     if (!ReplaceEntry(item)) return;
-    Account.SkillManager->UpdateMaterialItem(item);
-    Account.CustomStoreManager->RefreshTriggerList("", "", "");
+    AccountModelLinks::Current().ItemReplaced(Account, item);
+    AccountModelLinks::Current().ItemsChanged(Account, "");
 }
 
 bool ItemManager::ReplaceEntry(const ItemPtr& item) {
@@ -372,7 +366,7 @@ void ItemManager::CostItem(const std::string& uid, int count) {
         RemoveFromIndexes(entry);
     }
     UpdateBagItemCount();
-    Account.CustomStoreManager->RefreshTriggerList("", "", "");
+    AccountModelLinks::Current().ItemsChanged(Account, "");
 }
 
 void ItemManager::CostItems(const std::map<std::string, int>& costs) {

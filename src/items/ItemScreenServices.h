@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class GameObject;
@@ -20,7 +21,8 @@ class SceneStaticData;
 // client services (ClientServices), each installed by the folder that owns the screen (`InstallItemLinks` on its
 // class). Unset, a service does nothing and its callbacks are not called. Main thread only.
 
-// The equipment view and the equipment bulk panels. Installed by equipment.
+// The equipment view (as the item screens and the forging screen host it), the equipment bulk panels, the
+// level-up show and the equipment reminder of the screens below equipment. Installed by equipment.
 class EquipmentScreens {
 public:
     static constexpr std::string_view ServiceName = "EquipmentScreens";
@@ -37,6 +39,19 @@ public:
     // Bulk panels; the callback runs after a sale or break.
     virtual void ShowSellPanel(Action done) = 0;
     virtual void ShowBreakPanel(Action done) = 0;
+    // Whether the held account has a piece to equip or upgrade for a kind ("Pet", "Role", ...; summoning counted
+    // with checkSummon), as the equipment manager's check says; false without an account model.
+    virtual bool AnyToEquipOrUpgrade(const std::string& kind, bool checkSummon) = 0;
+    // The equipment view a forging screen hosts on its copied view object: gives it the close handler; false when
+    // the object holds no equipment view.
+    virtual bool BindForgingView(eng::GameObject& view, Action onCancel) = 0;
+    // Shows an item in the hosted view with its gem holes ready and every button hidden.
+    virtual void ShowForgingView(eng::GameObject& view, const ItemPtr& item) = 0;
+    // Hides every button of the hosted view (after a gem left the piece).
+    virtual void HideViewButtons(eng::GameObject& view) = 0;
+    // The level-up show on the top canvas: the item, its materials flying to it, then done; done runs at once
+    // when the show cannot be opened (also unset).
+    virtual void ShowLevelUp(const ItemPtr& item, const std::vector<eng::GameObject*>& materials, Action done) = 0;
 };
 
 class EquipmentScreens::Default final : public EquipmentScreens {
@@ -44,6 +59,13 @@ public:
     void ShowView(eng::GameObject&, const ItemPtr&, const ItemPtr&, bool, bool, Action, Action, Action) override {}
     void ShowSellPanel(Action) override {}
     void ShowBreakPanel(Action) override {}
+    bool AnyToEquipOrUpgrade(const std::string&, bool) override { return false; }
+    bool BindForgingView(eng::GameObject&, Action) override { return false; }
+    void ShowForgingView(eng::GameObject&, const ItemPtr&) override {}
+    void HideViewButtons(eng::GameObject&) override {}
+    void ShowLevelUp(const ItemPtr&, const std::vector<eng::GameObject*>&, Action done) override {
+        if (done) done();
+    }
 };
 
 // The rune view, the rune bulk sale and the rune set buttons. Installed by runes.

@@ -16,11 +16,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/IconCache.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
 #include "items/data/ItemData.h"
+#include "items/data/ItemHelper.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
 #include "lobby/LobbyPet3DModelControl.h"
@@ -88,7 +88,7 @@ void PetRewardUIControl::Show(const std::string& message, const ItemRecords& ite
     if (InfoOjbect) InfoOjbect->SetActive(!message.empty());
     CloseCallback = std::move(closeCallback);
     _PetControlObject.Reset();
-    ShowItem(merge ? ExtraRewardUIControl::MergeItems(items) : items);
+    ShowItem(merge ? ItemHelper::MergeRewardLines(items) : items);
     ShowPet(petId);
 }
 

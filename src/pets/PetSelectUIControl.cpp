@@ -20,7 +20,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Toggle.h"
-#include "equipment/EquipmentManager.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"
@@ -216,9 +215,8 @@ void PetSelectUIControl::ShowCountImage(int inCount) {
 // --- Shown and hidden -------------------------------------------------------------------------------------------
 
 void PetSelectUIControl::OnEnable() {
-    AccountManager* account = ItemAccountModel::Current();
-    const EquipmentManager* equipment = account ? account->SetManager.get() : nullptr;
-    EngineHelper::SetActivity(Remind_Upgrade.Get(), equipment && equipment->IsAnyItemCanEquipOrUpgrade("Pet", false));
+    EngineHelper::SetActivity(Remind_Upgrade.Get(),
+                              ClientServices::Current().Get<EquipmentScreens>().AnyToEquipOrUpgrade("Pet", false));
     if (!_PetID.empty()) Switch2D3D();
 }
 

@@ -6,16 +6,13 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
-#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
-#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "roles/RoleFashionItem.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
 #include "roles/data/FashionStaticData.h"
-#include "shops/CustomStoreUIControl.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -28,14 +25,6 @@ using role_screen::ShowComponent;
 int IndexOf(const std::vector<std::shared_ptr<FashionStaticData>>& list, const std::string& id) {
     const auto found = std::find_if(list.begin(), list.end(), [&id](const auto& row) { return row && row->ID == id; });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
-
-// Opens a store screen and pushes it on the lobby history; `ready` readies it first.
-template <class Store> void OpenStore(std::function<void(Store&)> ready) {
-    Store::Open(PanelCanvas::Main, [ready = std::move(ready)](Store& store) {
-        if (ready) ready(store);
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-    });
 }
 
 } // namespace
@@ -185,13 +174,10 @@ void RoleFashionUIControl::OnGoStore() {
                                        LocalizationText::Get("UI_Fashion_NoSource"));
         break;
     case 1:
-        OpenStore<StoreUIControl>([](StoreUIControl& store) {
-            store.IsDynamicStore = true;
-            store.OnShowRefresh();
-        });
+        OpenScreen(DynamicStoreScreen);
         break;
     case 2:
-        OpenStore<CustomStoreUIControl>({});
+        OpenScreen(GiftStoreScreen);
         break;
     default:
         break;

@@ -2,7 +2,7 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "challenges/FriendFightHelpManager.h"
+#include "challenges/data/GameFriendFightData.h"
 #include "character/data/RoleData.h"
 
 namespace Game {

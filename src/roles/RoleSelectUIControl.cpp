@@ -22,7 +22,6 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
-#include "equipment/EquipmentManager.h"
 #include "equipment/data/EquipData.h"
 #include "equipment/data/EquipStaticData.h"
 #include "items/ItemIconControl.h"
@@ -38,7 +37,7 @@
 #include "roles/RoleUIControl.h"
 #include "roles/data/RoleDateStaticData.h"
 #include "roles/skills/SimpleSkillIconControl.h"
-#include "social/RoleRankingPanel.h"
+#include "social/data/Screens.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 
@@ -384,8 +383,7 @@ void RoleSelectUIControl::OnSetLobby() {
 
 void RoleSelectUIControl::OnRoleRanking() {
     if (RoleID.empty()) return;
-    const std::string roleId = RoleID;
-    RoleRankingPanel::Open(PanelCanvas::Main, [roleId](RoleRankingPanel& panel) { panel.SetData(roleId); });
+    OpenScreen(RoleRankingScreen, {.roleId = RoleID});
 }
 
 void RoleSelectUIControl::OnRoleDialogue() {

@@ -10,11 +10,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/routine/Routine.h"
 #include "items/ItemListUIControl.h"
+#include "items/WeaponTypeIconControl.h"
 #include "lobby/DragRotationControl.h"
 #include "lobby/TalkBubble.h"
 #include "roles/RoleSettingUIControl.h"
 #include "roles/RoleSimpleInfoPanel.h"
-#include "roles/WeaponTypeIconControl.h"
 
 namespace Game {
 

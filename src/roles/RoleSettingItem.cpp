@@ -5,7 +5,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "challenges/FriendFightHelpManager.h"
+#include "challenges/data/GameFriendFightData.h"
 #include "character/data/CharacterClassRefrenceStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
@@ -20,17 +20,24 @@
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
+#include "items/WeaponTypeIconControl.h"
 #include "items/data/ItemData.h"
 #include "pets/data/PetClassRefrenceStaticData.h"
 #include "pets/data/PetData.h"
 #include "pets/data/PetStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
-#include "roles/WeaponTypeIconControl.h"
 #include "social/FriendManager.h"
 
 namespace Game {
 
 namespace {
+
+// Whether the object or one above it carries a component of a screen that hides the role cells' reminders.
+bool UnderRemindersHidden(const eng::GameObject& object) {
+    for (const eng::GameObject* g = &object; g; g = g->parent())
+        for (eng::Component* component : g->AllComponents())
+            if (dynamic_cast<const RoleRemindersHidden*>(component)) return true;
+    return false;
+}
 
 bool IsHPMode(RoleSettingUIControl::SettingMode mode) {
     return mode == RoleSettingUIControl::SettingMode::RoleWithHP_Expedition ||
@@ -141,7 +148,7 @@ void RoleSettingItem::ProcessStar(int inNowStars, int inMaxStars) {
 
 void RoleSettingItem::RefreshRemind_Role() {
     if (!Remind) return;
-    if (gameObject().GetComponentInParent<EnterSceneUIControl>()) {
+    if (UnderRemindersHidden(gameObject())) {
         Remind->SetActive(false);
         return;
     }

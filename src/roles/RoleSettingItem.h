@@ -7,14 +7,21 @@
 #include "core/ui/PanelKit.h"
 #include "core/widgets/IconStarControl.h"
 #include "engine/ui/Slider.h"
+#include "items/WeaponTypeIconControl.h"
 #include "roles/RoleSelectItemInfo.h"
 #include "roles/RoleSettingUIControl.h"
-#include "roles/WeaponTypeIconControl.h"
 
 namespace Game {
 
 class AccountManager;
 class PetStaticData;
+
+// A screen whose role cells keep their class-up reminder hidden (the stage entry's team screen): its component
+// derives from this too, so that a cell below it finds it without knowing the screen.
+class RoleRemindersHidden {
+public:
+    virtual ~RoleRemindersHidden() = default;
+};
 
 // One cell of the role picker, also the role card of other screens (the end-of-stage rows, the player card, the
 // expedition and abyss slots) and a pet cell of the pet lists: the role's pictures, level, stars, weapon badge and

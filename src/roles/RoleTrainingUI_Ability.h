@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
-#include "roles/WeaponTypeIconControl.h"
+#include "items/WeaponTypeIconControl.h"
 
 namespace Game {
 

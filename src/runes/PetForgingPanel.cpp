@@ -6,6 +6,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "character/data/CharacterStaticData.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/RunState.h"
 #include "core/VersionControlManager.h"
@@ -128,13 +129,12 @@ void PetForgingPanel::Init() {
     if (EquipmentInfo_Anchor) {
         EngineHelper::DestroyAllChild(EquipmentInfo_Anchor.Get());
         eng::GameObject* made = UiAssetLoader::InstantiateUnder(EquipmentInfoPrefab, EquipmentInfo_Anchor.Get());
-        EquipInfo.Reset(made ? made->GetComponent<Game::EquipmentInfo>() : nullptr);
+        auto& views = ClientServices::Current().Get<EquipmentScreens>();
+        EquipInfo.Reset(made && views.BindForgingView(*made, Bind(&PetForgingPanel::OnEquipInfoClose)) ? made
+                                                                                                       : nullptr);
         if (!EquipInfo) eng::log::Error("{}: the equipment popup '{}' could not be made", Name, EquipmentInfoPrefab);
     }
-    if (EquipInfo) {
-        EquipInfo->onCancel = Bind(&PetForgingPanel::OnEquipInfoClose);
-        EquipInfo->gameObject().SetActive(false);
-    }
+    if (EquipInfo) EquipInfo->SetActive(false);
     Show(MakeEquipButton, ForgingSwitchOn(EquipmentFragmentSwitch));
     // The gem panel may wake after this screen: its icons must exist before the first tab sets its frame.
     if (GemUpgradePanel) GemUpgradePanel->Init(true);
@@ -265,7 +265,7 @@ void PetForgingPanel::OnShowUsing(bool isShow) {
 }
 
 void PetForgingPanel::OnClickMask() {
-    ShowComponent(EquipInfo, false);
+    if (EquipInfo) EquipInfo->SetActive(false);
 }
 
 void PetForgingPanel::OnEquipInfoClose() {
@@ -380,10 +380,8 @@ void PetForgingPanel::OnMaterialClick(ItemIconControl* icon) {
         if (row->Is(ItemType::Equip)) {
             Show(EquipInfoMask, true);
             if (EquipInfo) {
-                EquipInfo->gameObject().SetActive(true);
-                EquipInfo->SetData(item, nullptr, false);
-                EquipInfo->PrepareGem();
-                EquipInfo->HideAllButton();
+                EquipInfo->SetActive(true);
+                ClientServices::Current().Get<EquipmentScreens>().ShowForgingView(*EquipInfo, item);
             }
         } else if (row->Is(ItemType::Gem) &&
                    _GemMaterialItems.size() < static_cast<std::size_t>(GemManager::GemUpgradeNeedCount) &&
@@ -424,7 +422,7 @@ void PetForgingPanel::OnRemoveGemMaterial(const RowPtr& row) {
 }
 
 void PetForgingPanel::OnEquipInfoGemRemove(const std::shared_ptr<ItemStaticData>& /*gemItem*/) {
-    if (EquipInfo) EquipInfo->HideAllButton();
+    if (EquipInfo) ClientServices::Current().Get<EquipmentScreens>().HideViewButtons(*EquipInfo);
     FilterShowItems();
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
-#include "equipment/EquipmentInfo.h"
 #include "items/ItemExchangeHost.h"
 #include "items/ItemExchangePanel.h"
 #include "runes/GemUpgradePanel.h"
@@ -60,7 +59,8 @@ public:
     ENG_DECLARE_FIELDS(GC_PET_FORGING_PANEL_FIELDS)
     std::string EquipmentInfoPrefab = "UI/TeamSet/EquipInfo";
 
-    eng::Ref<Game::EquipmentInfo> EquipInfo;
+    // The equipment view copied from EquipmentInfoPrefab under its anchor (equipment's, through EquipmentScreens).
+    eng::Ref<eng::GameObject> EquipInfo;
     int MakeNumber = 1;
     eQuality _Color = eQuality::White;
     bool _IsShowEquiping = false;

@@ -2,7 +2,9 @@
 // with its make count.
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
@@ -20,7 +22,7 @@
 #include "items/data/ItemEnums.h"
 #include "items/data/ItemExchangeStaticData.h"
 #include "items/data/ItemStaticData.h"
-#include "pets/PetRewardUIControl.h"
+#include "pets/data/Screens.h"
 #include "runes/GemManager.h"
 #include "runes/GemRequests.h"
 #include "runes/PetForgingPanel.h"
@@ -96,7 +98,7 @@ void PetForgingPanel::OnGemUpgrade(const std::shared_ptr<GemUpgradeResult>& resu
         EndUpgrade();
         return;
     }
-    PetRewardUIControl::ItemRecords items;
+    std::vector<std::shared_ptr<ItemData>> items;
     if (result->NewGemItem) items.push_back(result->NewGemItem);
     for (const auto& gem : result->ReturnGems)
         if (gem) items.push_back(gem);
@@ -109,12 +111,11 @@ void PetForgingPanel::OnGemUpgrade(const std::shared_ptr<GemUpgradeResult>& resu
         message = LocalizationText::Get(event->Description);
     }
     auto showReward = [self = Self(), message, items, petId] {
-        PetRewardUIControl::ShowPanel(
-            message, items, petId,
-            [self] {
-                if (PetForgingPanel* panel = self.Get()) panel->EndUpgrade();
-            },
-            false);
+        const auto end = [self] {
+            if (PetForgingPanel* panel = self.Get()) panel->EndUpgrade();
+        };
+        // Without the popup the upgrade ends at once.
+        if (!OpenScreen(PetRewardScreen, {.message = message, .items = items, .petId = petId, .onClose = end})) end();
     };
     if (!GemUpgradePanel) {
         showReward();

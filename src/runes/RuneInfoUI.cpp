@@ -20,7 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Listen.h"
-#include "equipment/EquipmentItem.h"
+#include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemSellResult.h"
@@ -107,7 +107,7 @@ void RuneInfoUI::OnDisable() {
 }
 
 void RuneInfoUI::Init() {
-    if (!Icon && IconAnchor) Icon.Reset(EquipmentItem::MakeIcon(IconAnchor.Get(), ItemIconPrefab, Name));
+    if (!Icon && IconAnchor) Icon.Reset(ItemIconControl::MakeUnder(IconAnchor.Get(), ItemIconPrefab, Name));
 }
 
 void RuneInfoUI::SetData(const std::shared_ptr<ItemData>& item, const std::string& roleGenre, eOperationMode mode,

@@ -2,7 +2,7 @@
 
 #include "content/LocalizationText.h"
 #include "core/ui/CanvasControl.h"
-#include "equipment/EquipmentItem.h"
+#include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 
@@ -26,7 +26,7 @@ void RunePopupInfoUI::HidePanel() {
 
 void RunePopupInfoUI::SetItemData(const std::shared_ptr<ItemData>& item) {
     if (!ItemIcon) {
-        ItemIcon.Reset(EquipmentItem::MakeIcon(ItemAnchor.Get(), ItemIconPrefab, Name));
+        ItemIcon.Reset(ItemIconControl::MakeUnder(ItemAnchor.Get(), ItemIconPrefab, Name));
         if (ItemIcon && ItemIcon->Remind) ItemIcon->Remind->gameObject().SetActive(false);
         if (ItemIcon && ItemIcon->Remind_Card) ItemIcon->Remind_Card->gameObject().SetActive(false);
     }

@@ -10,13 +10,14 @@
 #include "account/model/AccountManager.h"
 #include "character/data/RoleData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
-#include "equipment/EquipAddLevelShowUI.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemSellResult.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
@@ -298,20 +299,7 @@ void RuneUIPanel::SendUpgrade() {
                 OpenScreen(RuneInfoScreen, {.item = result->RuneItemData, .roleGenre = roleId, .compare = before});
                 ShowFightChange(roleId, fightBefore);
             };
-            CanvasControl* top = CanvasControl::TopCanva();
-            if (!top) {
-                finish();
-                return;
-            }
-            top->GetPanelAsync<EquipAddLevelShowUI>(EquipAddLevelShowUI::Name,
-                                                    [shown, icons, finish](EquipAddLevelShowUI* overlay) {
-                                                        if (!overlay) {
-                                                            finish();
-                                                            return;
-                                                        }
-                                                        overlay->gameObject().SetAsLastSibling();
-                                                        overlay->SetData_AddExp(shown, icons, finish);
-                                                    });
+            ClientServices::Current().Get<EquipmentScreens>().ShowLevelUp(shown, icons, finish);
         });
 }
 

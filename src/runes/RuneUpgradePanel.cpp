@@ -9,7 +9,7 @@
 #include "core/EngineHelper.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/ui/RectTransform.h"
-#include "equipment/EquipmentItem.h"
+#include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
@@ -37,7 +37,7 @@ void RuneUpgradePanel::OnDisable() {
 }
 
 void RuneUpgradePanel::Init() {
-    if (!icon_ && IconAnchor) icon_.Reset(EquipmentItem::MakeIcon(IconAnchor.Get(), ItemIconPrefab, Name));
+    if (!icon_ && IconAnchor) icon_.Reset(ItemIconControl::MakeUnder(IconAnchor.Get(), ItemIconPrefab, Name));
     if (!listBound_) {
         listBound_ = true;
         ListCells(AddExpSelectItemsScroll.Get(), MaterialCellTemplate.Get(), &RuneUpgradePanel::DisplayMaterialItems);

@@ -20,9 +20,9 @@
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
 #include "social/ChatManager.h"
-#include "social/FriendDataList.h"
 #include "social/data/FBInviteRewardStaticData.h"
 #include "social/data/FriendDBData.h"
+#include "social/data/FriendDataList.h"
 #include "social/data/GFInviteRewardStaticData.h"
 #include "social/data/GameFriendData.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/ClientServices.h"
 #include "social/HeadPicPanel.h"
+#include "social/RoleRankingPanel.h"
 #include "social/data/Screens.h"
 
 namespace Game {
@@ -12,6 +13,10 @@ void RegisterSocialScreens(ClientServices& services) {
         HeadPicPanel::OpenOrNull(PanelCanvas::Main, [](HeadPicPanel* panel) {
             if (panel) panel->MakeEquipSetData();
         });
+    });
+    router.Register(RoleRankingScreen, [](const RoleRankingArgs& args) {
+        RoleRankingPanel::Open(PanelCanvas::Main,
+                               [roleId = args.roleId](RoleRankingPanel& panel) { panel.SetData(roleId); });
     });
 }
 

@@ -20,6 +20,7 @@
 #include "core/CustomSetting.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/WebViewObject.h"
 #include "devserver/DevEventStore.h"
 #include "engine/base/TimeSpan.h"
@@ -33,6 +34,7 @@
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/SignInMonthPanel.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "roles/RoleSelectUIControl.h"
 #include "social/AnnounceUIPanel.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
@@ -68,6 +70,17 @@ protected:
             called = true;
         });
         StepUntilReal([&] { return called; }, 10);
+        Settle();
+        return hub;
+    }
+    // The hub opened with the share switch on and its share page chosen, once the page shows and the requests are
+    // answered; null when either does not show.
+    ActivityListPanel* OpenOnSharePage() {
+        Switch({50});
+        ActivityListPanel* hub = OpenHub();
+        if (!hub) return nullptr;
+        hub->Select(HubRow::FBShare);
+        if (!StepUntilReal([&] { return PageOf<Game::FBSharePanel>(*hub) != nullptr; }, 10)) return nullptr;
         Settle();
         return hub;
     }
@@ -282,12 +295,8 @@ INSTANTIATE_TEST_SUITE_P(, EventHubRowTest,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(EventHubTest, ReopeningTheHubAfterTheSharePageShowsItAgainWithItsButtonsRefreshed) {
-    Switch({50});
-    ActivityListPanel* hub = OpenHub();
-    ASSERT_NE(hub, nullptr);
-    hub->Select(HubRow::FBShare);
-    ASSERT_TRUE(StepUntilReal([&] { return PageOf<Game::FBSharePanel>(*hub) != nullptr; }, 10));
-    Settle();
+    ActivityListPanel* hub = OpenOnSharePage();
+    ASSERT_NE(hub, nullptr) << "the share page shows in the hub";
     Game::FBSharePanel* share = PageOf<Game::FBSharePanel>(*hub);
     hub->gameObject().SetActive(false);
     EXPECT_FALSE(share->gameObject().activeSelf());
@@ -302,6 +311,18 @@ TEST_F(EventHubTest, ReopeningTheHubAfterTheSharePageShowsItAgainWithItsButtonsR
     EXPECT_TRUE(share->GetRewardButton->activeSelf());
     EXPECT_FALSE(share->GoShareButton->activeSelf());
     EXPECT_FALSE(share->RewardButtonBlock->activeSelf());
+}
+
+TEST_F(EventHubTest, GoShareOnTheSharePageOpensTheRoleMenuAndHidesTheHub) {
+    ActivityListPanel* hub = OpenOnSharePage();
+    ASSERT_NE(hub, nullptr) << "the share page shows in the hub";
+    Game::CanvasControl* canvas = Game::CanvasControl::Instance();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_FALSE(canvas->IsPanelShow(Game::RoleSelectUIControl::Name));
+    PageOf<Game::FBSharePanel>(*hub)->OnGoShare();
+    EXPECT_FALSE(ActivityListPanel::IsShow()) << "the hub hides itself once the share goes to the role menu";
+    EXPECT_TRUE(StepUntilReal([&] { return canvas->IsPanelShow(Game::RoleSelectUIControl::Name); }, 10))
+        << "the role menu opens by its key";
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PetsServerTest.h"
 #include "account/data/AccountInfo.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "core/ui/ConnectionUI.h"
@@ -19,6 +21,7 @@
 #include "pets/PetSelectUIControl.h"
 #include "pets/data/PetData.h"
 #include "roles/RoleSettingItem.h"
+#include "support/client/FakeItemScreens.h"
 #include "support/client/FakePetViewer.h"
 #include "support/client/ScreenScene.h"
 
@@ -194,6 +197,21 @@ TEST_F(PetScreenTest, SummoningShortOfFragmentsSaysSoAndSendsNothing) {
     Step();
     EXPECT_EQ(scene.BoxTexts(), Ids{"Msg|short"});
     EXPECT_TRUE(SentTo("PetHandler.SummonPet").empty());
+}
+
+// --- The upgrade mark -------------------------------------------------------------------------------------------
+
+TEST_F(PetScreenTest, TheUpgradeMarkShowsTheEquipmentServicesAnswerForPetsEachTimeTheScreenShows) {
+    auto equipment = std::make_shared<gc_test::FakeEquipmentScreens>();
+    Game::ClientServices::Current().Set<Game::EquipmentScreens>(equipment);
+    for (const bool toEquip : {true, false, true}) {
+        equipment->toEquip = toEquip;
+        panel->gameObject().SetActive(false);
+        panel->gameObject().SetActive(true);
+        EXPECT_EQ(panel->Remind_Upgrade->activeSelf(), toEquip);
+    }
+    const std::vector<std::pair<std::string, bool>> pets(3, {"Pet", false});
+    EXPECT_EQ(equipment->remindersAsked, pets) << "the pets' kind, without the summon check";
 }
 
 // --- 2D and 3D --------------------------------------------------------------------------------------------------

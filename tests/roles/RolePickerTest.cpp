@@ -117,6 +117,52 @@ protected:
 
 // The owned roles in the client's order with the leader marked; every role with the unowned locked; the rows are
 // copies of the account's roles.
+// A screen that keeps its role cells' class-up reminder hidden, as the stage entry's team screen does.
+class RemindersHiddenHost final : public eng::Component, public Game::RoleRemindersHidden {
+public:
+    std::string_view TypeName() const override { return "RemindersHiddenHost"; }
+    bool WantsUpdate() const override { return false; }
+};
+
+struct ReminderCase {
+    const char* name;
+    bool underHost;     // the cell sits two levels below a host that hides reminders
+    const char* roleId; // "Z" is not owned
+    bool lockBefore;    // the cell's lock before the refresh (the reminder is shown then)
+    bool lock;          // and after it
+};
+
+class RolePickerReminder : public RolePicker, public ::testing::WithParamInterface<ReminderCase> {};
+
+// Below a host the reminder hides and the lock is left as it was; elsewhere the rules run (an unowned role shows the
+// lock, an owned role without a class row shows neither).
+TEST_P(RolePickerReminder, TheClassUpReminderFollowsTheHostAndTheRole) {
+    const ReminderCase& c = GetParam();
+    eng::GameObject* host = eng::ui::CreateUIObject("Host");
+    if (c.underHost) host->AddComponent<RemindersHiddenHost>();
+    eng::GameObject* list = eng::ui::CreateUIObject("List", host);
+    eng::GameObject* object = eng::ui::CreateUIObject("Cell", list);
+    eng::ui::CreateUIObject("Remind", object);
+    eng::ui::CreateUIObject("Lock", object)->SetActive(c.lockBefore);
+    RoleSettingItem& cell = *object->AddComponent<RoleSettingItem>();
+    cell.Account = &manager;
+    ASSERT_TRUE(cell.Remind && cell.Lock);
+    RoleData role;
+    role.StaticID = c.roleId;
+    cell.Info.SetRole(role);
+    cell.Remind->SetActive(true);
+    cell.RefreshRemind_Role();
+    EXPECT_FALSE(cell.Remind->activeSelf());
+    EXPECT_EQ(cell.Lock->activeSelf(), c.lock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RolePickerReminder,
+                         ::testing::Values(ReminderCase{"UnownedBelowTheHost", true, "Z", false, false},
+                                           ReminderCase{"UnownedElsewhere", false, "Z", false, true},
+                                           ReminderCase{"OwnedBelowTheHost", true, "A", true, true},
+                                           ReminderCase{"OwnedElsewhere", false, "A", true, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(RolePicker, TheModesListOwnedOrAllRolesInTheClientsOrder) {
     picker->SetMode(Mode::OwnedRole, "", nullptr);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"A", "B*", "C"}));

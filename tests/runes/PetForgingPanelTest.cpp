@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "RunesServerTest.h"
+#include "core/ClientServices.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
+#include "equipment/EquipmentInfo.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
@@ -31,6 +33,8 @@ protected:
     PetForgingPanelTest() : scene(account.get()) {}
     void SetUp() override {
         RunesServerTest::SetUp();
+        // The equipment view the screen hosts, as equipment's install sets it.
+        Game::EquipmentInfo::InstallItemLinks(Game::ClientServices::Current());
         gc_test::ScreenScene::UseTexts("UI_MakeMutipleEquip_Confirm@{0} of {1} and {2} money?\n"
                                        "UI_Skill_ErrMsg_MaterialError@no materials\nUI_MsgBox_Confirm@Confirm\n"
                                        "UI_Item_Name_7001@Ore\nUI_Item_Name_1901@Stone\n"
@@ -276,7 +280,11 @@ TEST_F(PetForgingPanelTest, ShownEquipmentIsListedOnceForEachGemOfTheQualityItHo
     expected.insert(expected.end(), gemsOnly.begin(), gemsOnly.end());
     EXPECT_EQ(ListedIds(), expected);
     screen->OnMaterialClick(Cell("k-sword-2"));
-    EXPECT_TRUE(screen->EquipInfo->gameObject().activeSelf()) << "a piece opens the equipment popup";
+    ASSERT_NE(screen->EquipInfo, nullptr) << "the equipment popup is made from its template";
+    EXPECT_TRUE(screen->EquipInfo->activeSelf()) << "a piece opens the equipment popup";
+    auto* view = screen->EquipInfo->GetComponent<Game::EquipmentInfo>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Item(), sword) << "the popup shows the tapped piece";
     EXPECT_TRUE(screen->EquipInfoMask->activeSelf());
     EXPECT_TRUE(screen->_GemMaterialItems.empty());
 }

@@ -14,6 +14,7 @@
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/core/Engine.h"
+#include "equipment/EquipmentInfo.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "roles/RoleManager.h"
@@ -39,6 +40,8 @@ protected:
     void SetUp() override {
         RunesServerTest::SetUp();
         Game::RuneInfoUI::InstallItemLinks(Game::ClientServices::Current());
+        // The level-up show, as equipment's install sets it.
+        Game::EquipmentInfo::InstallItemLinks(Game::ClientServices::Current());
         eng::GameObject* made = Game::UiAssetLoader::InstantiateUnder(RuneUIPanel::Name, scene.canvasObject);
         ASSERT_NE(made, nullptr);
         screen = made->GetComponent<RuneUIPanel>();

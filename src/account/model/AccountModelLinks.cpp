@@ -19,6 +19,22 @@ void AccountModelLinks::CurrencyChanged(AccountManager&, Currency, int) {}
 
 void AccountModelLinks::LevelRose(AccountManager&) {}
 
+void AccountModelLinks::ItemsChanged(AccountManager&, const std::string&) {}
+
+void AccountModelLinks::ItemReplaced(AccountManager&, const std::shared_ptr<ItemData>&) {}
+
+void AccountModelLinks::PetAdded(AccountManager&) {}
+
+std::shared_ptr<StarInfo> AccountModelLinks::Star(AccountManager&) {
+    return nullptr;
+}
+
+void AccountModelLinks::ItemsExchanged(AccountManager&, int, int) {}
+
+void AccountModelLinks::QueryActivitySettings(AccountManager&) {}
+
+void AccountModelLinks::QueryFirstFailGame(AccountManager&) {}
+
 std::shared_ptr<RecoverItemData> AccountModelLinks::BattlePoints(AccountManager&) {
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -10,10 +11,12 @@ class BattlePassData;
 class ItemData;
 class JsonReply;
 class RecoverItemData;
+class StarInfo;
 
 // What the account model tells the feature managers and reads of them, as one narrow port: the model knows no
-// manager, so its local rules and its login reply reach them through the links the account folder's Install sets
-// (once per process, beside the managers' registrations). Without links every call does nothing and every read
+// manager, so its local rules and its login reply reach them through the links core's install sets (once per
+// process). The item managers, whose folder sits below those of the other managers, tell them of item changes
+// through the same links. Without links every call does nothing and every read
 // answers none, which is what a model without managers can do. Main thread only.
 class AccountModelLinks {
 public:
@@ -34,6 +37,25 @@ public:
     virtual std::shared_ptr<RecoverItemData> BattlePoints(AccountManager& model);
     // The account's battle-pass record, none while it is not known.
     virtual std::shared_ptr<BattlePassData> BattlePass(AccountManager& model);
+
+    // The account's items changed (a reward, a cost, a replaced item); storeId names the store of a reward bought
+    // there (else empty): the gift-store triggers are refreshed.
+    virtual void ItemsChanged(AccountManager& model, const std::string& storeId);
+    // An owned item was replaced by the server's copy: the skill materials follow it.
+    virtual void ItemReplaced(AccountManager& model, const std::shared_ptr<ItemData>& item);
+    // A pet joined the account: the account record's pet bonuses are worked out again.
+    virtual void PetAdded(AccountManager& model);
+    // The account's star record (the star points item is added to it), none while it is not known.
+    virtual std::shared_ptr<StarInfo> Star(AccountManager& model);
+    // After a login: the activity schedule is asked for ("ActivityHandler.QueryAcivitySettings"), kept for the
+    // activity screens.
+    virtual void QueryActivitySettings(AccountManager& model);
+    // After a login: the first-failed-game record, then, unless the last record said that reward was given, its
+    // reward table (kept for the defeat screen's popup).
+    virtual void QueryFirstFailGame(AccountManager& model);
+    // count exchanges of the item exchange were made: quest progress of the exchange, and of its kind (kind 0:
+    // none).
+    virtual void ItemsExchanged(AccountManager& model, int kind, int count);
 
     // The links in use: the installed ones, else the defaults above.
     static AccountModelLinks& Current();

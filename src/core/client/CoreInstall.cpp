@@ -8,6 +8,7 @@
 #include "core/CustomSetting.h"
 #include "core/FirstQualitySettingPanel.h"
 #include "core/LocalSettingTargets.h"
+#include "core/client/AccountFeatureLinks.h"
 #include "core/client/ClientScreenModel.h"
 #include "core/client/ContentWiring.h"
 #include "core/client/CoreRegistration.h"
@@ -67,6 +68,8 @@ void InstallCore(ClientServices& services) {
     InstallItemWidgetLinks(services);
     InstallCoreTableLinks(services);
     GameControlLogin::Install(services);
+    // The account model reaches the feature managers through these links.
+    InstallAccountFeatureLinks();
     // Core base reaches the client object, and the local settings the screens above core, through these.
     services.Set<ClientObjectView>(std::make_shared<GameControlView>());
     services.Set<LocalSettingTargets>(std::make_shared<GameSettingTargets>());

@@ -1,5 +1,9 @@
 #include "items/data/ItemHelper.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 
@@ -63,6 +67,37 @@ std::map<int, std::shared_ptr<ItemData>> ItemHelper::GetRoleEquipPartMap(const s
         }
     }
     return parts;
+}
+
+ItemHelper::ItemList ItemHelper::MergeRewardLines(const ItemList& items) {
+    ItemList merged;
+    // Entries already copied, so that a caller's record (perhaps a live inventory entry) is never changed.
+    std::vector<bool> copied;
+    for (const auto& item : items) {
+        if (!item) continue;
+        const auto row = item->ItemStaticData();
+        std::size_t at = merged.size();
+        if (row && row->StackLimit() != 1) {
+            for (std::size_t i = 0; i < merged.size(); ++i) {
+                if (merged[i]->StaticID() == item->StaticID()) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (at == merged.size()) {
+            merged.push_back(item);
+            copied.push_back(false);
+            continue;
+        }
+        if (!copied[at]) {
+            merged[at] = merged[at]->Clone();
+            copied[at] = true;
+        }
+        const long long sum = static_cast<long long>(merged[at]->Count) + item->Count;
+        merged[at]->Count = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    }
+    return merged;
 }
 
 } // namespace Game

@@ -21,6 +21,9 @@ public:
     static std::string RarityBadgePath(int colour);
     // Keys 1 to 8 and 20, every value null; the type is not used.
     static std::map<int, std::shared_ptr<ItemData>> CreateAllEquipPartMap(int type);
+    // The reward lines merged by item: a later line of a stackable item adds its count (clamped to int) to the
+    // first line of that item. The merged lines are copies; the given records are never changed.
+    static ItemList MergeRewardLines(const ItemList& items);
     ItemList GetItemsByType(int type) const;
     ItemList GetEquipItemsByRole(const std::string& roleId, int type) const;
     // The role's item of that type per part; a later item of the same part replaces an earlier one.

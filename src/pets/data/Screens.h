@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/ScreenRouter.h"
 
 namespace Game {
+
+class ItemData;
 
 // The pet screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by InstallPets.
 
@@ -20,5 +25,16 @@ struct PetSelectArgs {
     std::string petId;
 };
 inline constexpr ScreenKey<PetSelectArgs> PetSelectScreen{"pets.PetSelect"};
+
+// The pet reward popup: the message, the items just received and a pet shown beside them (petId; empty: none);
+// onClose runs once it closes; with merge, the lines of one stackable item show as one.
+struct PetRewardArgs {
+    std::string message;
+    std::vector<std::shared_ptr<ItemData>> items;
+    std::string petId;
+    std::function<void()> onClose;
+    bool merge = false;
+};
+inline constexpr ScreenKey<PetRewardArgs> PetRewardScreen{"pets.PetReward"};
 
 } // namespace Game

@@ -28,6 +28,7 @@
 #include "equipment/data/N_EquipPetData.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
+#include "items/WeaponTypeIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "pets/PetSelectListControl.h"
@@ -41,7 +42,6 @@
 #include "roles/RoleManager.h"
 #include "roles/RoleSettingItem.h"
 #include "roles/RoleUIControl.h"
-#include "roles/WeaponTypeIconControl.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/data/StarConditionStaticData.h"
 

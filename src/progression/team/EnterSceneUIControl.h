@@ -11,6 +11,7 @@
 #include "pets/PetSelectListControl.h"
 #include "progression/map/StarConditionControl.h"
 #include "progression/team/EnterSceneSelectRolePetControl.h"
+#include "roles/RoleSettingItem.h"
 #include "roles/RoleSettingUIControl.h"
 
 namespace Game {
@@ -28,8 +29,9 @@ class SceneStaticData;
 // enters a scene, and the lobby's team editor. It shows the scene's name, boss element, star conditions and weapon
 // bonuses, holds the six team slots (two roles, four helpers, each with a pet), the double-reward items, the
 // skip-story and continuous-fight toggles and the sweep display; its confirm checks the team, the level and the
-// daily passes, builds the level information, saves the preset and loads the scene or answers the opener.
-class EnterSceneUIControl final : public Panel<EnterSceneUIControl> {
+// daily passes, builds the level information, saves the preset and loads the scene or answers the opener. The role
+// cells below it keep their class-up reminder hidden.
+class EnterSceneUIControl final : public Panel<EnterSceneUIControl>, public RoleRemindersHidden {
 public:
     static constexpr const char* Name = "UI/Stage/EnterSceneUIControl";
     static constexpr const char* ContinuousFightKey = "ContinuousFightToggle";

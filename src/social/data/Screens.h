@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/ui/ScreenRouter.h"
 
 namespace Game {
@@ -9,5 +11,11 @@ namespace Game {
 
 // The head picture choice in its equipment-set mode.
 inline constexpr ScreenKey<NoScreenArgs> EquipSetHeadPicScreen{"social.EquipSetHeadPic"};
+
+// The leaderboard of one role.
+struct RoleRankingArgs {
+    std::string roleId;
+};
+inline constexpr ScreenKey<RoleRankingArgs> RoleRankingScreen{"social.RoleRanking"};
 
 } // namespace Game

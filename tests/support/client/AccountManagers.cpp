@@ -3,6 +3,7 @@
 #include "account/AccountInstall.h"
 #include "activities/ActivitiesInstall.h"
 #include "challenges/ChallengesInstall.h"
+#include "core/client/AccountFeatureLinks.h"
 #include "devtools/DevtoolsInstall.h"
 #include "equipment/EquipmentInstall.h"
 #include "events/EventsInstall.h"
@@ -36,6 +37,7 @@ void RegisterAccountManagers() {
     Game::RegisterRunesManagers();
     Game::RegisterShopsManagers();
     Game::RegisterSocialManagers();
+    Game::InstallAccountFeatureLinks();
 }
 
 } // namespace gc_test

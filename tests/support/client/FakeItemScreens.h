@@ -67,6 +67,19 @@ public:
         ++breaks;
         done = std::move(d);
     }
+    // The reminder's answer, and the kinds asked for with their summon flag.
+    bool toEquip = false;
+    std::vector<std::pair<std::string, bool>> remindersAsked;
+    bool AnyToEquipOrUpgrade(const std::string& kind, bool checkSummon) override {
+        remindersAsked.emplace_back(kind, checkSummon);
+        return toEquip;
+    }
+    bool BindForgingView(eng::GameObject&, Action) override { return false; }
+    void ShowForgingView(eng::GameObject&, const ItemPtr&) override {}
+    void HideViewButtons(eng::GameObject&) override {}
+    void ShowLevelUp(const ItemPtr&, const std::vector<eng::GameObject*>&, Action d) override {
+        if (d) d();
+    }
 };
 
 // The rune bulk sale: counts the panels asked for and keeps the last callback.

@@ -1,4 +1,4 @@
-#include "roles/WeaponTypeIconControl.h"
+#include "items/WeaponTypeIconControl.h"
 
 #include "character/data/CharacterStaticData.h"
 #include "content/LocalizationText.h"

@@ -1,4 +1,4 @@
-#include "social/FriendDataList.h"
+#include "social/data/FriendDataList.h"
 
 namespace Game {
 

@@ -1,9 +1,10 @@
-#include "account/AccountFeatureLinks.h"
+#include "core/client/AccountFeatureLinks.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,8 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountKeys.h"
 #include "account/model/AccountManager.h"
+#include "activities/ActivityManager.h"
+#include "activities/BusinessActivityManager.h"
 #include "activities/CostGoldRewardManager.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/VersionControlManager.h"
@@ -20,11 +23,19 @@
 #include "guilds/GuildBossPanel.h"
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
+#include "net/http/HttpManager.h"
+#include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
+#include "pets/AccountBuffManager.h"
+#include "pets/PetFateManager.h"
 #include "pets/PetManager.h"
+#include "pets/data/PetFateData.h"
 #include "quests/QuestManager.h"
 #include "quests/data/BattlePassData.h"
 #include "roles/RoleManager.h"
+#include "roles/SkillManager.h"
+#include "roles/StarManager.h"
+#include "roles/data/StarInfo.h"
 #include "shops/CustomStoreManager.h"
 #include "social/BannerManager.h"
 
@@ -90,6 +101,50 @@ std::shared_ptr<RecoverItemData> AccountFeatureLinks::BattlePoints(AccountManage
 
 std::shared_ptr<BattlePassData> AccountFeatureLinks::BattlePass(AccountManager& model) {
     return model.QuestManager->BattlePassData;
+}
+
+void AccountFeatureLinks::ItemsChanged(AccountManager& model, const std::string& storeId) {
+    model.CustomStoreManager->RefreshTriggerList(storeId, "", "");
+}
+
+void AccountFeatureLinks::ItemReplaced(AccountManager& model, const std::shared_ptr<ItemData>& item) {
+    model.SkillManager->UpdateMaterialItem(item);
+}
+
+void AccountFeatureLinks::PetAdded(AccountManager& model) {
+    const auto fate = model.PetFateManager->GetPetFateData(true);
+    model.AccountData->Info->PetAddMaxEnergy = model.AccountBuffManager->PetAddMaxHP(fate.get());
+}
+
+std::shared_ptr<StarInfo> AccountFeatureLinks::Star(AccountManager& model) {
+    return model.StarManager->StarInfo();
+}
+
+void AccountFeatureLinks::ItemsExchanged(AccountManager& model, int kind, int count) {
+    model.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 0, count);
+    if (kind != 0) model.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, kind, count);
+}
+
+void AccountFeatureLinks::QueryActivitySettings(AccountManager& model) {
+    if (model.ActivityManager) {
+        model.ActivityManager->QueryAcivitySettings({});
+        return;
+    }
+    // Without the manager the query still leaves; its reply is not read.
+    model.HttpManager->Request(ActivityManager::QueryAcivitySettingsRoute, nlohmann::ordered_json::object(),
+                               [](std::shared_ptr<WWWError>, std::shared_ptr<nlohmann::ordered_json>) {});
+}
+
+void AccountFeatureLinks::QueryFirstFailGame(AccountManager& model) {
+    if (!model.BusinessActivityManager) return;
+    model.BusinessActivityManager->QueryFirstFailGameRecord();
+    // The flag is the one the last record reply set; this login's reply comes later.
+    if (!BusinessActivityManager::FirstFailGameRecord)
+        model.BusinessActivityManager->QueryFirstFailGameRewardTable(nullptr);
+}
+
+void InstallAccountFeatureLinks() {
+    AccountModelLinks::Install(std::make_shared<AccountFeatureLinks>());
 }
 
 } // namespace Game
