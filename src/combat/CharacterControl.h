@@ -67,7 +67,7 @@ ENG_ENUM(EWalkType, WalkType_None, WalkType_Forward, WalkType_Back, WalkType_Rig
 // life cycle, the revival and visibility resets), CharacterControlMovement.cpp (moving, turning, speeds,
 // regeneration), CharacterControlCamp.cpp (camp, layers, body scale) and CharacterControlQueries.cpp,
 // CharacterControlDeath.cpp (death, corpse, revive check, pet). Main thread.
-class CharacterControl : public eng::Component {
+class CharacterControl final : public eng::Component {
 public:
     // Dead or invisible fighters are moved to this layer.
     static constexpr int DeadBodyLayer = 14;

@@ -28,7 +28,7 @@ class UVOffsetControl;
 // hit. Hits on it may be stronger; it adds up the damage taken through it, flashes its own renderers and breaks
 // once, when that total reaches BorkenLimitValue of the owner's maximum HP: its listed objects are hidden and its
 // effect is played. The owner's revival makes it whole again.
-class CharacterControlProxy : public eng::Component {
+class CharacterControlProxy final : public eng::Component {
 public:
     // Renderers of the part that flash when it is hit (template).
     std::vector<eng::Ref<eng::Renderer>> FlashSkinnedMeshRendererList;

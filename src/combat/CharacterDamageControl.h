@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,24 +30,32 @@ class MissileControl;
 class SkillStaticData;
 class StatusData;
 
-// One push on a fighter: a force that fades by the fighter's friction, or (attracting) a point it is pulled
-// toward; over when its time is out.
-struct HitForceData {
+// The numbers of one push on a fighter: a force that fades by the fighter's friction, or (attracting) a point it is
+// pulled toward; over when its time is out. A fighter's damage reception keeps its pushes in this form, all of them
+// its own fighter's, side by side in one list.
+struct HitForceState {
     eng::Vector3 HitForce{};
     // Seconds left.
     float NowTime = 0.5f;
     float RepulseTimeRate = 0.2f;
     bool IsAttract = false;
     float AttractForce = 0;
-    eng::Ref<Game::CharacterControl> CharacterControl;
+    HitForceState() = default;
     // Made from the hit fighter and the record: the record's HitForce; with a source missile, its RepulseTime
     // (a zero time counts as 0.0001 for the rate) and its pull less the fighter's friction.
-    HitForceData(Game::CharacterControl& fighter, const Game::DamageInfo& record);
-    // Once per frame: the time left drops by the frame time.
-    void Update();
+    HitForceState(const Game::CharacterControl& fighter, const Game::DamageInfo& record);
     // Update with the frame time given (the same for every push of a fighter).
     void Update(float deltaTime) { NowTime -= deltaTime; }
     bool IsOver() const { return NowTime <= 0; }
+};
+
+// One push with the fighter it acts on.
+struct HitForceData : HitForceState {
+    eng::Ref<Game::CharacterControl> CharacterControl;
+    HitForceData(Game::CharacterControl& fighter, const Game::DamageInfo& record);
+    using HitForceState::Update;
+    // Once per frame: the time left drops by the frame time.
+    void Update();
     // The velocity of this frame: toward the pull point at AttractForce, or the push, faded toward zero by
     // frame time x friction x RepulseTimeRate.
     eng::Vector3 GetForce();
@@ -73,9 +80,9 @@ public:
     Game::FlashControl* FlashControl();
     // A flash woke on the object (FlashControl::Awake): the next FlashControl() looks again.
     void ForgetFlashMiss() { flashMissed_ = false; }
-    // The pushes in the order they came: they mostly end in that order too, and leave from the front without
-    // moving the others.
-    std::deque<HitForceData> HitForceDataList;
+    // The fighter's pushes in the order they came, side by side: every frame ages and fades each of them, and
+    // those that are over leave in one pass that keeps the order of the others.
+    std::vector<HitForceState> HitForceDataList;
     // Template value: hit effects appear at the missile's position.
     bool IsHitEffectOnMissle = false;
     // The bone swell on the same object, found when the component starts.

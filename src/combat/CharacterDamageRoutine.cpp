@@ -64,8 +64,8 @@ struct CharacterDamageControl::MissileRequest {
     eng::Ref<MissileControl> Template;
 };
 
-HitForceData::HitForceData(Game::CharacterControl& fighter, const DamageInfo& record)
-    : HitForce(record.HitForce), CharacterControl(&fighter) {
+HitForceState::HitForceState(const Game::CharacterControl& fighter, const DamageInfo& record)
+    : HitForce(record.HitForce) {
     if (const MissileControl* missile = record.SourceMissile()) {
         NowTime = missile->RepulseTime;
         RepulseTimeRate = 1.0f / (missile->RepulseTime == 0 ? 0.0001f : missile->RepulseTime);
@@ -74,29 +74,35 @@ HitForceData::HitForceData(Game::CharacterControl& fighter, const DamageInfo& re
     }
 }
 
+HitForceData::HitForceData(Game::CharacterControl& fighter, const DamageInfo& record)
+    : HitForceState(fighter, record), CharacterControl(&fighter) {}
+
 void HitForceData::Update() {
     Update(static_cast<float>(eng::Time::deltaTime()));
 }
 
-eng::Vector3 HitForceData::GetForce() {
-    const Game::CharacterControl* fighter = CharacterControl.Get();
-    if (IsAttract) {
-        const eng::Vector3 toward = fighter ? HitForce - fighter->transform().position() : eng::Vector3{};
-        return toward.SqrMagnitude() > 0 ? toward.Normalized() * AttractForce : eng::Vector3{};
-    }
-    return GetForce(static_cast<float>(eng::Time::deltaTime()), fighter ? fighter->RepulseFriction() : 0);
-}
-
 namespace {
+
+// A pull's velocity of this frame: toward its point at its force, none without a fighter or at the point.
+eng::Vector3 Pull(const HitForceState& force, const Game::CharacterControl* fighter) {
+    const eng::Vector3 toward = fighter ? force.HitForce - fighter->transform().position() : eng::Vector3{};
+    return toward.SqrMagnitude() > 0 ? toward.Normalized() * force.AttractForce : eng::Vector3{};
+}
 
 // A push's force of this frame faded toward zero by frame time x friction x its rate (`fade` is the first two
 // multiplied, as the rate's product takes them).
-[[gnu::always_inline]] inline eng::Vector3 Fade(HitForceData& force, float fade) {
+[[gnu::always_inline]] inline eng::Vector3 Fade(HitForceState& force, float fade) {
     force.HitForce = eng::Vector3::Lerp(force.HitForce, eng::Vector3{}, fade * force.RepulseTimeRate);
     return force.HitForce;
 }
 
 } // namespace
+
+eng::Vector3 HitForceData::GetForce() {
+    const Game::CharacterControl* fighter = CharacterControl.Get();
+    if (IsAttract) return Pull(*this, fighter);
+    return GetForce(static_cast<float>(eng::Time::deltaTime()), fighter ? fighter->RepulseFriction() : 0);
+}
 
 eng::Vector3 HitForceData::GetForce(float deltaTime, float friction) {
     if (IsAttract) return GetForce();
@@ -349,12 +355,8 @@ eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
     const float deltaTime = static_cast<float>(eng::Time::deltaTime());
     const float friction = owner ? owner->RepulseFriction() : 0;
     const float fade = deltaTime * friction;
-    for (auto& force : HitForceDataList) {
-        if (force.CharacterControl.Get() == owner)
-            sum = sum + (force.IsAttract ? force.GetForce() : Fade(force, fade));
-        else
-            sum = sum + force.GetForce();
-    }
+    for (auto& force : HitForceDataList)
+        sum = sum + (force.IsAttract ? Pull(force, owner) : Fade(force, fade));
     sum.y = 0;
     return sum + GetShakeValue(fallVelocity);
 }
@@ -396,16 +398,22 @@ eng::Routine CharacterDamageControl::PositionShake() {
 void CharacterDamageControl::Update() {
     if (!CharacterControl || !CharacterControl->CharacterData) return;
     // The frame time read once for all; the pushes that are over leave in one pass, the others keeping their order
-    // (those at the front, the usual case, without moving the rest).
+    // (those at the front, the usual case, by one move of the rest).
     const float deltaTime = static_cast<float>(eng::Time::deltaTime());
     std::size_t over = 0;
     for (auto& force : HitForceDataList) {
         force.Update(deltaTime);
         over += force.IsOver() ? 1 : 0;
     }
-    for (; over > 0 && HitForceDataList.front().IsOver(); --over)
-        HitForceDataList.pop_front();
-    if (over > 0) std::erase_if(HitForceDataList, [](const HitForceData& force) { return force.IsOver(); });
+    if (over == 0) return;
+    const auto first = HitForceDataList.begin();
+    std::size_t leading = 0;
+    while (leading < over && first[static_cast<std::ptrdiff_t>(leading)].IsOver())
+        ++leading;
+    if (leading == over)
+        HitForceDataList.erase(first, first + static_cast<std::ptrdiff_t>(leading));
+    else
+        std::erase_if(HitForceDataList, [](const HitForceState& force) { return force.IsOver(); });
 }
 
 } // namespace Game

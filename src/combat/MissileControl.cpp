@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <type_traits>
+#include <typeinfo>
 
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
@@ -35,6 +37,18 @@
 namespace Game {
 
 namespace {
+
+// The first component of the object whose type is T (a final type: no other type is a T), found by comparing type
+// identities, where a cast searched the bases of every component before it. Every physics step asks this for each
+// trigger overlap.
+template <class T> T* ComponentOfType(const eng::GameObject& object) {
+    static_assert(std::is_final_v<T>);
+    for (std::size_t i = 0, n = object.ComponentCount(); i < n; ++i) {
+        eng::Component* component = object.ComponentAt(i);
+        if (component && typeid(*component) == typeid(T)) return static_cast<T*>(component);
+    }
+    return nullptr;
+}
 
 // Radius a pure moving missile's collider shrinks to: it only carries its user and should touch nobody.
 constexpr float kPureMoveRadius = 0.1f;
@@ -429,12 +443,12 @@ void MissileControl::OnTriggerStay(eng::Collider& other) {
     if (!SkillTriggerStaticData || NowDamageDelayTime > 0 || NowDamageOffTime <= 0) return;
     // A body part with its own collider stands for its owner, and the hit lands on that part.
     CharacterControl* fighter = nullptr;
-    if (auto* part = other.gameObject().GetComponent<CharacterControlProxy>()) {
+    if (auto* part = ComponentOfType<CharacterControlProxy>(other.gameObject())) {
         fighter = part->CharacterControl.Get();
         if (!fighter) return;
         fighter->m_HitCharacterControlProxy = part;
     } else {
-        fighter = other.gameObject().GetComponent<CharacterControl>();
+        fighter = ComponentOfType<CharacterControl>(other.gameObject());
         if (fighter) fighter->m_HitCharacterControlProxy.Reset();
     }
     Collect(fighter);

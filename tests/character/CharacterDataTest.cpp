@@ -270,6 +270,29 @@ TEST_F(CharacterDataTest, ResetAttributeAddsTheBaseTeamBonusesStatusesAndBattleB
     EXPECT_EQ(hero->Attr->ATTACK(), 1);
 }
 
+TEST_F(CharacterDataTest, EveryRebuildAddsTheBattleBuffAsItIsNow) {
+    auto hero = std::make_shared<CharacterData>();
+    hero->StaticID = "HERO";
+    hero->BattleBuff = std::make_shared<Game::BattleBuff>();
+    hero->BattleBuff->UseATKItem = true;
+    hero->BattleBuff->CRT = 0.05;
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        SCOPED_TRACE(rebuild);
+        hero->ResetAttribute();
+        EXPECT_EQ(hero->Attr->ATTACK(), 55) << "50 from the row, +10 % once";
+        EXPECT_FLOAT_EQ(hero->Attr->AttributeStaticData()->CRT_RATE, 0.05f);
+    }
+    hero->BattleBuff->UseATKItem = false;
+    hero->BattleBuff->DEF = 0.2;
+    hero->ResetAttribute();
+    EXPECT_EQ(hero->Attr->ATTACK(), 50) << "the item is used up";
+    EXPECT_FLOAT_EQ(hero->Attr->AttributeStaticData()->DEF_RATE, 0.2f);
+    hero->BattleBuff = nullptr;
+    hero->ResetAttribute();
+    EXPECT_EQ(hero->Attr->AttributeStaticData()->CRT_RATE, 0.0f);
+    EXPECT_EQ(hero->Attr->AttributeStaticData()->DEF_RATE, 0.0f);
+}
+
 TEST_F(CharacterDataTest, TheSkillRateUsesTheLearnedLevelTheComboFirstStepAndSkillUps) {
     auto hero = FromId("HERO");
     hero->LV = 9;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FighterFixture.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/DamageInfo.h"
@@ -10,6 +12,7 @@
 namespace {
 
 using Game::HitForceData;
+using Game::HitForceState;
 
 class HitForceTest : public combat_test::FighterTest {
 protected:
@@ -70,6 +73,70 @@ TEST_F(HitForceTest, APushFadesByFrictionAndRateWhileAPullPointsAtItsPointUnchan
     EXPECT_NEAR(toward.z, 3, 1e-4f) << "unit direction x (5 - 2)";
     EXPECT_NEAR(toward.x, 0, 1e-4f);
     EXPECT_EQ(pull.HitForce, (eng::Vector3{1, 0, 4}));
+}
+
+// A push of the given force and seconds left.
+HitForceState Push(float x, float timeLeft) {
+    HitForceState push;
+    push.HitForce = {x, 0, 0};
+    push.NowTime = timeLeft;
+    return push;
+}
+
+TEST_F(HitForceTest, PushesThatAreOverLeaveTheListAndTheOthersKeepTheirOrder) {
+    struct Case {
+        const char* name;
+        std::vector<float> times; // the pushes' seconds left, their forces 1, 2, 3, ... in that order
+        std::vector<float> kept;  // the forces of those left after a frame of 0.05 s
+    };
+    const Case cases[] = {{"none over", {0.3f, 0.2f, 0.4f}, {1, 2, 3}},
+                          {"the first ones over", {0.01f, 0.05f, 0.3f, 0.22f}, {3, 4}},
+                          {"some in the middle over", {0.1f, 0.04f, 0.3f, 0.02f, 0.3f}, {1, 3, 5}},
+                          {"the last one over", {0.3f, 0.01f}, {1}},
+                          {"all over", {0.01f, 0.05f, 0.02f}, {}}};
+    Step(1, 0.05f);
+    Game::CharacterDamageControl& damage = *fighter->CharacterDamageControl;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        damage.HitForceDataList.clear();
+        for (std::size_t i = 0; i < c.times.size(); ++i)
+            damage.HitForceDataList.push_back(Push(static_cast<float>(i + 1), c.times[i]));
+        damage.Update();
+        std::vector<float> kept;
+        for (const HitForceState& push : damage.HitForceDataList) {
+            kept.push_back(push.HitForce.x);
+            EXPECT_FLOAT_EQ(push.NowTime, c.times[static_cast<std::size_t>(push.HitForce.x) - 1] - 0.05f);
+        }
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
+TEST_F(HitForceTest, AFightersPushesAddUpAsEachPushAloneFadesAndPullsWithoutTheirHeight) {
+    Step(1, 0.05f);
+    fighter->transform().SetPosition({1, 0, 0});
+    missile->RepulseTime = 0.25f;
+    missile->RepulseForce = 5;
+    std::vector<HitForceData> alone;
+    alone.emplace_back(*fighter, Record({4, 1, 0}, false));
+    alone.emplace_back(*fighter, Record({0, 2, -3}, true));
+    missile->IsAttract = true;
+    alone.emplace_back(*fighter, Record({1, 3, 4}, true));
+    Game::CharacterDamageControl& damage = *fighter->CharacterDamageControl;
+    damage.HitForceDataList.assign(alone.begin(), alone.end());
+
+    const eng::Vector3 sum = damage.GetAllHitForce({});
+    eng::Vector3 expected{};
+    for (HitForceData& push : alone)
+        expected = expected + push.GetForce();
+    EXPECT_EQ(sum.x, expected.x);
+    EXPECT_EQ(sum.y, 0) << "the pushes move the fighter on the ground only";
+    EXPECT_EQ(sum.z, expected.z);
+    ASSERT_EQ(damage.HitForceDataList.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(damage.HitForceDataList[i].HitForce, alone[i].HitForce) << "a push keeps its faded force";
+    }
+    EXPECT_EQ(damage.HitForceDataList[2].HitForce, (eng::Vector3{1, 3, 4})) << "a pull keeps its point";
 }
 
 } // namespace

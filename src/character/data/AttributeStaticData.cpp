@@ -100,14 +100,16 @@ std::shared_ptr<AttributeStaticData> AttributeStaticData::CreateRandomAttributeB
 }
 
 void AttributeStaticData::Clear() {
-    // ImmunityTags and ImmunityRates stay: the emptied immunity map is never rebuilt from them.
-    const std::string keepTags = std::move(ImmunityTags);
-    const std::string keepRates = std::move(ImmunityRates);
+    // ImmunityTags and ImmunityRates stay: the emptied immunity map is never rebuilt from them. The row is assigned
+    // from a blank one, so that its texts keep their buffers for the sums that follow a clear.
+    static const AttributeStaticData blank;
+    std::string keepTags = std::move(ImmunityTags);
+    std::string keepRates = std::move(ImmunityRates);
     BonusSkillCache bonusSkills = std::move(bonusSkills_);
     LimitTypesCache limitTypes = std::move(immunityLimitTypes_);
-    *this = AttributeStaticData();
-    ImmunityTags = keepTags;
-    ImmunityRates = keepRates;
+    *this = blank;
+    ImmunityTags = std::move(keepTags);
+    ImmunityRates = std::move(keepRates);
     immunityMap_.emplace();
     bonusSkills_ = std::move(bonusSkills);
     immunityLimitTypes_ = std::move(limitTypes);

@@ -361,14 +361,20 @@ int CharacterData::CharacterElement() const {
 
 void CharacterData::ResetAttribute() {
     Attr->Clear();
-    ExBuff = std::make_shared<AttributeStaticData>();
+    // The battle buff's row is made once and its four fields set again on every rebuild (a status change rebuilds
+    // the set); a row that someone else holds as well is replaced by a new one instead.
+    if (!ExBuff || ExBuff.use_count() != 1) ExBuff = std::make_shared<AttributeStaticData>();
+    ExBuff->CRT_RATE = 0;
+    ExBuff->DEF_RATE = 0;
+    ExBuff->HP_RATE = 0;
+    ExBuff->ATK_RATE = 0;
     if (BattleBuff) {
         ExBuff->CRT_RATE = static_cast<float>(BattleBuff->CRT);
         ExBuff->DEF_RATE = static_cast<float>(BattleBuff->DEF);
         if (BattleBuff->UseSTAItem) ExBuff->HP_RATE = 0.1f;
         if (BattleBuff->UseATKItem) ExBuff->ATK_RATE = 0.1f;
     }
-    const auto row = CharacterStaticData();
+    const Game::CharacterStaticData* row = CharacterRow();
     const bool useRow = (row && row->IsMonster()) || !RAttr;
     if (useRow) {
         if (row) Attr->CalculateAttr(row->AttributeStaticData(), 1.0f);
@@ -383,7 +389,7 @@ void CharacterData::ResetAttribute() {
         }
     }
     for (const auto& [stackType, status] : StatusMap) {
-        const auto statusRow = status ? status->StatusStaticData() : nullptr;
+        const Game::StatusStaticData* statusRow = status ? status->StatusRow() : nullptr;
         if (!statusRow) continue;
         const float rate =
             statusRow->AttributeStack ? statusRow->AttributeRate * static_cast<float>(status->StackCount) : 1.0f;
@@ -392,7 +398,9 @@ void CharacterData::ResetAttribute() {
     if (EquipingPet && EquipingPet->PetData) {
         Attr->CalculateAttr(EquipingPet->PetData->AttributeStaticData(), 1.0f);
     }
-    Attr->CalculateAttr(ExBuff, 1.0f);
+    // A battle buff of nothing adds nothing to any value the set gives: its blank row is not summed.
+    if (ExBuff->CRT_RATE != 0 || ExBuff->DEF_RATE != 0 || ExBuff->HP_RATE != 0 || ExBuff->ATK_RATE != 0)
+        Attr->CalculateAttr(ExBuff, 1.0f);
     if (DynamicMaxHP >= 1 && useRow) {
         Attr->AttributeStaticData()->MAX_HP = DynamicMaxHP;
     }

@@ -73,6 +73,7 @@ public:
     // Statuses by stack type, in the order they arrived.
     OrderedStatusMap StatusMap;
     std::shared_ptr<StatusData> ShellStatus;
+    // The battle buff's row that ResetAttribute adds last: its own, only the battle buff's fields ever set.
     std::shared_ptr<AttributeStaticData> ExBuff;
     float PetFeelProduct = 1;
     std::vector<std::string> _SkillHotKeyList;
