@@ -6,8 +6,8 @@
 #include "activities/ActivityRemindUI.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/WorldBossManager.h"
 #include "challenges/data/Screens.h"
+#include "challenges/data/WorldBossInfo.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
@@ -122,7 +122,7 @@ void ActivityUIControl::OnEnterActivity() {
     } else if (type == ActivityStaticData::NetPVPType) {
         OpenScreen(KingFightScreen);
     } else if (type == ActivityStaticData::WorldBossType) {
-        if (WorldBossManager::HasWorldBossNow) OpenScreen(WorldBossScreen);
+        if (WorldBossInfo::HasWorldBossNow) OpenScreen(WorldBossScreen);
     } else if (type == ActivityStaticData::ExpeditionType) {
         OpenScreen(ExpeditionScreen);
     } else if (type == ActivityStaticData::UnlimitedTowerType) {

@@ -5,7 +5,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "challenges/FriendFightHelpManager.h"
+#include "challenges/data/GameFriendFightData.h"
 #include "content/LocalizationText.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
