@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/towers/UnlimitedTowerPanel.h"
+#include "progression/data/Screens.h"
 #include "rooms/RoomIPTester.h"
 
 namespace Game {
@@ -126,9 +126,9 @@ void ActivityUIControl::OnEnterActivity() {
     } else if (type == ActivityStaticData::ExpeditionType) {
         OpenScreen(ExpeditionScreen);
     } else if (type == ActivityStaticData::UnlimitedTowerType) {
-        UnlimitedTowerPanel::ShowPanel();
+        OpenScreen(TowerScreen);
     } else if (type == ActivityStaticData::ActivityUnlimitedTowerType) {
-        UnlimitedTowerPanel::ActivityShowPanel();
+        OpenScreen(ActivityTowerScreen);
     } else if (type == ActivityStaticData::AbyssType) {
         OpenScreen(AbyssScreen);
     } else {

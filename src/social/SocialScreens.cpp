@@ -1,6 +1,8 @@
 #include "social/SocialInstall.h"
 
 #include "core/ClientServices.h"
+#include "social/AnnounceUIPanel.h"
+#include "social/HeadFramePanel.h"
 #include "social/HeadPicPanel.h"
 #include "social/data/Screens.h"
 
@@ -13,6 +15,9 @@ void RegisterSocialScreens(ClientServices& services) {
             if (panel) panel->MakeEquipSetData();
         });
     });
+    router.Register(HeadFrameScreen,
+                    [](const NoScreenArgs&) { HeadFramePanel::OpenOrNull(PanelCanvas::Main, [](HeadFramePanel*) {}); });
+    router.Register(AnnounceScreen, [](const AnnounceArgs& args) { AnnounceUIPanel::ShowPanel(args.onClose); });
 }
 
 } // namespace Game

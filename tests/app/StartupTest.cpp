@@ -712,6 +712,15 @@ const Row kRows[] = {
              Game::SummonShopScreen.name,
              Game::GuildScreen.name,
              Game::EquipSetHeadPicScreen.name,
+             Game::NetRoomListScreen.name,
+             Game::TowerScreen.name,
+             Game::ActivityTowerScreen.name,
+             Game::EnterSceneScreen.name,
+             Game::SummonTabScreen.name,
+             Game::ActivityStoreScreen.name,
+             Game::DropRatesScreen.name,
+             Game::HeadFrameScreen.name,
+             Game::AnnounceScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/ui/ScreenRouter.h"
 
 namespace Game {
@@ -9,5 +11,14 @@ namespace Game {
 
 // The head picture choice in its equipment-set mode.
 inline constexpr ScreenKey<NoScreenArgs> EquipSetHeadPicScreen{"social.EquipSetHeadPic"};
+
+// The head frame choice.
+inline constexpr ScreenKey<NoScreenArgs> HeadFrameScreen{"social.HeadFrame"};
+
+// The announcement board; onClose runs when it closes.
+struct AnnounceArgs {
+    std::function<void()> onClose;
+};
+inline constexpr ScreenKey<AnnounceArgs> AnnounceScreen{"social.Announce"};
 
 } // namespace Game
