@@ -20,10 +20,10 @@
 #include "engine/ui/RawImage.h"
 #include "items/ItemIconControl.h"
 #include "items/data/Screens.h"
+#include "progression/data/SceneCostView.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/Screens.h"
-#include "progression/team/SceneCostUIControl.h"
 #include "rooms/MatchRoomControl.h"
 #include "stage/StageEntry.h"
 
@@ -92,7 +92,7 @@ void DayActivitySceneUI::SetSceneStaticData(std::shared_ptr<Game::SceneStaticDat
     if (filled_ && inScene == _SceneStaticData) return;
     filled_ = true;
     _SceneStaticData = std::move(inScene);
-    if (SceneCostUIControl) SceneCostUIControl->SetSceneStaticData(_SceneStaticData);
+    if (SceneCostUIControl) ClientServices::Current().Get<SceneCostView>().Show(*SceneCostUIControl, _SceneStaticData);
     if (!_SceneStaticData) {
         Clear();
         return;
