@@ -37,7 +37,7 @@
 #include "events/OnlineRewardUI.h"
 #include "events/SignInMonthPanel.h"
 #include "events/data/OnlineRewardRecords.h"
-#include "social/AnnounceUIPanel.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -206,7 +206,7 @@ void ActivityListPanel::OnToggle(int row, bool isOn) {
 }
 
 void ActivityListPanel::OnAnnounceToggle(bool isOn) {
-    if (isOn && SwitchOn(VC::AnnounceVerID)) AnnounceUIPanel::ShowPanel([] {});
+    if (isOn && SwitchOn(VC::AnnounceVerID)) OpenScreen(AnnounceScreen, {.onClose = [] {}});
 }
 
 template <class T> void ActivityListPanel::OpenPage(unsigned ticket, std::function<void(T&)> fill, bool fillFirst) {

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "core/ClientServices.h"
 #include "core/TextFormat.h"
 #include "engine/assets/BindByPath.h"
-#include "social/AccountSubInfoUI.h"
+#include "social/data/SocialLinks.h"
 
 namespace Game {
 
@@ -14,7 +15,8 @@ void ActivityRankBoardItem::Awake() {
 
 void ActivityRankBoardItem::SetData(const ActivityRankInfo& inInfo) {
     if (RankText) RankText->text = std::to_string(inInfo.Rank);
-    AccountSubInfoUI::SetHeadIcon(inInfo.HeadPic, inInfo.HeadFrame, HeadPic.Get(), HeadFrame.Get());
+    ClientServices::Current().Get<SocialLinks>().SetHeadIcon(inInfo.HeadPic, inInfo.HeadFrame, HeadPic.Get(),
+                                                             HeadFrame.Get());
     if (Name) Name->text = inInfo.Name;
     if (GName) GName->text = inInfo.GName;
     if (GoldNumText) GoldNumText->text = TextFormat::GeneralFloat(inInfo.Value);

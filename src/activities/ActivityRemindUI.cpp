@@ -4,7 +4,9 @@
 #include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/WorldBossManager.h"
+#include "challenges/data/WorldBossData.h"
+#include "challenges/data/WorldBossInfo.h"
+#include "challenges/data/WorldBossLookup.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Time.h"
@@ -56,9 +58,9 @@ bool ActivityRemindUI::CheckNeedRemind(const ActivityStaticData& inRow) {
     if (!inRow.PreScene.empty() && !(data && data->CheckScenePass(inRow.PreScene))) return false;
     if (inRow.Type != ActivityStaticData::ExpeditionType) {
         if (inRow.Type == ActivityStaticData::WorldBossType) {
-            if (!WorldBossManager::HasWorldBossNow) return false;
-            const WorldBossManager* bosses = data ? Manager<WorldBossManager>() : nullptr;
-            const auto boss = bosses ? bosses->WorldBossData : nullptr;
+            if (!WorldBossInfo::HasWorldBossNow) return false;
+            AccountManager* model = data ? AccountModel() : nullptr;
+            const auto boss = model ? ClientServices::Current().Get<WorldBossLookup>().HeldBoss(*model) : nullptr;
             const auto scene = boss && boss->Info ? SceneStaticData::GetStaticData(boss->Info->Scene) : nullptr;
             return !(scene && ClientServices::Current().Get<StageEntry>().EnteredActivityToday(scene->Activity));
         }

@@ -6,8 +6,8 @@
 #include "activities/ActivityRemindUI.h"
 #include "activities/DayActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/WorldBossManager.h"
 #include "challenges/data/Screens.h"
+#include "challenges/data/WorldBossInfo.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/towers/UnlimitedTowerPanel.h"
+#include "progression/data/Screens.h"
 #include "rooms/RoomIPTester.h"
 
 namespace Game {
@@ -122,13 +122,13 @@ void ActivityUIControl::OnEnterActivity() {
     } else if (type == ActivityStaticData::NetPVPType) {
         OpenScreen(KingFightScreen);
     } else if (type == ActivityStaticData::WorldBossType) {
-        if (WorldBossManager::HasWorldBossNow) OpenScreen(WorldBossScreen);
+        if (WorldBossInfo::HasWorldBossNow) OpenScreen(WorldBossScreen);
     } else if (type == ActivityStaticData::ExpeditionType) {
         OpenScreen(ExpeditionScreen);
     } else if (type == ActivityStaticData::UnlimitedTowerType) {
-        UnlimitedTowerPanel::ShowPanel();
+        OpenScreen(TowerScreen);
     } else if (type == ActivityStaticData::ActivityUnlimitedTowerType) {
-        UnlimitedTowerPanel::ActivityShowPanel();
+        OpenScreen(ActivityTowerScreen);
     } else if (type == ActivityStaticData::AbyssType) {
         OpenScreen(AbyssScreen);
     } else {

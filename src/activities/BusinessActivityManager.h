@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/data/FirstFailGameRecords.h"
+
 namespace Game {
 
 class AccountManager;
@@ -41,9 +43,8 @@ public:
     BusinessActivityManager(const BusinessActivityManager&) = delete;
     BusinessActivityManager& operator=(const BusinessActivityManager&) = delete;
 
-    // Whether the account has taken the first-defeat reward, as the last record reply said. Process-wide: it
-    // outlives account models.
-    static inline bool FirstFailGameRecord = false;
+    // Whether the account has taken the first-defeat reward (FirstFailGameRecord::Taken).
+    static inline bool& FirstFailGameRecord = Game::FirstFailGameRecord::Taken;
 
     // The account model that owns this manager.
     AccountManager& Account;

@@ -8,13 +8,12 @@
 #include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "core/ClientServices.h"
-#include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "engine/core/Transform.h"
 #include "items/ItemIconControl.h"
 #include "lobby/LobbyToolBarTitleControl.h"
 #include "progression/data/SceneStaticData.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 
@@ -140,13 +139,7 @@ void DayActivityPanel::OnLookStory() {
 }
 
 void DayActivityPanel::OnStore() {
-    const auto activity = NowActivity;
-    StoreUIControl::Open(PanelCanvas::Main, [activity](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(activity);
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = NowActivity});
 }
 
 } // namespace Game

@@ -6,7 +6,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/NetRoomListPanel.h"
+#include "challenges/data/Screens.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
@@ -20,10 +20,10 @@
 #include "engine/ui/RawImage.h"
 #include "items/ItemIconControl.h"
 #include "items/data/Screens.h"
+#include "progression/data/SceneCostView.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
-#include "progression/team/SceneCostUIControl.h"
+#include "progression/data/Screens.h"
 #include "rooms/MatchRoomControl.h"
 #include "stage/StageEntry.h"
 
@@ -52,7 +52,7 @@ void AfterEntryChecks(const std::shared_ptr<SceneStaticData>& inScene, std::func
 } // namespace
 
 void EnterActivityScene(const std::shared_ptr<SceneStaticData>& inScene) {
-    AfterEntryChecks(inScene, [inScene] { EnterSceneUIControl::ShowForScene(inScene); });
+    AfterEntryChecks(inScene, [inScene] { OpenScreen(EnterSceneScreen, {.scene = inScene}); });
 }
 
 void DayActivitySceneUI::OnAwake() {
@@ -92,7 +92,7 @@ void DayActivitySceneUI::SetSceneStaticData(std::shared_ptr<Game::SceneStaticDat
     if (filled_ && inScene == _SceneStaticData) return;
     filled_ = true;
     _SceneStaticData = std::move(inScene);
-    if (SceneCostUIControl) SceneCostUIControl->SetSceneStaticData(_SceneStaticData);
+    if (SceneCostUIControl) ClientServices::Current().Get<SceneCostView>().Show(*SceneCostUIControl, _SceneStaticData);
     if (!_SceneStaticData) {
         Clear();
         return;
@@ -197,7 +197,7 @@ void DayActivitySceneUI::OnEnterScene() {
 
 void DayActivitySceneUI::OnNetPVE() {
     const auto scene = _SceneStaticData;
-    AfterEntryChecks(scene, [scene] { NetRoomListPanel::ShowPanel(scene, nullptr); });
+    AfterEntryChecks(scene, [scene] { OpenScreen(NetRoomListScreen, {.scene = scene}); });
 }
 
 void DayActivitySceneUI::OnCreateRoom() {

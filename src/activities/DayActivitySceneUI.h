@@ -16,7 +16,6 @@ namespace Game {
 
 class AccountData;
 class RewardUIItem;
-class SceneCostUIControl;
 class SceneData;
 class SceneStaticData;
 
@@ -34,9 +33,8 @@ public:
     F(eng::Ref<eng::ui::Text>, NameText, Description, Level, FightValue, StartText, ResetCountDownTime)                \
     F(eng::Ref<Game::RewardUIItem>, Reward)                                                                            \
     F(eng::Ref<eng::ui::RawImage>, SceneIcon)                                                                          \
-    F(eng::Ref<Game::SceneCostUIControl>, SceneCostUIControl)                                                          \
-    F(eng::Ref<eng::GameObject>, LevelCheckMask, isSelect, Story_Bg, Story_Icon, Battle_Bg, Battle_Type,               \
-      Battle_Type_Bg)                                                                                                  \
+    F(eng::Ref<eng::GameObject>, SceneCostUIControl, LevelCheckMask, isSelect, Story_Bg, Story_Icon, Battle_Bg,        \
+      Battle_Type, Battle_Type_Bg)                                                                                     \
     F(eng::Ref<eng::ui::Button>, NetButton, CreateRoomButton, StartButton, RewardButton, SelectButton)
     ENG_DECLARE_FIELDS(GC_DAY_ACTIVITY_SCENE_UI_FIELDS)
     std::vector<eng::Ref<eng::ui::Image>> ElementIconList;

@@ -16,7 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 
 namespace Game {
 
@@ -120,7 +120,7 @@ void ElementActivityPanel::OnStart() {
     ElementActivitySceneUI* card = NowElementActivitySceneUI.Get();
     if (!card || !card->Scene) return;
     if (ActivityManager* activities = Manager<ActivityManager>(); activities && activities->CanPlay(*card->Scene)) {
-        EnterSceneUIControl::ShowForScene(card->Scene, false);
+        OpenScreen(EnterSceneScreen, {.scene = card->Scene, .hidePrevious = false});
         return;
     }
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),

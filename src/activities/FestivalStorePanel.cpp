@@ -7,10 +7,11 @@
 #include "activities/HolidayTimeItemInfoUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "content/AssetBundleControl.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
-#include "shops/StoreProductItemControl.h"
 #include "shops/data/NewStoreStaticData.h"
+#include "shops/data/ShopLinks.h"
 
 namespace Game {
 
@@ -50,10 +51,8 @@ void FestivalStorePanel::SetData(std::shared_ptr<ActivityStaticData> inActivity)
 
 void FestivalStorePanel::DisplayItem(eng::GameObject& cell, int index) {
     if (index < 0 || index >= static_cast<int>(_StoreStaticDatas.size())) return;
-    if (auto* product = cell.GetComponent<StoreProductItemControl>()) {
-        product->SetStoreStaticData(_StoreStaticDatas[static_cast<std::size_t>(index)]);
-        product->onBuyEnd = Bind(&FestivalStorePanel::OnBuyEnd);
-    }
+    ClientServices::Current().Get<ShopLinks>().SetProductCell(cell, _StoreStaticDatas[static_cast<std::size_t>(index)],
+                                                              Bind(&FestivalStorePanel::OnBuyEnd));
     AssetBundleControl::ResetFont(&cell);
 }
 

@@ -23,7 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/StoredSettings.h"
-#include "guilds/PlayerPVETotalPoint.h"
+#include "guilds/data/PlayerPVETotalPoint.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"

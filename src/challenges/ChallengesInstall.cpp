@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/model/AccountManager.h"
 #include "account/model/ManagerRegistry.h"
 #include "challenges/AIPVPCamera.h"
 #include "challenges/AIPVPControl.h"
@@ -28,6 +29,8 @@
 #include "challenges/PVPWaitPanel.h"
 #include "challenges/WorldBossManager.h"
 #include "challenges/WorldBossPanel.h"
+#include "challenges/data/WorldBossLookup.h"
+#include "core/ClientServices.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "rooms/KingPlayerScoreBar.h"
 
@@ -47,11 +50,27 @@ void RegisterChallengesBattleComponents() {
     components.Register<ExpeditionBattleControl>();
 }
 
+namespace {
+// Today's world boss from the world boss manager.
+class WorldBossManagerLookup final : public WorldBossLookup {
+public:
+    std::shared_ptr<WorldBossData> HeldBoss(AccountManager& account) const override {
+        const WorldBossManager* bosses = account.Find<WorldBossManager>();
+        return bosses ? bosses->WorldBossData : nullptr;
+    }
+};
+} // namespace
+
+void InstallWorldBossLookup(ClientServices& services) {
+    services.Set<WorldBossLookup>(std::make_shared<WorldBossManagerLookup>());
+}
+
 void InstallChallenges(ClientServices& services) {
     RegisterChallengesScreens(services);
     RegisterChallengesManagers();
     RegisterChallengesBattleComponents();
     ChallengeBattleLinks::Install(services);
+    InstallWorldBossLookup(services);
     ChallengesTableRegistration::RegisterParseEntries();
     // Only the stored-team fight page's template names the record list: registered here, so that a build linking
     // only the objects code refers to still knows it; likewise the rank reward pop-up.

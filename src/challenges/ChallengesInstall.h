@@ -4,8 +4,9 @@ namespace Game {
 
 class ClientServices;
 
-// The challenges folder's part of the composition root: its account-model managers, its screens' components and its
-// answer to the challenge modes' battles (ChallengeLinks). Called once by the composition root; main thread only.
+// The challenges folder's part of the composition root: its account-model managers, its screens' components, its
+// answer to the challenge modes' battles (ChallengeLinks) and today's world boss for other folders (WorldBossLookup).
+// Called once by the composition root; main thread only.
 void InstallChallenges(ClientServices& services);
 // Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallChallenges
 // calls it, and so may anything that builds an account model without the whole composition root).
@@ -17,5 +18,8 @@ void RegisterChallengesBattleComponents();
 // Registers the screens of this folder that other folders open (challenges/data/Screens.h) on the set's screen
 // router; InstallChallenges calls it.
 void RegisterChallengesScreens(ClientServices& services);
+
+// Sets the world boss manager's answer to WorldBossLookup; InstallChallenges calls it.
+void InstallWorldBossLookup(ClientServices& services);
 
 } // namespace Game

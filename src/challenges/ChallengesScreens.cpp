@@ -3,6 +3,7 @@
 #include "challenges/AbyssPanel.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "challenges/ExpeditionPanel.h"
+#include "challenges/NetRoomListPanel.h"
 #include "challenges/PVP1V1Panel.h"
 #include "challenges/PVPKingPanel.h"
 #include "challenges/WorldBossPanel.h"
@@ -19,6 +20,8 @@ void RegisterChallengesScreens(ClientServices& services) {
     router.Register(ExpeditionScreen, [](const NoScreenArgs&) { ExpeditionPanel::ShowPanel({}); });
     router.Register(AbyssScreen, [](const NoScreenArgs&) { AbyssPanel::ShowPanel({}); });
     router.Register(CoRoomListScreen, [](const NoScreenArgs&) { CoGameRoomListPanel::ShowPanel({}); });
+    router.Register(NetRoomListScreen,
+                    [](const NetRoomListArgs& args) { NetRoomListPanel::ShowPanel(args.scene, nullptr); });
 }
 
 } // namespace Game

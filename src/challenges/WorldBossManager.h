@@ -44,8 +44,8 @@ public:
 
     static constexpr int ReBornBossHour = WorldBossInfo::ReBornBossHour;
     static constexpr int BossLifeTime = WorldBossInfo::BossLifeTime;
-    // A world boss runs now. Always true: a boss is reborn at 00:00 and lives the whole day; tests switch it off.
-    static inline bool HasWorldBossNow = true;
+    // A world boss runs now (WorldBossInfo::HasWorldBossNow).
+    static inline bool& HasWorldBossNow = WorldBossInfo::HasWorldBossNow;
 
     explicit WorldBossManager(AccountManager& inAccountManager) : Account(inAccountManager) {}
     WorldBossManager(const WorldBossManager&) = delete;

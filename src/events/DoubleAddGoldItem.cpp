@@ -5,7 +5,7 @@
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "events/DoubleAddGoldPanel.h"
-#include "shops/TopUpPack.h"
+#include "shops/data/TopUpPack.h"
 
 namespace Game {
 

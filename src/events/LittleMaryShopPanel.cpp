@@ -7,6 +7,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -14,10 +15,9 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
-#include "shops/StoreManager.h"
-#include "shops/StoreProductItemControl.h"
 #include "shops/data/NewStoreReset.h"
 #include "shops/data/NewStoreStaticData.h"
+#include "shops/data/ShopLinks.h"
 #include "shops/data/ShopResetStaticData.h"
 
 namespace Game {
@@ -81,10 +81,8 @@ void LittleMaryShopPanel::RefreshScore() {
 
 void LittleMaryShopPanel::DisplayItem(eng::GameObject& cell, int index) {
     if (index < 0 || index >= static_cast<int>(ShopItems.size())) return;
-    if (auto* product = cell.GetComponent<StoreProductItemControl>()) {
-        product->SetStoreStaticData(ShopItems[static_cast<std::size_t>(index)]);
-        product->onBuyEnd = Bind(&LittleMaryShopPanel::OnBuy);
-    }
+    ClientServices::Current().Get<ShopLinks>().SetProductCell(cell, ShopItems[static_cast<std::size_t>(index)],
+                                                              Bind(&LittleMaryShopPanel::OnBuy));
 }
 
 void LittleMaryShopPanel::OnBuy() {
@@ -107,10 +105,10 @@ void LittleMaryShopPanel::OnResetShop() {
 }
 
 void LittleMaryShopPanel::DoReset() {
-    StoreManager* store = Manager<StoreManager>();
-    if (!store) return;
+    AccountManager* model = AccountModel();
+    if (!model) return;
     ConnectionUI::Show("");
-    store->ResetDropByType(ShopType, [self = Self()](bool ok) {
+    const bool sent = ClientServices::Current().Get<ShopLinks>().ResetDrops(*model, ShopType, [self = Self()](bool ok) {
         ConnectionUI::Hide("");
         LittleMaryShopPanel* shop = self.Get();
         if (shop && ok) shop->OnSetData();
@@ -118,6 +116,7 @@ void LittleMaryShopPanel::DoReset() {
             if (page) page->RefreshBigReward();
         });
     });
+    if (!sent) ConnectionUI::Hide("");
 }
 
 ENG_RECORD_DEFINE(LittleMaryShopPanel, ENG_LISTED_FIELDS(GC_LITTLE_MARY_SHOP_PANEL_FIELDS))

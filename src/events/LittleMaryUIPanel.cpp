@@ -28,9 +28,9 @@
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
 #include "presentation/SoundControl.h"
-#include "shops/DropListPanel.h"
 #include "shops/data/NewStoreProduct.h"
 #include "shops/data/NewStoreStaticData.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -363,9 +363,7 @@ void LittleMaryUIPanel::OnOpenShop() {
 }
 
 void LittleMaryUIPanel::OnShowDropRate() {
-    DropListPanel::ShowPanel([](DropListPanel* odds) {
-        if (odds) odds->SetData(DropRateID);
-    });
+    OpenScreen(DropRatesScreen, {.summonId = DropRateID});
 }
 
 void LittleMaryUIPanel::OnClose() {

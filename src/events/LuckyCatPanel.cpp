@@ -20,7 +20,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "shops/CustomStoreManager.h"
+#include "shops/data/ShopLinks.h"
 
 namespace Game {
 
@@ -156,9 +156,10 @@ void LuckyCatPanel::Play() {
         }
         page->OnPlayed(result);
         ClientServices::Current().Get<LobbyLinks>().RefreshRedPoint(LobbyRedPoint::LuckyCat);
-        if (CustomStoreManager* gifts = Manager<CustomStoreManager>()) {
+        if (AccountManager* model = AccountModel()) {
             const auto& record = manager->RecordQuery.Held;
-            gifts->RefreshTriggerList("", "", record ? record->StepID : std::string());
+            ClientServices::Current().Get<ShopLinks>().RefreshLuckyCatOffers(*model,
+                                                                             record ? record->StepID : std::string());
         }
     });
 }

@@ -26,6 +26,7 @@
 #include "guilds/GuildJoinRequestPanel.h"
 #include "guilds/GuildLevelSkillUIControl.h"
 #include "guilds/GuildManager.h"
+#include "guilds/GuildManagerLinks.h"
 #include "guilds/GuildMemberPanel.h"
 #include "guilds/GuildMemberUIControl.h"
 #include "guilds/GuildPVEPanel.h"
@@ -52,6 +53,7 @@ void InstallGuilds(ClientServices& services) {
     RegisterGuildsScreens(services);
     RegisterGuildsManagers();
     GuildBossResultScreen::Install(services);
+    GuildManagerLinks::Install(services);
     GuildsTableRegistration::RegisterParseEntries();
     // The guild screens' components, so that a statically linked client builds the guild panel's template.
     auto& components = eng::ComponentRegistry::Instance();

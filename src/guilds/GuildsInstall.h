@@ -4,9 +4,9 @@ namespace Game {
 
 class ClientServices;
 
-// The guilds folder's part of the composition root: its account-model managers and the world boss's result screen
-// for the co-operative room's end (BossResultScreen). Called once by the composition root;
-// main thread only.
+// The guilds folder's part of the composition root: its account-model managers, the world boss's result screen
+// for the co-operative room's end (BossResultScreen) and what the other folders ask of the guilds (GuildLinks). Called
+// once by the composition root; main thread only.
 void InstallGuilds(ClientServices& services);
 // Registers this folder's account-model managers (process-wide; calling it again changes nothing; InstallGuilds calls
 // it, and so may anything that builds an account model without the whole composition root).

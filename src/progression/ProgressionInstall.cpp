@@ -21,6 +21,7 @@
 #include "core/widgets/WidgetServices.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "items/data/SceneActivityLookup.h"
 #include "lobby/SelectButtonGroup.h"
 #include "progression/AdventureListUIControl.h"
@@ -36,6 +37,7 @@
 #include "progression/StageManager.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "progression/data/SceneCostView.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/hub/AllStageUIControl.h"
 #include "progression/hub/GetSourceItem.h"
@@ -128,10 +130,26 @@ public:
         StageControl::BackLobbySceneWith(inUIFunction, std::move(inCallBack));
     }
 };
+
+// The scene-cost widget on another folder's object.
+class SceneCostWidgetView final : public SceneCostView {
+public:
+    bool Show(eng::GameObject& widget, std::shared_ptr<SceneStaticData> scene) override {
+        SceneCostUIControl* cost = widget.GetComponent<SceneCostUIControl>();
+        if (!cost) return false;
+        cost->SetSceneStaticData(std::move(scene));
+        return true;
+    }
+};
+
 } // namespace
 
 void RegisterProgressionManagers() {
     ManagerRegistry::RegisterEach<StageManager, UnlimitedTowerManager>();
+}
+
+void InstallSceneCostView(ClientServices& services) {
+    services.Set<SceneCostView>(std::make_shared<SceneCostWidgetView>());
 }
 
 void InstallProgression(ClientServices& services) {
@@ -187,6 +205,7 @@ void InstallProgression(ClientServices& services) {
     services.Set<GiftStoreStageView>(std::make_shared<StageGiftStoreView>());
     // Lock widgets read the account's scene passes and name the stage that opens them.
     services.Set<SceneLookup>(std::make_shared<AccountSceneLookup>());
+    InstallSceneCostView(services);
 }
 
 } // namespace Game

@@ -17,4 +17,7 @@ void RegisterProgressionManagers();
 // router; InstallProgression calls it.
 void RegisterProgressionScreens(ClientServices& services);
 
+// Sets the scene-cost widget's answer to SceneCostView; InstallProgression calls it.
+void InstallSceneCostView(ClientServices& services);
+
 } // namespace Game

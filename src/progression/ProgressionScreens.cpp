@@ -5,6 +5,8 @@
 #include "progression/AdventureSubListUIControl.h"
 #include "progression/data/Screens.h"
 #include "progression/hub/AllStageUIControl.h"
+#include "progression/team/EnterSceneUIControl.h"
+#include "progression/towers/UnlimitedTowerPanel.h"
 
 namespace Game {
 
@@ -21,6 +23,11 @@ void RegisterProgressionScreens(ClientServices& services) {
     });
     router.Register(AllStagesScreen,
                     [](const NoScreenArgs&) { AllStageUIControl::ShowPanel([](AllStageUIControl*) {}); });
+    router.Register(TowerScreen, [](const NoScreenArgs&) { UnlimitedTowerPanel::ShowPanel(); });
+    router.Register(ActivityTowerScreen, [](const NoScreenArgs&) { UnlimitedTowerPanel::ActivityShowPanel(); });
+    router.Register(EnterSceneScreen, [](const EnterSceneArgs& args) {
+        EnterSceneUIControl::ShowForScene(args.scene, args.hidePrevious);
+    });
 }
 
 } // namespace Game

@@ -11,12 +11,13 @@
 #include "account/data/EmptyRequest.h"
 #include "account/model/AccountManager.h"
 #include "core/BaseBitData.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "events/data/BattlePassBuyRecord.h"
-#include "guilds/GuildActivityQuestManager.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"
 #include "guilds/data/GuildCheckinData.h"
+#include "guilds/data/GuildLinks.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
 #include "net/http/HttpManager.h"
@@ -30,9 +31,8 @@
 #include "quests/data/QuestProgress.h"
 #include "quests/data/QuestResult.h"
 #include "quests/data/QuestStaticData.h"
-#include "social/FriendManager.h"
-#include "social/data/GameFriendData.h"
 #include "social/data/HeadFrameStaticData.h"
+#include "social/data/SocialLinks.h"
 
 namespace Game {
 
@@ -136,9 +136,10 @@ void QuestManager::ProcessQuestProgress(QuestType type, long long value, long lo
 }
 
 void QuestManager::ReportToGuildActivityQuest(QuestType type, int amount, int amount2) {
-    GuildActivityQuestManager* guild = Account.GuildActivityQuestManager.get();
-    if (!guild) return;
-    if (const auto member = guild->GuildActivityQuest_MemberInfo) {
+    GuildLinks& guild = ClientServices::Current().Get<GuildLinks>();
+    const GuildLinks::MemberQuests held = guild.HeldMemberQuests(Account);
+    if (!held.managed) return;
+    if (const auto& member = held.held) {
         if (member->NowQuest) ProcessQuestProgress(member->NowQuest->QuestData.get(), type, amount, amount2);
         return;
     }
@@ -146,7 +147,7 @@ void QuestManager::ReportToGuildActivityQuest(QuestType type, int amount, int am
     waitingReports_.push_back({type, amount, amount2});
     if (memberLoad_ == MemberLoad::Loading) return;
     memberLoad_ = MemberLoad::Loading;
-    guild->QueryMemberQuestInfo(false, [this](std::shared_ptr<GuildActivityQuest_MemberInfo> member) {
+    guild.QueryMemberQuests(Account, [this](std::shared_ptr<GuildActivityQuest_MemberInfo> member) {
         memberLoad_ = member ? MemberLoad::None : MemberLoad::Failed;
         const auto reports = std::exchange(waitingReports_, {});
         if (!member || !member->NowQuest) return;
@@ -206,11 +207,7 @@ int QuestManager::GetSendEnergyCount() const {
     int count = 0;
     if (const Game::AccountData* account = Account.AccountData.get())
         count = QuestValues::SocialFriendsGiftedToday(*account).value_or(0);
-    const FriendManager* friends = Account.FriendManager.get();
-    if (friends && friends->GameFriendData)
-        for (const auto& gameFriend : friends->GameFriendData->Friends)
-            if (gameFriend && TimeHelper::GetDays(gameFriend->LastGift) == today) ++count;
-    return count;
+    return count + ClientServices::Current().Get<SocialLinks>().FriendsGiftedOn(Account, today);
 }
 
 bool QuestManager::IsNeedSave(QuestType type) {

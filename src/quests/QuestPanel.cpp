@@ -23,7 +23,7 @@
 #include "quests/data/QuestData.h"
 #include "quests/data/QuestProgress.h"
 #include "quests/data/QuestStaticData.h"
-#include "social/HeadFramePanel.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -298,7 +298,7 @@ void QuestPanel::ReceiveAll() {
 }
 
 void QuestPanel::OnAchievementReward() {
-    HeadFramePanel::OpenOrNull(PanelCanvas::Main, [](HeadFramePanel*) {});
+    OpenScreen(HeadFrameScreen);
 }
 
 void QuestPanel::DisplayItem(eng::GameObject& cell, int index) {

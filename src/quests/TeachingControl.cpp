@@ -8,7 +8,7 @@
 
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
-#include "activities/BusinessActivityManager.h"
+#include "activities/data/FirstFailGameRecords.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
@@ -92,7 +92,7 @@ bool TeachingControl::ActiveCheck(int inTeachID) {
         account->VersionControlManager && account->VersionControlManager->IsVersionActive(first.Version);
     if (!versionOn || progress.IsComplated(inTeachID)) return false;
     if (first.Condition_TeachID != 0 && !progress.IsComplated(first.Condition_TeachID)) return false;
-    if (first.FisrtFail && !BusinessActivityManager::FirstFailGameRecord) return false;
+    if (first.FisrtFail && !FirstFailGameRecord::Taken) return false;
     if (first.Condition_TeachID_Disable != 0 && progress.IsComplated(first.Condition_TeachID_Disable)) {
         progress.SaveTeaching(inTeachID, [] {});
         return false;

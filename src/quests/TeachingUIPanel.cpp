@@ -29,8 +29,7 @@
 #include "quests/TeachingFocusLayout.h"
 #include "quests/TeachingManager.h"
 #include "quests/data/TeachingStaticData.h"
-#include "shops/LeftBtnUIControl.h"
-#include "shops/NewStoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageEntry.h"
 
@@ -169,15 +168,7 @@ void TeachingUIPanel::Proceed() {
 
 void TeachingUIPanel::SelectSummonTab() {
     // The summon screen from the registry, not shown: its treasure-box banner is selected for the next steps.
-    NewStoreUIControl::GetPanel([](NewStoreUIControl* summon) {
-        if (!summon) return;
-        const std::string title = LocalizationText::Get(SummonTabTitle);
-        for (const auto& tab : summon->LeftBtnControlList)
-            if (tab && tab->StoreName && tab->StoreName->text == title) {
-                summon->OnShowPanel(*tab);
-                return;
-            }
-    });
+    OpenScreen(SummonTabScreen, {.title = LocalizationText::Get(SummonTabTitle)});
 }
 
 eng::GameObject* TeachingUIPanel::FindFocus() const {

@@ -46,7 +46,7 @@
 #include "shops/data/NewStoreStaticData.h"
 #include "shops/data/NewStoreSummonSpecialData.h"
 #include "shops/data/NewStoreSummonSpecialLoopAndOnlySetting.h"
-#include "social/ChatManager.h"
+#include "social/data/SocialLinks.h"
 
 namespace Game {
 namespace {
@@ -265,14 +265,12 @@ void OpenBoxUIControl::MarkFragments() {
 
 void OpenBoxUIControl::SendGuildLines() {
     AccountManager* model = Model();
-    ChatManager* chat = model ? model->ChatManager.get() : nullptr;
-    const std::string player =
-        model && model->AccountData && model->AccountData->Info ? model->AccountData->Info->Name : "";
-    if (!chat) return;
+    if (!model) return;
+    const std::string player = model->AccountData && model->AccountData->Info ? model->AccountData->Info->Name : "";
+    SocialLinks& social = ClientServices::Current().Get<SocialLinks>();
     for (const auto& item : Items) {
         if (!IsKind(item, &ItemStaticData::IsRoleType) || Colour(item) <= 3) continue;
-        chat->SendMsg(LocalizationText::GetFormat("UI_ChatPanel_GuildShow", player, item->Name()),
-                      ChatManager::Channel::Guild, Languages::COMPLEX, [](auto&&...) {});
+        social.SendGuildLine(*model, LocalizationText::GetFormat("UI_ChatPanel_GuildShow", player, item->Name()));
     }
 }
 

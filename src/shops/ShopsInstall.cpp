@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "account/model/AccountManager.h"
 #include "core/ClientServices.h"
+#include "engine/core/GameObject.h"
 #include "items/ItemScreenServices.h"
 #include "shops/ChangeItemIcon.h"
 #include "shops/ChangePetPic.h"
@@ -29,8 +31,10 @@
 #include "shops/ShopTableRegistration.h"
 #include "shops/ShopUIControl.h"
 #include "shops/StoreActivityButtonUI.h"
+#include "shops/StoreProductItemControl.h"
 #include "shops/SummonItmQuality.h"
 #include "shops/TreasureBoxPanel.h"
+#include "shops/data/ShopLinks.h"
 
 namespace Game {
 
@@ -48,7 +52,34 @@ public:
     }
 };
 
+// The shop managers and the product cell for the other folders.
+class ShopManagerLinks final : public ShopLinks {
+public:
+    bool SetProductCell(eng::GameObject& cell, std::shared_ptr<NewStoreStaticData> row,
+                        std::function<void()> onBuyEnd) override {
+        StoreProductItemControl* product = cell.GetComponent<StoreProductItemControl>();
+        if (!product) return false;
+        product->SetStoreStaticData(std::move(row));
+        product->onBuyEnd = std::move(onBuyEnd);
+        return true;
+    }
+    bool ResetDrops(AccountManager& account, int storeType, std::function<void(bool)> done) override {
+        StoreManager* store = account.Find<StoreManager>();
+        if (!store) return false;
+        store->ResetDropByType(storeType, std::move(done));
+        return true;
+    }
+    void RefreshLuckyCatOffers(AccountManager& account, const std::string& luckyCatStep) override {
+        if (CustomStoreManager* gifts = account.Find<CustomStoreManager>())
+            gifts->RefreshTriggerList("", "", luckyCatStep);
+    }
+};
+
 } // namespace
+
+void InstallShopLinks(ClientServices& services) {
+    services.Set<ShopLinks>(std::make_shared<ShopManagerLinks>());
+}
 
 void RegisterShopsManagers() {
     ManagerRegistry::RegisterEach<CustomStoreManager, StoreManager>();
@@ -79,6 +110,7 @@ void InstallShops(ClientServices& services) {
     eng::ComponentRegistry::Instance().Register<ChangeItemIcon>();
     eng::ComponentRegistry::Instance().Register<ChangePetPic>();
     services.Set<ShopScreens>(std::make_shared<ShopPanels>());
+    InstallShopLinks(services);
 }
 
 } // namespace Game

@@ -3,6 +3,8 @@
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
 #include "shops/CustomStoreUIControl.h"
+#include "shops/DropListPanel.h"
+#include "shops/LeftBtnUIControl.h"
 #include "shops/NewStoreUIControl.h"
 #include "shops/StoreUIControl.h"
 #include "shops/data/Screens.h"
@@ -22,6 +24,29 @@ void RegisterShopsScreens(ClientServices& services) {
     router.Register(GiftStoreScreen, [](const NoScreenArgs&) {
         CustomStoreUIControl::Open(PanelCanvas::Main, [](CustomStoreUIControl& store) {
             ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
+        });
+    });
+    router.Register(SummonTabScreen, [](const SummonTabArgs& args) {
+        NewStoreUIControl::GetPanel([title = args.title](NewStoreUIControl* summon) {
+            if (!summon) return;
+            for (const auto& tab : summon->LeftBtnControlList)
+                if (tab && tab->StoreName && tab->StoreName->text == title) {
+                    summon->OnShowPanel(*tab);
+                    return;
+                }
+        });
+    });
+    router.Register(ActivityStoreScreen, [](const ActivityStoreArgs& args) {
+        StoreUIControl::Open(PanelCanvas::Main, [activity = args.activity](StoreUIControl& store) {
+            store.IsDynamicStore = true;
+            store.OnShowRefresh();
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
+            store.SetActivityStoreSelect(activity);
+        });
+    });
+    router.Register(DropRatesScreen, [](const DropRatesArgs& args) {
+        DropListPanel::ShowPanel([summonId = args.summonId](DropListPanel* odds) {
+            if (odds) odds->SetData(summonId);
         });
     });
 }

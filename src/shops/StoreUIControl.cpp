@@ -41,7 +41,7 @@
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/data/BonusGiftRecords.h"
-#include "guilds/GuildShopPanel.h"
+#include "guilds/data/GuildLinks.h"
 #include "items/ItemManager.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/FreeChooseCardUIControl.h"
@@ -319,13 +319,13 @@ void StoreUIControl::OnActivityStore(std::shared_ptr<ActivityStaticData> inActiv
     ResetToggle(target, StoreType::Node);
     SelectActivity = inActivity;
     // The activity shop page takes the activity first; showing it rebuilds it (an already shown page is rebuilt here).
-    GuildShopPanel* shop = GuildStorePanel ? GuildStorePanel->GetComponent<GuildShopPanel>() : nullptr;
+    GuildLinks& guilds = ClientServices::Current().Get<GuildLinks>();
     const bool shopShown = GuildStorePanel && GuildStorePanel->activeSelf();
-    if (shop) shop->SetData(inActivity);
+    const bool shop = GuildStorePanel && guilds.SetActivityShop(*GuildStorePanel, inActivity);
     DisPlayPanel(StoreType::ActivityStore, [self = Self()] {
         if (StoreControl* client = StoreControl::Instance()) client->StartCoroutine(PlainVariantsOnceShown(self));
     });
-    if (shop && shopShown) shop->Show();
+    if (shop && shopShown) guilds.ShowActivityShop(*GuildStorePanel);
 }
 
 void StoreUIControl::SetActivityStoreSelect(std::shared_ptr<ActivityStaticData> inActivity) {

@@ -16,7 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
 #include "events/BattlePassUIControl.h"
-#include "guilds/GuildBossManager.h"
+#include "guilds/data/GuildLinks.h"
 #include "progression/data/Screens.h"
 #include "quests/QuestManager.h"
 #include "shops/data/Screens.h"
@@ -93,7 +93,7 @@ void BannerUIControl::QueryLimitedTimeActivity() {
     NowLimitedTimeActivity = activities->ActivityGroupSettingContainer.GetLimitedTimeActivity();
     if (!NowLimitedTimeActivity) return;
     if (NowLimitedTimeActivity->Type == ActivityStaticData::GuildBossType) {
-        if (GuildBossManager* bosses = Manager<GuildBossManager>()) bosses->QueryGuildPVEPlayerPoint();
+        if (AccountManager* model = AccountModel()) ClientServices::Current().Get<GuildLinks>().QueryBossPoints(*model);
     } else {
         activities->QueryLimitedTimeActivityPointReward(NowLimitedTimeActivity->ID, [] {});
     }

@@ -19,9 +19,9 @@
 #include "engine/device/Services.h"
 #include "engine/input/Input.h"
 #include "events/BattlePassUIControl.h"
-#include "guilds/GuildManager.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
 #include "guilds/data/GuildData.h"
+#include "guilds/data/GuildLinks.h"
 #include "items/ItemIconControl.h"
 #include "items/data/ItemStaticData.h"
 #include "progression/data/SceneStaticData.h"
@@ -269,11 +269,12 @@ void ChatItem::OnJoinGuild() {
             LocalizationText::Get(leader ? "UI_Guild_LeaderNotChangeGuild" : "UI_Guild_GuildLeaveRemind"));
         return;
     }
-    if (GuildManager* guilds = Manager<GuildManager>()) {
-        guilds->JoinFriendGuild(_ChatData->ChatMsg.SenderName, [](bool success, const std::string* error) {
-            FloatingUpMessage::ShowMessage(success ? LocalizationText::Get("UI_GuildJonRequest")
-                                                   : LocalizationText::Get(error ? *error : std::string()));
-        });
+    if (AccountManager* model = AccountModel()) {
+        ClientServices::Current().Get<GuildLinks>().JoinPlayerGuild(
+            *model, _ChatData->ChatMsg.SenderName, [](bool success, const std::string* error) {
+                FloatingUpMessage::ShowMessage(success ? LocalizationText::Get("UI_GuildJonRequest")
+                                                       : LocalizationText::Get(error ? *error : std::string()));
+            });
     }
     OnCancelFunctions();
 }

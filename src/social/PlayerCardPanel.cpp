@@ -5,13 +5,14 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "challenges/FriendFightHelpManager.h"
+#include "challenges/data/GameFriendFightData.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
-#include "guilds/GuildManager.h"
 #include "guilds/data/GuildData.h"
+#include "guilds/data/GuildLinks.h"
 #include "net/http/WWWError.h"
 #include "roles/RoleSelectItemInfo.h"
 #include "roles/RoleSettingItem.h"
@@ -96,13 +97,14 @@ void PlayerCardPanel::OnJoinGuild() {
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get(key), {}, true);
         return;
     }
-    GuildManager* guilds = Manager<GuildManager>();
-    if (!guilds) return;
-    guilds->JoinFriendGuild(_PlayerCard->Info->Name, [](bool ok, const std::string* error) {
-        FloatingUpMessage::ShowMessage(ok ? LocalizationText::Get("UI_GuildJonRequest")
-                                          : LocalizationText::Get(error ? *error : std::string()),
-                                       false);
-    });
+    AccountManager* model = AccountModel();
+    if (!model) return;
+    ClientServices::Current().Get<GuildLinks>().JoinPlayerGuild(
+        *model, _PlayerCard->Info->Name, [](bool ok, const std::string* error) {
+            FloatingUpMessage::ShowMessage(ok ? LocalizationText::Get("UI_GuildJonRequest")
+                                              : LocalizationText::Get(error ? *error : std::string()),
+                                           false);
+        });
 }
 
 } // namespace Game

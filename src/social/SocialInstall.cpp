@@ -15,6 +15,7 @@
 #include "social/FriendManager.h"
 #include "social/MailManager.h"
 #include "social/RankingManager.h"
+#include "social/SocialManagerLinks.h"
 #include "social/data/ChatBlockSettingStaticData.h"
 #include "social/data/HeadFrameStaticData.h"
 #include "social/data/HeadPicStaticData.h"
@@ -51,6 +52,7 @@ void InstallSocial(ClientServices& services) {
     StaticDataControl::RegisterParseEntry(FilterStaticData::TableName, &FilterStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(MailStaticData::TableName, &MailStaticData::InitStaticData);
     services.Set<HeadIconPaths>(std::make_shared<HeadIconTablePaths>());
+    SocialManagerLinks::Install(services);
     // The general banned-word table is not loaded, so its check passes every text.
     services.Set<BannedWordCheck>(std::make_shared<BannedWordCheck::Default>());
 }

@@ -1,6 +1,8 @@
 #include "social/SocialInstall.h"
 
 #include "core/ClientServices.h"
+#include "social/AnnounceUIPanel.h"
+#include "social/HeadFramePanel.h"
 #include "social/HeadPicPanel.h"
 #include "social/RoleRankingPanel.h"
 #include "social/data/Screens.h"
@@ -18,6 +20,9 @@ void RegisterSocialScreens(ClientServices& services) {
         RoleRankingPanel::Open(PanelCanvas::Main,
                                [roleId = args.roleId](RoleRankingPanel& panel) { panel.SetData(roleId); });
     });
+    router.Register(HeadFrameScreen,
+                    [](const NoScreenArgs&) { HeadFramePanel::OpenOrNull(PanelCanvas::Main, [](HeadFramePanel*) {}); });
+    router.Register(AnnounceScreen, [](const AnnounceArgs& args) { AnnounceUIPanel::ShowPanel(args.onClose); });
 }
 
 } // namespace Game

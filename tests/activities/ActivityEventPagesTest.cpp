@@ -23,7 +23,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "guilds/PlayerPVETotalPoint.h"
+#include "guilds/data/PlayerPVETotalPoint.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"

@@ -26,7 +26,10 @@
 #include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/data/Screens.h"
+#include "challenges/WorldBossManager.h"
 #include "challenges/data/Screens.h"
+#include "challenges/data/WorldBossData.h"
+#include "challenges/data/WorldBossLookup.h"
 #include "content/ContentServices.h"
 #include "content/LocalizationText.h"
 #include "content/PatchDownloadServices.h"
@@ -47,6 +50,7 @@
 #include "core/StartupRequests.h"
 #include "core/StaticDataLoading.h"
 #include "core/TeamFighters.h"
+#include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/VersionVisibleControl.h"
 #include "core/data/FilterStaticData.h"
@@ -78,7 +82,10 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
+#include "guilds/GuildActivityQuestManager.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
+#include "guilds/data/GuildActivityQuest_MemberInfo.h"
+#include "guilds/data/GuildLinks.h"
 #include "guilds/data/Screens.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemInfoViews.h"
@@ -99,16 +106,23 @@
 #include "progression/StageControl.h"
 #include "progression/data/EnergyCostStaticData.h"
 #include "progression/data/SceneClassStaticData.h"
+#include "progression/data/SceneCostView.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/Screens.h"
+#include "progression/team/SceneCostUIControl.h"
 #include "roles/data/Screens.h"
 #include "runes/data/GemMergeEventStaticData.h"
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"
 #include "runes/data/RuneLevelGroupStaticData.h"
 #include "runes/data/Screens.h"
+#include "shops/StoreProductItemControl.h"
 #include "shops/data/Screens.h"
+#include "shops/data/ShopLinks.h"
+#include "social/FriendManager.h"
+#include "social/data/GameFriendData.h"
 #include "social/data/Screens.h"
+#include "social/data/SocialLinks.h"
 #include "stage/BattleItems.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
@@ -687,16 +701,44 @@ const Row kRows[] = {
      [](StartupRun&) -> std::string {
          const Game::ScreenRouter& router = Game::ClientServices::Current().Get<Game::ScreenRouter>();
          const std::string_view keys[] = {
-             Game::RewardPopupScreen.name,     Game::ItemSourceScreen.name,   Game::ItemInfoScreen.name,
-             Game::EquipInfoScreen.name,       Game::RuneInfoScreen.name,     Game::DropInfoScreen.name,
-             Game::ItemSelectScreen.name,      Game::ForgingScreen.name,      Game::AdventureMapScreen.name,
-             Game::AllStagesScreen.name,       Game::PetHubScreen.name,       Game::PetSelectScreen.name,
-             Game::PetRewardScreen.name,       Game::RoleScreen.name,         Game::RoleListScreen.name,
-             Game::KingFightScreen.name,       Game::OneVsOneScreen.name,     Game::WorldBossScreen.name,
-             Game::ExpeditionScreen.name,      Game::AbyssScreen.name,        Game::CoRoomListScreen.name,
-             Game::EventPanelScreen.name,      Game::ActivityListScreen.name, Game::SummonShopScreen.name,
-             Game::DynamicStoreScreen.name,    Game::GiftStoreScreen.name,    Game::GuildScreen.name,
-             Game::EquipSetHeadPicScreen.name, Game::RoleRankingScreen.name,
+             Game::RewardPopupScreen.name,
+             Game::ItemSourceScreen.name,
+             Game::ItemInfoScreen.name,
+             Game::EquipInfoScreen.name,
+             Game::RuneInfoScreen.name,
+             Game::DropInfoScreen.name,
+             Game::ItemSelectScreen.name,
+             Game::ForgingScreen.name,
+             Game::AdventureMapScreen.name,
+             Game::AllStagesScreen.name,
+             Game::PetHubScreen.name,
+             Game::PetSelectScreen.name,
+             Game::RoleScreen.name,
+             Game::RoleListScreen.name,
+             Game::KingFightScreen.name,
+             Game::OneVsOneScreen.name,
+             Game::WorldBossScreen.name,
+             Game::ExpeditionScreen.name,
+             Game::AbyssScreen.name,
+             Game::CoRoomListScreen.name,
+             Game::EventPanelScreen.name,
+             Game::ActivityListScreen.name,
+             Game::SummonShopScreen.name,
+             Game::GuildScreen.name,
+             Game::EquipSetHeadPicScreen.name,
+             Game::NetRoomListScreen.name,
+             Game::TowerScreen.name,
+             Game::ActivityTowerScreen.name,
+             Game::EnterSceneScreen.name,
+             Game::SummonTabScreen.name,
+             Game::ActivityStoreScreen.name,
+             Game::DropRatesScreen.name,
+             Game::HeadFrameScreen.name,
+             Game::AnnounceScreen.name,
+             Game::PetRewardScreen.name,
+             Game::DynamicStoreScreen.name,
+             Game::GiftStoreScreen.name,
+             Game::RoleRankingScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)
@@ -719,6 +761,59 @@ const Row kRows[] = {
          Game::ExtraRewardUIControl::HidePanel();
          if (closed != 1) return "the caller's callback ran " + std::to_string(closed) + " times on close";
          return {};
+     }},
+    // Each answer differs from the link's default, which a missing install would leave.
+    {"OtherFoldersReachTheFeatureManagersThroughTheInstalledLinks", Variant::Returning,
+     [](StartupRun&) -> std::string {
+         Game::GameControl* control = Game::GameControl::Existing();
+         if (!control || !control->AccountManager) return "no account model";
+         Game::AccountManager& account = *control->AccountManager;
+         auto& services = Game::ClientServices::Current();
+         std::string failures;
+
+         auto boss = std::make_shared<Game::WorldBossData>();
+         auto heldBoss = std::exchange(account.WorldBossManager->WorldBossData, boss);
+         if (services.Get<Game::WorldBossLookup>().HeldBoss(account) != boss)
+             failures += "the world boss lookup answered another boss; ";
+         account.WorldBossManager->WorldBossData = std::move(heldBoss);
+
+         auto member = std::make_shared<Game::GuildActivityQuest_MemberInfo>();
+         auto heldMember = std::exchange(account.GuildActivityQuestManager->GuildActivityQuest_MemberInfo, member);
+         const Game::GuildLinks::MemberQuests quests = services.Get<Game::GuildLinks>().HeldMemberQuests(account);
+         if (!quests.managed || quests.held != member) failures += "the guild links answered other member quests; ";
+         account.GuildActivityQuestManager->GuildActivityQuest_MemberInfo = std::move(heldMember);
+
+         const eng::DateTime now = Game::TimeHelper::NowTime();
+         auto friends = std::make_shared<Game::NetGameFriendData>();
+         for (const double daysAgo : {0.0, 0.0, 1.0, 3.0}) {
+             auto gameFriend = std::make_shared<Game::GameFriendData>();
+             gameFriend->LastGift = now.AddDays(-daysAgo);
+             friends->Friends.push_back(std::move(gameFriend));
+         }
+         auto heldFriends = std::exchange(account.FriendManager->GameFriendData, friends);
+         const int gifted = services.Get<Game::SocialLinks>().FriendsGiftedOn(account, Game::TimeHelper::GetDays(now));
+         if (gifted != 2) failures += "the social links counted " + std::to_string(gifted) + " friends gifted today; ";
+         account.FriendManager->GameFriendData = std::move(heldFriends);
+
+         eng::GameObject* costObject = eng::ui::CreateUIObject("SceneCost");
+         auto* cost = costObject->AddComponent<Game::SceneCostUIControl>();
+         const auto scene = Game::SceneStaticData::S1_0_StaticData();
+         if (!services.Get<Game::SceneCostView>().Show(*costObject, scene) || !scene ||
+             cost->SceneStaticData() != scene)
+             failures += "the scene-cost view did not reach the widget; ";
+         eng::Destroy(costObject);
+
+         eng::GameObject* cell = eng::ui::CreateUIObject("ProductCell");
+         auto* product = cell->AddComponent<Game::StoreProductItemControl>();
+         int bought = 0;
+         if (!services.Get<Game::ShopLinks>().SetProductCell(*cell, nullptr, [&bought] { ++bought; }))
+             failures += "the shop links found no product cell; ";
+         if (product->onBuyEnd) product->onBuyEnd();
+         product->onBuyEnd = nullptr;
+         eng::Destroy(cell);
+         if (bought != 1)
+             failures += "the product cell's purchase ran the caller's callback " + std::to_string(bought) + " times; ";
+         return failures;
      }},
     {"NoPathOfAFirstStartReachesAnUnsetService", Variant::FirstStart, NoUnsetServiceLogged},
     {"NoPathOfAReturningAccountReachesAnUnsetService", Variant::Returning, NoUnsetServiceLogged},

@@ -19,7 +19,7 @@
 #include "engine/ui/UIObjects.h"
 #include "events/OnlineRewardManager.h"
 #include "events/data/OnlineRewardRecords.h"
-#include "guilds/PlayerPVETotalPoint.h"
+#include "guilds/data/PlayerPVETotalPoint.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "lobby/LobbyMainUIControl.h"

@@ -17,7 +17,7 @@
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "engine/core/GameObject.h"
-#include "guilds/PlayerPVETotalPoint.h"
+#include "guilds/data/PlayerPVETotalPoint.h"
 #include "items/data/DropMainStaticData.h"
 #include "items/data/ItemStaticData.h"
 #include "lobby/LobbyToolBar.h"

@@ -8,6 +8,10 @@ namespace Game {
 class FirstFailGameRecord {
 public:
     bool Rewarded = false;
+
+    // Whether the account has taken the first-defeat reward, as the last record reply said. Process-wide: it
+    // outlives account models.
+    static inline bool Taken = false;
 };
 ENG_RECORD(FirstFailGameRecord, ENG_FIELD(Rewarded))
 

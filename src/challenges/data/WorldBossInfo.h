@@ -25,6 +25,8 @@ public:
     // A boss is born at this hour of the game clock and lives BossLifeTime hours.
     static constexpr int ReBornBossHour = 0;
     static constexpr int BossLifeTime = 24;
+    // A world boss runs now. Always true: a boss is reborn at 00:00 and lives the whole day; tests switch it off.
+    static inline bool HasWorldBossNow = true;
 
     std::string _id;
     std::string Scene;

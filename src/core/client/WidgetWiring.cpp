@@ -11,7 +11,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/LobbyLinks.h"
 #include "engine/core/GameObject.h"
-#include "guilds/PlayerPVETotalPoint.h"
+#include "guilds/data/PlayerPVETotalPoint.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/data/ItemData.h"
 

@@ -21,4 +21,15 @@ inline constexpr ScreenKey<AdventureMapArgs> AdventureMapScreen{"progression.Adv
 // The hub of every stage kind.
 inline constexpr ScreenKey<NoScreenArgs> AllStagesScreen{"progression.AllStages"};
 
+// The endless tower page and the activity tower page.
+inline constexpr ScreenKey<NoScreenArgs> TowerScreen{"progression.Tower"};
+inline constexpr ScreenKey<NoScreenArgs> ActivityTowerScreen{"progression.ActivityTower"};
+
+// The team screen before entering a scene; with hidePrevious the screen under it is hidden.
+struct EnterSceneArgs {
+    std::shared_ptr<SceneStaticData> scene;
+    bool hidePrevious = true;
+};
+inline constexpr ScreenKey<EnterSceneArgs> EnterSceneScreen{"progression.EnterScene"};
+
 } // namespace Game

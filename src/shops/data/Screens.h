@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "core/ui/ScreenRouter.h"
 
 namespace Game {
+
+class ActivityStaticData;
 
 // The shop screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallShops.
@@ -15,5 +20,23 @@ inline constexpr ScreenKey<NoScreenArgs> DynamicStoreScreen{"shops.DynamicStore"
 
 // The gift store, pushed on the lobby's history.
 inline constexpr ScreenKey<NoScreenArgs> GiftStoreScreen{"shops.GiftStore"};
+
+// The summon shop's banner tab of that (shown) title selected, the shop itself left as it is (not shown).
+struct SummonTabArgs {
+    std::string title;
+};
+inline constexpr ScreenKey<SummonTabArgs> SummonTabScreen{"shops.SummonTab"};
+
+// The dynamic store on the lobby bar's history with an activity's store selected.
+struct ActivityStoreArgs {
+    std::shared_ptr<ActivityStaticData> activity;
+};
+inline constexpr ScreenKey<ActivityStoreArgs> ActivityStoreScreen{"shops.ActivityStore"};
+
+// The odds list of a summon.
+struct DropRatesArgs {
+    std::string summonId;
+};
+inline constexpr ScreenKey<DropRatesArgs> DropRatesScreen{"shops.DropRates"};
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/ui/ScreenRouter.h"
@@ -17,5 +18,13 @@ struct RoleRankingArgs {
     std::string roleId;
 };
 inline constexpr ScreenKey<RoleRankingArgs> RoleRankingScreen{"social.RoleRanking"};
+// The head frame choice.
+inline constexpr ScreenKey<NoScreenArgs> HeadFrameScreen{"social.HeadFrame"};
+
+// The announcement board; onClose runs when it closes.
+struct AnnounceArgs {
+    std::function<void()> onClose;
+};
+inline constexpr ScreenKey<AnnounceArgs> AnnounceScreen{"social.Announce"};
 
 } // namespace Game

@@ -27,6 +27,7 @@
 #include "support/LocalServerSession.h"
 #include "support/client/ClientTest.h"
 #include "support/client/DemoTables.h"
+#include "support/client/FolderLinks.h"
 
 namespace gc_test {
 
@@ -81,6 +82,8 @@ protected:
         Game::MathHelper::Generator().Seed(kSeed);
         account = std::make_unique<Game::AccountManager>();
         account->AccountData.reset();
+        // What the folders' managers ask of each other's, as their installs set it.
+        InstallFolderLinks(services);
     }
     ~AccountServerTest() override { account.reset(); }
 

@@ -61,6 +61,7 @@
 #include "stage/StageMissionControl.h"
 #include "support/SourceDir.h"
 #include "support/client/FakeSettings.h"
+#include "support/client/FolderLinks.h"
 #include "support/client/FolderScreens.h"
 
 namespace gc_test {
@@ -87,6 +88,7 @@ BattlePlayTest::BattlePlayTest(std::uint64_t seed) {
     Game::GuildBossResultScreen::Install(services);
     // The screens other folders open, on the screen router the core's install set.
     RegisterFolderScreens(services);
+    InstallFolderLinks(services);
     services.Set<Game::AccountView>(std::make_shared<Game::AccountModelView>());
     Game::ItemTableRegistration::RegisterParseEntries();
     Game::AccountTableRegistration::RegisterParseEntries();

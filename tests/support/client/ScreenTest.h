@@ -16,6 +16,7 @@
 #include "lobby/LobbyScreenLinks.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FolderLinks.h"
 #include "support/client/FolderScreens.h"
 #include "support/client/MissingManagerCheck.h"
 
@@ -50,6 +51,8 @@ protected:
         Game::ClientScreenModel::Install(Game::ClientServices::Current());
         // The screens other folders open, on the screen router, as core's and the folders' installs set them.
         RegisterFolderScreens(Game::ClientServices::Current());
+        // What the folders ask of each other's managers, as their installs set it.
+        InstallFolderLinks(Game::ClientServices::Current());
         // The features' way to the lobby's bar and main screen, as the lobby's install sets it (acting on none here
         // until a test makes them).
         Game::InstallLobbyLinks(Game::ClientServices::Current());

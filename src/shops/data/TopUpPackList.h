@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
-#include "shops/TopUpPack.h"
+#include "shops/data/TopUpPack.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "shops/TopUpPackList.h"
+#include "shops/data/TopUpPackList.h"
 
 #include "core/ClientServices.h"
 #include "engine/assets/Resources.h"

@@ -1,8 +1,8 @@
-#include "shops/TopUpPack.h"
+#include "shops/data/TopUpPack.h"
 
 #include <algorithm>
 
-#include "shops/TopUpPackList.h"
+#include "shops/data/TopUpPackList.h"
 
 namespace Game {
 
