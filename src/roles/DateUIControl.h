@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "core/widgets/DragRotationControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/InputField.h"
 #include "items/ItemListUIControl.h"
-#include "lobby/DragRotationControl.h"
 #include "lobby/TalkBubble.h"
 
 namespace Game {
