@@ -92,4 +92,8 @@ std::shared_ptr<BattlePassData> AccountFeatureLinks::BattlePass(AccountManager& 
     return model.QuestManager->BattlePassData;
 }
 
+std::shared_ptr<BattlePassBuyRecord> AccountFeatureLinks::BattlePassPurchase(AccountManager& model) {
+    return model.QuestManager ? model.QuestManager->BattlePassBuyRecord : nullptr;
+}
+
 } // namespace Game

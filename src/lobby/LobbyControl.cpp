@@ -8,7 +8,6 @@
 #include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "core/model/GameControl.h"
-#include "core/ui/ConnectionUI.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,18 +49,6 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 } // namespace
-
-void LobbyViewerOverlay::Show() {
-    if (shown_) return;
-    ConnectionUI::Show(flag_);
-    shown_ = true;
-}
-
-void LobbyViewerOverlay::Hide() {
-    if (!shown_) return;
-    ConnectionUI::Hide(flag_);
-    shown_ = false;
-}
 
 LobbyControl* LobbyControl::Instance() {
     if (!Current() && LobbyMainUIControl::Live()) {

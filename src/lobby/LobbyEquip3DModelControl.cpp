@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "lobby/LobbyCameraControl.h"
 #include "lobby/LobbyControl.h"
+#include "lobby/LobbyViewerOverlay.h"
 
 namespace Game {
 

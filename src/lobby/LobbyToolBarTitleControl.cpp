@@ -1,21 +1,20 @@
 #include "lobby/LobbyToolBarTitleControl.h"
 
-#include "content/LocalizationText.h"
-#include "lobby/DescriptionPanel.h"
-#include "lobby/LobbyToolBar.h"
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 
 namespace Game {
 
 void LobbyToolBarTitleControl::OnShow() {
-    if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->SetTitleHelper(LocalizationText::Get(TitleID), HelperID);
+    ClientServices::Current().Get<LobbyLinks>().ShowTitle(TitleID, HelperID);
 }
 
 void LobbyToolBarTitleControl::OnDisable() {
-    if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->ResetTitleHelper(LocalizationText::Get(TitleID), HelperID);
+    ClientServices::Current().Get<LobbyLinks>().TakeBackTitle(TitleID, HelperID);
 }
 
 void LobbyToolBarTitleControl::OnShowDescription() {
-    DescriptionPanel::ShowPanel(LocalizationText::Get(HelperID));
+    ClientServices::Current().Get<LobbyLinks>().ShowHelp(HelperID);
 }
 
 ENG_RECORD_DEFINE(LobbyToolBarTitleControl, ENG_FIELD(TitleID), ENG_FIELD(HelperID))

@@ -31,7 +31,6 @@
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
 #include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyRoleControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
@@ -378,7 +377,7 @@ void RoleSelectUIControl::OnSetLobby() {
         Toast(LocalizationText::Get("UI_LobbyCant"));
         return;
     }
-    LobbyRoleControl::SetLobbyRoleID(RoleID);
+    ClientServices::Current().Get<LobbyLinks>().SetLobbyRoleID(RoleID);
     Toast(LocalizationText::GetFormat("UI_Lobby_SetOK", RoleName(RoleID)));
 }
 

@@ -6,6 +6,7 @@
 namespace Game {
 
 class AccountManager;
+class BattlePassBuyRecord;
 class BattlePassData;
 class ItemData;
 class JsonReply;
@@ -34,6 +35,9 @@ public:
     virtual std::shared_ptr<RecoverItemData> BattlePoints(AccountManager& model);
     // The account's battle-pass record, none while it is not known.
     virtual std::shared_ptr<BattlePassData> BattlePass(AccountManager& model);
+    // The account's battle-pass purchase record (the membership the battle's continuous fight needs), none while it
+    // is not known.
+    virtual std::shared_ptr<BattlePassBuyRecord> BattlePassPurchase(AccountManager& model);
 
     // The links in use: the installed ones, else the defaults above.
     static AccountModelLinks& Current();
