@@ -13,14 +13,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/LobbyCameraControl.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPet3DModelControl.h"
-#include "lobby/LobbyPetPuppetControl.h"
 #include "pets/PetPuppetControl.h"
 #include "pets/data/PetBehaviorStaticData.h"
 #include "pets/data/PetShowStaticData.h"
+#include "presentation/LobbyCameraControl.h"
+#include "presentation/LobbyPet3DModelControl.h"
+#include "presentation/LobbyPetPuppetControl.h"
 #include "presentation/SoundControl.h"
 
 namespace Game {

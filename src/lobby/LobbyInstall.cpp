@@ -20,8 +20,6 @@
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyFullScreenControl.h"
 #include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPet3DModelControl.h"
-#include "lobby/LobbyPetPuppetControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyScreenLinks.h"
 #include "lobby/LobbyToolBar.h"
@@ -29,10 +27,12 @@
 #include "lobby/RedPointLocal.h"
 #include "lobby/RedPointSignIn.h"
 #include "lobby/RedPointStages.h"
-#include "lobby/RenderToTextureControl.h"
-#include "lobby/RenderToTexturePuppetModel.h"
 #include "lobby/data/LobbyBgStaticData.h"
 #include "pets/PetPuppetControl.h"
+#include "presentation/LobbyPet3DModelControl.h"
+#include "presentation/LobbyPetPuppetControl.h"
+#include "presentation/RenderToTextureControl.h"
+#include "presentation/RenderToTexturePuppetModel.h"
 
 namespace Game {
 

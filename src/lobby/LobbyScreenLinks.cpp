@@ -7,6 +7,7 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyToolBarTitleControl.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "lobby/DescriptionPanel.h"
@@ -14,7 +15,6 @@
 #include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "lobby/LobbyToolBarTitleControl.h"
 #include "lobby/SettingsUIControl.h"
 #include "presentation/SoundControl.h"
 

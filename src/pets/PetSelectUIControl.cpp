@@ -27,8 +27,6 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyPet3DModelControl.h"
 #include "pets/PetManager.h"
 #include "pets/PetPuppetViewer.h"
 #include "pets/PetQuestManager.h"
@@ -40,6 +38,8 @@
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyCharacterControl.h"
+#include "presentation/LobbyPet3DModelControl.h"
 #include "runes/data/Screens.h"
 
 namespace Game {

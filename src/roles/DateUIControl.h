@@ -12,7 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/InputField.h"
 #include "items/ItemListUIControl.h"
-#include "lobby/TalkBubble.h"
+#include "presentation/TalkBubble.h"
 
 namespace Game {
 

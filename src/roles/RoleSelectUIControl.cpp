@@ -30,7 +30,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "lobby/LobbyCharacterControl.h"
+#include "presentation/LobbyCharacterControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"

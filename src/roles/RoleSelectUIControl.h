@@ -11,7 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/routine/Routine.h"
 #include "items/ItemListUIControl.h"
-#include "lobby/TalkBubble.h"
+#include "presentation/TalkBubble.h"
 #include "roles/RoleSettingUIControl.h"
 #include "roles/RoleSimpleInfoPanel.h"
 #include "roles/WeaponTypeIconControl.h"

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "account/model/AccountManager.h"
+#include "challenges/PVELobbyControlContext.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/model/GameControl.h"
@@ -13,7 +14,6 @@
 #include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/PVELobbyControlContext.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"
 #include "rooms/data/ServerInfo.h"

@@ -26,10 +26,10 @@
 #include "equipment/data/EquipsetStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyCharacterControl.h"
 #include "lobby/LobbySceneTest.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyCharacterControl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rooms/PVELobbyControlContext.h"
+#include "challenges/PVELobbyControlContext.h"
 
 #include "account/model/AccountManager.h"
 #include "challenges/PVENetMessageBox.h"

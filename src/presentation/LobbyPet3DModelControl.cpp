@@ -1,4 +1,4 @@
-#include "lobby/LobbyPet3DModelControl.h"
+#include "presentation/LobbyPet3DModelControl.h"
 
 #include <memory>
 #include <utility>
@@ -13,10 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "lobby/LobbyCameraControl.h"
-#include "lobby/LobbyViewerOverlay.h"
 #include "pets/data/PetShowStaticData.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyCameraControl.h"
+#include "presentation/LobbyViewerOverlay.h"
 
 namespace Game {
 

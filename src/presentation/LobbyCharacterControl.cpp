@@ -1,4 +1,4 @@
-#include "lobby/LobbyCharacterControl.h"
+#include "presentation/LobbyCharacterControl.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,10 +28,10 @@
 #include "engine/input/Input.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyCameraControl.h"
-#include "lobby/LobbyViewerOverlay.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyCameraControl.h"
+#include "presentation/LobbyViewerOverlay.h"
 #include "roles/data/FashionStaticData.h"
 
 namespace Game {

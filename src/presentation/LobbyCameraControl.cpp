@@ -1,4 +1,4 @@
-#include "lobby/LobbyCameraControl.h"
+#include "presentation/LobbyCameraControl.h"
 
 #include <cmath>
 

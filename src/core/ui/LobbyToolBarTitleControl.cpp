@@ -1,4 +1,4 @@
-#include "lobby/LobbyToolBarTitleControl.h"
+#include "core/ui/LobbyToolBarTitleControl.h"
 
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"

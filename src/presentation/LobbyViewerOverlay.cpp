@@ -1,4 +1,4 @@
-#include "lobby/LobbyViewerOverlay.h"
+#include "presentation/LobbyViewerOverlay.h"
 
 #include "core/ui/ConnectionUI.h"
 
