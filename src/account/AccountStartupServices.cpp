@@ -5,6 +5,7 @@
 #include "account/AdModManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/DrelvoSDKControl.h"
+#include "account/SocialControl.h"
 #include "account/UniAndroidPermission.h"
 #include "account/model/AccountManager.h"
 
@@ -32,6 +33,10 @@ void AccountPlatformBridge::ChannelSendRoleInfo(const std::string& key) {
 
 void AccountPlatformBridge::LevelUpEvent(int oldLevel, int newLevel) {
     AnalysisEventManager::LevelUpEvent(oldLevel, newLevel);
+}
+
+void AccountPlatformBridge::MonsterKillAchievement(bool isBoss) {
+    if (SocialControl* social = SocialControl::Current()) social->MonsterKillAchievement(isBoss);
 }
 
 void AccountStartupRequests::ReportLoginStep(AccountManager& account, AccountKeys::LoginStep step) {

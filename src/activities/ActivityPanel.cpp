@@ -10,8 +10,8 @@
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
+#include "core/widgets/CenterScrollRect.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/CenterScrollRect.h"
 
 namespace Game {
 

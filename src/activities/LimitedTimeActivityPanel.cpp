@@ -16,6 +16,7 @@
 #include "core/TimeHelper.h"
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
+#include "core/ui/LobbyToolBarTitleControl.h"
 #include "core/ui/ShowObject.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -29,7 +30,6 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyToolBarTitleControl.h"
 #include "shops/data/Screens.h"
 
 namespace Game {

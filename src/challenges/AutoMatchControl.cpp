@@ -5,6 +5,7 @@
 
 #include "account/model/AccountManager.h"
 #include "challenges/ChallengeScreenParts.h"
+#include "challenges/PVELobbyControlContext.h"
 #include "challenges/PVENetMessageBox.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
@@ -16,7 +17,6 @@
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/PVELobbyControlContext.h"
 #include "rooms/RoomDBInfoContainer.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"

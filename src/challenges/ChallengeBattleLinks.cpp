@@ -13,6 +13,7 @@
 #include "challenges/ExpeditionBattleControl.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/KingResultPanel.h"
+#include "challenges/PVELobbyControlContext.h"
 #include "challenges/PVP1V1ResultPanel.h"
 #include "challenges/PVP1V1StartPanel.h"
 #include "challenges/WorldBossLevelDesignPolicy.h"
@@ -83,6 +84,10 @@ void ChallengeBattleLinks::ShowKingResult(const PVPBattlePolicy& policy, std::fu
 void ChallengeBattleLinks::ShowOneOnOneResult(const std::shared_ptr<PVP1V1Result>& result,
                                               std::function<void()> onClose) {
     PVP1V1ResultPanel::ShowPanel(result, std::move(onClose));
+}
+
+std::shared_ptr<GNET::ILobbyControlContext> ChallengeBattleLinks::NewRoomContext() {
+    return std::make_shared<GNET::PVELobbyControlContext>();
 }
 
 void ChallengeBattleLinks::SetOneOnOneStart(OneOnOneStart step) {

@@ -17,6 +17,8 @@ public:
     std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData* playing, AccountManager* account) override;
     Attached AttachExpedition(LevelDesignControl& design) override;
     std::shared_ptr<AccountData> HelperAccountOf(const std::string& roleId) override;
+    // A co-operative room context with its room box and error boxes (PVELobbyControlContext).
+    std::shared_ptr<GNET::ILobbyControlContext> NewRoomContext() override;
     void SetCoopMemberIndex(int index) override;
     void ShowCoopResult(BattleStageControl* battle, const PVEBattlePolicy& policy,
                         std::function<void()> onClose) override;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "account/SocialControl.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterData.h"
@@ -25,7 +24,9 @@
 #include "combat/data/StatusStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/PrefabCacheControl.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
+#include "core/PlatformBridge.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -230,7 +231,7 @@ void CharacterDamageControl::ProcessReward(Game::CharacterControl* source, const
     auto* stage = parts.stage;
     if (!self->IsDead() || !self->IsDropItem || !main || self->Camp == main->Camp || !source) return;
     if (source != main && source != stage->HelperControl.Get()) return;
-    if (SocialControl* social = SocialControl::Current()) social->MonsterKillAchievement(self->IsBoss);
+    ClientServices::Current().Get<PlatformBridge>().MonsterKillAchievement(self->IsBoss);
 }
 
 void CharacterDamageControl::ProcessStageMission(const DamageInfo& record, const StageParts& parts) {

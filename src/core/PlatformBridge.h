@@ -28,11 +28,14 @@ public:
     virtual void ChannelSendRoleInfo(const std::string& key) = 0;
     // Reports a level-up from the old to the new level to analytics.
     virtual void LevelUpEvent(int oldLevel, int newLevel) = 0;
+    // The player's fighter (or its helper) killed a monster that drops items, a boss or not: the game services'
+    // kill achievements.
+    virtual void MonsterKillAchievement(bool isBoss) = 0;
 };
 
 // No platform: no permission object, analytics start or advert mode; the quit question stays with the client and
 // no role info goes out; a level-up is one analytics event "level_up" with the parameter "level" for every level
-// after the old one up to the new one. Tests derive their doubles from it.
+// after the old one up to the new one; no achievements. Tests derive their doubles from it.
 class PlatformBridge::Default : public PlatformBridge {
 public:
     void CreatePermissionObject() override {}
@@ -41,6 +44,7 @@ public:
     bool ChannelQuitGame() override { return false; }
     void ChannelSendRoleInfo(const std::string&) override {}
     void LevelUpEvent(int oldLevel, int newLevel) override;
+    void MonsterKillAchievement(bool) override {}
 };
 
 } // namespace Game

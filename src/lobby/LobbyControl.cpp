@@ -8,20 +8,19 @@
 #include "character/data/CharacterStaticData.h"
 #include "combat/CharacterControl.h"
 #include "core/model/GameControl.h"
-#include "core/ui/ConnectionUI.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/LobbyCameraControl.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyPet3DModelControl.h"
-#include "lobby/LobbyPetPuppetControl.h"
 #include "pets/PetPuppetControl.h"
 #include "pets/data/PetBehaviorStaticData.h"
 #include "pets/data/PetShowStaticData.h"
+#include "presentation/LobbyCameraControl.h"
+#include "presentation/LobbyPet3DModelControl.h"
+#include "presentation/LobbyPetPuppetControl.h"
 #include "presentation/SoundControl.h"
 
 namespace Game {
@@ -50,18 +49,6 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 } // namespace
-
-void LobbyViewerOverlay::Show() {
-    if (shown_) return;
-    ConnectionUI::Show(flag_);
-    shown_ = true;
-}
-
-void LobbyViewerOverlay::Hide() {
-    if (!shown_) return;
-    ConnectionUI::Hide(flag_);
-    shown_ = false;
-}
 
 LobbyControl* LobbyControl::Instance() {
     if (!Current() && LobbyMainUIControl::Live()) {

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "lobby/LobbyCharacterControl.h"
+#include "presentation/LobbyCharacterControl.h"
 
 namespace eng {
 class GameObject;
@@ -24,20 +24,6 @@ class LobbyPet3DModelControl;
 class LobbyPetPuppetControl;
 class PetBehaviorStaticData;
 class PetShowStaticData;
-
-// One connecting-overlay flag held by a lobby viewer's load: shown at most once and, once shown, hidden exactly
-// once, so that a load never takes down a hold of the same flag that another load keeps.
-class LobbyViewerOverlay {
-public:
-    explicit LobbyViewerOverlay(const char* inFlag) : flag_(inFlag) {}
-    void Show();
-    void Hide();
-    bool IsShown() const { return shown_; }
-
-private:
-    const char* flag_;
-    bool shown_ = false;
-};
 
 // The lobby singleton (apart from the room lobby's GNET::LobbyControl), a component on the lobby's main camera
 // object: it hands out the viewers and the lobby camera, keeps the lobby pet id of each account, and plays the

@@ -11,8 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "lobby/LobbyCameraControl.h"
 #include "lobby/LobbyControl.h"
+#include "presentation/LobbyCameraControl.h"
+#include "presentation/LobbyViewerOverlay.h"
 
 namespace Game {
 

@@ -16,7 +16,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Text.h"
-#include "lobby/TalkBubble.h"
+#include "presentation/TalkBubble.h"
 
 namespace Game {
 

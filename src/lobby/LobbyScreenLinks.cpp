@@ -4,14 +4,17 @@
 #include <memory>
 #include <utility>
 
+#include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyToolBarTitleControl.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "lobby/DescriptionPanel.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyMainUIControl.h"
+#include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbyToolBar.h"
-#include "lobby/LobbyToolBarTitleControl.h"
 #include "lobby/SettingsUIControl.h"
 #include "presentation/SoundControl.h"
 
@@ -156,6 +159,13 @@ public:
         LobbyToolBar* bar = LobbyToolBar::Live();
         if (bar && bar->Remind_Chat) bar->Remind_Chat->SetActive(false);
     }
+    void ShowTitle(const std::string& titleId, const std::string& helpId) override {
+        if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->SetTitleHelper(LocalizationText::Get(titleId), helpId);
+    }
+    void TakeBackTitle(const std::string& titleId, const std::string& helpId) override {
+        if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->ResetTitleHelper(LocalizationText::Get(titleId), helpId);
+    }
+    void ShowHelp(const std::string& helpId) override { DescriptionPanel::ShowPanel(LocalizationText::Get(helpId)); }
 
     bool HomeReady() const override {
         const LobbyMainUIControl* home = LobbyMainUIControl::Live();
@@ -231,11 +241,16 @@ public:
         LobbyControl* lobby = LobbyControl::Instance();
         return lobby ? lobby->LobbyCameraControl() : nullptr;
     }
+    eng::GameObject* FramedModel() override {
+        LobbyControl* lobby = LobbyControl::Instance();
+        return lobby ? lobby->GetNowTarget() : nullptr;
+    }
     void SetChronopherHook(ChronopherHook hook) override {
         if (LobbyControl* lobby = LobbyControl::Instance()) lobby->OnPlayPetChronopher = std::move(hook);
     }
     std::string LobbyPetID() const override { return LobbyControl::LobbyPetID(); }
     void SetLobbyPetID(const std::string& petId) override { LobbyControl::SetLobbyPetID(petId); }
+    void SetLobbyRoleID(const std::string& roleId) override { LobbyRoleControl::SetLobbyRoleID(roleId); }
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ShowObject.h"
 #include "core/ui/WebViewControl.h"
 #include "core/widgets/SimpleHeadPic.h"
 #include "engine/anim/Animator.h"
@@ -60,10 +61,6 @@
 namespace Game {
 
 namespace {
-void Show(const eng::Ref<eng::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
 // Back, home and the activity shop on the bar that exists at the time.
 class ToolBarMoves final : public LobbyBarMoves {
 public:

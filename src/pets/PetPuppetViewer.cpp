@@ -4,8 +4,8 @@
 
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
-#include "lobby/LobbyPetPuppetControl.h"
-#include "lobby/RenderToTexturePuppetModel.h"
+#include "presentation/LobbyPetPuppetControl.h"
+#include "presentation/RenderToTexturePuppetModel.h"
 
 namespace Game {
 

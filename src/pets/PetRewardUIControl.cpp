@@ -23,9 +23,9 @@
 #include "items/data/ItemHelper.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "lobby/LobbyPet3DModelControl.h"
 #include "pets/data/PetShowStaticData.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyPet3DModelControl.h"
 #include "presentation/SoundControl.h"
 
 namespace Game {

@@ -16,6 +16,7 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/widgets/LobbyFloorControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/base/Log.h"
@@ -25,9 +26,6 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyFloorControl.h"
-#include "lobby/LobbyPet3DModelControl.h"
 #include "pets/PetManager.h"
 #include "pets/PetPuppetViewer.h"
 #include "pets/PetQuestManager.h"
@@ -39,6 +37,8 @@
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyCharacterControl.h"
+#include "presentation/LobbyPet3DModelControl.h"
 #include "runes/data/Screens.h"
 
 namespace Game {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "core/widgets/DragRotationControl.h"
 #include "core/widgets/IconStarControl.h"
 #include "engine/routine/Routine.h"
-#include "lobby/DragRotationControl.h"
 #include "pets/PetPuppetControl.h"
 #include "pets/PetSelectListControl.h"
 

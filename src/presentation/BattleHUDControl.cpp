@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "account/model/AccountManager.h"
+#include "account/model/AccountModelLinks.h"
 #include "character/data/BattleBuff.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
@@ -31,7 +32,6 @@
 #include "presentation/GameCameraControl.h"
 #include "presentation/HitValueControl.h"
 #include "progression/data/SceneStaticData.h"
-#include "quests/QuestManager.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"
@@ -313,8 +313,8 @@ void BattleHUDControl::SetIsMonsterKingMode(bool value) {
 
 Game::BattlePassBuyRecord BattleHUDControl::_BattlePassBuyRecord() {
     AccountManager* account = GameControl::HeldAccountManager();
-    const QuestManager* quests = account ? account->QuestManager.get() : nullptr;
-    return quests && quests->BattlePassBuyRecord ? *quests->BattlePassBuyRecord : BattlePassBuyRecord{};
+    const auto record = account ? AccountModelLinks::Current().BattlePassPurchase(*account) : nullptr;
+    return record ? *record : BattlePassBuyRecord{};
 }
 
 Game::GameCameraControl* BattleHUDControl::GameCameraControl() {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
-#include "lobby/CenterScrollRect.h"
-#include "lobby/SelectButtonGroup.h"
+#include "core/widgets/CenterScrollRect.h"
+#include "core/widgets/SelectButtonGroup.h"
 
 namespace Game {
 

@@ -37,7 +37,7 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyCharacterControl.h"
+#include "presentation/LobbyCharacterControl.h"
 #include "progression/LobbyReturn.h"
 #include "progression/ProgressionStageEntry.h"
 #include "progression/StoryEndGameUIControl.h"

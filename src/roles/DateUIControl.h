@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "core/widgets/DragRotationControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/InputField.h"
 #include "items/ItemListUIControl.h"
-#include "lobby/DragRotationControl.h"
-#include "lobby/TalkBubble.h"
+#include "presentation/TalkBubble.h"
 
 namespace Game {
 

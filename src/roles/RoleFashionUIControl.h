@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "core/widgets/CenterScrollRect.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/CenterScrollRect.h"
 
 namespace Game {
 

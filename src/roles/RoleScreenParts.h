@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "equipment/EquipmentManager.h"
-#include "lobby/LobbyCharacterControl.h"
+#include "presentation/LobbyCharacterControl.h"
 
 // What the role screens share: showing widgets that may be missing, filling a bar, the current account, the lobby's
 // role viewer and the equipment manager's red-point test.

@@ -29,8 +29,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyRoleControl.h"
+#include "presentation/LobbyCharacterControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
 #include "roles/RoleScreenParts.h"
@@ -377,7 +376,7 @@ void RoleSelectUIControl::OnSetLobby() {
         Toast(LocalizationText::Get("UI_LobbyCant"));
         return;
     }
-    LobbyRoleControl::SetLobbyRoleID(RoleID);
+    ClientServices::Current().Get<LobbyLinks>().SetLobbyRoleID(RoleID);
     Toast(LocalizationText::GetFormat("UI_Lobby_SetOK", RoleName(RoleID)));
 }
 

@@ -6,13 +6,13 @@
 
 #include "account/ScreenshotShareControl.h"
 #include "core/ui/PanelKit.h"
+#include "core/widgets/DragRotationControl.h"
 #include "core/widgets/IconStarControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/routine/Routine.h"
 #include "items/ItemListUIControl.h"
 #include "items/WeaponTypeIconControl.h"
-#include "lobby/DragRotationControl.h"
-#include "lobby/TalkBubble.h"
+#include "presentation/TalkBubble.h"
 #include "roles/RoleSettingUIControl.h"
 #include "roles/RoleSimpleInfoPanel.h"
 

@@ -11,7 +11,7 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/Panel.h"
 #include "core/widgets/IconAsyncControl.h"
-#include "lobby/LobbyCharacterControl.h"
+#include "presentation/LobbyCharacterControl.h"
 #include "roles/skills/SimpleSkillIconControl.h"
 
 namespace Game {

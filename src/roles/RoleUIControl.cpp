@@ -15,7 +15,7 @@
 #include "engine/base/Log.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/data/EquipsetStaticData.h"
-#include "lobby/LobbyCharacterControl.h"
+#include "presentation/LobbyCharacterControl.h"
 #include "roles/PlayerInfoPanel.h"
 #include "roles/RoleScreenParts.h"
 #include "roles/StarManager.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "core/widgets/DragRotationControl.h"
 #include "equipment/EquipmentPanel.h"
 #include "items/WeaponTypeIconControl.h"
-#include "lobby/DragRotationControl.h"
 #include "roles/DateUIControl.h"
 #include "roles/RoleFashionUIControl.h"
 #include "roles/RoleInfoUI.h"

@@ -5,6 +5,7 @@
 #include "account/model/AccountManager.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/MessageBoxControl.h"
@@ -13,10 +14,10 @@
 #include "progression/data/SceneStaticData.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/PVELobbyControlContext.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"
 #include "rooms/data/ServerInfo.h"
+#include "stage/ChallengeLinks.h"
 
 namespace Game {
 
@@ -34,7 +35,7 @@ void MatchRoomControl::ConnectAndSend(AccountManager& account, const EndPointDat
         finish(false);
         return;
     }
-    if (!context) context = std::make_shared<GNET::PVELobbyControlContext>();
+    if (!context) context = ClientServices::Current().Get<ChallengeLinks>().NewRoomContext();
     ServerInfo server;
     server.SetEndPoint(endPoint);
     loader->InstantiateGameObjectAsync(

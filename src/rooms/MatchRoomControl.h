@@ -16,7 +16,8 @@ class ILobbyControlContext;
 
 // The two flows that open a co-operative room from a screen: destroy the old room link, ask the broker for a room
 // server, make the link object, connect, then create or join through the new lobby controller. Both show the
-// connecting overlay while they run and open the room with a co-operative context (its room box). Without an
+// connecting overlay while they run and open the room with a co-operative context (its room box, made by the
+// challenges' links: ChallengeLinks::NewRoomContext). Without an
 // account model (no client object and none given) nothing happens. Main thread.
 class MatchRoomControl {
 public:

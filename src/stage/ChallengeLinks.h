@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "rooms/ILobbyControlContext.h"
+
 namespace eng {
 class Component;
 }
@@ -26,9 +28,9 @@ class WorldBossData;
 
 // What a battle of the challenge modes tells and asks the challenges folder: the co-operative, abyss, king and
 // one-against-one ends with their result screens, the one-against-one start panel, the member's place in a
-// co-operative room, the world boss of the level being played, the friends' helpers offered and the expedition's
-// rules. The battle declares it; challenges installs its managers' and
-// screens' answer. A client service (ClientServices). Main thread only.
+// co-operative room, the world boss of the level being played, the friends' helpers offered, the expedition's
+// rules and the screen context of a co-operative room joined from a lobby flow. The battle declares it; challenges
+// installs its managers' and screens' answer. A client service (ClientServices). Main thread only.
 class ChallengeLinks {
 public:
     static constexpr std::string_view ServiceName = "ChallengeLinks";
@@ -49,6 +51,9 @@ public:
     // The account of the friend whose offered helper is the role with that id; none when no friend offers it (an
     // empty id is never offered).
     virtual std::shared_ptr<AccountData> HelperAccountOf(const std::string& roleId) = 0;
+    // A new screen context for a co-operative room that a lobby flow joins or creates without one of its own (the
+    // room box opened when the room is entered, the lost link and refused join reported).
+    virtual std::shared_ptr<GNET::ILobbyControlContext> NewRoomContext() = 0;
 
     // ---- told ----
     // The local member's place among the co-operative room's sorted member ids (-1: not among them).
@@ -73,12 +78,16 @@ public:
     virtual void SetOneOnOneStart(OneOnOneStart step) = 0;
 };
 
-// No challenges: no world boss, no helpers offered, no expedition rules, no screens.
+// No challenges: no world boss, no helpers offered, no expedition rules, no screens; a room context that leaves every
+// lobby event alone.
 class ChallengeLinks::Default final : public ChallengeLinks {
 public:
     std::shared_ptr<WorldBossData> WorldBossOf(const SceneStaticData*, AccountManager*) override { return nullptr; }
     Attached AttachExpedition(LevelDesignControl&) override { return {}; }
     std::shared_ptr<AccountData> HelperAccountOf(const std::string&) override { return nullptr; }
+    std::shared_ptr<GNET::ILobbyControlContext> NewRoomContext() override {
+        return std::make_shared<GNET::QuietLobbyControlContext>();
+    }
     void SetCoopMemberIndex(int) override {}
     void ShowCoopResult(BattleStageControl*, const PVEBattlePolicy&, std::function<void()>) override {}
     void ShowAbyssResult(BattleStageControl*, AccountManager*, const std::shared_ptr<PVEResult>&,

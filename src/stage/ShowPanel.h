@@ -14,7 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/RenderToTexturePuppetModel.h"
+#include "presentation/RenderToTexturePuppetModel.h"
 #include "stage/ShowEffectList.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include "content/StaticDataControl.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "lobby/RenderToTexturePuppetModel.h"
+#include "presentation/RenderToTexturePuppetModel.h"
 #include "presentation/data/PetAttackStaticData.h"
 #include "stage/BattleRegistration.h"
 #include "stage/ContinueFightPanel.h"

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountInstall.h"
 #include "account/GoogleSignInControl.h"
 #include "account/SignInFixture.h"
 #include "account/SocialControl.h"
 #include "account/data/AchievementStaticData.h"
 #include "account/data/LoginInfo.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
+#include "core/PlatformBridge.h"
 #include "engine/base/Log.h"
 #include "engine/device/sdk/GameServices.h"
 #include "engine/storage/StoredSettings.h"
@@ -102,6 +105,19 @@ TEST_F(GameServicesTest, TheTenthBossKillWhileSignedInReachesBoss10AndKillsWhile
     EXPECT_EQ(ids, std::vector<std::string>{"ach-boss10"});
     EXPECT_EQ(eng::StoredSettings::Instance().GetInt("BossKill"), 10);
     EXPECT_EQ(eng::StoredSettings::Instance().GetInt("MonsterKill"), 0);
+}
+
+TEST_F(GameServicesTest, KillsToldToThePlatformBridgeTheAccountInstallSetsReachTheGameServices) {
+    Game::InstallAccount(Game::ClientServices::Current());
+    eng::StoredSettings::Instance().SetInt("BossKill", 9);
+    SignIn();
+    Game::PlatformBridge& bridge = Game::ClientServices::Current().Get<Game::PlatformBridge>();
+    bridge.MonsterKillAchievement(false);
+    EXPECT_EQ(eng::StoredSettings::Instance().GetInt("MonsterKill"), 1);
+    EXPECT_TRUE(reached.empty());
+    bridge.MonsterKillAchievement(true);
+    EXPECT_EQ(eng::StoredSettings::Instance().GetInt("BossKill"), 10);
+    EXPECT_EQ(reached, std::vector<std::string>{"Boss10"});
 }
 
 TEST_F(GameServicesTest, MilestonesAreNotTakenWhileSignedOut) {

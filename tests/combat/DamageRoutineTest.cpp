@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FighterFixture.h"
 #include "combat/CharacterDamageControl.h"
@@ -12,6 +13,8 @@
 #include "combat/data/SkillTriggerStaticData.h"
 #include "combat/data/StatusData.h"
 #include "combat/data/StatusStaticData.h"
+#include "core/ClientServices.h"
+#include "core/PlatformBridge.h"
 #include "rooms/GNetCharacter.h"
 #include "stage/StageMissionControl.h"
 
@@ -263,6 +266,50 @@ TEST_F(DamageRoutineTest, StageStatisticsCountBothSidesAndSaturateHugeHits) {
     // Deaths are attributed to team roles through the current level; without one nothing is counted.
     EXPECT_EQ(mission.Dead, 0);
     EXPECT_EQ(mission.BeAttackTimes, 2);
+}
+
+// The platform bridge as a recorder of the kills it is told.
+struct KillRecorder final : Game::PlatformBridge::Default {
+    void MonsterKillAchievement(bool isBoss) override { kills.push_back(isBoss); }
+    std::vector<bool> kills;
+};
+
+TEST_F(DamageRoutineTest, AKillOfAnItemDroppingMonsterByThePlayerOrTheHelperIsToldToThePlatform) {
+    enum class Killer { Main, Helper, Other };
+    struct Case {
+        const char* name;
+        Killer killer;
+        bool dropsItems;
+        bool boss;
+        CampEnum camp;
+        std::vector<bool> told;
+    };
+    const Case cases[] = {
+        {"boss by the player", Killer::Main, true, true, CampEnum::ENEMY_CAMP, {true}},
+        {"monster by the player", Killer::Main, true, false, CampEnum::ENEMY_CAMP, {false}},
+        {"monster by the helper", Killer::Helper, true, false, CampEnum::ENEMY_CAMP, {false}},
+        {"monster by another fighter", Killer::Other, true, true, CampEnum::ENEMY_CAMP, {}},
+        {"monster dropping nothing", Killer::Main, false, true, CampEnum::ENEMY_CAMP, {}},
+        {"fighter of the player's camp", Killer::Main, true, true, CampEnum::PLAYER_CAMP, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto recorder = std::make_shared<KillRecorder>();
+        Game::ClientServices::Current().Set<Game::PlatformBridge>(recorder);
+        CharacterControl* main = Ready("Main", "HITTER", CampEnum::PLAYER_CAMP);
+        CharacterControl* helper = Ready("Helper", "HITTER", CampEnum::PLAYER_CAMP);
+        CharacterControl* other = Ready("Other", "HITTER", CampEnum::PLAYER_CAMP);
+        CharacterControl* monster = Ready("Monster", "HEAVY", c.camp);
+        monster->IsDropItem = c.dropsItems;
+        monster->IsBoss = c.boss;
+        stage->MainPlayerControl = main;
+        stage->HelperControl = helper;
+        auto hit = Record(5000);
+        hit->SetSourceCharacter(c.killer == Killer::Main ? main : c.killer == Killer::Helper ? helper : other);
+        monster->CharacterDamageControl->ProcessDamage(hit, true);
+        ASSERT_EQ(monster->CharacterData->NowHP(), 0);
+        EXPECT_EQ(recorder->kills, c.told);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/widgets/CenterScrollRect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIObjects.h"
-#include "lobby/CenterScrollRect.h"
 #include "support/client/ScreenTest.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/widgets/DragRotationControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEventData.h"
-#include "lobby/DragRotationControl.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/base/DevelopmentRun.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbySceneTest.h"
 #include "lobby/data/CameraShowSettings.h"
+#include "presentation/LobbyPet3DModelControl.h"
 
 namespace {
 

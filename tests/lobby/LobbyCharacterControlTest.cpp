@@ -13,6 +13,7 @@
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/data/SkillStaticData.h"
+#include "core/widgets/LobbyFloorControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/DevelopmentRun.h"
@@ -25,11 +26,10 @@
 #include "equipment/data/EquipsetStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyCharacterControl.h"
-#include "lobby/LobbyFloorControl.h"
 #include "lobby/LobbySceneTest.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyCharacterControl.h"
 
 namespace {
 

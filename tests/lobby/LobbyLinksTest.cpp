@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
+#include "character/data/CharacterStaticData.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
+#include "core/ui/LobbyToolBarTitleControl.h"
 #include "engine/base/Log.h"
+#include "lobby/DescriptionPanel.h"
+#include "lobby/LobbyRoleControl.h"
 #include "lobby/SettingsUIControl.h"
 #include "quests/QuestGoTarget.h"
 #include "quests/data/QuestStaticData.h"
@@ -117,6 +121,10 @@ TEST_F(LobbyBarTest, TheDefaultLinksLeaveALivingLobbyAloneAndLogNothing) {
         [&] { links.ClearChatLine(); },
         [&] { links.InitViewers(); },
         [&] { links.SetLobbyPetID("7"); },
+        [&] { links.SetLobbyRoleID("1003"); },
+        [&] { links.ShowTitle("Title_A", "Help_A"); },
+        [&] { links.TakeBackTitle("Ivy", ""); },
+        [&] { links.ShowHelp("Help_A"); },
         [&] {
             links.Record([&](std::function<void()> finish) {
                 ++replayed;
@@ -143,9 +151,41 @@ TEST_F(LobbyBarTest, TheDefaultLinksLeaveALivingLobbyAloneAndLogNothing) {
     EXPECT_EQ(links.RoleViewer(), nullptr);
     EXPECT_EQ(links.PetViewer(), nullptr);
     EXPECT_TRUE(links.LobbyPetID().empty());
+    EXPECT_EQ(links.FramedModel(), nullptr);
+    EXPECT_EQ(bar->NowTitle(), "Ivy") << "the default titled the living bar";
+    EXPECT_EQ(engine->FindObjectOfType<Game::DescriptionPanel>(true), nullptr) << "the default showed a help";
+    EXPECT_EQ(Game::LobbyRoleControl::LobbyRoleID(), Game::CharacterStaticData::InitShowLobbyRoleID())
+        << "the default changed the lobby role";
     EXPECT_TRUE(links.CardColorIcons().empty());
     EXPECT_EQ(engine->FindObjectOfType<Game::SettingsUIControl>(true), nullptr) << "the default opened the settings";
     EXPECT_EQ(log.Count(eng::log::Level::Error) + log.Count(eng::log::Level::Warning), 0u);
+}
+
+// A panel's title handler of another folder reaches the lobby's bar and help through the links: the title while it
+// is enabled, the help button's picture of its help id; the account's lobby role is set through them too.
+TEST_F(LobbyBarTest, APanelsTitleHelpAndTheLobbyRoleGoThroughTheLinksToTheLobby) {
+    ASSERT_TRUE(Ready());
+    MakeLobby();
+    eng::GameObject* panel = MakePanel("Page");
+    auto* title = panel->AddComponent<Game::LobbyToolBarTitleControl>();
+    title->TitleID = "Title_Page";
+    title->HelperID = "Help_Page";
+    bar->ShowPanel(panel, true);
+    EXPECT_EQ(bar->NowTitle(), "Title_Page");
+    Step(10);
+    if (auto* shown = engine->FindObjectOfType<Game::DescriptionPanel>(false)) shown->OnClickOK();
+    Step(3);
+    ASSERT_EQ(engine->FindObjectOfType<Game::DescriptionPanel>(false), nullptr);
+    title->OnShowDescription();
+    Step(10);
+    Game::DescriptionPanel* help = engine->FindObjectOfType<Game::DescriptionPanel>(false);
+    ASSERT_NE(help, nullptr) << "the help button showed no help";
+    EXPECT_EQ(help->Description, "Help_Page");
+    panel->SetActive(false);
+    EXPECT_EQ(bar->NowTitle(), "Ivy") << "the title was not taken back";
+
+    Game::ClientServices::Current().Get<LobbyLinks>().SetLobbyRoleID("1003");
+    EXPECT_EQ(Game::LobbyRoleControl::LobbyRoleID(), "1003");
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "character/data/CharacterStaticData.h"
 #include "engine/core/Transform.h"
 #include "lobby/LobbyEquip3DModelControl.h"
-#include "lobby/LobbyPet3DModelControl.h"
 #include "lobby/LobbySceneTest.h"
+#include "presentation/LobbyPet3DModelControl.h"
 
 namespace {
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/widgets/ButtonControl.h"
 #include "core/widgets/CalculatorControl.h"
+#include "core/widgets/CenterScrollRect.h"
+#include "core/widgets/SelectButtonGroup.h"
 #include "core/widgets/SelectObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Instantiate.h"
@@ -20,9 +23,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "lobby/ButtonClickEffectControl.h"
-#include "lobby/ButtonControl.h"
-#include "lobby/CenterScrollRect.h"
-#include "lobby/SelectButtonGroup.h"
 #include "support/SourceDir.h"
 #include "support/client/ScreenTest.h"
 

@@ -19,12 +19,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "lobby/LobbyPetPuppetControl.h"
 #include "lobby/LobbySceneTest.h"
-#include "lobby/RenderToTextureControl.h"
-#include "lobby/RenderToTexturePuppetModel.h"
 #include "pets/PetPuppetControl.h"
 #include "pets/data/PetBehaviorStaticData.h"
+#include "presentation/LobbyPetPuppetControl.h"
+#include "presentation/RenderToTextureControl.h"
+#include "presentation/RenderToTexturePuppetModel.h"
 
 namespace {
 

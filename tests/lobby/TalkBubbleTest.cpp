@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "lobby/LobbySceneTest.h"
-#include "lobby/TalkBubble.h"
 #include "lobby/TalkBubbleAnimations.h"
 #include "presentation/SoundControl.h"
+#include "presentation/TalkBubble.h"
 #include "support/SourceDir.h"
 
 namespace talk_bubble_test {

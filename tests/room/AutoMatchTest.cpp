@@ -3,12 +3,12 @@
 #include "RoomTest.h"
 
 #include "challenges/AutoMatchControl.h"
+#include "challenges/PVELobbyControlContext.h"
 #include "challenges/PVENetMessageBox.h"
 #include "engine/core/Engine.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomManager.h"
-#include "rooms/PVELobbyControlContext.h"
 #include "rooms/RoomControl.h"
 #include "rooms/data/EndPointData.h"
 #include "rooms/data/NetPlayerInfo.h"

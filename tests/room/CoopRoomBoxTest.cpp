@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "challenges/BackgroundPVEButton.h"
+#include "challenges/PVELobbyControlContext.h"
 #include "challenges/PVENetMessageBox.h"
 #include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
@@ -13,7 +14,6 @@
 #include "lobby/LobbyToolBar.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
-#include "rooms/PVELobbyControlContext.h"
 #include "rooms/data/RoomInfo.h"
 
 namespace room_test {

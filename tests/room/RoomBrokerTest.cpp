@@ -7,7 +7,10 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
+#include "challenges/ChallengeBattleLinks.h"
+#include "challenges/PVENetMessageBox.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
 #include "devserver/DevStore.h"
 #include "net/http/WWWManager.h"
@@ -242,6 +245,16 @@ TEST_F(RoomBrokerFlowTest, ARefusedJoinShowsTheBoxOfItsError) {
         Step();
     }
     EXPECT_EQ(server->RoomCount(), 1u);
+}
+
+// The context a flow opens its room with comes from the challenges' links as their install sets them: the room box
+// opens once the room is entered and the connecting overlay goes.
+TEST_F(RoomBrokerFlowTest, TheCreateFlowOpensTheRoomBoxOfTheContextTheChallengesMake) {
+    Game::ChallengeBattleLinks::Install(Game::ClientServices::Current());
+    Game::MatchRoomControl::ProcessCreateRoom(*account, Game::SceneStaticData::GetStaticData(kCoopScene), false);
+    ASSERT_TRUE(WaitFor([] { return Game::PVENetMessageBox::IsShow(); })) << "no room box opened";
+    EXPECT_FALSE(Game::ConnectionUI::IsShow());
+    EXPECT_TRUE(Game::RoomNetworkManager::IsInLobbyRoom());
 }
 
 // A create the broker cannot place hides the overlay and says nothing.

@@ -43,6 +43,10 @@ std::shared_ptr<BattlePassData> AccountModelLinks::BattlePass(AccountManager&) {
     return nullptr;
 }
 
+std::shared_ptr<BattlePassBuyRecord> AccountModelLinks::BattlePassPurchase(AccountManager&) {
+    return nullptr;
+}
+
 AccountModelLinks& AccountModelLinks::Current() {
     static AccountModelLinks defaults;
     const auto& installed = Installed();

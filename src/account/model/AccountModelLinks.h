@@ -7,6 +7,7 @@
 namespace Game {
 
 class AccountManager;
+class BattlePassBuyRecord;
 class BattlePassData;
 class ItemData;
 class JsonReply;
@@ -37,6 +38,9 @@ public:
     virtual std::shared_ptr<RecoverItemData> BattlePoints(AccountManager& model);
     // The account's battle-pass record, none while it is not known.
     virtual std::shared_ptr<BattlePassData> BattlePass(AccountManager& model);
+    // The account's battle-pass purchase record (the membership the battle's continuous fight needs), none while it
+    // is not known.
+    virtual std::shared_ptr<BattlePassBuyRecord> BattlePassPurchase(AccountManager& model);
 
     // The account's items changed (a reward, a cost, a replaced item); storeId names the store of a reward bought
     // there (else empty): the gift-store triggers are refreshed.

@@ -147,4 +147,8 @@ void InstallAccountFeatureLinks() {
     AccountModelLinks::Install(std::make_shared<AccountFeatureLinks>());
 }
 
+std::shared_ptr<BattlePassBuyRecord> AccountFeatureLinks::BattlePassPurchase(AccountManager& model) {
+    return model.QuestManager ? model.QuestManager->BattlePassBuyRecord : nullptr;
+}
+
 } // namespace Game

@@ -7,8 +7,9 @@ namespace Game {
 // The account model's links to the feature managers of the shipped client (wired above the features, so that the
 // account folder names none of them): the login reply's manager members and follow-up queries, the item indexes,
 // quest progress and the spending-reward records on currency changes, the role list and gift-store triggers on a
-// level-up, the battle-point and battle-pass records; of the item managers' changes, the gift-store triggers, the skill
-// materials, the pet bonuses, the star points and the exchange quests; the activity queries after a login.
+// level-up, the battle-point and battle-pass records and the battle-pass purchase; of the item managers' changes, the
+// gift-store triggers, the skill materials, the pet bonuses, the star points and the exchange quests; the activity
+// queries after a login.
 class AccountFeatureLinks final : public AccountModelLinks {
 public:
     void LoginApplied(AccountManager& model, const JsonReply& reply) override;
@@ -17,6 +18,7 @@ public:
     void LevelRose(AccountManager& model) override;
     std::shared_ptr<RecoverItemData> BattlePoints(AccountManager& model) override;
     std::shared_ptr<BattlePassData> BattlePass(AccountManager& model) override;
+    std::shared_ptr<BattlePassBuyRecord> BattlePassPurchase(AccountManager& model) override;
     void ItemsChanged(AccountManager& model, const std::string& storeId) override;
     void ItemReplaced(AccountManager& model, const std::shared_ptr<ItemData>& item) override;
     void PetAdded(AccountManager& model) override;

@@ -130,6 +130,12 @@ public:
     virtual void RefreshHeadFrame() = 0;
     // Puts out the bar's chat reminder.
     virtual void ClearChatReminder() = 0;
+    // A panel's title and help id (text keys) become the bar's, or are taken back where they are still the bar's
+    // current ones; nothing without a bar.
+    virtual void ShowTitle(const std::string& titleId, const std::string& helpId) = 0;
+    virtual void TakeBackTitle(const std::string& titleId, const std::string& helpId) = 0;
+    // The help picture of a help id (its localized text) on the top canvas.
+    virtual void ShowHelp(const std::string& helpId) = 0;
 
     // ---- the main screen ----
     // Whether the main screen's entry sequence has run to its end and the screen is shown.
@@ -165,15 +171,19 @@ public:
     virtual LobbyPet3DModelControl* PetViewer() = 0;
     virtual LobbyPetPuppetControl* PetPuppetViewer() = 0;
     virtual LobbyCameraControl* Camera() = 0;
+    // The model the camera's mode shows (the pet, the weapon or the role's fighter), or null.
+    virtual eng::GameObject* FramedModel() = 0;
     // Where the lobby pet's hourly chime goes.
     virtual void SetChronopherHook(ChronopherHook hook) = 0;
     // The signed-in account's lobby pet id, kept on the device.
     virtual std::string LobbyPetID() const = 0;
     virtual void SetLobbyPetID(const std::string& petId) = 0;
+    // Makes a role the signed-in account's lobby role, kept on the device.
+    virtual void SetLobbyRoleID(const std::string& roleId) = 0;
 };
 
-// No lobby: nothing opens or moves, no history, red point or viewer, no lobby pet; the reopen list is kept but never
-// replayed.
+// No lobby: nothing opens or moves, no history, title, help, red point or viewer, no lobby pet or role; the reopen list
+// is kept but never replayed.
 class LobbyLinks::Default final : public LobbyLinks {
 public:
     void Open(LobbyScreen) override {}
@@ -193,6 +203,9 @@ public:
     void ShowBar(bool) override {}
     void RefreshHeadFrame() override {}
     void ClearChatReminder() override {}
+    void ShowTitle(const std::string&, const std::string&) override {}
+    void TakeBackTitle(const std::string&, const std::string&) override {}
+    void ShowHelp(const std::string&) override {}
     bool HomeReady() const override { return false; }
     eng::GameObject* HomeScreen() const override { return nullptr; }
     void RefreshRedPoint(LobbyRedPoint) override {}
@@ -212,9 +225,11 @@ public:
     LobbyPet3DModelControl* PetViewer() override { return nullptr; }
     LobbyPetPuppetControl* PetPuppetViewer() override { return nullptr; }
     LobbyCameraControl* Camera() override { return nullptr; }
+    eng::GameObject* FramedModel() override { return nullptr; }
     void SetChronopherHook(ChronopherHook) override {}
     std::string LobbyPetID() const override { return {}; }
     void SetLobbyPetID(const std::string&) override {}
+    void SetLobbyRoleID(const std::string&) override {}
 
 private:
     std::vector<ReopenAction> actions_;

@@ -81,6 +81,9 @@ public:
         const auto found = helpers.find(roleId);
         return found != helpers.end() ? found->second : nullptr;
     }
+    std::shared_ptr<Game::GNET::ILobbyControlContext> NewRoomContext() override {
+        return std::make_shared<Game::GNET::QuietLobbyControlContext>();
+    }
     void SetCoopMemberIndex(int index) override { log_->Note("SetCoopMemberIndex " + std::to_string(index)); }
     void ShowCoopResult(Game::BattleStageControl*, const Game::PVEBattlePolicy&,
                         std::function<void()> onClose) override {

@@ -1,4 +1,4 @@
-#include "lobby/TalkBubble.h"
+#include "presentation/TalkBubble.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "lobby/SelectButton.h"
+#include "core/widgets/SelectButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Listen.h"

@@ -1,4 +1,4 @@
-#include "lobby/RenderToTextureControl.h"
+#include "presentation/RenderToTextureControl.h"
 
 #include <utility>
 

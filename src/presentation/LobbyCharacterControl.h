@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/widgets/LobbyFloorControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
-#include "lobby/LobbyFloorControl.h"
 #include "lobby/data/LobbyCameraSetting.h"
 
 namespace eng {

@@ -1,20 +1,22 @@
-#include "lobby/LobbyPet3DModelControl.h"
+#include "presentation/LobbyPet3DModelControl.h"
 
 #include <memory>
 #include <utility>
 
 #include "content/FileSystem.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "lobby/LobbyCameraControl.h"
-#include "lobby/LobbyControl.h"
 #include "pets/data/PetShowStaticData.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyCameraControl.h"
+#include "presentation/LobbyViewerOverlay.h"
 
 namespace Game {
 
@@ -30,8 +32,7 @@ void LobbyPet3DModelControl::HidePet() {
 }
 
 LobbyCameraControl* LobbyPet3DModelControl::LobbyCamera() const {
-    LobbyControl* lobby = LobbyControl::Instance();
-    return lobby ? lobby->LobbyCameraControl() : nullptr;
+    return ClientServices::Current().Get<LobbyLinks>().Camera();
 }
 
 void LobbyPet3DModelControl::ShowOnly(const std::string& inPetID) {

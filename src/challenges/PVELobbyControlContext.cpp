@@ -1,4 +1,4 @@
-#include "rooms/PVELobbyControlContext.h"
+#include "challenges/PVELobbyControlContext.h"
 
 #include "account/model/AccountManager.h"
 #include "challenges/PVENetMessageBox.h"
@@ -52,7 +52,7 @@ void PVELobbyControlContext::CloseUI() {
 void PVELobbyControlContext::OnDisconnect() {
     ConnectionUI::Hide("");
     CloseUI();
-    if (!BattleStageControl::Instance() && isNeedErrorMessageBox)
+    if (!battle_->Get() && isNeedErrorMessageBox)
         MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Confirm"),
                                        LocalizationText::Get("UI_Room_Disconnect"));
 }
@@ -91,9 +91,9 @@ void PVELobbyControlContext::ProcessSentChat(std::function<void()> inCallback) {
                                       });
 }
 
-bool PVELobbyControlContext::CheckIsLoadingScene() {
+bool PVELobbyControlContext::CheckIsLoadingScene() const {
     if (ClientServices::Current().Get<LobbyLinks>().BarUp()) return false;
-    BattleStageControl* stage = BattleStageControl::Instance();
+    BattleStageControl* stage = battle_->Get();
     return !(stage && stage->LevelDesignControl && stage->IsGameStart);
 }
 

@@ -1,4 +1,4 @@
-#include "lobby/ButtonControl.h"
+#include "core/widgets/ButtonControl.h"
 
 #include "engine/core/Time.h"
 

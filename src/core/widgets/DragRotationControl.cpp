@@ -1,4 +1,4 @@
-#include "lobby/DragRotationControl.h"
+#include "core/widgets/DragRotationControl.h"
 
 #include "core/EngineHelper.h"
 #include "engine/core/GameObject.h"

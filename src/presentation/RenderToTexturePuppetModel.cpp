@@ -1,4 +1,4 @@
-#include "lobby/RenderToTexturePuppetModel.h"
+#include "presentation/RenderToTexturePuppetModel.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "lobby/RenderToTextureControl.h"
+#include "presentation/RenderToTextureControl.h"
 
 namespace Game {
 

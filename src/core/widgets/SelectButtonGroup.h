@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/widgets/SelectButton.h"
+#include "core/widgets/SelectButtonData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
-#include "lobby/SelectButton.h"
-#include "lobby/data/SelectButtonData.h"
 
 namespace Game {
 

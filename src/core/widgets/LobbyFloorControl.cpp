@@ -1,4 +1,4 @@
-#include "lobby/LobbyFloorControl.h"
+#include "core/widgets/LobbyFloorControl.h"
 
 #include "core/EngineHelper.h"
 #include "engine/core/GameObject.h"

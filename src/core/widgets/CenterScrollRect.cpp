@@ -1,4 +1,4 @@
-#include "lobby/CenterScrollRect.h"
+#include "core/widgets/CenterScrollRect.h"
 
 #include <cmath>
 #include <cstdlib>

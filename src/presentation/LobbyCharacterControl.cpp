@@ -1,4 +1,4 @@
-#include "lobby/LobbyCharacterControl.h"
+#include "presentation/LobbyCharacterControl.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,8 +13,11 @@
 #include "combat/UseSkillInfo.h"
 #include "combat/data/SkillStaticData.h"
 #include "content/FileSystem.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
+#include "core/widgets/LobbyFloorControl.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/DevelopmentRun.h"
@@ -25,11 +28,10 @@
 #include "engine/input/Input.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyCameraControl.h"
-#include "lobby/LobbyControl.h"
-#include "lobby/LobbyFloorControl.h"
 #include "presentation/CharacterAnimatorControl.h"
 #include "presentation/EffectControl.h"
+#include "presentation/LobbyCameraControl.h"
+#include "presentation/LobbyViewerOverlay.h"
 #include "roles/data/FashionStaticData.h"
 
 namespace Game {
@@ -111,8 +113,7 @@ void LobbyCharacterControl::Init() {
 }
 
 LobbyCameraControl* LobbyCharacterControl::LobbyCamera() const {
-    LobbyControl* lobby = LobbyControl::Instance();
-    return lobby ? lobby->LobbyCameraControl() : nullptr;
+    return ClientServices::Current().Get<LobbyLinks>().Camera();
 }
 
 void LobbyCharacterControl::ChangeCharacter(std::shared_ptr<CharacterStaticData> inCharacterStaticData,

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "rooms/ILobbyControlContext.h"
+#include "stage/BattleEvents.h"
 
 namespace Game {
 class AccountManager;
@@ -51,10 +52,12 @@ public:
     // does not run); the callback runs after the post's reply.
     void ProcessSentChat(std::function<void()> inCallback);
     // Neither the lobby's tool bar nor a battle stage whose level is loaded and whose game has started exists.
-    static bool CheckIsLoadingScene();
+    bool CheckIsLoadingScene() const;
 
 private:
     LobbyControl* _LobbyControl = nullptr;
+    // The battle in play, for the lost link's box (none in a battle) and the loading check.
+    std::shared_ptr<BattleHold> battle_ = BattleEvents::NewHold();
 };
 
 } // namespace Game::GNET

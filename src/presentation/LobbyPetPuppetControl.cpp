@@ -1,4 +1,4 @@
-#include "lobby/LobbyPetPuppetControl.h"
+#include "presentation/LobbyPetPuppetControl.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,8 +11,8 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "lobby/RenderToTexturePuppetModel.h"
 #include "pets/data/PetShowStaticData.h"
+#include "presentation/RenderToTexturePuppetModel.h"
 
 namespace Game {
 

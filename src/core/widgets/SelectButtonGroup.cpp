@@ -1,4 +1,4 @@
-#include "lobby/SelectButtonGroup.h"
+#include "core/widgets/SelectButtonGroup.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"

@@ -1,9 +1,11 @@
-#include "lobby/LobbyCameraControl.h"
+#include "presentation/LobbyCameraControl.h"
 
 #include <cmath>
 
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/base/DevelopmentRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,15 +13,13 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "lobby/LobbyControl.h"
 #include "lobby/data/CameraShowSettings.h"
 
 namespace Game {
 
 namespace {
 eng::GameObject* NowTarget() {
-    LobbyControl* lobby = LobbyControl::Instance();
-    return lobby ? lobby->GetNowTarget() : nullptr;
+    return ClientServices::Current().Get<LobbyLinks>().FramedModel();
 }
 } // namespace
 

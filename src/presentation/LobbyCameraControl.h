@@ -14,7 +14,7 @@ class CameraShowSettings;
 
 // The lobby camera, on the main camera's object: a screen picks a mode, the camera takes that mode's framing
 // from "Camera/CameraShowSettings" (a role's or pet's special entry first) and, late in each frame, eases around
-// the model the mode shows (LobbyControl::GetNowTarget): at once to the new distance and height, then swinging
+// the model the mode shows (LobbyLinks::FramedModel): at once to the new distance and height, then swinging
 // to the new viewing direction, fast at first and slowing down.
 class LobbyCameraControl : public eng::Component {
 public:

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/widgets/SelectButtonData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
 #include "engine/core/Component.h"
@@ -11,7 +12,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "lobby/data/SelectButtonData.h"
 
 namespace Game {
 

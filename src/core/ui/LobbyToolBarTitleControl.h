@@ -9,8 +9,9 @@
 
 namespace Game {
 
-// On a lobby panel: hands the top bar the panel's title and help id while the panel is enabled, and takes them
-// back when it is disabled (only where they are still the bar's current ones). Nothing happens without a bar.
+// On a lobby panel: hands the lobby's top bar (LobbyLinks) the panel's title and help id while the panel is enabled,
+// and takes them back when it is disabled (only where they are still the bar's current ones). Nothing happens without a
+// bar.
 class LobbyToolBarTitleControl : public eng::Component {
 public:
     // Text key of the panel's title.
