@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/RunState.h"
 #include "devserver/DevServer.h"
 #include "room/RoomSettings.h"
 #include "support/RoomKey.h"
@@ -207,6 +208,69 @@ TEST(ShardedRoomList, TheListHoldsTheRoomsOfEveryLoopAndEachCanBeJoinedFromAnoth
     EXPECT_EQ(server.ShardLinkCounts(), Each(2));
     server.Stop();
     dev.Stop();
+}
+
+// The design tables' rows as a new run loads them again (their own caches empty), read by every loop at once: a
+// member on each loop fights in a room of its own, all of them hitting the same monster character with the same
+// skill at the same time. Each loop takes every hit by the tables; under ThreadSanitizer a cache of a row that two
+// loops fill at once is reported.
+TEST(ShardedRoomTables, LoopsReadingTheSameRowsAtOnceTakeEveryHit) {
+    Game::RunState::NewRun();
+    LoadContentOnce();
+    ASSERT_TRUE(Game::SceneStaticData::GetStaticData(kCoopScene));
+    const int savedTimeOut = Net::PollingConnection::s_TimeOut;
+    Net::PollingConnection::s_TimeOut = -1;
+    auto game = std::make_shared<FakeGameServer>();
+    std::vector<std::string> aids;
+    std::vector<Json> heroes;
+    std::vector<Json> slimes;
+    for (int i = 0; i < kLoops; ++i) {
+        aids.push_back(std::to_string(3'400'001 + i));
+        game->sessions[aids.back()] = SessionOf(aids.back());
+        // Made before the loops run: the test's own thread reads the rows too.
+        heroes.push_back(FighterSpawn(aids.back(), aids.back() + "_hero", false));
+        slimes.push_back(MonsterSpawn(aids.back(), aids.back() + "_slime"));
+    }
+    const std::int64_t slimeHp = FighterDataOf("2001")->MaxHP();
+    room::RoomServerOptions options;
+    options.gameServer = game;
+    options.shards = kLoops;
+    room::RoomServer server(std::move(options));
+    ASSERT_TRUE(server.Start());
+    std::vector<std::unique_ptr<RoomPeer>> members;
+    for (int i = 0; i < kLoops; ++i) {
+        members.push_back(std::make_unique<RoomPeer>(server.Port()));
+        ASSERT_TRUE(members.back()->WaitFor("NetID").is_object());
+    }
+    ASSERT_EQ(server.ShardLinkCounts(), Each(1));
+    for (int i = 0; i < kLoops; ++i) {
+        members[i]->Send(CreateMessage(aids[i]));
+        ASSERT_TRUE(members[i]->WaitFor("CreateR").is_object());
+        members[i]->Send({{"StartR", kCoopDesign}, {"PVERID", ""}});
+        ASSERT_TRUE(members[i]->WaitFor("StartR").is_object());
+        members[i]->Send(heroes[i]);
+        members[i]->Send(slimes[i]);
+    }
+    EXPECT_EQ(server.ShardRoomCounts(), Each(1));
+    // Rounds of one hit a member, sent to every loop before any answer is awaited.
+    constexpr int kRounds = 20;
+    std::vector<std::int64_t> last(kLoops, slimeHp);
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kLoops; ++i)
+            members[i]->Send(SkillHit(aids[i] + "_hero", aids[i] + "_slime"));
+        for (int i = 0; i < kLoops; ++i) {
+            Json hp;
+            do {
+                hp = members[i]->WaitFor("HP", 5000);
+            } while (hp.is_object() && hp["ID"] != aids[i] + "_slime");
+            ASSERT_TRUE(hp.is_object()) << "loop " << i << ", round " << round;
+            last[i] = hp["HP"].get<std::int64_t>();
+        }
+    }
+    for (int i = 0; i < kLoops; ++i)
+        EXPECT_LT(last[i], slimeHp) << "loop " << i;
+    server.Stop();
+    Net::PollingConnection::s_TimeOut = savedTimeOut;
 }
 
 // Joiners that close their sockets right behind their join, while their links may be on the way to the room's loop:
