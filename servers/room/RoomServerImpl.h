@@ -272,7 +272,10 @@ struct RoomShard final : RoomFightHost {
     // ---- receiving ----
 
     void Receive(std::uint64_t serial, const std::string& payload, std::int64_t now);
+    // A message received: counted against the flood limit, then taken.
     void Handle(std::uint64_t serial, ordered_json message, std::int64_t now);
+    // A message taken without counting it: one held during the member check or the move, counted as it came.
+    void Take(std::uint64_t serial, ordered_json message, std::int64_t now);
 
     // ---- the message kinds ----
 

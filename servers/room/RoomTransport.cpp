@@ -204,7 +204,7 @@ void RoomShard::Arrived(LinkState arriving, std::int64_t now) {
     std::vector<ordered_json> queued = std::move(state.queued);
     state.queued.clear();
     for (auto& message : queued)
-        if (LinkOf(serial)) Handle(serial, std::move(message), now);
+        if (LinkOf(serial)) Take(serial, std::move(message), now);
 }
 
 // A newer link of the account replaced the link (a phone that changed network comes back): the link closes and

@@ -310,6 +310,50 @@ TEST_F(ShardedRoomTest, ALinkClosedWhileItMovesLeavesNoMemberBehind) {
     EXPECT_EQ(server->ShardLinkCounts(), (std::vector<std::size_t>{4, 0, 0, 0}));
 }
 
+// What a member sends behind its join while its link moves to the room's loop counts once against the flood limit,
+// both for a new link (held through its member check, then through the move) and for a link that had a room on its
+// own loop: a joiner sending most of a second's limit behind its join loses none of it.
+TEST_F(ShardedRoomTest, MessagesHeldWhileTheLinkMovesCountOnceAgainstTheFloodLimit) {
+    RoomPeer& master = Connect();
+    const std::string roomId = Create(master, Aid(1));
+    ASSERT_FALSE(roomId.empty());
+    const int sent = room::RoomSettings{}.floodMessagesPerSecond * 3 / 4;
+    struct Road {
+        const char* name;
+        bool ownRoomFirst;
+    };
+    int member = 2;
+    for (const Road road : {Road{"a new link", false}, Road{"a link with a room of its own", true}}) {
+        SCOPED_TRACE(road.name);
+        RoomPeer& joiner = Connect();
+        const std::string aid = Aid(member++);
+        if (road.ownRoomFirst) {
+            // A confirmed link that leaves its room on its own loop: its join only moves it.
+            ASSERT_FALSE(Create(joiner, aid).empty());
+            joiner.Send({{"RRemove", aid}});
+            // Answered once the leave was taken: the join goes in a frame of its own.
+            joiner.Send({{"Ping", 1}});
+            ASSERT_TRUE(joiner.WaitFor("Ping").is_object());
+        }
+        Json join = JoinMessage(aid, roomId);
+        join["#sd"] = Json::array();
+        for (int i = 0; i < sent; ++i)
+            join["#sd"].push_back(Json{{"Roles", {std::to_string(i)}}});
+        master.received.clear();
+        joiner.Send(join);
+        ASSERT_TRUE(joiner.WaitFor("JoinR").is_object());
+        const auto rolesHeard = [&] {
+            return std::count_if(master.received.begin(), master.received.end(),
+                                 [&](const Json& m) { return m.contains("Roles") && m.value("ID", "") == aid; });
+        };
+        master.PollUntil([&] { return rolesHeard() >= sent; });
+        master.PollFor(100);
+        EXPECT_EQ(rolesHeard(), sent);
+        EXPECT_TRUE(joiner.Connected());
+    }
+    EXPECT_EQ(server->ShardLinkCounts(), (std::vector<std::size_t>{3, 0, 0, 0}));
+}
+
 // A newer link of an account (a phone that changed network) on another loop replaces the link in the room: the old
 // one closes, the new one takes its place in the same room.
 TEST_F(ShardedRoomTest, ANewerLinkOnAnotherLoopReplacesTheMemberInItsRoom) {
