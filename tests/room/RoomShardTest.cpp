@@ -212,14 +212,9 @@ TEST(ShardedRoomList, TheListHoldsTheRoomsOfEveryLoopAndEachCanBeJoinedFromAnoth
 
 // The design tables' rows as a new run loads them again (their own caches empty), read by every loop at once: a
 // member on each loop fights in a room of its own, all of them hitting the same monster character with the same
-// skill at the same time. Each loop takes every hit by the tables; under ThreadSanitizer a cache of a row that two
-// loops fill at once is reported.
+// skill at the same time, and each loop takes every hit by the tables it reads.
 TEST(ShardedRoomTables, LoopsReadingTheSameRowsAtOnceTakeEveryHit) {
-    Game::RunState::NewRun();
     LoadContentOnce();
-    ASSERT_TRUE(Game::SceneStaticData::GetStaticData(kCoopScene));
-    const int savedTimeOut = Net::PollingConnection::s_TimeOut;
-    Net::PollingConnection::s_TimeOut = -1;
     auto game = std::make_shared<FakeGameServer>();
     std::vector<std::string> aids;
     std::vector<Json> heroes;
@@ -227,11 +222,17 @@ TEST(ShardedRoomTables, LoopsReadingTheSameRowsAtOnceTakeEveryHit) {
     for (int i = 0; i < kLoops; ++i) {
         aids.push_back(std::to_string(3'400'001 + i));
         game->sessions[aids.back()] = SessionOf(aids.back());
-        // Made before the loops run: the test's own thread reads the rows too.
         heroes.push_back(FighterSpawn(aids.back(), aids.back() + "_hero", false));
         slimes.push_back(MonsterSpawn(aids.back(), aids.back() + "_slime"));
     }
     const std::int64_t slimeHp = FighterDataOf("2001")->MaxHP();
+    // The fighters' data was made from the rows as they were: the rows read from here on are new, their caches
+    // untouched by the test's own thread.
+    Game::RunState::NewRun();
+    LoadContentOnce();
+    ASSERT_TRUE(Game::SceneStaticData::GetStaticData(kCoopScene));
+    const int savedTimeOut = Net::PollingConnection::s_TimeOut;
+    Net::PollingConnection::s_TimeOut = -1;
     room::RoomServerOptions options;
     options.gameServer = game;
     options.shards = kLoops;
@@ -248,6 +249,8 @@ TEST(ShardedRoomTables, LoopsReadingTheSameRowsAtOnceTakeEveryHit) {
         ASSERT_TRUE(members[i]->WaitFor("CreateR").is_object());
         members[i]->Send({{"StartR", kCoopDesign}, {"PVERID", ""}});
         ASSERT_TRUE(members[i]->WaitFor("StartR").is_object());
+    }
+    for (int i = 0; i < kLoops; ++i) {
         members[i]->Send(heroes[i]);
         members[i]->Send(slimes[i]);
     }
