@@ -85,7 +85,7 @@ void RoomShard::Checked(std::uint64_t serial, GameServerLink::CheckAnswer answer
     std::vector<ordered_json> queued = std::move(state->queued);
     state->queued.clear();
     for (auto& message : queued)
-        if (LinkOf(serial)) Handle(serial, std::move(message), now);
+        if (LinkOf(serial)) Take(serial, std::move(message), now);
 }
 
 // The member record as the others see it: the server's own flags, and never a session.

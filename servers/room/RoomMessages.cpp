@@ -41,6 +41,12 @@ void RoomShard::Handle(std::uint64_t serial, ordered_json message, std::int64_t 
                                  " messages a second (a flood)");
         return;
     }
+    Take(serial, std::move(message), now);
+}
+
+void RoomShard::Take(std::uint64_t serial, ordered_json message, std::int64_t now) {
+    LinkState* state = LinkOf(serial);
+    if (!state) return;
     // A message that makes a handler fail closes its sender's link only, logged; the loop goes on.
     try {
         Dispatch(*state, message, now);

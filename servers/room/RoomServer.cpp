@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "room/RoomServerImpl.h"
+#include "room/RoomTables.h"
 
 namespace room {
 
@@ -69,6 +70,9 @@ bool RoomServer::Start() {
                 opened->Clear();
             return false;
         }
+    // The rows' own caches are filled before any loop reads them: the loops then only read the tables, side by
+    // side.
+    RoomTables::FillCaches();
     s.running = true;
     s.stopping = false;
     eng::log::Info("room: serving {}:{} on {} loops (version {})", s.options.host, s.port.load(), s.shards.size(),

@@ -164,11 +164,6 @@ struct RoomServer::Impl {
     std::map<std::string, AccountLink> accounts;     // account id -> its link
     std::unordered_map<std::string, int> roomShards; // room id -> the shard that holds it
 
-    // The design tables' rows fill caches of their own as they are first read, which two shards must not do at once:
-    // a shard holds this once a step while it handles what its sockets held, the answers, the arrivals, the time
-    // checks and the closes. Its waits, its socket reads and its writes run side by side with the other shards'.
-    std::mutex tablesMutex;
-
     // The level designs read so far, by name (none for one that cannot be read).
     std::mutex designsMutex;
     std::map<std::string, std::shared_ptr<const RoomFightEnd>> designs;
@@ -239,12 +234,6 @@ struct RoomShard final : RoomFightHost {
     RoomShard(const RoomShard&) = delete;
     RoomShard& operator=(const RoomShard&) = delete;
 
-    // The tables' lock (RoomServer::Impl::tablesMutex); none is needed with one shard.
-    std::unique_lock<std::mutex> LockTables() {
-        if (server.shards.size() < 2) return {};
-        return std::unique_lock(server.tablesMutex);
-    }
-
     // ---- sockets ----
 
     bool Open();
@@ -283,7 +272,10 @@ struct RoomShard final : RoomFightHost {
     // ---- receiving ----
 
     void Receive(std::uint64_t serial, const std::string& payload, std::int64_t now);
+    // A message received: counted against the flood limit, then taken.
     void Handle(std::uint64_t serial, ordered_json message, std::int64_t now);
+    // A message taken without counting it: one held during the member check or the move, counted as it came.
+    void Take(std::uint64_t serial, ordered_json message, std::int64_t now);
 
     // ---- the message kinds ----
 

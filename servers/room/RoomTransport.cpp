@@ -204,7 +204,7 @@ void RoomShard::Arrived(LinkState arriving, std::int64_t now) {
     std::vector<ordered_json> queued = std::move(state.queued);
     state.queued.clear();
     for (auto& message : queued)
-        if (LinkOf(serial)) Handle(serial, std::move(message), now);
+        if (LinkOf(serial)) Take(serial, std::move(message), now);
 }
 
 // A newer link of the account replaced the link (a phone that changed network comes back): the link closes and
@@ -288,7 +288,7 @@ void RoomShard::Step(int waitMs) {
     if (!pending.closing.empty() || !pending.writing.empty()) waitMs = 0;
     const int ready = ::epoll_wait(epollFd, events, kMaxEvents, waitMs);
     const std::int64_t now = clock();
-    // The sockets are read first; what they held is handled under the tables' lock, once for the whole step.
+    // The sockets are read first, then what they held is handled.
     bool inboxReady = false;
     std::size_t readCount = 0;
     for (int i = 0; i < ready; ++i) {
@@ -315,7 +315,6 @@ void RoomShard::Step(int waitMs) {
         read.payloads.clear();
         link.Read(read.payloads, now);
     }
-    auto tables = LockTables();
     if (inboxReady) TakeInbox(now);
     for (std::size_t i = 0; i < readCount; ++i)
         for (const std::string& payload : reads[i].payloads) {
@@ -333,13 +332,9 @@ void RoomShard::Step(int waitMs) {
     lastTimerCheck = now;
     if (now >= std::min(linkTimers.Next(), roomTimers.Next())) CheckTimers(now);
     CloseMarked();
-    if (tables.owns_lock()) tables.unlock();
     if (!moving.empty()) MoveMarked();
     FlushPending();
-    if (!pending.closing.empty()) {
-        tables = LockTables();
-        CloseMarked();
-    }
+    if (!pending.closing.empty()) CloseMarked();
 }
 
 // Writes the queues of the links that queued frames this step (or whose sockets took bytes again); a queue the

@@ -220,6 +220,10 @@ void ClientApp::StartRoomServer() {
     if (address.empty() && !serverAddress_.empty()) {
         room::RoomServerOptions roomOptions;
         roomOptions.resourcesFolder = eng::Folders::Resources();
+        // One loop: it serves this client's own members, and the client loads its tables after the server starts,
+        // so the rows' caches are not filled before the loops run (RoomTables::FillCaches), which several loops
+        // would need.
+        roomOptions.shards = 1;
         roomOptions.settings = room::RoomSettings::Load(roomOptions.resourcesFolder);
         // The embedded game server's key, drawn for this run (no room server starts beside --server).
         roomOptions.settings.roomServerKey = roomKey_;

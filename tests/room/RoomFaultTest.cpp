@@ -125,6 +125,30 @@ TEST_F(RoomFaults, AMessageRateJustOverTheLimitIsThrottledForAFewSecondsBeforeTh
     EXPECT_TRUE(fast.WaitClosed());
 }
 
+// What a member sends behind its join while the game server checks it is counted once against the flood limit, as
+// it arrives: most of a second's limit sent with the join all reaches the room.
+TEST_F(RoomFaults, MessagesHeldDuringTheMemberCheckCountOnceAgainstTheFloodLimit) {
+    RoomPeer& master = Connect("100001");
+    const std::string roomId = Create(master, "100001");
+    RoomPeer& joiner = Connect("100002");
+    const int sent = room::RoomSettings{}.floodMessagesPerSecond * 3 / 4;
+    Json join = JoinMessage("100002", roomId);
+    join["#sd"] = Json::array();
+    for (int i = 0; i < sent; ++i)
+        join["#sd"].push_back(Json{{"Roles", {std::to_string(i)}}});
+    joiner.Send(join);
+    ASSERT_TRUE(joiner.WaitFor("JoinR").is_object());
+    Settle();
+    EXPECT_EQ(master.Take("Roles").size(), static_cast<std::size_t>(sent));
+    // The second goes on: the rest of its limit still passes, one more message is dropped.
+    for (int i = sent + 1; i < room::RoomSettings{}.floodMessagesPerSecond + 1; ++i)
+        joiner.Send({{"Roles", {std::to_string(i)}}});
+    Settle();
+    EXPECT_EQ(master.Take("Roles").size(),
+              static_cast<std::size_t>(room::RoomSettings{}.floodMessagesPerSecond - sent - 1));
+    EXPECT_TRUE(joiner.Connected());
+}
+
 TEST_F(RoomFaults, AMemberDroppingMidBattleIsGoneForTheOthers) {
     RoomPeer& master = Connect("100001");
     const std::string roomId = Create(master, "100001");

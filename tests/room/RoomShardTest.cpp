@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/RunState.h"
 #include "devserver/DevServer.h"
 #include "room/RoomSettings.h"
 #include "support/RoomKey.h"
@@ -209,6 +210,72 @@ TEST(ShardedRoomList, TheListHoldsTheRoomsOfEveryLoopAndEachCanBeJoinedFromAnoth
     dev.Stop();
 }
 
+// The design tables' rows as a new run loads them again (their own caches empty), read by every loop at once: a
+// member on each loop fights in a room of its own, all of them hitting the same monster character with the same
+// skill at the same time, and each loop takes every hit by the tables it reads.
+TEST(ShardedRoomTables, LoopsReadingTheSameRowsAtOnceTakeEveryHit) {
+    LoadContentOnce();
+    auto game = std::make_shared<FakeGameServer>();
+    std::vector<std::string> aids;
+    std::vector<Json> heroes;
+    std::vector<Json> slimes;
+    for (int i = 0; i < kLoops; ++i) {
+        aids.push_back(std::to_string(3'400'001 + i));
+        game->sessions[aids.back()] = SessionOf(aids.back());
+        heroes.push_back(FighterSpawn(aids.back(), aids.back() + "_hero", false));
+        slimes.push_back(MonsterSpawn(aids.back(), aids.back() + "_slime"));
+    }
+    const std::int64_t slimeHp = FighterDataOf("2001")->MaxHP();
+    // The fighters' data was made from the rows as they were: the rows read from here on are new, their caches
+    // untouched by the test's own thread.
+    Game::RunState::NewRun();
+    LoadContentOnce();
+    ASSERT_TRUE(Game::SceneStaticData::GetStaticData(kCoopScene));
+    const int savedTimeOut = Net::PollingConnection::s_TimeOut;
+    Net::PollingConnection::s_TimeOut = -1;
+    room::RoomServerOptions options;
+    options.gameServer = game;
+    options.shards = kLoops;
+    room::RoomServer server(std::move(options));
+    ASSERT_TRUE(server.Start());
+    std::vector<std::unique_ptr<RoomPeer>> members;
+    for (int i = 0; i < kLoops; ++i) {
+        members.push_back(std::make_unique<RoomPeer>(server.Port()));
+        ASSERT_TRUE(members.back()->WaitFor("NetID").is_object());
+    }
+    ASSERT_EQ(server.ShardLinkCounts(), Each(1));
+    for (int i = 0; i < kLoops; ++i) {
+        members[i]->Send(CreateMessage(aids[i]));
+        ASSERT_TRUE(members[i]->WaitFor("CreateR").is_object());
+        members[i]->Send({{"StartR", kCoopDesign}, {"PVERID", ""}});
+        ASSERT_TRUE(members[i]->WaitFor("StartR").is_object());
+    }
+    for (int i = 0; i < kLoops; ++i) {
+        members[i]->Send(heroes[i]);
+        members[i]->Send(slimes[i]);
+    }
+    EXPECT_EQ(server.ShardRoomCounts(), Each(1));
+    // Rounds of one hit a member, sent to every loop before any answer is awaited.
+    constexpr int kRounds = 20;
+    std::vector<std::int64_t> last(kLoops, slimeHp);
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kLoops; ++i)
+            members[i]->Send(SkillHit(aids[i] + "_hero", aids[i] + "_slime"));
+        for (int i = 0; i < kLoops; ++i) {
+            Json hp;
+            do {
+                hp = members[i]->WaitFor("HP", 5000);
+            } while (hp.is_object() && hp["ID"] != aids[i] + "_slime");
+            ASSERT_TRUE(hp.is_object()) << "loop " << i << ", round " << round;
+            last[i] = hp["HP"].get<std::int64_t>();
+        }
+    }
+    for (int i = 0; i < kLoops; ++i)
+        EXPECT_LT(last[i], slimeHp) << "loop " << i;
+    server.Stop();
+    Net::PollingConnection::s_TimeOut = savedTimeOut;
+}
+
 // Joiners that close their sockets right behind their join, while their links may be on the way to the room's loop:
 // none stays a member (the room of four still takes three more), and no link is left over.
 TEST_F(ShardedRoomTest, ALinkClosedWhileItMovesLeavesNoMemberBehind) {
@@ -244,6 +311,50 @@ TEST_F(ShardedRoomTest, ALinkClosedWhileItMovesLeavesNoMemberBehind) {
         EXPECT_TRUE(joiner.WaitFor("JoinR").is_object()) << Aid(i) << " found the room full";
     }
     EXPECT_EQ(server->ShardLinkCounts(), (std::vector<std::size_t>{4, 0, 0, 0}));
+}
+
+// What a member sends behind its join while its link moves to the room's loop counts once against the flood limit,
+// both for a new link (held through its member check, then through the move) and for a link that had a room on its
+// own loop: a joiner sending most of a second's limit behind its join loses none of it.
+TEST_F(ShardedRoomTest, MessagesHeldWhileTheLinkMovesCountOnceAgainstTheFloodLimit) {
+    RoomPeer& master = Connect();
+    const std::string roomId = Create(master, Aid(1));
+    ASSERT_FALSE(roomId.empty());
+    const int sent = room::RoomSettings{}.floodMessagesPerSecond * 3 / 4;
+    struct Road {
+        const char* name;
+        bool ownRoomFirst;
+    };
+    int member = 2;
+    for (const Road road : {Road{"a new link", false}, Road{"a link with a room of its own", true}}) {
+        SCOPED_TRACE(road.name);
+        RoomPeer& joiner = Connect();
+        const std::string aid = Aid(member++);
+        if (road.ownRoomFirst) {
+            // A confirmed link that leaves its room on its own loop: its join only moves it.
+            ASSERT_FALSE(Create(joiner, aid).empty());
+            joiner.Send({{"RRemove", aid}});
+            // Answered once the leave was taken: the join goes in a frame of its own.
+            joiner.Send({{"Ping", 1}});
+            ASSERT_TRUE(joiner.WaitFor("Ping").is_object());
+        }
+        Json join = JoinMessage(aid, roomId);
+        join["#sd"] = Json::array();
+        for (int i = 0; i < sent; ++i)
+            join["#sd"].push_back(Json{{"Roles", {std::to_string(i)}}});
+        master.received.clear();
+        joiner.Send(join);
+        ASSERT_TRUE(joiner.WaitFor("JoinR").is_object());
+        const auto rolesHeard = [&] {
+            return std::count_if(master.received.begin(), master.received.end(),
+                                 [&](const Json& m) { return m.contains("Roles") && m.value("ID", "") == aid; });
+        };
+        master.PollUntil([&] { return rolesHeard() >= sent; });
+        master.PollFor(100);
+        EXPECT_EQ(rolesHeard(), sent);
+        EXPECT_TRUE(joiner.Connected());
+    }
+    EXPECT_EQ(server->ShardLinkCounts(), (std::vector<std::size_t>{3, 0, 0, 0}));
 }
 
 // A newer link of an account (a phone that changed network) on another loop replaces the link in the room: the old
