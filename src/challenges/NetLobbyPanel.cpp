@@ -32,7 +32,7 @@ ENG_RECORD_DEFINE(NetLobbyPanel, ENG_FIELD(LastRoomID), ENG_LISTED_FIELDS(GC_NET
 
 namespace {
 
-void Show(const eng::Ref<eng::GameObject>& inObject, bool inShown) {
+void ShowLobbyObject(const eng::Ref<eng::GameObject>& inObject, bool inShown) {
     if (inObject) inObject->SetActive(inShown);
 }
 
@@ -82,30 +82,30 @@ void NetLobbyPanel::Update() {
 
 void NetLobbyPanel::ShowBase() {
     ConnectionUI::Hide("");
-    Show(JoinPanel, false);
-    Show(WaittingPanel, false);
+    ShowLobbyObject(JoinPanel, false);
+    ShowLobbyObject(WaittingPanel, false);
     if (SceneInfoPanel) SceneInfoPanel->SetCanOperator(true);
-    Show(BasePanel, true);
+    ShowLobbyObject(BasePanel, true);
 }
 
 void NetLobbyPanel::ShowWaiting() {
     ConnectionUI::Hide("");
-    Show(JoinPanel, false);
-    Show(BasePanel, false);
+    ShowLobbyObject(JoinPanel, false);
+    ShowLobbyObject(BasePanel, false);
     if (SceneInfoPanel) {
         SceneInfoPanel->SetCanOperator(false);
         const RoomNetworkManager* link = RoomNetworkManager::Instance();
         if (link && link->LobbyControl && link->LobbyControl->RoomInfo)
             SceneInfoPanel->SetDisplayScene(link->LobbyControl->RoomInfo->SceneID);
     }
-    Show(WaittingPanel, true);
+    ShowLobbyObject(WaittingPanel, true);
 }
 
 void NetLobbyPanel::ShowJoin() {
-    Show(BasePanel, false);
+    ShowLobbyObject(BasePanel, false);
     if (SceneInfoPanel) SceneInfoPanel->SetCanOperator(false);
-    Show(WaittingPanel, false);
-    Show(JoinPanel, true);
+    ShowLobbyObject(WaittingPanel, false);
+    ShowLobbyObject(JoinPanel, true);
 }
 
 void NetLobbyPanel::OnShowJoinPanel() {

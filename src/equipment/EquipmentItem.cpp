@@ -16,12 +16,12 @@ namespace Game {
 
 namespace {
 
-constexpr int EquipmentType = 2;
+constexpr int EquipmentItemType = 2;
 
 // The item's row when it is an equipment piece of the part.
 std::shared_ptr<ItemStaticData> PieceOfPart(const ItemData& item, int part) {
     auto row = item.ItemStaticData();
-    return row && row->TYPE == EquipmentType && row->EQUIP_PART == part ? row : nullptr;
+    return row && row->TYPE == EquipmentItemType && row->EQUIP_PART == part ? row : nullptr;
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace Game {
 
 namespace {
 
-void Show(eng::Component* control, bool shown) {
+void ShowStepControl(eng::Component* control, bool shown) {
     if (control) control->gameObject().SetActive(shown);
 }
 
@@ -49,12 +49,12 @@ void AddGoldReward_StepItem::ShowRecord(const AddGoldRewardRecord_Step& record) 
     const std::string key = AddGoldRewardManager_Step::StepKey(_AddGoldRewardItem_Step.TargetValue);
     const auto taken = record.RewardedIndexID.find(key);
     if (taken != record.RewardedIndexID.end()) {
-        Show(GoRewardButton.Get(), false);
-        Show(Rewarded.Get(), taken->second == _RewardData.IndexID);
+        ShowStepControl(GoRewardButton.Get(), false);
+        ShowStepControl(Rewarded.Get(), taken->second == _RewardData.IndexID);
         return;
     }
-    Show(Rewarded.Get(), false);
-    Show(GoRewardButton.Get(), record.AccumulateAddGold >= _AddGoldRewardItem_Step.TargetValue);
+    ShowStepControl(Rewarded.Get(), false);
+    ShowStepControl(GoRewardButton.Get(), record.AccumulateAddGold >= _AddGoldRewardItem_Step.TargetValue);
 }
 
 void AddGoldReward_StepItem::OnReceive() {

@@ -29,7 +29,7 @@ void SetText(eng::ui::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
-void ShowImage(eng::ui::Image* image, bool on) {
+void ShowRankImage(eng::ui::Image* image, bool on) {
     if (image) image->gameObject().SetActive(on);
 }
 
@@ -50,10 +50,10 @@ void GuildActivityQuestRankItem::SetData(const std::shared_ptr<GuildActivityQues
     if (!_IconGuard) _IconGuard = std::make_shared<IconAsyncControl>();
     if (const auto head = HeadPicStaticData::GetStaticData(account->HeadPic))
         IconAsyncControl::LoadIcon(head->IconFullName(), HeadIcon.Get(), _IconGuard);
-    ShowImage(HeadIcon.Get(), true);
-    ShowImage(GuildIcon.Get(), false);
-    ShowImage(GuildFrame.Get(), false);
-    ShowImage(GuildColor.Get(), false);
+    ShowRankImage(HeadIcon.Get(), true);
+    ShowRankImage(GuildIcon.Get(), false);
+    ShowRankImage(GuildFrame.Get(), false);
+    ShowRankImage(GuildColor.Get(), false);
     const auto& ranking = manager ? manager->GuildActivityQuestRankData : nullptr;
     SetText(RankText.Get(), std::to_string(ranking ? ranking->RankOf(inData->Score) : 1));
     SetText(Count.Get(), std::to_string(inData->QuestCount) + "/" +
@@ -64,10 +64,10 @@ void GuildActivityQuestRankItem::SetData(const std::shared_ptr<GuildActivityQues
 void GuildActivityQuestRankItem::SetData(const std::shared_ptr<GuildActivityQuest_GuildInfo>& inData) {
     const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!inData || !manager || !manager->GuildActivityQuestGuildRankData) return;
-    ShowImage(HeadIcon.Get(), false);
-    ShowImage(GuildIcon.Get(), true);
-    ShowImage(GuildFrame.Get(), true);
-    ShowImage(GuildColor.Get(), true);
+    ShowRankImage(HeadIcon.Get(), false);
+    ShowRankImage(GuildIcon.Get(), true);
+    ShowRankImage(GuildFrame.Get(), true);
+    ShowRankImage(GuildColor.Get(), true);
     std::string name = inData->GName;
     std::string icon = inData->GIcon;
     if (inData == manager->GuildActivityQuest_GuildInfo) {

@@ -39,7 +39,7 @@ ENG_RECORD_DEFINE(GuildActivityQuestUIPanel, ENG_FIELD(_UpdateCD),
 
 namespace {
 
-void SetText(eng::ui::Text* text, const std::string& value) {
+void SetQuestText(eng::ui::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
@@ -92,7 +92,7 @@ int GuildActivityQuestUIPanel::Target(const GuildActivityQuestData& inQuest) {
 }
 
 void GuildActivityQuestUIPanel::ShowProgress(eng::ui::Text* inText, eng::ui::Image* inFill, int inValue, int inTarget) {
-    SetText(inText, std::to_string(inValue) + "/" + std::to_string(inTarget));
+    SetQuestText(inText, std::to_string(inValue) + "/" + std::to_string(inTarget));
     if (inFill)
         inFill->SetFillAmount(inTarget == 0 ? 0.0f : static_cast<float>(inValue) / static_cast<float>(inTarget));
 }
@@ -146,8 +146,8 @@ void GuildActivityQuestUIPanel::Update() {
     }
     eng::TimeSpan left = _EndTime - now;
     if (left.ticks < 0) left = eng::TimeSpan();
-    SetText(TimeText.Get(), std::to_string(left.Days()) + ":" + TwoDigits(left.Hours()) + ":" +
-                                TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds()));
+    SetQuestText(TimeText.Get(), std::to_string(left.Days()) + ":" + TwoDigits(left.Hours()) + ":" +
+                                     TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds()));
 }
 
 void GuildActivityQuestUIPanel::SetData() {
@@ -226,7 +226,7 @@ void GuildActivityQuestUIPanel::ShowOwnGuildRow(int rank, const std::shared_ptr<
     if (!guild || !row) return;
     row->gameObject().SetActive(true);
     row->SetData(guild);
-    SetText(row->RankText.Get(), std::to_string(rank));
+    SetQuestText(row->RankText.Get(), std::to_string(rank));
 }
 
 void GuildActivityQuestUIPanel::ShowMemberRanking(const std::shared_ptr<GuildActivityQuestMemberRankData>& ranking) {
@@ -300,10 +300,10 @@ void GuildActivityQuestUIPanel::RefreshQuestInfo() {
     if (!quest || !manager || !manager->GuildActivityQuest_GuildInfo || !manager->GuildActivityQuest_MemberInfo) return;
     const auto row = quest->StaticRow();
     const auto questRow = quest->QuestRow();
-    SetText(QuestInfoText.Get(), questRow ? LocalizationText::Get(questRow->Info) : std::string());
+    SetQuestText(QuestInfoText.Get(), questRow ? LocalizationText::Get(questRow->Info) : std::string());
     const int score = row ? row->Score : 0;
-    SetText(GuildAddScore.Get(), "+" + std::to_string(row ? row->GuildScore : 0));
-    SetText(MemberAddScore.Get(), "+" + std::to_string(score));
+    SetQuestText(GuildAddScore.Get(), "+" + std::to_string(row ? row->GuildScore : 0));
+    SetQuestText(MemberAddScore.Get(), "+" + std::to_string(score));
     ShowPart(MemberAddScoreObject.Get(), score != 0);
 
     const int target = Target(*quest);
@@ -329,10 +329,10 @@ void GuildActivityQuestUIPanel::RefreshMemberInfo() {
     const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
     if (!manager || !manager->GuildActivityQuest_GuildInfo || !manager->GuildActivityQuest_MemberInfo) return;
     const auto& member = *manager->GuildActivityQuest_MemberInfo;
-    SetText(QuestCountText.Get(), std::to_string(member.QuestCount) + "/" +
-                                      std::to_string(PublicVariableStaticData::GuildActivityQuestCount()));
-    SetText(GuildScore.Get(), std::to_string(manager->GuildActivityQuest_GuildInfo->Score));
-    SetText(MemberScore.Get(), std::to_string(member.Score));
+    SetQuestText(QuestCountText.Get(), std::to_string(member.QuestCount) + "/" +
+                                           std::to_string(PublicVariableStaticData::GuildActivityQuestCount()));
+    SetQuestText(GuildScore.Get(), std::to_string(manager->GuildActivityQuest_GuildInfo->Score));
+    SetQuestText(MemberScore.Get(), std::to_string(member.Score));
 }
 
 void GuildActivityQuestUIPanel::ShowBox(const std::string& inText) {

@@ -76,7 +76,7 @@ int Quality(const ItemData& item) {
     return row ? row->Color : 0;
 }
 
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
+void SetBackpackShown(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -231,8 +231,8 @@ void BackpackUIControl::OnTab(eBackpackType tab, bool on) {
 void BackpackUIControl::OnRuneTab_Pos(bool on) {
     if (!on) return;
     _eRuneMode = eRuneMode::Position;
-    SetShown(RuneTabObject_Pos, true);
-    SetShown(RuneTabObject_Type, false);
+    SetBackpackShown(RuneTabObject_Pos, true);
+    SetBackpackShown(RuneTabObject_Type, false);
     OnClickRunePart(_RunePart);
 }
 
@@ -243,8 +243,8 @@ void BackpackUIControl::OnRuneTab_Type(bool on) {
         BuildRuneSetButtons();
     }
     _eRuneMode = eRuneMode::Type;
-    SetShown(RuneTabObject_Pos, false);
-    SetShown(RuneTabObject_Type, true);
+    SetBackpackShown(RuneTabObject_Pos, false);
+    SetBackpackShown(RuneTabObject_Type, true);
     OnClickRuneSet(_RuneSetID);
 }
 
@@ -294,19 +294,19 @@ void BackpackUIControl::Refresh() {
 
 void BackpackUIControl::ShowHideObjects() {
     const auto tab = _eBackpackType;
-    SetShown(EquipTabObject, tab == eBackpackType::Equip);
-    SetShown(GemTabObject, tab == eBackpackType::Gem);
-    SetShown(RuneTabObject, tab == eBackpackType::Rune);
-    SetShown(TabObject, tab == eBackpackType::Equip || tab == eBackpackType::Gem || tab == eBackpackType::Rune);
-    SetShown(SellAllButton, tab == eBackpackType::Equip || tab == eBackpackType::Rune);
+    SetBackpackShown(EquipTabObject, tab == eBackpackType::Equip);
+    SetBackpackShown(GemTabObject, tab == eBackpackType::Gem);
+    SetBackpackShown(RuneTabObject, tab == eBackpackType::Rune);
+    SetBackpackShown(TabObject, tab == eBackpackType::Equip || tab == eBackpackType::Gem || tab == eBackpackType::Rune);
+    SetBackpackShown(SellAllButton, tab == eBackpackType::Equip || tab == eBackpackType::Rune);
     AccountManager* account = Account();
     const bool canBreak =
         account && account->VersionControlManager && account->VersionControlManager->IsVersionActive(EquipmentFragment);
-    SetShown(BreakAllButton, tab == eBackpackType::Equip && canBreak);
+    SetBackpackShown(BreakAllButton, tab == eBackpackType::Equip && canBreak);
 }
 
 void BackpackUIControl::ShowItems() {
-    SetShown(NoItemInfoObject, _ShowItemList.empty());
+    SetBackpackShown(NoItemInfoObject, _ShowItemList.empty());
     Sort(_ShowItemList);
     if (!ItemGridListUIControl) return;
     eng::Ref<BackpackUIControl> self(this);

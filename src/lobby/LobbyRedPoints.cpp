@@ -64,22 +64,22 @@ namespace Game {
 
 namespace {
 
-Game::AccountManager* Model() {
+Game::AccountManager* RedPointModel() {
     GameControl* control = GameControl::Existing();
     return control ? control->AccountManager.get() : nullptr;
 }
 
-bool IsGameReady() {
+bool RedPointsGameReady() {
     GameControl* control = GameControl::Existing();
     return control && control->GameReady;
 }
 
-bool IsSwitchOn(std::string_view id) {
-    Game::AccountManager* model = Model();
+bool RedPointSwitchOn(std::string_view id) {
+    Game::AccountManager* model = RedPointModel();
     return model && model->VersionControlManager && model->VersionControlManager->IsVersionActive(id);
 }
 
-void SetObjectActive(const eng::Ref<eng::GameObject>& object, bool active) {
+void SetRedPointActive(const eng::Ref<eng::GameObject>& object, bool active) {
     EngineHelper::SetActivity(object.Get(), active);
 }
 
@@ -89,7 +89,7 @@ int StoredInt(const std::string& key, int fallback = 0) {
 
 // Days since the account was created, on the game clock; a very large count without account data.
 int AccountDays() {
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->AccountData || !model->AccountData->Info) return 1 << 30;
     return LobbyMainUIControl::DaysSinceCreation(model->AccountData->Info->CreateTime, TimeHelper::NowTime());
 }
@@ -107,7 +107,7 @@ int LobbyMainUIControl::DaysSinceCreation(eng::DateTime createTime, eng::DateTim
 }
 
 bool LobbyMainUIControl::RoleMenuRemind() const {
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->SetManager) return false;
     const EquipmentManager& equipment = *model->SetManager;
     const auto account = model->AccountData;
@@ -123,9 +123,9 @@ bool LobbyMainUIControl::RoleMenuRemind() const {
 }
 
 eng::Routine LobbyMainUIControl::RefreshRemind() {
-    while (!IsGameReady())
+    while (!RedPointsGameReady())
         co_yield eng::WaitEndOfFrame{};
-    if (Remind_Character) SetObjectActive(Remind_Character, RoleMenuRemind());
+    if (Remind_Character) SetRedPointActive(Remind_Character, RoleMenuRemind());
     if (m_NextRefreshTime > static_cast<float>(eng::Time::time())) co_return;
     ++PeriodicRemindRuns;
     RefreshRemind_Store();
@@ -133,7 +133,7 @@ eng::Routine LobbyMainUIControl::RefreshRemind() {
     RefreshRemind_LimitProduct();
     co_yield eng::WaitFrames{1};
     m_NextRefreshTime = static_cast<float>(eng::Time::time()) + 60.0F;
-    while (!IsGameReady())
+    while (!RedPointsGameReady())
         co_yield eng::WaitEndOfFrame{};
     while (!LobbyToolBar::Live())
         co_yield eng::WaitEndOfFrame{};
@@ -173,15 +173,15 @@ void LobbyMainUIControl::RefreshRemind_BusinessActivity() {
 
 void LobbyMainUIControl::RefreshRemind_Store() {
     if (!Remind_Store) return;
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     const StoreManager* store = model ? model->StoreManager.get() : nullptr;
     IsShowStoreRemind =
         store && (store->AnyFreeNormalSummon() || store->AnyFreeFriendSummon() || store->AnyFreeLimitSummon1());
 }
 
 void LobbyMainUIControl::RefreshRemind_MonthCard() {
-    IsShowMonthCard_Button =
-        IsSwitchOn(VersionControlManager::MonthCard) || IsSwitchOn(VersionControlManager::MonthCard_AllLife);
+    IsShowMonthCard_Button = RedPointSwitchOn(VersionControlManager::MonthCard) ||
+                             RedPointSwitchOn(VersionControlManager::MonthCard_AllLife);
     IsShowMonthCard_Remind = IsShowMonthCard_Button && StoredInt("MonthCardCheck") == 0;
 }
 
@@ -199,7 +199,7 @@ void LobbyMainUIControl::RefreshRemind_ExchangeCard() {
 }
 
 void LobbyMainUIControl::RefreshRemind_CustomStore() {
-    IsShowCustomStore_Remind = IsSwitchOn(VersionControlManager::CustomStore) &&
+    IsShowCustomStore_Remind = RedPointSwitchOn(VersionControlManager::CustomStore) &&
                                StoredInt("CustomStoreOpenDate", -1) != TimeHelper::NowTime().DayOfYear();
 }
 
@@ -252,31 +252,31 @@ void AskLuckyCat(eng::Ref<LobbyMainUIControl> screen, Manager& manager, std::str
 
 void LobbyMainUIControl::RefreshRemind_LuckyCat() {
     IsShowLuckyCat_Button = false;
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model) return;
     const eng::Ref<LobbyMainUIControl> self(this);
     if (AccountDays() <= PublicVariableStaticData::NewAccountLuckyCat() &&
-        IsSwitchOn(VersionControlManager::LuckyCat_NewAccount)) {
+        RedPointSwitchOn(VersionControlManager::LuckyCat_NewAccount)) {
         if (model->NewAccountLuckyCatManager)
             AskLuckyCat(self, *model->NewAccountLuckyCatManager, VersionControlManager::LuckyCat_NewAccount, false);
         return;
     }
-    if (IsSwitchOn(VersionControlManager::LuckyCat) && model->LuckyCatManager)
+    if (RedPointSwitchOn(VersionControlManager::LuckyCat) && model->LuckyCatManager)
         AskLuckyCat(self, *model->LuckyCatManager, VersionControlManager::LuckyCat, true);
 }
 
 // ---- managers asked ----
 
 void LobbyMainUIControl::RefreshRemind_Friend() {
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->AccountData || !model->FriendManager) return;
-    SetObjectActive(Remind_Friend, false);
+    SetRedPointActive(Remind_Friend, false);
     const eng::Ref<LobbyMainUIControl> self(this);
     model->FriendManager->QueryGameFriends([self](bool ok) {
         LobbyMainUIControl* shown = Alive(self);
-        Game::AccountManager* owner = Model();
+        Game::AccountManager* owner = RedPointModel();
         if (!shown || !owner || !owner->FriendManager || !owner->FriendManager->GameFriendData) return;
-        SetObjectActive(shown->Remind_Friend, !owner->FriendManager->GameFriendData->AskList.empty());
+        SetRedPointActive(shown->Remind_Friend, !owner->FriendManager->GameFriendData->AskList.empty());
         if (!ok) return;
         // The reply may have changed the block list: the bottom chat lines are filled again.
         shown->ClearMarqueeUIBottom();
@@ -287,7 +287,7 @@ void LobbyMainUIControl::RefreshRemind_Friend() {
 void LobbyMainUIControl::RefreshRemind_ExtraDropCount() {
     if (Game::ExtraDropCountUI* banner = ExtraDropCountUI.Get())
         EngineHelper::SetActivity(&banner->gameObject(), false);
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->ItemManager) return;
     const eng::Ref<LobbyMainUIControl> self(this);
     model->ItemManager->QueryExtraDropCountData([self](std::shared_ptr<ExtraDropCountSettingList> list) {
@@ -307,8 +307,8 @@ void LobbyMainUIControl::RefreshRemind_ExtraDropCount() {
 void LobbyMainUIControl::RefreshRemind_FBShare() {
     IsFBShare_Button = false;
     IsShowFBShare_Remind = false;
-    Game::AccountManager* model = Model();
-    if (!model || !model->FBManager || !IsSwitchOn(VersionControlManager::ShareVerID)) return;
+    Game::AccountManager* model = RedPointModel();
+    if (!model || !model->FBManager || !RedPointSwitchOn(VersionControlManager::ShareVerID)) return;
     const eng::Ref<LobbyMainUIControl> self(this);
     model->FBManager->QueryFBShareData([self](std::shared_ptr<WWWError> error, std::shared_ptr<FBShareData> record) {
         LobbyMainUIControl* shown = Alive(self);
@@ -355,12 +355,12 @@ void DatedEvent(eng::Ref<LobbyMainUIControl> screen, std::string_view switchId, 
 
 void LobbyMainUIControl::RefreshRemind_AddGoldReward_A() {
     IsShowAddGoldReward_A_Remind = false;
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->AddGoldRewardManager_A) return;
     auto& manager = *model->AddGoldRewardManager_A;
     DatedEvent<AccumulateAddGoldTable_A>(
         eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGold_A,
-        IsSwitchOn(VersionControlManager::AddGold_A), &LobbyMainUIControl::IsShowAddGoldReward_A_Button,
+        RedPointSwitchOn(VersionControlManager::AddGold_A), &LobbyMainUIControl::IsShowAddGoldReward_A_Button,
         &LobbyMainUIControl::IsShowAddGoldReward_A_Remind,
         [&manager](auto done) { manager.QueryAccumulateAddGoldTable_A(std::move(done)); },
         [&manager](auto done) { manager.QueryAccumulateAddGoldRecord_A(false, std::move(done)); },
@@ -380,20 +380,20 @@ bool SingleTargetLit(const AccumulateAddGoldTable_BC& table, const AccumulateAdd
 
 void LobbyMainUIControl::RefreshRemind_AddGoldReward_B() {
     IsShowAddGoldReward_B_Remind = false;
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->AddGoldRewardManager_B) return;
     auto& manager = *model->AddGoldRewardManager_B;
     DatedEvent<AccumulateAddGoldTable_BC>(
         eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGold_B,
-        IsSwitchOn(VersionControlManager::AddGold_B), &LobbyMainUIControl::IsShowAddGoldReward_B_Button,
+        RedPointSwitchOn(VersionControlManager::AddGold_B), &LobbyMainUIControl::IsShowAddGoldReward_B_Button,
         &LobbyMainUIControl::IsShowAddGoldReward_B_Remind,
         [&manager](auto done) { manager.QueryTable(false, std::move(done)); },
         [&manager](auto done) { manager.QueryRecord(false, std::move(done)); }, &SingleTargetLit);
 }
 
 void LobbyMainUIControl::RefreshRemind_AddGoldReward_C() {
-    Game::AccountManager* model = Model();
-    if (!IsSwitchOn(VersionControlManager::AddGold_C) || !model || !model->AddGoldRewardManager_C) {
+    Game::AccountManager* model = RedPointModel();
+    if (!RedPointSwitchOn(VersionControlManager::AddGold_C) || !model || !model->AddGoldRewardManager_C) {
         IsShowAddGoldReward_C_Button = false;
         IsShowAddGoldReward_C_Remind = false;
         return;
@@ -409,8 +409,8 @@ void LobbyMainUIControl::RefreshRemind_AddGoldReward_C() {
 
 void LobbyMainUIControl::RefreshRemind_AddGoldReward_Step() {
     IsShowAddGoldReward_Step_Remind = false;
-    Game::AccountManager* model = Model();
-    if (!IsSwitchOn(VersionControlManager::AddGoldReward_Step) || !model || !model->AddGoldRewardManager_Step) {
+    Game::AccountManager* model = RedPointModel();
+    if (!RedPointSwitchOn(VersionControlManager::AddGoldReward_Step) || !model || !model->AddGoldRewardManager_Step) {
         IsShowAddGoldReward_Step_Button = false;
         return;
     }
@@ -445,18 +445,18 @@ void WindowEvent(eng::Ref<LobbyMainUIControl> screen, Manager& manager, std::str
 
 void LobbyMainUIControl::RefreshRemind_DoubleAddGold() {
     IsShowDoubleAddGold_Remind = false;
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->DoubleAddGoldManager) return;
     WindowEvent(eng::Ref<LobbyMainUIControl>(this), *model->DoubleAddGoldManager, VersionControlManager::DoubleAddGold,
-                IsSwitchOn(VersionControlManager::DoubleAddGold), &LobbyMainUIControl::IsShowDoubleAddGold_Button,
+                RedPointSwitchOn(VersionControlManager::DoubleAddGold), &LobbyMainUIControl::IsShowDoubleAddGold_Button,
                 &LobbyMainUIControl::IsShowDoubleAddGold_Remind);
 }
 
 void LobbyMainUIControl::RefreshRemind_AddGoldRank() {
     IsShowAddGoldRank_Button = false;
     IsShowAddGoldRank_Remind = false;
-    Game::AccountManager* model = Model();
-    if (!model || !model->AddGoldRankManager || !IsSwitchOn(VersionControlManager::AddGoldRank)) return;
+    Game::AccountManager* model = RedPointModel();
+    if (!model || !model->AddGoldRankManager || !RedPointSwitchOn(VersionControlManager::AddGoldRank)) return;
     WindowEvent(eng::Ref<LobbyMainUIControl>(this), *model->AddGoldRankManager, VersionControlManager::AddGoldRank,
                 true, &LobbyMainUIControl::IsShowAddGoldRank_Button, &LobbyMainUIControl::IsShowAddGoldRank_Remind);
 }
@@ -465,8 +465,8 @@ void LobbyMainUIControl::RefreshRemind_AddGoldRank() {
 
 void LobbyMainUIControl::RefreshRemind_FirstAddGold() {
     IsShowFirstAddGold_Button = false;
-    Game::AccountManager* model = Model();
-    if (!model || !model->FirstAddGoldManager || !IsSwitchOn(VersionControlManager::FirstAddGold)) return;
+    Game::AccountManager* model = RedPointModel();
+    if (!model || !model->FirstAddGoldManager || !RedPointSwitchOn(VersionControlManager::FirstAddGold)) return;
     const eng::Ref<LobbyMainUIControl> self(this);
     model->FirstAddGoldManager->QueryFirstAddGoldRecord([self](std::shared_ptr<FirstAddGoldRecord> record) {
         LobbyMainUIControl* shown = Alive(self);
@@ -480,8 +480,8 @@ void LobbyMainUIControl::RefreshRemind_FirstAddGold() {
 void LobbyMainUIControl::RefreshRemind_LittleMary() {
     IsShowLittleMary_Button = false;
     IsShowLittleMary_Remind = false;
-    Game::AccountManager* model = Model();
-    if (!model || !model->LittleMaryManager || !IsSwitchOn(VersionControlManager::LittleMaryVersionID_1)) return;
+    Game::AccountManager* model = RedPointModel();
+    if (!model || !model->LittleMaryManager || !RedPointSwitchOn(VersionControlManager::LittleMaryVersionID_1)) return;
     const eng::Ref<LobbyMainUIControl> self(this);
     model->LittleMaryManager->QueryTable([self](std::shared_ptr<LittleMaryTable> table) {
         LobbyMainUIControl* shown = Alive(self);
@@ -493,7 +493,7 @@ void LobbyMainUIControl::RefreshRemind_LittleMary() {
             return;
         }
         shown->IsShowLittleMary_Remind = false;
-        Game::AccountManager* owner = Model();
+        Game::AccountManager* owner = RedPointModel();
         if (!owner || !owner->LittleMaryManager) return;
         owner->LittleMaryManager->QueryRecord([self](std::shared_ptr<LittleMaryRecord> record) {
             LobbyMainUIControl* later = Alive(self);
@@ -508,10 +508,10 @@ namespace {
 // running step has ended).
 void AskOnlineReward(eng::Ref<LobbyMainUIControl> screen, OnlineRewardManager::RewardType type,
                      bool LobbyMainUIControl::*entry, bool LobbyMainUIControl::*point) {
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->OnlineRewardManager) return;
     model->OnlineRewardManager->QueryTable(type, [=](std::shared_ptr<OnlineRewardTable> table) {
-        Game::AccountManager* owner = Model();
+        Game::AccountManager* owner = RedPointModel();
         if (!Alive(screen) || !table || !table->CheckTime() || !owner || !owner->OnlineRewardManager) return;
         const auto rewards = table->LoginRewards.size();
         owner->OnlineRewardManager->QueryRecord(type, table->_id, [=](std::shared_ptr<OnlineRewardRecord> record) {
@@ -528,7 +528,7 @@ void AskOnlineReward(eng::Ref<LobbyMainUIControl> screen, OnlineRewardManager::R
 void LobbyMainUIControl::RefreshRemind_OnlineReward() {
     IsShowOnlineReward_Button = false;
     IsShowOnlineReward_Remind = false;
-    if (!IsSwitchOn(VersionControlManager::OnlineReward)) return;
+    if (!RedPointSwitchOn(VersionControlManager::OnlineReward)) return;
     AskOnlineReward(eng::Ref<LobbyMainUIControl>(this), OnlineRewardManager::RewardType::OnlineReward,
                     &LobbyMainUIControl::IsShowOnlineReward_Button, &LobbyMainUIControl::IsShowOnlineReward_Remind);
 }
@@ -536,7 +536,7 @@ void LobbyMainUIControl::RefreshRemind_OnlineReward() {
 void LobbyMainUIControl::RefreshRemind_OnlineReward_NewAccount() {
     IsShowOnlineReward_NewAccount_Button = false;
     IsShowOnlineReward_NewAccount_Remind = false;
-    if (!IsSwitchOn(VersionControlManager::OnlineReward_NewAccount)) return;
+    if (!RedPointSwitchOn(VersionControlManager::OnlineReward_NewAccount)) return;
     AskOnlineReward(eng::Ref<LobbyMainUIControl>(this), OnlineRewardManager::RewardType::OnlineReward_NewAccount,
                     &LobbyMainUIControl::IsShowOnlineReward_NewAccount_Button,
                     &LobbyMainUIControl::IsShowOnlineReward_NewAccount_Remind);
@@ -550,19 +550,19 @@ namespace {
 // the held data when it is of the kind asked (the returning-player save and the other kinds share the one cache).
 void AskSevenDay(eng::Ref<LobbyMainUIControl> screen, SignInManager::SevenDaySignIn type, std::string_view switchId,
                  bool needsReturn, bool LobbyMainUIControl::*entry, bool LobbyMainUIControl::*point) {
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->SignInManager) return;
     model->SignInManager->QuerySignInData(
         type,
         [=] {
             LobbyMainUIControl* shown = Alive(screen);
-            Game::AccountManager* owner = Model();
+            Game::AccountManager* owner = RedPointModel();
             if (!shown || !owner || !owner->SignInManager) return;
             const SignInManager& manager = *owner->SignInManager;
             if (!manager.SignInData || manager.SignInDataType() != type) return;
             const auto& record = manager.SignInData->SignInRecord;
             shown->*entry =
-                record && IsSwitchOn(switchId) && !manager.IsAllComplate() && (!needsReturn || record->IsReturn);
+                record && RedPointSwitchOn(switchId) && !manager.IsAllComplate() && (!needsReturn || record->IsReturn);
             shown->*point = shown->*entry && !record->IsRewardedToday();
         },
         false);
@@ -596,13 +596,13 @@ void LobbyMainUIControl::RefreshRemind_ReturnSignInReward() {
 }
 
 void LobbyMainUIControl::RefreshRemind_SignInReward_Month() {
-    IsShowSignReward_Month_Button = IsSwitchOn(VersionControlManager::SignInReward_Month);
-    Game::AccountManager* model = Model();
+    IsShowSignReward_Month_Button = RedPointSwitchOn(VersionControlManager::SignInReward_Month);
+    Game::AccountManager* model = RedPointModel();
     if (!IsShowSignReward_Month_Button || !model || !model->SignIn_MonthManager) return;
     const eng::Ref<LobbyMainUIControl> self(this);
     model->SignIn_MonthManager->QueryTable([self](std::shared_ptr<SignInTable_Month> table) {
         LobbyMainUIControl* shown = Alive(self);
-        Game::AccountManager* owner = Model();
+        Game::AccountManager* owner = RedPointModel();
         if (!shown) return;
         shown->IsShowSignReward_Month_Remind = false;
         if (!table || !owner || !owner->SignIn_MonthManager) return;
@@ -619,8 +619,8 @@ void LobbyMainUIControl::RefreshRemind_SignInReward_Month() {
 // ---- growth plan, continuous top-up, spending rewards ----
 
 void LobbyMainUIControl::RefreshRemind_GrowthPlan() {
-    Game::AccountManager* model = Model();
-    if (!IsSwitchOn(VersionControlManager::GrowthPlan) || !model || !model->GrowthPlanManager) {
+    Game::AccountManager* model = RedPointModel();
+    if (!RedPointSwitchOn(VersionControlManager::GrowthPlan) || !model || !model->GrowthPlanManager) {
         IsShowGrowthPlan_Button = false;
         IsShowGrowthPlan_Remind = false;
         return;
@@ -630,7 +630,7 @@ void LobbyMainUIControl::RefreshRemind_GrowthPlan() {
     const eng::Ref<LobbyMainUIControl> self(this);
     model->GrowthPlanManager->QueryRecord([self](bool ok) {
         LobbyMainUIControl* shown = Alive(self);
-        Game::AccountManager* owner = Model();
+        Game::AccountManager* owner = RedPointModel();
         if (!ok || !shown || !owner || !owner->GrowthPlanManager) return;
         const auto record = owner->GrowthPlanManager->GrowthPlanRecord;
         if (!record || !record->IsActive) return;
@@ -652,8 +652,8 @@ void LobbyMainUIControl::RefreshRemind_GrowthPlan() {
 void LobbyMainUIControl::RefreshRemind_AddGoldContinue() {
     IsShowAddGoldContinue_Button = false;
     IsShowAddGoldContinue_Remind = false;
-    Game::AccountManager* model = Model();
-    if (!model || !model->AddGoldContinueManager || !IsSwitchOn(VersionControlManager::AddGoldContinue)) return;
+    Game::AccountManager* model = RedPointModel();
+    if (!model || !model->AddGoldContinueManager || !RedPointSwitchOn(VersionControlManager::AddGoldContinue)) return;
     auto& manager = *model->AddGoldContinueManager;
     DatedEvent<AddGoldContinueTable>(
         eng::Ref<LobbyMainUIControl>(this), VersionControlManager::AddGoldContinue, true,
@@ -668,8 +668,8 @@ void LobbyMainUIControl::RefreshRemind_AddGoldContinue() {
 }
 
 void LobbyMainUIControl::RefreshRemind_CostGoldReward() {
-    Game::AccountManager* model = Model();
-    if (!IsSwitchOn(VersionControlManager::CostGoldReward) || !model || !model->CostGoldRewardManager) {
+    Game::AccountManager* model = RedPointModel();
+    if (!RedPointSwitchOn(VersionControlManager::CostGoldReward) || !model || !model->CostGoldRewardManager) {
         IsShowCostGoldReward_Button = false;
         IsShowCostGoldReward_Remind = false;
         return;
@@ -688,8 +688,8 @@ void LobbyMainUIControl::RefreshRemind_CostGoldReward() {
 void LobbyMainUIControl::RefreshRemind_NewAccountCostGoldReward() {
     IsShowNewAccountCostGoldReward_Remind = false;
     IsShowNewAccountCostGoldReward_Button = AccountDays() <= PublicVariableStaticData::CostGoldRewardDays() &&
-                                            IsSwitchOn(VersionControlManager::CostGoldReward_NewAccount);
-    Game::AccountManager* model = Model();
+                                            RedPointSwitchOn(VersionControlManager::CostGoldReward_NewAccount);
+    Game::AccountManager* model = RedPointModel();
     if (!IsShowNewAccountCostGoldReward_Button || !model || !model->NewAccountCostGoldRewardManager) return;
     // The entry is the account's age and the switch; the table gives the period's marker only.
     auto& manager = *model->NewAccountCostGoldRewardManager;
@@ -705,35 +705,35 @@ void LobbyMainUIControl::RefreshRemind_NewAccountCostGoldReward() {
 // ---- objects of the screen: limited product, mail, guild, partner product ----
 
 void LobbyMainUIControl::RefreshRemind_LimitProduct() {
-    SetObjectActive(LimitProductButton, false);
-    Game::AccountManager* model = Model();
+    SetRedPointActive(LimitProductButton, false);
+    Game::AccountManager* model = RedPointModel();
     const auto store = model && model->CustomStoreManager ? model->CustomStoreManager->GetCustomStoreData() : nullptr;
     const auto account = AccountData();
     if (!store || !account || !account->Info) return;
     // The first running offer shows the button (its countdown is kept by the once-a-second tick).
     if (!store->GetRunningLimitProducts(account->Info->Level, TimeHelper::NowTime()).empty())
-        SetObjectActive(LimitProductButton, true);
+        SetRedPointActive(LimitProductButton, true);
 }
 
 void LobbyMainUIControl::RefreshRemind_Mail() {
     ++MailRemindRefreshes;
-    SetObjectActive(Remind_Mail, false);
-    Game::AccountManager* model = Model();
+    SetRedPointActive(Remind_Mail, false);
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->MailManager) return;
     const eng::Ref<LobbyMainUIControl> self(this);
     // The callback also runs after a failed query: the mails held decide.
     model->MailManager->QueryAllMail([self] {
         LobbyMainUIControl* shown = Alive(self);
-        Game::AccountManager* owner = Model();
+        Game::AccountManager* owner = RedPointModel();
         if (!shown || !owner || !owner->MailManager) return;
         const auto& mails = owner->MailManager->Mails;
-        SetObjectActive(shown->Remind_Mail, std::any_of(mails.begin(), mails.end(),
-                                                        [](const auto& mail) { return mail && !mail->Received; }));
+        SetRedPointActive(shown->Remind_Mail, std::any_of(mails.begin(), mails.end(),
+                                                          [](const auto& mail) { return mail && !mail->Received; }));
     });
 }
 
 void LobbyMainUIControl::RefreshRemind_Guild() {
-    Game::AccountManager* model = Model();
+    Game::AccountManager* model = RedPointModel();
     const auto account = AccountData();
     if (!model || !model->GuildManager || !account || !account->Info || account->Info->Guild.empty()) return;
     // Nothing is lit: the reply refreshes the guild model the guild screens and badges read.
@@ -741,14 +741,14 @@ void LobbyMainUIControl::RefreshRemind_Guild() {
 }
 
 void LobbyMainUIControl::RefreshRemind_CompanyProduct() {
-    SetObjectActive(CompanyProductButton, false);
-    Game::AccountManager* model = Model();
+    SetRedPointActive(CompanyProductButton, false);
+    Game::AccountManager* model = RedPointModel();
     if (!model || !model->ActivityManager) return;
     const eng::Ref<LobbyMainUIControl> self(this);
     const auto show = [self](const std::shared_ptr<CompanyProductData>& data) {
         LobbyMainUIControl* shown = Alive(self);
         if (!shown || !data) return;
-        SetObjectActive(shown->CompanyProductButton, true);
+        SetRedPointActive(shown->CompanyProductButton, true);
         EngineHelper::SetTextValue(shown->CompanyProductName.Get(), data->ProductName);
     };
     if (const auto held = model->ActivityManager->CompanyProductData) {

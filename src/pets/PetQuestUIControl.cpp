@@ -32,7 +32,7 @@ namespace Game {
 
 namespace {
 
-std::string Localized(const std::string& key) {
+std::string LocalizedQuestText(const std::string& key) {
     return LocalizationText::Get(key);
 }
 
@@ -252,7 +252,7 @@ void PetQuestUIControl::RefreshQuestConditionInfo() {
         if (!condition) continue;
         const bool met =
             PetQuestManager::MeetsByType(*condition, chosen) || PetQuestManager::MeetsByAbility(conditionId, chosen);
-        lines += EngineHelper::AddColorTag(Localized(condition->Info), met ? MetColor : UnmetColor) + "\n";
+        lines += EngineHelper::AddColorTag(LocalizedQuestText(condition->Info), met ? MetColor : UnmetColor) + "\n";
     }
     EngineHelper::SetTextValue(QuestConditionText.Get(), lines);
 }
@@ -265,7 +265,7 @@ void PetQuestUIControl::OnStart() {
     const std::vector<ItemPtr> chosen =
         PetQuestDispatchSelectUI ? PetQuestDispatchSelectUI->SelectedPet : std::vector<ItemPtr>();
     if (static_cast<int>(chosen.size()) < row->NeedPetCount) {
-        MessageBoxControl::ShowMessage(Localized("UI_MsgBox_Msg"),
+        MessageBoxControl::ShowMessage(LocalizedQuestText("UI_MsgBox_Msg"),
                                        LocalizationText::GetFormat("UI_PetQuest_PetNotEnough", row->NeedPetCount));
         return;
     }
@@ -307,7 +307,7 @@ void PetQuestUIControl::OnReward() {
 void PetQuestUIControl::ShowGoldShort() {
     const auto gold = ItemStaticData::GetStaticData(ItemStaticData::GoldItemID);
     MessageBoxControl::ShowMessage(
-        Localized("UI_MsgBox_Confirm"),
+        LocalizedQuestText("UI_MsgBox_Confirm"),
         LocalizationText::GetFormat("UI_MsgBox_DKPNotEnough", gold ? gold->ItemName() : std::string()));
 }
 
@@ -321,8 +321,8 @@ void PetQuestUIControl::OnReward_Fast() {
     }
     const std::string petId = FirstDispatchedPetId(*quest);
     const std::string questId = quest->QuestID;
-    Ask(Localized("UI_MsgBox_Confirm"), LocalizationText::GetFormat("UI_Pet_Quest_FastComplateCheckMsg", price),
-        [self = Self(), questId, petId] {
+    Ask(LocalizedQuestText("UI_MsgBox_Confirm"),
+        LocalizationText::GetFormat("UI_Pet_Quest_FastComplateCheckMsg", price), [self = Self(), questId, petId] {
             PetQuestUIControl* panel = self.Get();
             PetQuestManager* manager = panel ? panel->Manager() : nullptr;
             if (!manager) return;
@@ -336,22 +336,23 @@ void PetQuestUIControl::OnCancel() {
     const auto quest = _NowSelectPetQuestData;
     if (!quest) return;
     const std::string questId = quest->QuestID;
-    Ask(Localized("UI_MsgBox_Confirm"), Localized("UI_PetQuest_CancelCheckMsg"), [self = Self(), questId] {
-        PetQuestUIControl* panel = self.Get();
-        PetQuestManager* manager = panel ? panel->Manager() : nullptr;
-        if (!manager) return;
-        manager->CancelDispatchQuest(questId, [self](std::shared_ptr<PetQuestData> cancelled) {
-            PetQuestUIControl* again = self.Get();
-            if (!again || !cancelled) return;
-            again->_NowSelectPetQuestData = std::move(cancelled);
-            again->SetData();
+    Ask(LocalizedQuestText("UI_MsgBox_Confirm"), LocalizedQuestText("UI_PetQuest_CancelCheckMsg"),
+        [self = Self(), questId] {
+            PetQuestUIControl* panel = self.Get();
+            PetQuestManager* manager = panel ? panel->Manager() : nullptr;
+            if (!manager) return;
+            manager->CancelDispatchQuest(questId, [self](std::shared_ptr<PetQuestData> cancelled) {
+                PetQuestUIControl* again = self.Get();
+                if (!again || !cancelled) return;
+                again->_NowSelectPetQuestData = std::move(cancelled);
+                again->SetData();
+            });
         });
-    });
 }
 
 void PetQuestUIControl::OnResetQuest() {
     const int price = PublicVariableStaticData::PetQuestResetGold();
-    Ask(Localized("UI_MsgBox_Confirm"), LocalizationText::GetFormat("UI_Pet_QuestResetCostMsg", price),
+    Ask(LocalizedQuestText("UI_MsgBox_Confirm"), LocalizationText::GetFormat("UI_Pet_QuestResetCostMsg", price),
         [self = Self(), price] {
             PetQuestUIControl* panel = self.Get();
             PetQuestManager* manager = panel ? panel->Manager() : nullptr;

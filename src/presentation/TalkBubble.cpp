@@ -10,7 +10,7 @@ namespace Game {
 
 namespace {
 
-std::string Trim(const std::string& text) {
+std::string TrimBubbleText(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";
     const auto last = text.find_last_not_of(" \t\r\n");
@@ -72,7 +72,7 @@ void TalkBubble::HideNow() {
 
 eng::Routine TalkBubble::Talk(std::string line, std::string roleName, std::string voice, float seconds) {
     float wait = seconds;
-    const std::string clip = Trim(voice);
+    const std::string clip = TrimBubbleText(voice);
     if (clip.empty()) {
         ShowLine(line, roleName);
     } else {

@@ -45,10 +45,10 @@ std::shared_ptr<LevelEventStaticData> AccountLevel() {
     return account && account->Info ? account->Info->NowLevel() : nullptr;
 }
 
-using Access = ModelAccess<RoleTrainingUI_LevelUp>;
+using LevelUpAccess = ModelAccess<RoleTrainingUI_LevelUp>;
 
 std::shared_ptr<ItemData> OwnedItem(const std::string& uid) {
-    ItemManager* items = Account() ? Access::Manager<ItemManager>() : nullptr;
+    ItemManager* items = Account() ? LevelUpAccess::Manager<ItemManager>() : nullptr;
     return items ? items->GetItemByUID(uid) : nullptr;
 }
 
@@ -234,7 +234,7 @@ void RoleTrainingUI_LevelUp::OK() {
     if (_MaterialItemMap.empty()) return;
     const auto role = _RoleData();
     if (!role) return;
-    RoleManager* roles = Access::Manager<RoleManager>();
+    RoleManager* roles = LevelUpAccess::Manager<RoleManager>();
     if (!roles) return;
     const int oldFightValue = role_training::TruncatedFightValue(*role);
     const auto levelRow = role->CharacterLevelRefrenceStaticData();
@@ -272,7 +272,7 @@ void RoleTrainingUI_LevelUp::OnAddExpReply(const std::shared_ptr<RoleData>& fed,
     }
     RoleTrainingPanel::RefreshRoleScreen();
     RoleTrainingPanel::PlayRoleEffect(MiscSetting::Instance().FX_UI_Role_AddExp);
-    if (QuestManager* quests = Access::Manager<QuestManager>()) {
+    if (QuestManager* quests = LevelUpAccess::Manager<QuestManager>()) {
         const long long id = std::strtoll(roleId.c_str(), nullptr, 10);
         quests->ProcessQuestProgress(QuestManager::QuestType::RoleLevel, id, fed->Level);
     }

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Runs scripts/check-layers over a small tree with the project's own layer table.
 
-Every upward include that matters is named with its file, line and both layers; includes that run down or
-sideways, includes of files outside the tree and files that a rule places above their folder are not.
+Every upward include that matters is named with its file, line and both layers, and every include across the folders
+that a layer keeps apart (a feature model into a later folder's model, a screen into another folder's screen) with
+both folders; includes that run down or sideways within what a layer allows, includes of files outside the tree and
+files that a rule places above their folder are not. The baseline accepts the violations it lists, and fails on one
+it does not list and on a listed one that is gone.
 Usage: check_layers_test.py CHECK_LAYERS ARCHITECTURE_MD
 """
 
@@ -52,22 +55,39 @@ TREE = {
     "src/lobby/LobbyToolBar.h": ["#pragma once"],
     "src/lobby/LobbyHome.cpp": ['#include "lobby/LobbyToolBar.h"'],
     "src/equipment/EquipPanel.cpp": ['#include "lobby/LobbyToolBar.h"', '#include "equipment/EquipmentInfo.h"'],
+    # screens (a feature folder's ui/) and models: a screen includes any model and its own folder's screens; a model
+    # includes no screen, a screen no other folder's screen
+    "src/quests/QuestManager.h": ["#pragma once", '#include "items/ItemManager.h"'],
+    "src/guilds/GuildRules.cpp": ['#include "guilds/GuildRankData.h"', '#include "guilds/ui/GuildPanel.h"'],
+    "src/guilds/ui/GuildPanel.h": ["#pragma once"],
+    "src/quests/ui/QuestPanel.h": ["#pragma once", '#include "quests/ui/QuestRow.h"', '#include "lobby/LobbyState.h"'],
+    "src/quests/ui/QuestPanel.cpp": [
+        '#include "quests/ui/QuestPanel.h"', '#include "quests/QuestManager.h"', '#include "lobby/ui/LobbyMain.h"'],
+    "src/quests/ui/QuestRow.h": ["#pragma once", '#include "items/data/ItemData.h"', '#include "core/model/GameControl.h"'],
+    "src/lobby/LobbyState.h": ["#pragma once", '#include "quests/QuestManager.h"'],
+    "src/lobby/ui/LobbyMain.h": ["#pragma once", '#include "lobby/LobbyState.h"', '#include "items/ItemManager.h"'],
 }
 
 EXPECTED = [
-    "src/account/model/AccountManager.cpp:2: layer 6 (account model) includes src/roles/RoleManager.h of layer 7 (features)",
+    "src/account/model/AccountManager.cpp:2: layer 6 (account model) includes src/roles/RoleManager.h of layer 7.2 (feature models)",
     "src/content/Loader.cpp:1: layer 4 (content) includes src/items/data/ItemData.h of layer 5 (records)",
     "src/content/Loader.cpp:2: layer 4 (content) includes src/account/model/AccountManager.h of layer 6 (account model)",
     "src/core/TimeHelper.h:2: layer 2 (core base) includes src/core/model/GameControl.h of layer 6 (account model)",
-    "src/guilds/data/GuildData.h:2: layer 5 (records) includes src/guilds/GuildRankData.h of layer 7 (features)",
+    "src/guilds/data/GuildData.h:2: layer 5 (records) includes src/guilds/GuildRankData.h of layer 7.2 (feature models)",
     "src/core/ui/Toast.h:3: layer 2 (core base) includes src/net/http/HttpManager.h of layer 3 (net)",
     "src/core/widgets/Icon.cpp:1: layer 2 (core base) includes src/content/LocalizationText.h of layer 4 (content)",
     "src/core/widgets/Icon.cpp:2: layer 2 (core base) includes src/items/data/ItemData.h of layer 5 (records)",
     "src/engine/core/Bad.h:2: layer 1 (engine) includes src/core/TimeHelper.h of layer 2 (core base)",
-    "src/items/data/ItemData.h:2: layer 5 (records) includes src/items/ItemManager.h of layer 7 (features)",
+    "src/items/data/ItemData.h:2: layer 5 (records) includes src/items/ItemManager.h of layer 7.2 (feature models)",
     "src/items/data/ItemStaticData.cpp:1: layer 5 (records) includes src/account/model/AccountManager.h of layer 6 (account model)",
-    "src/lobby/LobbyPanel.cpp:1: layer 7 (features) includes src/core/client/GameControlLogin.h of layer 8 (client object)",
+    "src/lobby/LobbyPanel.cpp:1: layer 7.2 (feature models) includes src/core/client/GameControlLogin.h of layer 8 (client object)",
     "src/net/http/HttpManager.h:2: layer 3 (net) includes src/content/RunState.h of layer 4 (content)",
+    # the battle below the feature models, the models in the folder order, the screens above them, apart per folder
+    "src/stage/WaveControl.cpp:3: layer 7.1 (battle) includes src/progression/StageControl.h of layer 7.2 (feature models)",
+    "src/items/ItemManager.h:6: layer 7.2 (feature models) of items includes src/roles/RoleManager.h of roles, a later folder of the folder order",
+    "src/equipment/EquipPanel.cpp:1: layer 7.2 (feature models) of equipment includes src/lobby/LobbyToolBar.h of lobby, a later folder of the folder order",
+    "src/guilds/GuildRules.cpp:2: layer 7.2 (feature models) includes src/guilds/ui/GuildPanel.h of layer 7.3 (screens)",
+    "src/quests/ui/QuestPanel.cpp:3: layer 7.3 (screens) of quests includes src/lobby/ui/LobbyMain.h of lobby, another folder's screens",
 ]
 
 
@@ -145,6 +165,66 @@ def main():
         misuse = run(script, root, "--group", "battle=stage")
         if misuse.returncode != 1:
             failures.append(f"--group without --folders exits {misuse.returncode}, not 1 (usage)")
+
+    # The counts per kind: the new kinds each once in the tree.
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, doc, TREE)
+        lines = [line.strip() for line in run(script, root, "--folders", "--layer", "7").stdout.splitlines()]
+        for wanted in ("includes against the layer table's order: 5",
+                       "upward, layer 7.1 (battle) -> layer 7.2 (feature models): 1",
+                       "against the folder order, layer 7.2 (feature models): 2",
+                       "upward, layer 7.2 (feature models) -> layer 7.3 (screens): 1",
+                       "into another folder's screens, layer 7.3 (screens): 1"):
+            if wanted not in lines:
+                failures.append(f"--folders --layer 7 does not print {wanted!r}: {lines!r}")
+
+    # The baseline: written from the tree, it accepts every violation there, wherever its line moves; a new one
+    # fails, and so does an entry whose include is gone.
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, doc, TREE)
+        written = run(script, root, "--write-baseline")
+        baseline = os.path.join(root, "scripts", "layers-baseline.txt")
+        text = open(baseline).read() if os.path.exists(baseline) else ""
+        entries = [line for line in text.splitlines() if line and not line.startswith("#")]
+        wanted = sorted({" ".join(e.split(":")[0:1] + [e.split(" includes ")[1].split()[0]]) for e in EXPECTED})
+        if written.returncode != 0 or entries != wanted:
+            failures.append(f"--write-baseline: exit {written.returncode}, entries {entries!r}, not {wanted!r}")
+        accepted = run(script, root)
+        if accepted.returncode != 0 or not accepted.stdout.strip().endswith(
+                f"no include runs upward but the {len(wanted)} of the baseline"):
+            failures.append(f"a tree with its baseline: exit {accepted.returncode}, output {accepted.stdout!r}")
+
+        moved = dict(TREE)
+        moved["src/quests/ui/QuestPanel.cpp"] = ["// a line more above the include"] + TREE["src/quests/ui/QuestPanel.cpp"]
+        moved["src/pets/PetManager.h"] = ["#pragma once", '#include "shops/ShopManager.h"']
+        moved["src/shops/ShopManager.h"] = ["#pragma once"]
+        moved["src/equipment/EquipPanel.cpp"] = ['#include "equipment/EquipmentInfo.h"']
+        for path, lines in moved.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w") as handle:
+                handle.write("\n".join(lines) + "\n")
+        result = run(script, root)
+        got = sorted(result.stdout.splitlines())
+        expected = [
+            "src/equipment/EquipPanel.cpp: baseline entry no longer found: src/lobby/LobbyToolBar.h",
+            "src/pets/PetManager.h:2: layer 7.2 (feature models) of pets includes src/shops/ShopManager.h of shops, "
+            "a later folder of the folder order"]
+        if result.returncode != 3 or got != expected:
+            failures.append(f"a new violation and a gone one against the baseline: exit {result.returncode}, "
+                            f"output {got!r}, not {expected!r}")
+
+        with open(baseline, "a") as handle:
+            handle.write("src/pets/PetManager.h\n")
+        broken = run(script, root)
+        if broken.returncode != 1 or "FILE PATH" not in broken.stderr:
+            failures.append(f"a malformed baseline line: exit {broken.returncode}, stderr {broken.stderr!r}")
+
+    # A feature model's folder must have its place in the folder order.
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, doc, {"src/newfeature/Thing.h": ["#pragma once"]})
+        result = run(script, root)
+        if result.returncode != 1 or "folder order lacks newfeature" not in result.stderr:
+            failures.append(f"a folder outside the folder order: exit {result.returncode}, stderr {result.stderr!r}")
 
     with tempfile.TemporaryDirectory() as root:
         write_tree(root, doc, {"src/core/A.h": ["#pragma once"]})

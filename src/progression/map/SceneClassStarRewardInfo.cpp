@@ -19,7 +19,7 @@ namespace Game {
 
 namespace {
 
-void ShowObject(const eng::Ref<eng::GameObject>& object, bool shown) {
+void ShowRewardObject(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -76,11 +76,11 @@ void SceneClassStarRewardInfo::Show(const std::string& inNameText,
     ProcessItemList(inStep == 2 ? row.Step2_ShowDropIDs : inStep == 3 ? row.Step3_ShowDropIDs : row.Step1_ShowDropIDs);
     const AccountData* account = AccountRecord();
     const bool claimed = account && ClassStars::Claimed(*account, row.ClassID, row.EType(), inStep);
-    ShowObject(GetedObj, claimed);
+    ShowRewardObject(GetedObj, claimed);
     if (GetButton) GetButton->gameObject().SetActive(!claimed);
     const int needed = ClassStars::StepStars(row, inStep);
     const int earned = account ? ClassStars::Earned(*account, row.ClassID, row.EType()) : 0;
-    ShowObject(HideButton, earned < needed);
+    ShowRewardObject(HideButton, earned < needed);
     if (StarCountText) StarCountText->text = std::to_string(std::min(earned, needed)) + "/" + std::to_string(needed);
 }
 
