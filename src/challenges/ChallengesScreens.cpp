@@ -3,6 +3,8 @@
 #include "challenges/AbyssPanel.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "challenges/ExpeditionPanel.h"
+#include "challenges/KingRewardInfoPanel.h"
+#include "challenges/NetRoomListPanel.h"
 #include "challenges/PVP1V1Panel.h"
 #include "challenges/PVPKingPanel.h"
 #include "challenges/WorldBossPanel.h"
@@ -19,6 +21,17 @@ void RegisterChallengesScreens(ClientServices& services) {
     router.Register(ExpeditionScreen, [](const NoScreenArgs&) { ExpeditionPanel::ShowPanel({}); });
     router.Register(AbyssScreen, [](const NoScreenArgs&) { AbyssPanel::ShowPanel({}); });
     router.Register(CoRoomListScreen, [](const NoScreenArgs&) { CoGameRoomListPanel::ShowPanel({}); });
+    router.Register(SceneRoomListScreen,
+                    [](const SceneRoomListArgs& args) { NetRoomListPanel::ShowPanel(args.scene, nullptr); });
+    router.Register(GuildBossRewardsScreen, [](const GuildBossRewardsArgs& args) {
+        KingRewardInfoPanel::ShowPanel(KingRewardInfoPanel::ERewardType::BossGuild,
+                                       [boss = args.boss, onTime = args.onTime](KingRewardInfoPanel* panel) {
+                                           if (panel) panel->OnGuildBossReward(boss, onTime);
+                                       });
+    });
+    router.Register(GuildQuestRewardsScreen, [](const GuildQuestRewardsArgs& args) {
+        KingRewardInfoPanel::ShowGuildQuestPanel(args.world, args.rank);
+    });
 }
 
 } // namespace Game

@@ -23,9 +23,10 @@
 #include "items/data/Screens.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 #include "shops/StoreUIControl.h"
 #include "stage/StageEntry.h"
+#include "stage/StageOutcomes.h"
 
 namespace Game {
 
@@ -161,7 +162,7 @@ void ExpeditionPanel::OnEnterScene() {
     if (!scene) return;
     ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, [scene](bool enter) {
         if (!enter) return;
-        EnterSceneUIControl::ShowForScene(scene);
+        OpenScreen(TeamScreen, {.scene = scene});
     });
 }
 
@@ -199,7 +200,7 @@ void ExpeditionPanel::OnMoppingUp() {
 void ExpeditionPanel::MoppingUp(const std::string& inSceneID,
                                 std::function<void(bool, std::vector<std::shared_ptr<ItemData>>)> inCallback) {
     // No items are used: the expedition is swept without the sweep item.
-    EnterSceneUIControl::SendSweep(inSceneID, "", std::move(inCallback));
+    ClientServices::Current().Get<StageOutcomes>().Sweep(inSceneID, "", std::move(inCallback));
 }
 
 eng::Routine ExpeditionPanel::MoppingUp(eng::Ref<ExpeditionPanel> inPage, int inCount) {

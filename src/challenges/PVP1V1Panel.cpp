@@ -23,7 +23,7 @@
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 #include "rooms/LobbyControl.h"
 #include "shops/StoreUIControl.h"
 #include "social/RankDataList.h"
@@ -171,11 +171,10 @@ void PVP1V1Panel::OnMatch() {
     }
     const auto scene = SceneStaticData::PVP1V1SceneStaticData;
     if (!scene) return;
-    ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, Bind([scene](PVP1V1Panel& page, bool enter) {
-                                                               if (enter)
-                                                                   EnterSceneUIControl::ShowSelectUIByPreFight(
-                                                                       scene, page.Bind(&PVP1V1Panel::OnRolesChosen));
-                                                           }));
+    ClientServices::Current().Get<StageEntry>().CheckLimit(
+        scene, "", 1, Bind([scene](PVP1V1Panel& page, bool enter) {
+            if (enter) OpenScreen(TeamChoiceScreen, {.scene = scene, .onDone = page.Bind(&PVP1V1Panel::OnRolesChosen)});
+        }));
 }
 
 void PVP1V1Panel::ProcessMatch(bool inRetry) {

@@ -28,7 +28,7 @@
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 #include "rooms/KingRankDataList.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
@@ -248,8 +248,8 @@ void PVPKingPanel::OnLimitChecked(bool enter) {
 }
 
 void PVPKingPanel::ProcessStartMatch() {
-    EnterSceneUIControl::ShowSelectUIByPreFight(SceneStaticData::PVPSceneStaticData,
-                                                Bind(&PVPKingPanel::OnRolesChosen));
+    OpenScreen(TeamChoiceScreen,
+               {.scene = SceneStaticData::PVPSceneStaticData, .onDone = Bind(&PVPKingPanel::OnRolesChosen)});
 }
 
 void PVPKingPanel::OnRolesChosen(bool confirmed) {

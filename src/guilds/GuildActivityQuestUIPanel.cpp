@@ -2,11 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/KingRewardInfoPanel.h"
+#include "challenges/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
@@ -408,10 +409,12 @@ void GuildActivityQuestUIPanel::OnQuestResolved(int guildScore,
 }
 
 void GuildActivityQuestUIPanel::OnShowReward() {
-    KingRewardInfoPanel::ShowPanel(_eRankType == eRankType::Guild
-                                       ? KingRewardInfoPanel::ERewardType::GulidQuestRank_Guild
-                                       : KingRewardInfoPanel::ERewardType::GulidQuestRank_World,
-                                   [](KingRewardInfoPanel*) {});
+    const bool world = _eRankType != eRankType::Guild;
+    auto rank = [world] {
+        const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
+        return manager ? manager->RewardRank(world) : -1;
+    };
+    OpenScreen(GuildQuestRewardsScreen, {.world = world, .rank = std::move(rank)});
 }
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include "progression/AdventureSubListUIControl.h"
 #include "progression/data/Screens.h"
 #include "progression/hub/AllStageUIControl.h"
+#include "progression/team/EnterSceneUIControl.h"
 
 namespace Game {
 
@@ -21,6 +22,12 @@ void RegisterProgressionScreens(ClientServices& services) {
     });
     router.Register(AllStagesScreen,
                     [](const NoScreenArgs&) { AllStageUIControl::ShowPanel([](AllStageUIControl*) {}); });
+    router.Register(TeamScreen, [](const TeamScreenArgs& args) {
+        EnterSceneUIControl::ShowForScene(args.scene, args.hidePrevious);
+    });
+    router.Register(TeamChoiceScreen, [](const TeamChoiceArgs& args) {
+        EnterSceneUIControl::ShowSelectUIByPreFight(args.scene, args.onDone);
+    });
 }
 
 } // namespace Game

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "core/ui/ScreenRouter.h"
 
 namespace Game {
+
+class GuildBossData;
+class SceneStaticData;
 
 // The challenge screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallChallenges.
@@ -14,5 +20,26 @@ inline constexpr ScreenKey<NoScreenArgs> ExpeditionScreen{"challenges.Expedition
 inline constexpr ScreenKey<NoScreenArgs> AbyssScreen{"challenges.Abyss"};
 // The co-operative room list.
 inline constexpr ScreenKey<NoScreenArgs> CoRoomListScreen{"challenges.CoRoomList"};
+
+// The room list of the co-operative activities preselected on a scene and its activity, its rooms queried.
+struct SceneRoomListArgs {
+    std::shared_ptr<SceneStaticData> scene;
+};
+inline constexpr ScreenKey<SceneRoomListArgs> SceneRoomListScreen{"challenges.SceneRoomList"};
+
+// The reward bands of a guild boss's scene with its on-time or late drops.
+struct GuildBossRewardsArgs {
+    std::shared_ptr<GuildBossData> boss;
+    bool onTime = false;
+};
+inline constexpr ScreenKey<GuildBossRewardsArgs> GuildBossRewardsScreen{"challenges.GuildBossRewards"};
+
+// The guild activity quest's reward brackets of the members' ranking in the guild or, with world, of the guilds'
+// world ranking; the bracket holding rank() is marked (asked at each fill; -1 or no function: none).
+struct GuildQuestRewardsArgs {
+    bool world = false;
+    std::function<int()> rank;
+};
+inline constexpr ScreenKey<GuildQuestRewardsArgs> GuildQuestRewardsScreen{"challenges.GuildQuestRewards"};
 
 } // namespace Game

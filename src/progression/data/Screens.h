@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/ui/ScreenRouter.h"
@@ -20,5 +21,20 @@ inline constexpr ScreenKey<AdventureMapArgs> AdventureMapScreen{"progression.Adv
 
 // The hub of every stage kind.
 inline constexpr ScreenKey<NoScreenArgs> AllStagesScreen{"progression.AllStages"};
+
+// The team screen for a scene, pushed on the lobby history; hidePrevious hides the panel below.
+struct TeamScreenArgs {
+    std::shared_ptr<SceneStaticData> scene;
+    bool hidePrevious = true;
+};
+inline constexpr ScreenKey<TeamScreenArgs> TeamScreen{"progression.Team"};
+
+// The team screen before a fight that another screen starts: onDone gets true on confirm, false when the screen is
+// hidden first.
+struct TeamChoiceArgs {
+    std::shared_ptr<SceneStaticData> scene;
+    std::function<void(bool confirmed)> onDone;
+};
+inline constexpr ScreenKey<TeamChoiceArgs> TeamChoiceScreen{"progression.TeamChoice"};
 
 } // namespace Game
