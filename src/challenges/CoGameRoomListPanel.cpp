@@ -36,7 +36,7 @@
 #include "rooms/PVERoomDBInfoContainer.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"
-#include "shops/BuyEnergyPopupUIControl.h"
+#include "shops/data/Screens.h"
 #include "stage/StageEntry.h"
 #include "stage/StageOutcomes.h"
 
@@ -266,7 +266,7 @@ void CoGameRoomListPanel::ChooseRolesThen(std::shared_ptr<SceneStaticData> inSce
         const auto points = items ? items->GetRecoverItemMap_byID(PublicVariableStaticData::BPStaticID()) : nullptr;
         if (points && points->Count >= 1) return go();
         LeaveEntryScreen();
-        BuyEnergyPopupUIControl::ShowBPPanel();
+        OpenScreen(BuyBattlePointsScreen);
     };
     OpenScreen(TeamChoiceScreen, {.scene = std::move(inScene), .onDone = std::move(chosen)});
 }

@@ -14,7 +14,6 @@
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
-#include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -24,7 +23,7 @@
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/Screens.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "stage/StageEntry.h"
 #include "stage/StageOutcomes.h"
 
@@ -148,12 +147,7 @@ void ExpeditionPanel::OnSceneSelect(int inIndex) {
 }
 
 void ExpeditionPanel::OnStore() {
-    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(ActivityStaticData::ExpeditionActivityStaticData());
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityStaticData::ExpeditionActivityStaticData()});
 }
 
 void ExpeditionPanel::OnEnterScene() {

@@ -25,7 +25,7 @@
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/Screens.h"
 #include "rooms/LobbyControl.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "social/RankDataList.h"
 #include "social/RankItemUI.h"
 #include "stage/StageEntry.h"
@@ -148,12 +148,7 @@ void PVP1V1Panel::OnShowReward() {
 }
 
 void PVP1V1Panel::OnStore() {
-    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(ActivityStaticData::PVP1V1ActivityStaticData());
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityStaticData::PVP1V1ActivityStaticData()});
 }
 
 void PVP1V1Panel::OnRolesChosen(bool confirmed) {

@@ -32,7 +32,7 @@
 #include "rooms/KingRankDataList.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "stage/StageEntry.h"
 
 namespace Game {
@@ -222,12 +222,7 @@ void PVPKingPanel::DisplayItem(eng::GameObject& inCell, int inIndex) {
 }
 
 void PVPKingPanel::OnStore() {
-    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(ActivityStaticData::PVPActivityStaticData());
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityStaticData::PVPActivityStaticData()});
 }
 
 void PVPKingPanel::OnShowReward() {

@@ -28,7 +28,7 @@
 #include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
-#include "pets/PetRewardUIControl.h"
+#include "pets/data/Screens.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestData.h"
 #include "quests/data/QuestStaticData.h"
@@ -400,9 +400,10 @@ void GuildActivityQuestUIPanel::OnReceiveQuest() {
 void GuildActivityQuestUIPanel::OnQuestResolved(int guildScore,
                                                 const std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>& items) {
     if (!items || items->empty()) return;
-    PetRewardUIControl::ShowPanel(
-        "+" + LocalizationText::Get("UI_Guld_ActivityQuest_GuldScore") + std::to_string(guildScore), *items,
-        std::string(), [] {}, false);
+    OpenScreen(PetRewardScreen,
+               {.message = "+" + LocalizationText::Get("UI_Guld_ActivityQuest_GuldScore") + std::to_string(guildScore),
+                .items = *items,
+                .onClose = [] {}});
     _GuildActivityQuestData.reset();
     ShowPart(InfoObject.Get(), false);
     SetData();

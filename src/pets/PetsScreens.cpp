@@ -1,6 +1,7 @@
 #include "pets/PetsInstall.h"
 
 #include "core/ClientServices.h"
+#include "pets/PetRewardUIControl.h"
 #include "pets/PetSelectUIControl.h"
 #include "pets/PetUIControl.h"
 #include "pets/data/Screens.h"
@@ -20,6 +21,9 @@ void RegisterPetsScreens(ClientServices& services) {
         PetSelectUIControl::ShowPanel([petId = args.petId](PetSelectUIControl* select) {
             if (select) select->SetData(petId);
         });
+    });
+    router.Register(PetRewardScreen, [](const PetRewardArgs& args) {
+        PetRewardUIControl::ShowPanel(args.message, args.items, args.petId, args.onClose, args.merge);
     });
 }
 

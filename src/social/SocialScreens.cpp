@@ -2,6 +2,7 @@
 
 #include "core/ClientServices.h"
 #include "social/HeadPicPanel.h"
+#include "social/PlayerCardPanel.h"
 #include "social/data/Screens.h"
 
 namespace Game {
@@ -12,6 +13,9 @@ void RegisterSocialScreens(ClientServices& services) {
         HeadPicPanel::OpenOrNull(PanelCanvas::Main, [](HeadPicPanel* panel) {
             if (panel) panel->MakeEquipSetData();
         });
+    });
+    router.Register(PlayerCardScreen, [](const PlayerCardArgs& args) {
+        PlayerCardPanel::ShowPanel(args.name, args.roles, nullptr, args.dbId);
     });
 }
 

@@ -723,6 +723,12 @@ const Row kRows[] = {
              Game::SceneRoomListScreen.name,
              Game::GuildBossRewardsScreen.name,
              Game::GuildQuestRewardsScreen.name,
+             Game::ActivityStoreScreen.name,
+             Game::BuyEnergyScreen.name,
+             Game::BuyBattlePointsScreen.name,
+             Game::PlayerCardScreen.name,
+             Game::LimitedTimeActivityScreen.name,
+             Game::PetRewardScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

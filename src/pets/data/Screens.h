@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/ScreenRouter.h"
 
 namespace Game {
+
+class ItemData;
 
 // The pet screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by InstallPets.
 
@@ -20,5 +25,16 @@ struct PetSelectArgs {
     std::string petId;
 };
 inline constexpr ScreenKey<PetSelectArgs> PetSelectScreen{"pets.PetSelect"};
+
+// The reward popup of the pet screens: a message over the items (merged per item with merge), a pet's figure with
+// petId; onClose runs when it closes.
+struct PetRewardArgs {
+    std::string message;
+    std::vector<std::shared_ptr<ItemData>> items;
+    std::string petId;
+    std::function<void()> onClose;
+    bool merge = false;
+};
+inline constexpr ScreenKey<PetRewardArgs> PetRewardScreen{"pets.PetReward"};
 
 } // namespace Game
