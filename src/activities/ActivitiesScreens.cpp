@@ -2,6 +2,7 @@
 
 #include "activities/ActivityListPanel.h"
 #include "activities/ActivityPanel.h"
+#include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/Screens.h"
 #include "core/ClientServices.h"
 
@@ -15,6 +16,9 @@ void RegisterActivitiesScreens(ClientServices& services) {
         });
     });
     router.Register(ActivityListScreen, [](const NoScreenArgs&) { ActivityListPanel::ShowPanel({}); });
+    router.Register(LimitedTimeActivityScreen, [](const LimitedTimeActivityArgs& args) {
+        LimitedTimeActivityPanel::ShowPanel(args.activity, nullptr);
+    });
 }
 
 } // namespace Game

@@ -52,7 +52,7 @@ void AfterEntryChecks(const std::shared_ptr<SceneStaticData>& inScene, std::func
 } // namespace
 
 void EnterActivityScene(const std::shared_ptr<SceneStaticData>& inScene) {
-    AfterEntryChecks(inScene, [inScene] { OpenScreen(EnterSceneScreen, {.scene = inScene}); });
+    AfterEntryChecks(inScene, [inScene] { OpenScreen(TeamScreen, {.scene = inScene}); });
 }
 
 void DayActivitySceneUI::OnAwake() {

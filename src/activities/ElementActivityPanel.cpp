@@ -120,7 +120,7 @@ void ElementActivityPanel::OnStart() {
     ElementActivitySceneUI* card = NowElementActivitySceneUI.Get();
     if (!card || !card->Scene) return;
     if (ActivityManager* activities = Manager<ActivityManager>(); activities && activities->CanPlay(*card->Scene)) {
-        OpenScreen(EnterSceneScreen, {.scene = card->Scene, .hidePrevious = false});
+        OpenScreen(TeamScreen, {.scene = card->Scene, .hidePrevious = false});
         return;
     }
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),

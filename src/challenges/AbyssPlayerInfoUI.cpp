@@ -8,7 +8,7 @@
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
 #include "progression/data/SceneStaticData.h"
-#include "social/PlayerCardPanel.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -46,8 +46,7 @@ void AbyssPlayerInfoUI::SetAbyssPlayerData(std::shared_ptr<Game::AbyssPlayerData
 
 void AbyssPlayerInfoUI::OnClick() {
     if (!_AbyssPlayerData) return;
-    PlayerCardPanel::ShowPanel(
-        _AbyssPlayerData->Name, [](PlayerCardPanel&) {}, _AbyssPlayerData->_id);
+    OpenScreen(PlayerCardScreen, {.name = _AbyssPlayerData->Name, .dbId = _AbyssPlayerData->_id});
 }
 
 } // namespace Game

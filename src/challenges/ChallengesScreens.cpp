@@ -3,6 +3,7 @@
 #include "challenges/AbyssPanel.h"
 #include "challenges/CoGameRoomListPanel.h"
 #include "challenges/ExpeditionPanel.h"
+#include "challenges/KingRewardInfoPanel.h"
 #include "challenges/NetRoomListPanel.h"
 #include "challenges/PVP1V1Panel.h"
 #include "challenges/PVPKingPanel.h"
@@ -22,6 +23,15 @@ void RegisterChallengesScreens(ClientServices& services) {
     router.Register(CoRoomListScreen, [](const NoScreenArgs&) { CoGameRoomListPanel::ShowPanel({}); });
     router.Register(NetRoomListScreen,
                     [](const NetRoomListArgs& args) { NetRoomListPanel::ShowPanel(args.scene, nullptr); });
+    router.Register(GuildBossRewardsScreen, [](const GuildBossRewardsArgs& args) {
+        KingRewardInfoPanel::ShowPanel(KingRewardInfoPanel::ERewardType::BossGuild,
+                                       [boss = args.boss, onTime = args.onTime](KingRewardInfoPanel* panel) {
+                                           if (panel) panel->OnGuildBossReward(boss, onTime);
+                                       });
+    });
+    router.Register(GuildQuestRewardsScreen, [](const GuildQuestRewardsArgs& args) {
+        KingRewardInfoPanel::ShowGuildQuestPanel(args.world, args.rank);
+    });
 }
 
 } // namespace Game

@@ -18,7 +18,6 @@
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "net/http/GameNetworkHelper.h"
-#include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/KingResult.h"
 #include "rooms/MatchRoomManager.h"
@@ -34,6 +33,7 @@
 #include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
+#include "stage/StageOutcomes.h"
 
 namespace Game {
 
@@ -92,8 +92,8 @@ void CoGameResultPanel::ProcessKingResult(const std::shared_ptr<KingResult>& inR
     }
     const RoomNetworkManager* link = RoomNetworkManager::Instance();
     AccountManager* account = link ? link->Account : AccountModel();
-    if (inResult->ResultData && account && account->StageManager)
-        account->StageManager->ProcessEndSceneResult(inResult->ResultData, {}, true);
+    if (inResult->ResultData && account)
+        ClientServices::Current().Get<StageOutcomes>().ApplyRoomResult(*account, inResult->ResultData);
 }
 
 void CoGameResultPanel::RefreshData() {

@@ -18,7 +18,6 @@
 #include "content/PublicVariableStaticData.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
-#include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
@@ -28,9 +27,8 @@
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
 #include "net/http/WWWError.h"
-#include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 #include "rooms/ILobbyControlContext.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomControl.h"
@@ -38,7 +36,9 @@
 #include "rooms/PVERoomDBInfoContainer.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/EndPointData.h"
-#include "shops/BuyEnergyPopupUIControl.h"
+#include "shops/data/Screens.h"
+#include "stage/StageEntry.h"
+#include "stage/StageOutcomes.h"
 
 namespace Game {
 
@@ -65,10 +65,7 @@ void ShowBox(const char* inText, MessageBoxControl::Callback inCallback = {}) {
 
 // Back to the lobby main screen from the role choice.
 void LeaveEntryScreen() {
-    if (CanvasControl* canvas = CanvasControl::Instance())
-        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [](EnterSceneUIControl* screen) {
-            if (screen) screen->gameObject().SetActive(false);
-        });
+    ClientServices::Current().Get<StageEntry>().HideTeamScreen();
     if (eng::GameObject* home = ClientServices::Current().Get<LobbyLinks>().HomeScreen()) home->SetActive(true);
 }
 
@@ -221,11 +218,13 @@ void CoGameRoomListPanel::OnRefreshRooms() {
 }
 
 void CoGameRoomListPanel::QueryRooms(const std::string& theGroupID) {
-    StageManager* stages = Manager<StageManager>();
-    if (!stages) return;
+    AccountManager* account = AccountModel();
+    // Without the stage keeper's manager no answer would take the overlay down.
+    if (!account || !account->StageManager) return;
     ConnectionUI::Show("");
     if (ItemManager* items = Manager<ItemManager>()) items->QueryRecoverItem(PublicVariableStaticData::BPStaticID());
-    stages->QueryPVERoomList(Bind(&CoGameRoomListPanel::OnRoomList, theGroupID));
+    ClientServices::Current().Get<StageOutcomes>().QueryCoopRooms(*account,
+                                                                  Bind(&CoGameRoomListPanel::OnRoomList, theGroupID));
 }
 
 void CoGameRoomListPanel::OnRoomList(std::string inGroup, std::shared_ptr<WWWError>,
@@ -261,19 +260,21 @@ void CoGameRoomListPanel::OnRoomList(std::string inGroup, std::shared_ptr<WWWErr
 }
 
 void CoGameRoomListPanel::ChooseRolesThen(std::shared_ptr<SceneStaticData> inScene, std::function<void()> go) {
-    EnterSceneUIControl::ShowSelectUIByPreFight(inScene, [go = std::move(go)](bool confirmed) {
+    auto chosen = [go = std::move(go)](bool confirmed) {
         if (!confirmed) return;
         const ItemManager* items = Manager<ItemManager>();
         const auto points = items ? items->GetRecoverItemMap_byID(PublicVariableStaticData::BPStaticID()) : nullptr;
         if (points && points->Count >= 1) return go();
         LeaveEntryScreen();
-        BuyEnergyPopupUIControl::ShowBPPanel();
-    });
+        OpenScreen(BuyBattlePointsScreen);
+    };
+    OpenScreen(TeamChoiceScreen, {.scene = std::move(inScene), .onDone = std::move(chosen)});
 }
 
 void CoGameRoomListPanel::OnJoinRoom(const std::string& inRoomID) {
-    if (StageManager* stages = Manager<StageManager>())
-        stages->QueryPVERoom(inRoomID, Bind(&CoGameRoomListPanel::OnRoom));
+    if (AccountManager* account = AccountModel())
+        ClientServices::Current().Get<StageOutcomes>().QueryCoopRoom(*account, inRoomID,
+                                                                     Bind(&CoGameRoomListPanel::OnRoom));
 }
 
 void CoGameRoomListPanel::OnRoom(std::shared_ptr<WWWError> inError, std::shared_ptr<PVEBossInfo> inRoom) {
@@ -291,10 +292,7 @@ void CoGameRoomListPanel::OnRoom(std::shared_ptr<WWWError> inError, std::shared_
         return;
     }
     // The boss is down or the room is over.
-    if (CanvasControl* canvas = CanvasControl::Instance())
-        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [](EnterSceneUIControl* screen) {
-            if (screen) screen->gameObject().SetActive(false);
-        });
+    ClientServices::Current().Get<StageEntry>().HideTeamScreen();
 }
 
 void CoGameRoomListPanel::OnCreateRoom() {
@@ -306,18 +304,18 @@ void CoGameRoomListPanel::CreateRoomOf(std::shared_ptr<SceneStaticData> scene, b
     NowScene = scene;
     // The room is made and matched whether or not the list still shows; the list only notes it.
     ChooseRolesThen(scene, [noted = Bind(&CoGameRoomListPanel::NoteCreatedRoom), scene] {
-        StageManager* stages = Manager<StageManager>();
-        if (!stages) return;
-        stages->CreatePVERoom(scene->ID,
-                              [noted, scene](std::shared_ptr<WWWError> error, std::shared_ptr<PVEBossInfo> room) {
-                                  if (error || !room) {
-                                      LeaveEntryScreen();
-                                      ShowBox("UI_Activity_CO_CantRoom");
-                                      return;
-                                  }
-                                  noted(room);
-                                  ProcessMatch(room, scene, false);
-                              });
+        AccountManager* account = AccountModel();
+        if (!account) return;
+        ClientServices::Current().Get<StageOutcomes>().CreateCoopRoom(
+            *account, scene->ID, [noted, scene](std::shared_ptr<WWWError> error, std::shared_ptr<PVEBossInfo> room) {
+                if (error || !room) {
+                    LeaveEntryScreen();
+                    ShowBox("UI_Activity_CO_CantRoom");
+                    return;
+                }
+                noted(room);
+                ProcessMatch(room, scene, false);
+            });
     });
 }
 

@@ -31,14 +31,13 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/BloodControl.h"
 #include "presentation/HelpersControl.h"
-#include "progression/StageManager.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/NetAISetting.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
-#include "stage/StageMissionControl.h"
+#include "stage/StageOutcomes.h"
 
 namespace Game {
 
@@ -256,26 +255,26 @@ void ExpeditionBattleControl::ProcessEndGame(bool inWin) {
     const auto level = entry.CurrentLevel();
     AccountManager* accounts = GameControl::HeldAccountManager();
     BattleStageControl* stage = Battle.Get();
-    if (!level || !accounts || !accounts->StageManager) {
+    const auto fail = [] {
         eng::log::Error("ExpeditionBattleControl: no running stage or account model; the end is not sent");
-        return;
-    }
+    };
+    if (!level || !accounts) return fail();
     EndGameRequest request;
     request.SceneData.SceneID = level->SceneStaticID;
     request.CharacterGenres = entry.TeamRoleIds();
-    const StageMissionControl empty;
-    const StageMissionControl& stats = stage && stage->StageMissionControl ? *stage->StageMissionControl : empty;
-    request.StageFightLog = StageManager::ProcessLogInfo(request.SceneData.SceneID, stats, stage && stage->IsEndGame);
     request.GetReward = inWin ? 1 : 0;
     request.Expedition = ExpeditionData ? ExpeditionData->Info : nullptr;
     const eng::Ref<ExpeditionBattleControl> self(this);
-    accounts->StageManager->EndGameRequest(
-        request, [self, inWin](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
+    // The stage keeper adds the battle's statistics log.
+    const bool sent = ClientServices::Current().Get<StageOutcomes>().RecordEnd(
+        *accounts, stage, request,
+        [self, inWin](std::shared_ptr<WWWError> error, std::shared_ptr<SceneResultData> result) {
             if (ExpeditionBattleControl* control = self.Get())
                 control->OnEndReply(inWin, error, result);
             else if (error)
                 BackToLobby();
         });
+    if (!sent) fail();
 }
 
 void ExpeditionBattleControl::OnEndReply(bool inWin, const std::shared_ptr<WWWError>& inError,

@@ -14,7 +14,6 @@
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
-#include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
@@ -23,9 +22,10 @@
 #include "items/data/Screens.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
-#include "shops/StoreUIControl.h"
+#include "progression/data/Screens.h"
+#include "shops/data/Screens.h"
 #include "stage/StageEntry.h"
+#include "stage/StageOutcomes.h"
 
 namespace Game {
 
@@ -147,12 +147,7 @@ void ExpeditionPanel::OnSceneSelect(int inIndex) {
 }
 
 void ExpeditionPanel::OnStore() {
-    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(ActivityStaticData::ExpeditionActivityStaticData());
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityStaticData::ExpeditionActivityStaticData()});
 }
 
 void ExpeditionPanel::OnEnterScene() {
@@ -161,7 +156,7 @@ void ExpeditionPanel::OnEnterScene() {
     if (!scene) return;
     ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, [scene](bool enter) {
         if (!enter) return;
-        EnterSceneUIControl::ShowForScene(scene);
+        OpenScreen(TeamScreen, {.scene = scene});
     });
 }
 
@@ -199,7 +194,7 @@ void ExpeditionPanel::OnMoppingUp() {
 void ExpeditionPanel::MoppingUp(const std::string& inSceneID,
                                 std::function<void(bool, std::vector<std::shared_ptr<ItemData>>)> inCallback) {
     // No items are used: the expedition is swept without the sweep item.
-    EnterSceneUIControl::SendSweep(inSceneID, "", std::move(inCallback));
+    ClientServices::Current().Get<StageOutcomes>().Sweep(inSceneID, "", std::move(inCallback));
 }
 
 eng::Routine ExpeditionPanel::MoppingUp(eng::Ref<ExpeditionPanel> inPage, int inCount) {

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Listen.h"
 #include "social/AccountSubInfoUI.h"
-#include "social/PlayerCardPanel.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -18,7 +18,7 @@ void KingPlayerInfoUI::Awake() {
 
 void KingPlayerInfoUI::OnClick() {
     if (_KingScore.Name.empty()) return;
-    PlayerCardPanel::ShowPanel(_KingScore.Name, _KingScore.RoleIDs, nullptr);
+    OpenScreen(PlayerCardScreen, {.name = _KingScore.Name, .roles = _KingScore.RoleIDs});
 }
 
 void KingPlayerInfoUI::SetKingScore(const KingRankData& inRow) {

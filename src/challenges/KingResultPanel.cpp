@@ -13,7 +13,6 @@
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "net/http/GameNetworkHelper.h"
-#include "progression/StageManager.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/KingBattlePanel.h"
 #include "rooms/KingResult.h"
@@ -23,6 +22,7 @@
 #include "stage/ContinueFightPanel.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
+#include "stage/StageOutcomes.h"
 
 namespace Game {
 
@@ -64,8 +64,8 @@ void KingResultPanel::ProcessKingResult(const std::shared_ptr<KingResult>& inRes
         GameNetworkHelper::OnSessionError();
         return;
     }
-    StageManager* stages = inResult->ResultData ? Manager<StageManager>() : nullptr;
-    if (stages) stages->ProcessEndSceneResult(inResult->ResultData, {}, true);
+    AccountManager* account = inResult->ResultData ? AccountModel() : nullptr;
+    if (account) ClientServices::Current().Get<StageOutcomes>().ApplyRoomResult(*account, inResult->ResultData);
     if (KingResultPanel* panel = LoadedPanel().Get()) panel->ShowResult(*inResult);
 }
 

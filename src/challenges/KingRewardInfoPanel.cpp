@@ -17,11 +17,7 @@
 #include "core/widgets/RewardUIItem.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
-#include "guilds/GuildActivityQuestManager.h"
-#include "guilds/data/GuildActivityQuestGuildRankData.h"
-#include "guilds/data/GuildActivityQuestMemberRankData.h"
 #include "guilds/data/GuildActivityQuestRewardStaticData.h"
-#include "guilds/data/GuildActivityQuest_MemberInfo.h"
 #include "guilds/data/GuildBossData.h"
 #include "guilds/data/GuildBossRewardStaticData.h"
 #include "items/data/DropManagerStaticData.h"
@@ -76,10 +72,6 @@ std::map<std::string, int> LastBandDrops(const std::string& scene, bool onTime) 
     return ShowDrops(onTime ? rows.back()->DropID_OnTime : rows.back()->DropID_NoOnTime);
 }
 
-GuildActivityQuestManager* GuildQuests() {
-    return KingRewardInfoPanel::Manager<GuildActivityQuestManager>();
-}
-
 } // namespace
 
 const std::map<KingRewardInfoPanel::ERewardType, std::string>& KingRewardInfoPanel::TypeTitleMap() {
@@ -96,17 +88,27 @@ const std::map<KingRewardInfoPanel::ERewardType, std::string>& KingRewardInfoPan
 }
 
 void KingRewardInfoPanel::ShowPanel(ERewardType inRewardType, std::function<void(KingRewardInfoPanel*)> inCallback) {
+    Show(inRewardType, {}, std::move(inCallback));
+}
+
+void KingRewardInfoPanel::ShowGuildQuestPanel(bool inWorld, std::function<int()> inRank) {
+    Show(inWorld ? ERewardType::GulidQuestRank_World : ERewardType::GulidQuestRank_Guild, std::move(inRank), {});
+}
+
+void KingRewardInfoPanel::Show(ERewardType inRewardType, std::function<int()> inGuildQuestRank,
+                               std::function<void(KingRewardInfoPanel*)> inCallback) {
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) return;
-    canvas->GetPanelAsync<KingRewardInfoPanel>(
-        Name, [inRewardType, callback = std::move(inCallback)](KingRewardInfoPanel* panel) {
-            if (!panel) return;
-            panel->RewardType = inRewardType;
-            panel->Refill();
-            panel->gameObject().SetActive(true);
-            panel->gameObject().SetAsLastSibling();
-            if (callback) callback(panel);
-        });
+    canvas->GetPanelAsync<KingRewardInfoPanel>(Name, [inRewardType, rank = std::move(inGuildQuestRank),
+                                                      callback = std::move(inCallback)](KingRewardInfoPanel* panel) {
+        if (!panel) return;
+        panel->RewardType = inRewardType;
+        panel->GuildQuestRank = rank;
+        panel->Refill();
+        panel->gameObject().SetActive(true);
+        panel->gameObject().SetAsLastSibling();
+        if (callback) callback(panel);
+    });
 }
 
 bool KingRewardInfoPanel::IsPanelShow() {
@@ -213,18 +215,11 @@ void KingRewardInfoPanel::OnAbyss() {
 }
 
 void KingRewardInfoPanel::OnGulidQuestRank_Guild() {
-    const GuildActivityQuestManager* manager = GuildQuests();
-    int rank = -1;
-    if (manager && manager->GuildActivityQuestRankData && manager->GuildActivityQuest_MemberInfo)
-        rank = manager->GuildActivityQuestRankData->RankOf(manager->GuildActivityQuest_MemberInfo->Score);
-    AddBrackets(GuildActivityQuestRewardStaticData::GuildStaticDataMap(), rank);
+    AddBrackets(GuildActivityQuestRewardStaticData::GuildStaticDataMap(), GuildQuestRank ? GuildQuestRank() : -1);
 }
 
 void KingRewardInfoPanel::OnGulidQuestRank_World() {
-    const GuildActivityQuestManager* manager = GuildQuests();
-    const int rank =
-        manager && manager->GuildActivityQuestGuildRankData ? manager->GuildActivityQuestGuildRankData->MyRank : -1;
-    AddBrackets(GuildActivityQuestRewardStaticData::WorldStaticDataMap(), rank);
+    AddBrackets(GuildActivityQuestRewardStaticData::WorldStaticDataMap(), GuildQuestRank ? GuildQuestRank() : -1);
 }
 
 void KingRewardInfoPanel::AddBrackets(const std::vector<std::shared_ptr<GuildActivityQuestRewardStaticData>>& inRows,

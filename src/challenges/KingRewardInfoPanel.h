@@ -54,11 +54,16 @@ public:
     ENG_DECLARE_FIELDS(GC_KING_REWARD_INFO_PANEL_FIELDS)
 
     ERewardType RewardType = ERewardType::King;
+    // The player's rank in the guild activity quest's ranking shown (none: no bracket marked).
+    std::function<int()> GuildQuestRank;
     std::vector<KingRewardItemInfo> _KingRewardItemInfoList;
 
     // Gets the panel, sets the type, fills the rows, shows it in front and calls back with it; nothing (and no
     // call) when the panel cannot be loaded.
     static void ShowPanel(ERewardType inRewardType, std::function<void(KingRewardInfoPanel*)> inCallback);
+    // ShowPanel with the guild activity quest's brackets of the guild's ranking (or, with inWorld, the world's), the
+    // bracket holding inRank() marked; inRank is asked at each fill.
+    static void ShowGuildQuestPanel(bool inWorld, std::function<int()> inRank);
     static bool IsPanelShow();
     static void ClosePanel();
 
@@ -101,6 +106,8 @@ private:
     // Appends the guild activity brackets in table order, the one holding the rank marked.
     void AddBrackets(const std::vector<std::shared_ptr<GuildActivityQuestRewardStaticData>>& inRows, int inRank);
     void ShowBossRows(const std::string& inScene, int inRank, bool inIsOnTime);
+    static void Show(ERewardType inRewardType, std::function<int()> inGuildQuestRank,
+                     std::function<void(KingRewardInfoPanel*)> inCallback);
     void RefillList();
 };
 ENG_RECORD_DECLARE(KingRewardInfoPanel)

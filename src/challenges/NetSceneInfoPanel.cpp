@@ -14,7 +14,7 @@
 #include "core/widgets/RewardUIItem.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/RawImage.h"
-#include "items/DropInfoControl.h"
+#include "items/data/Screens.h"
 #include "progression/data/SceneStaticData.h"
 
 namespace Game {
@@ -125,7 +125,8 @@ void NetSceneInfoPanel::OnPreScene() {
 
 void NetSceneInfoPanel::OnReward() {
     if (NowSceneStaticData)
-        DropInfoControl::ShowPanel(LocalizationText::Get("UI_Battle_Reward1"), NowSceneStaticData->DropID);
+        OpenScreen(DropInfoScreen,
+                   {.title = LocalizationText::Get("UI_Battle_Reward1"), .dropId = NowSceneStaticData->DropID});
 }
 
 void NetSceneInfoPanel::OnItemBack() {

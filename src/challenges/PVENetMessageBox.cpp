@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
@@ -24,7 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 #include "quests/TeachingUIPanel.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
@@ -33,7 +34,7 @@
 #include "rooms/data/RoomInfo.h"
 #include "social/ChatManager.h"
 #include "social/ChatPanel.h"
-#include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 
 namespace Game {
 
@@ -223,7 +224,7 @@ void PVENetMessageBox::Update() {
 
     // Ready continuous fighters start on their own once the room is full or the wait runs low.
     GNET::LobbyControl* lobby = Lobby();
-    if (!EnterSceneUIControl::s_LastIsContinuousFight || !lobby) return;
+    if (!ClientServices::Current().Get<StageEntry>().ContinuousFightChosen() || !lobby) return;
     const auto own = lobby->GetPlayerInfo();
     if (!own || !own->IsReady) return;
     const auto scene = lobby->RoomInfo ? lobby->RoomInfo->SceneStaticData() : nullptr;
@@ -275,25 +276,20 @@ void PVENetMessageBox::OnTeamSetting() {
     if (!scene) return;
     Hide();
     std::weak_ptr<GNET::PVELobbyControlContext> weak = Context;
-    EnterSceneUIControl::ShowSelectUIByPreFight(scene, [weak](bool confirmed) {
+    auto chosen = [weak](bool confirmed) {
         if (confirmed) ClientServices::Current().Get<LobbyLinks>().Back();
         auto owner = weak.lock();
         GNET::LobbyControl* live = LinkLobby();
         if (!owner || !live || owner->GetLobbyControl() != live) return;
-        CanvasControl* canvas = CanvasControl::Instance();
-        if (!canvas) return;
-        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [weak](EnterSceneUIControl* screen) {
+        ClientServices::Current().Get<StageEntry>().ChosenTeamRoleIds([weak](std::vector<std::string> roles) {
             auto held = weak.lock();
             GNET::LobbyControl* room = LinkLobby();
-            if (!screen || !held || !room || held->GetLobbyControl() != room) return;
-            std::vector<std::string> roles;
-            if (const auto info = screen->CreateLoadLevelInfo())
-                for (const auto& role : info->Roles)
-                    if (role && role->RoleData) roles.push_back(role->RoleData->StaticID);
+            if (!held || !room || held->GetLobbyControl() != room) return;
             room->ChangeRoles(roles);
             ShowBox(held);
         });
-    });
+    };
+    OpenScreen(TeamChoiceScreen, {.scene = scene, .onDone = std::move(chosen)});
 }
 
 void PVENetMessageBox::OnAutoMatchToggle() {

@@ -10,6 +10,7 @@
 #include "challenges/CoGameRoomListPanel.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -17,8 +18,8 @@
 #include "guilds/data/PVEBossInfo.h"
 #include "items/ItemIconControl.h"
 #include "net/http/WWWError.h"
-#include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
+#include "stage/StageOutcomes.h"
 
 namespace Game {
 
@@ -112,17 +113,18 @@ void PVERoomDBInfoUI::OnJoinRoom() {
 
 void PVERoomDBInfoUI::OnSetRoomCanJoin() {
     if (!_PVERoomDBInfo || BagFull()) return;
-    StageManager* stages = Manager<StageManager>();
-    if (!stages) return;
+    AccountManager* account = AccountModel();
+    if (!account) return;
     std::weak_ptr<PVEBossInfo> weakRoom = _PVERoomDBInfo;
     eng::Ref<PVERoomDBInfoUI> self(this);
-    stages->SetRoomCanJoin(_PVERoomDBInfo->_id, [weakRoom, self](std::shared_ptr<WWWError> error, bool agreed) {
-        auto room = weakRoom.lock();
-        if (error || !agreed || !room) return;
-        room->CanJoin = true;
-        if (PVERoomDBInfoUI* row = self.Get(); row && row->_PVERoomDBInfo == room && row->CanJoinBtn)
-            row->CanJoinBtn->SetActive(false);
-    });
+    ClientServices::Current().Get<StageOutcomes>().OpenCoopRoom(
+        *account, _PVERoomDBInfo->_id, [weakRoom, self](std::shared_ptr<WWWError> error, bool agreed) {
+            auto room = weakRoom.lock();
+            if (error || !agreed || !room) return;
+            room->CanJoin = true;
+            if (PVERoomDBInfoUI* row = self.Get(); row && row->_PVERoomDBInfo == room && row->CanJoinBtn)
+                row->CanJoinBtn->SetActive(false);
+        });
 }
 
 } // namespace Game

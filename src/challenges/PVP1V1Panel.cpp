@@ -23,9 +23,9 @@
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 #include "rooms/LobbyControl.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "social/RankDataList.h"
 #include "social/RankItemUI.h"
 #include "stage/StageEntry.h"
@@ -148,12 +148,7 @@ void PVP1V1Panel::OnShowReward() {
 }
 
 void PVP1V1Panel::OnStore() {
-    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(ActivityStaticData::PVP1V1ActivityStaticData());
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityStaticData::PVP1V1ActivityStaticData()});
 }
 
 void PVP1V1Panel::OnRolesChosen(bool confirmed) {
@@ -171,11 +166,10 @@ void PVP1V1Panel::OnMatch() {
     }
     const auto scene = SceneStaticData::PVP1V1SceneStaticData;
     if (!scene) return;
-    ClientServices::Current().Get<StageEntry>().CheckLimit(scene, "", 1, Bind([scene](PVP1V1Panel& page, bool enter) {
-                                                               if (enter)
-                                                                   EnterSceneUIControl::ShowSelectUIByPreFight(
-                                                                       scene, page.Bind(&PVP1V1Panel::OnRolesChosen));
-                                                           }));
+    ClientServices::Current().Get<StageEntry>().CheckLimit(
+        scene, "", 1, Bind([scene](PVP1V1Panel& page, bool enter) {
+            if (enter) OpenScreen(TeamChoiceScreen, {.scene = scene, .onDone = page.Bind(&PVP1V1Panel::OnRolesChosen)});
+        }));
 }
 
 void PVP1V1Panel::ProcessMatch(bool inRetry) {

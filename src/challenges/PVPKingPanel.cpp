@@ -28,11 +28,11 @@
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 #include "rooms/KingRankDataList.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "stage/StageEntry.h"
 
 namespace Game {
@@ -222,12 +222,7 @@ void PVPKingPanel::DisplayItem(eng::GameObject& inCell, int inIndex) {
 }
 
 void PVPKingPanel::OnStore() {
-    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(ActivityStaticData::PVPActivityStaticData());
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityStaticData::PVPActivityStaticData()});
 }
 
 void PVPKingPanel::OnShowReward() {
@@ -248,8 +243,8 @@ void PVPKingPanel::OnLimitChecked(bool enter) {
 }
 
 void PVPKingPanel::ProcessStartMatch() {
-    EnterSceneUIControl::ShowSelectUIByPreFight(SceneStaticData::PVPSceneStaticData,
-                                                Bind(&PVPKingPanel::OnRolesChosen));
+    OpenScreen(TeamChoiceScreen,
+               {.scene = SceneStaticData::PVPSceneStaticData, .onDone = Bind(&PVPKingPanel::OnRolesChosen)});
 }
 
 void PVPKingPanel::OnRolesChosen(bool confirmed) {

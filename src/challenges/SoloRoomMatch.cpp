@@ -12,7 +12,7 @@
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "net/http/WWWError.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/data/Screens.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/RoomNetworkManager.h"
@@ -80,11 +80,12 @@ void EnterSoloRoomFight(eng::Ref<eng::Component> inOwner, std::shared_ptr<SceneS
     ClientServices::Current().Get<StageEntry>().CheckLimit(
         inScene, "", 1, [inOwner, inScene, start = std::move(inStartMatch)](bool pass) {
             if (!pass) return;
-            EnterSceneUIControl::ShowSelectUIByPreFight(inScene, [inOwner, start](bool confirmed) {
+            auto chosen = [inOwner, start](bool confirmed) {
                 if (!confirmed || !inOwner) return;
                 ClientServices::Current().Get<LobbyLinks>().Back();
                 start();
-            });
+            };
+            OpenScreen(TeamChoiceScreen, {.scene = inScene, .onDone = std::move(chosen)});
         });
 }
 

@@ -21,13 +21,12 @@
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
-#include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/ShowObject.h"
 #include "core/widgets/RewardUIItem.h"
 #include "engine/core/Time.h"
 #include "progression/data/SceneStaticData.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -279,12 +278,7 @@ void WorldBossPanel::OnReward() {
 
 void WorldBossPanel::OnStore() {
     const auto scene = WorldBossData && WorldBossData->Info ? WorldBossData->Info->SceneStaticData() : nullptr;
-    StoreUIControl::Open(PanelCanvas::Main, [activity = ActivityOf(scene.get())](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(activity);
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityOf(scene.get())});
 }
 
 void WorldBossPanel::OnEnterScene() {

@@ -31,7 +31,9 @@
 #include "devtools/GmManager.h"
 #include "devtools/data/AnalysisRecords.h"
 #include "engine/base/Log.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
@@ -64,6 +66,9 @@ namespace Game {
 namespace {
 
 using Handler = void (GmCmdUIControl::*)();
+
+// The type name of the lobby's 2D figure component (the audio report lists the objects that hold one).
+constexpr std::string_view PuppetModelType = "RenderToTexturePuppetModel";
 
 // The template's button objects and their handlers: each button is named as its handler.
 struct ButtonBinding {
@@ -737,9 +742,15 @@ void GmCmdUIControl::OnTextureMemory() {
 }
 
 void GmCmdUIControl::OnAudioMemory() {
+    // The lobby's 2D figures, found by their component's type name (inactive ones included).
     std::vector<std::string> models;
-    for (auto* model : eng::Engine::Current().FindObjectsOfType<RenderToTexturePuppetModel>(true))
-        models.push_back(model->gameObject().name());
+    eng::Engine::Current().ForEachObject(
+        [&models](eng::GameObject& object) {
+            for (const eng::Component* component : object.AllComponents())
+                if (component->TypeName() == PuppetModelType) models.push_back(object.name());
+            return true;
+        },
+        true);
     if (MemInfo) MemInfo->text = AudioReport(models, eng::census::AudioClips());
 }
 

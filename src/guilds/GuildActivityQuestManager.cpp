@@ -146,4 +146,10 @@ void GuildActivityQuestManager::GMResetGuildActivityQuest(DoneCallback inCallbac
                     });
 }
 
+int GuildActivityQuestManager::RewardRank(bool world) const {
+    if (world) return GuildActivityQuestGuildRankData ? GuildActivityQuestGuildRankData->MyRank : -1;
+    if (!GuildActivityQuestRankData || !GuildActivityQuest_MemberInfo) return -1;
+    return GuildActivityQuestRankData->RankOf(GuildActivityQuest_MemberInfo->Score);
+}
+
 } // namespace Game

@@ -86,6 +86,10 @@ public:
     std::shared_ptr<Game::GuildActivityQuestMemberRankData> GuildActivityQuestRankData;
     std::shared_ptr<Game::GuildActivityQuestGuildRankData> GuildActivityQuestGuildRankData;
 
+    // The rank whose reward bracket is the player's: the member's score's place in the guild's held ranking, or
+    // with world the guild's place in the world's held ranking; -1 while the records it needs are not held.
+    int RewardRank(bool world) const;
+
 private:
     using Reply = std::shared_ptr<JsonReply>;
     // Sends the route (the quest id in the body when given); `handle` gets the reply when it passed the checks

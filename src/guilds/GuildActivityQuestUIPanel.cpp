@@ -2,11 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/KingRewardInfoPanel.h"
+#include "challenges/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
@@ -27,7 +28,7 @@
 #include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
-#include "pets/PetRewardUIControl.h"
+#include "pets/data/Screens.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestData.h"
 #include "quests/data/QuestStaticData.h"
@@ -399,19 +400,22 @@ void GuildActivityQuestUIPanel::OnReceiveQuest() {
 void GuildActivityQuestUIPanel::OnQuestResolved(int guildScore,
                                                 const std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>& items) {
     if (!items || items->empty()) return;
-    PetRewardUIControl::ShowPanel(
-        "+" + LocalizationText::Get("UI_Guld_ActivityQuest_GuldScore") + std::to_string(guildScore), *items,
-        std::string(), [] {}, false);
+    OpenScreen(PetRewardScreen,
+               {.message = "+" + LocalizationText::Get("UI_Guld_ActivityQuest_GuldScore") + std::to_string(guildScore),
+                .items = *items,
+                .onClose = [] {}});
     _GuildActivityQuestData.reset();
     ShowPart(InfoObject.Get(), false);
     SetData();
 }
 
 void GuildActivityQuestUIPanel::OnShowReward() {
-    KingRewardInfoPanel::ShowPanel(_eRankType == eRankType::Guild
-                                       ? KingRewardInfoPanel::ERewardType::GulidQuestRank_Guild
-                                       : KingRewardInfoPanel::ERewardType::GulidQuestRank_World,
-                                   [](KingRewardInfoPanel*) {});
+    const bool world = _eRankType != eRankType::Guild;
+    auto rank = [world] {
+        const GuildActivityQuestManager* manager = Manager<GuildActivityQuestManager>();
+        return manager ? manager->RewardRank(world) : -1;
+    };
+    OpenScreen(GuildQuestRewardsScreen, {.world = world, .rank = std::move(rank)});
 }
 
 } // namespace Game

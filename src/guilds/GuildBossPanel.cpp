@@ -7,8 +7,7 @@
 #include "activities/ActivityManager.h"
 #include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/KingRewardInfoPanel.h"
-#include "challenges/NetRoomListPanel.h"
+#include "challenges/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
@@ -212,10 +211,7 @@ void GuildBossPanel::DisplayRankingItem(eng::GameObject& inCell, int inIndex) {
 }
 
 void GuildBossPanel::OnReward(bool inOnTime) {
-    KingRewardInfoPanel::ShowPanel(KingRewardInfoPanel::ERewardType::BossGuild,
-                                   [race = SelectGuildBossData, inOnTime](KingRewardInfoPanel* panel) {
-                                       if (panel) panel->OnGuildBossReward(race, inOnTime);
-                                   });
+    OpenScreen(GuildBossRewardsScreen, {.boss = SelectGuildBossData, .onTime = inOnTime});
 }
 
 void GuildBossPanel::OnCreateRoom() {
@@ -226,7 +222,7 @@ void GuildBossPanel::OnCreateRoom() {
 void GuildBossPanel::OnEnterScene() {
     // The room list of the boss scene, preselected on it and its activity.
     AfterEntryChecks(SelectGuildBossData, [](std::shared_ptr<SceneStaticData> scene) {
-        NetRoomListPanel::ShowPanel(std::move(scene), nullptr);
+        OpenScreen(NetRoomListScreen, {.scene = std::move(scene)});
     });
 }
 

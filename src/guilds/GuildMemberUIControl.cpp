@@ -14,7 +14,7 @@
 #include "guilds/data/GuildData.h"
 #include "social/AccountInfoUIControl.h"
 #include "social/AccountSubInfoUI.h"
-#include "social/PlayerCardPanel.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -71,7 +71,7 @@ void GuildMemberUIControl::SetAccountInfo(std::shared_ptr<Game::AccountInfo> inI
 
 void GuildMemberUIControl::OnClick() {
     if (!IsShowPlayerCard || !_AccountInfo) return;
-    PlayerCardPanel::ShowPanel(_AccountInfo->Name, [](PlayerCardPanel&) {});
+    OpenScreen(PlayerCardScreen, {.name = _AccountInfo->Name});
 }
 
 void GuildMemberUIControl::OnAppoint() {

@@ -5,8 +5,8 @@
 #include "account/data/AccountData.h"
 #include "activities/ActivityGroupSettingContainer.h"
 #include "activities/ActivityManager.h"
-#include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/core/Time.h"
@@ -193,7 +193,7 @@ void GuildPVEPanel::OnGuildActivity() {
     OpenScreen(AllStagesScreen);
     const AccountData* data = AccountRecord();
     if (activity && data && data->CheckScenePass(activity->PreScene))
-        LimitedTimeActivityPanel::ShowPanel(activity, nullptr);
+        OpenScreen(LimitedTimeActivityScreen, {.activity = activity});
 }
 
 void GuildPVEPanel::Fill(void (GuildPVEPanel::*inFill)(eng::GameObject&, int), int inCount) {

@@ -22,7 +22,7 @@
 #include "guilds/QueryAllGuildResult.h"
 #include "guilds/data/GuildData.h"
 #include "net/http/WWWError.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -214,12 +214,7 @@ void GuildPanel::RefreshRemind() {
 }
 
 void GuildPanel::OnOpenStore() {
-    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(ActivityStaticData::GuildBossActivityStaticData());
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityStaticData::GuildBossActivityStaticData()});
 }
 
 void GuildPanel::OnCoActivity() {

@@ -25,8 +25,11 @@ void RegisterProgressionScreens(ClientServices& services) {
                     [](const NoScreenArgs&) { AllStageUIControl::ShowPanel([](AllStageUIControl*) {}); });
     router.Register(TowerScreen, [](const NoScreenArgs&) { UnlimitedTowerPanel::ShowPanel(); });
     router.Register(ActivityTowerScreen, [](const NoScreenArgs&) { UnlimitedTowerPanel::ActivityShowPanel(); });
-    router.Register(EnterSceneScreen, [](const EnterSceneArgs& args) {
+    router.Register(TeamScreen, [](const TeamScreenArgs& args) {
         EnterSceneUIControl::ShowForScene(args.scene, args.hidePrevious);
+    });
+    router.Register(TeamChoiceScreen, [](const TeamChoiceArgs& args) {
+        EnterSceneUIControl::ShowSelectUIByPreFight(args.scene, args.onDone);
     });
 }
 

@@ -100,6 +100,32 @@ void ProgressionStageEntry::EnterWithTeamScreen(std::shared_ptr<SceneStaticData>
     });
 }
 
+void ProgressionStageEntry::ChosenTeamRoleIds(RoleIdsAnswer answer) {
+    CanvasControl* canvas = CanvasControl::Instance();
+    if (!canvas) return;
+    canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name,
+                                               [answer = std::move(answer)](EnterSceneUIControl* screen) {
+                                                   if (!screen) return;
+                                                   std::vector<std::string> roles;
+                                                   if (const auto level = screen->CreateLoadLevelInfo())
+                                                       for (const auto& role : level->Roles)
+                                                           if (role && role->RoleData)
+                                                               roles.push_back(role->RoleData->StaticID);
+                                                   if (answer) answer(std::move(roles));
+                                               });
+}
+
+void ProgressionStageEntry::HideTeamScreen() {
+    if (CanvasControl* canvas = CanvasControl::Instance())
+        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [](EnterSceneUIControl* screen) {
+            if (screen) screen->gameObject().SetActive(false);
+        });
+}
+
+bool ProgressionStageEntry::ContinuousFightChosen() const {
+    return EnterSceneUIControl::s_LastIsContinuousFight;
+}
+
 void ProgressionStageEntry::Restart(const std::string& uiFunction, Answer answer) {
     if (StageControl* stage = Driver("a restart"))
         stage->ReloadNowScene(uiFunction, std::move(answer));

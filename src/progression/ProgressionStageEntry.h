@@ -22,6 +22,9 @@ public:
     void AddFirstRole(LoadLevelInfo& level) override;
     void TeamRolesFor(std::shared_ptr<SceneStaticData> scene, RolesAnswer answer) override;
     void EnterWithTeamScreen(std::shared_ptr<SceneStaticData> scene) override;
+    void ChosenTeamRoleIds(RoleIdsAnswer answer) override;
+    void HideTeamScreen() override;
+    bool ContinuousFightChosen() const override;
     void Restart(const std::string& uiFunction, Answer answer) override;
     void EnterNextStage(const std::string& uiFunction, Answer answer) override;
 

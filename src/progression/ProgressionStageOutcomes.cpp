@@ -13,6 +13,8 @@
 #include "progression/StageManager.h"
 #include "progression/StoryEndGameUIControl.h"
 #include "progression/UnlimitedTowerManager.h"
+#include "progression/data/StageResultRecords.h"
+#include "progression/team/EnterSceneUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
 
@@ -51,6 +53,40 @@ void ProgressionStageOutcomes::ApplyRoomResult(AccountManager& account,
 void ProgressionStageOutcomes::QueryRoomRanks(AccountManager& account, const std::string& roomId,
                                               RanksCallback callback) {
     if (account.StageManager) account.StageManager->QueryTopThreeScore(roomId, std::move(callback));
+}
+
+bool ProgressionStageOutcomes::RecordEnd(AccountManager& account, BattleStageControl* battle,
+                                         const EndGameRequest& request, ResultCallback callback) {
+    if (!account.StageManager) return false;
+    EndGameRequest sent = request;
+    const StageMissionControl empty;
+    const StageMissionControl& stats = battle && battle->StageMissionControl ? *battle->StageMissionControl : empty;
+    sent.StageFightLog = StageManager::ProcessLogInfo(sent.SceneData.SceneID, stats, battle && battle->IsEndGame);
+    account.StageManager->EndGameRequest(sent, std::move(callback));
+    return true;
+}
+
+void ProgressionStageOutcomes::Sweep(const std::string& sceneId, const std::string& usedItems, SweepAnswer answer) {
+    EnterSceneUIControl::SendSweep(sceneId, usedItems, std::move(answer));
+}
+
+void ProgressionStageOutcomes::QueryCoopRooms(AccountManager& account, RoomListCallback callback) {
+    if (account.StageManager) account.StageManager->QueryPVERoomList(std::move(callback));
+}
+
+void ProgressionStageOutcomes::QueryCoopRoom(AccountManager& account, const std::string& roomId,
+                                             RoomCallback callback) {
+    if (account.StageManager) account.StageManager->QueryPVERoom(roomId, std::move(callback));
+}
+
+void ProgressionStageOutcomes::CreateCoopRoom(AccountManager& account, const std::string& sceneId,
+                                              RoomCallback callback) {
+    if (account.StageManager) account.StageManager->CreatePVERoom(sceneId, std::move(callback));
+}
+
+void ProgressionStageOutcomes::OpenCoopRoom(AccountManager& account, const std::string& roomId,
+                                            AgreedCallback callback) {
+    if (account.StageManager) account.StageManager->SetRoomCanJoin(roomId, std::move(callback));
 }
 
 void ProgressionStageOutcomes::SetTowerLayer(int layer) {

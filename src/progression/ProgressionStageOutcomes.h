@@ -17,6 +17,13 @@ public:
     void ApplyRoomResult(AccountManager& account, const std::shared_ptr<SceneResultData>& result) override;
     void SetTowerLayer(int layer) override;
     void QueryRoomRanks(AccountManager& account, const std::string& roomId, RanksCallback callback) override;
+    bool RecordEnd(AccountManager& account, BattleStageControl* battle, const EndGameRequest& request,
+                   ResultCallback callback) override;
+    void Sweep(const std::string& sceneId, const std::string& usedItems, SweepAnswer answer) override;
+    void QueryCoopRooms(AccountManager& account, RoomListCallback callback) override;
+    void QueryCoopRoom(AccountManager& account, const std::string& roomId, RoomCallback callback) override;
+    void CreateCoopRoom(AccountManager& account, const std::string& sceneId, RoomCallback callback) override;
+    void OpenCoopRoom(AccountManager& account, const std::string& roomId, AgreedCallback callback) override;
     void ShowDefeat(BattleStageControl* battle, std::function<void()> onClose) override;
     void ShowVictory(BattleStageControl* battle, bool withStars) override;
     void ShowRevive(BattleStageControl* battle) override;

@@ -47,9 +47,9 @@
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
 #include "rooms/RoomNetworkManager.h"
-#include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/StoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
+#include "shops/data/Screens.h"
 #include "stage/BattleEvents.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LoadLevelInfo.h"
@@ -447,9 +447,9 @@ void StageControl::CheckEnerge(const std::shared_ptr<NewStoreStaticData>& inStor
 void StageControl::ShowBuyEnergyPopup(const SceneStaticData& inStaticData) {
     const auto activity = inStaticData.ActivityStaticData();
     if (activity && activity->CanPVE)
-        BuyEnergyPopupUIControl::ShowBPPanel();
+        OpenScreen(BuyBattlePointsScreen);
     else
-        BuyEnergyPopupUIControl::ShowPanel();
+        OpenScreen(BuyEnergyScreen);
 }
 
 void StageControl::StartLoadLevelAsync(std::shared_ptr<LoadLevelInfo> inNextSceneInfo, LoadingType inLoadingType,

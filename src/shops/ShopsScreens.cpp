@@ -2,6 +2,7 @@
 
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
+#include "shops/BuyEnergyPopupUIControl.h"
 #include "shops/CustomStoreUIControl.h"
 #include "shops/DropListPanel.h"
 #include "shops/LeftBtnUIControl.h"
@@ -49,6 +50,8 @@ void RegisterShopsScreens(ClientServices& services) {
             if (odds) odds->SetData(summonId);
         });
     });
+    router.Register(BuyEnergyScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowPanel(); });
+    router.Register(BuyBattlePointsScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowBPPanel(); });
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include "social/AnnounceUIPanel.h"
 #include "social/HeadFramePanel.h"
 #include "social/HeadPicPanel.h"
+#include "social/PlayerCardPanel.h"
 #include "social/RoleRankingPanel.h"
 #include "social/data/Screens.h"
 
@@ -23,6 +24,9 @@ void RegisterSocialScreens(ClientServices& services) {
     router.Register(HeadFrameScreen,
                     [](const NoScreenArgs&) { HeadFramePanel::OpenOrNull(PanelCanvas::Main, [](HeadFramePanel*) {}); });
     router.Register(AnnounceScreen, [](const AnnounceArgs& args) { AnnounceUIPanel::ShowPanel(args.onClose); });
+    router.Register(PlayerCardScreen, [](const PlayerCardArgs& args) {
+        PlayerCardPanel::ShowPanel(args.name, args.roles, nullptr, args.dbId);
+    });
 }
 
 } // namespace Game

@@ -17,10 +17,10 @@ class RoleData;
 class SceneStaticData;
 
 // The way into a stage and out of it for every folder that is not the stage keeper: enter a scene with its loading
-// info (the stage row, the team, the panel to reopen in the lobby) or through the team screen, the entry checks of a
-// stage row, restart, the next stage, back to the lobby or the login, and what the running load says (its loading
-// info, its level design, its team). The battle and the screens call it; progression installs the scene-change driver's
-// (ProgressionStageEntry). A client service (ClientServices). Main thread only.
+// info (the stage row, the team, the panel to reopen in the lobby) or through the team screen (and what it holds), the
+// entry checks of a stage row, restart, the next stage, back to the lobby or the login, and what the running load says
+// (its loading info, its level design, its team). The battle and the screens call it; progression installs the
+// scene-change driver's (ProgressionStageEntry). A client service (ClientServices). Main thread only.
 class StageEntry {
 public:
     static constexpr std::string_view ServiceName = "StageEntry";
@@ -62,6 +62,14 @@ public:
     // Enters `scene` through the hidden team screen with its team, behind the connection overlay (a room's
     // battle once the room has started); nothing without a team screen.
     virtual void EnterWithTeamScreen(std::shared_ptr<SceneStaticData> scene) = 0;
+    // The role ids of the team screen's team as it stands (the helpers left out), answered once the screen is
+    // ready (asynchronously); no answer without a team screen.
+    using RoleIdsAnswer = std::function<void(std::vector<std::string>)>;
+    virtual void ChosenTeamRoleIds(RoleIdsAnswer answer) = 0;
+    // Hides the team screen (made first when its canvas has not made it yet); nothing without a canvas.
+    virtual void HideTeamScreen() = 0;
+    // Whether the last entry through the team screen had continuous fight on.
+    virtual bool ContinuousFightChosen() const = 0;
     // Plays the current stage again with the preset's team; the entry checks run again.
     virtual void Restart(const std::string& uiFunction, Answer answer) = 0;
     // Loads the current stage's next stage, or explains why not and returns to the lobby.
@@ -114,6 +122,9 @@ public:
         if (answer) answer({});
     }
     void EnterWithTeamScreen(std::shared_ptr<SceneStaticData>) override {}
+    void ChosenTeamRoleIds(RoleIdsAnswer) override {}
+    void HideTeamScreen() override {}
+    bool ContinuousFightChosen() const override { return false; }
     void Restart(const std::string&, Answer answer) override { Refuse(answer); }
     void EnterNextStage(const std::string&, Answer answer) override { Refuse(answer); }
     void BackToLobby(const std::string&, Answer answer) override { Refuse(answer); }

@@ -86,6 +86,7 @@
 #include "guilds/data/GuildActivityQuestStaticData.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"
 #include "guilds/data/GuildLinks.h"
+#include "guilds/data/PVEBossInfo.h"
 #include "guilds/data/Screens.h"
 #include "items/ExtraRewardUIControl.h"
 #include "items/ItemInfoViews.h"
@@ -96,6 +97,7 @@
 #include "items/data/Screens.h"
 #include "net/http/NetworkAccountLinks.h"
 #include "net/http/RequestLanguage.h"
+#include "net/http/WWWError.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestManager.h"
 #include "pets/PetSendEnergy.h"
@@ -104,11 +106,14 @@
 #include "presentation/data/PetAttackStaticData.h"
 #include "progression/LobbyReturn.h"
 #include "progression/StageControl.h"
+#include "progression/StageManager.h"
 #include "progression/data/EnergyCostStaticData.h"
 #include "progression/data/SceneClassStaticData.h"
 #include "progression/data/SceneCostView.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/Screens.h"
+#include "progression/data/StageResultRecords.h"
+#include "progression/team/EnterSceneUIControl.h"
 #include "progression/team/SceneCostUIControl.h"
 #include "roles/data/Screens.h"
 #include "runes/data/GemMergeEventStaticData.h"
@@ -126,6 +131,7 @@
 #include "stage/BattleItems.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
+#include "stage/StageOutcomes.h"
 #include "stage/data/DialogStaticData.h"
 #include "support/LoopbackFileServer.h"
 
@@ -729,7 +735,7 @@ const Row kRows[] = {
              Game::NetRoomListScreen.name,
              Game::TowerScreen.name,
              Game::ActivityTowerScreen.name,
-             Game::EnterSceneScreen.name,
+             Game::TeamScreen.name,
              Game::SummonTabScreen.name,
              Game::ActivityStoreScreen.name,
              Game::DropRatesScreen.name,
@@ -739,6 +745,13 @@ const Row kRows[] = {
              Game::DynamicStoreScreen.name,
              Game::GiftStoreScreen.name,
              Game::RoleRankingScreen.name,
+             Game::TeamChoiceScreen.name,
+             Game::GuildBossRewardsScreen.name,
+             Game::GuildQuestRewardsScreen.name,
+             Game::BuyEnergyScreen.name,
+             Game::BuyBattlePointsScreen.name,
+             Game::PlayerCardScreen.name,
+             Game::LimitedTimeActivityScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)
@@ -814,6 +827,78 @@ const Row kRows[] = {
          if (bought != 1)
              failures += "the product cell's purchase ran the caller's callback " + std::to_string(bought) + " times; ";
          return failures;
+     }},
+    {"TheTeamChoiceOpensByKeyAndTheStageEntryReadsAndHidesIt", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 30))
+             return "the lobby's main screen did not come up";
+         // Shared with the screen, which may call back after this row.
+         auto answers = std::make_shared<std::vector<bool>>();
+         if (!Game::OpenScreen(Game::TeamChoiceScreen,
+                               {.scene = Game::SceneStaticData::GetStaticData("1"),
+                                .onDone = [answers](bool confirmed) { answers->push_back(confirmed); }}))
+             return "the team choice's key is not registered";
+         if (!run.client->StepUntil([] { return Game::EnterSceneUIControl::IsShow(); }, 10))
+             return "the team screen did not show";
+         auto& entry = Game::ClientServices::Current().Get<Game::StageEntry>();
+         auto roles = std::make_shared<std::optional<std::vector<std::string>>>();
+         entry.ChosenTeamRoleIds([roles](std::vector<std::string> ids) { *roles = std::move(ids); });
+         if (!run.client->StepUntil([roles] { return roles->has_value(); }, 10))
+             return "the team screen's roles were not answered";
+         const auto account = Game::GameControl::Existing()->AccountData();
+         if (!account || (*roles)->empty()) return "the team screen's team held no role";
+         for (const auto& id : **roles)
+             if (!account->GetRoleDataByID(id)) return "the team holds role " + id + ", which the account does not own";
+         entry.HideTeamScreen();
+         if (!run.client->StepUntil([] { return !Game::EnterSceneUIControl::IsShow(); }, 10))
+             return "the team screen stayed shown";
+         // Back to the main screen, which the team screen's opening hid, for the rows after this one.
+         Game::ClientServices::Current().Get<Game::LobbyLinks>().Home();
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 10))
+             return "the lobby's main screen did not come back";
+         if (*answers != std::vector<bool>{false})
+             return "hiding the screen answered the caller " + std::to_string(answers->size()) +
+                    " times, not once with false";
+         return {};
+     }},
+    {"TheStageKeeperSendsTheCoopRoomRequestsAndAPreparedEnd", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 30))
+             return "the lobby's main screen did not come up";
+         Game::AccountManager* account = Game::GameControl::HeldAccountManager();
+         if (!account || !account->StageManager) return "no account model with a stage manager";
+         auto& outcomes = Game::ClientServices::Current().Get<Game::StageOutcomes>();
+         struct Answers {
+             std::optional<bool> listed, unknownRefused, ended;
+         };
+         auto answers = std::make_shared<Answers>();
+         outcomes.QueryCoopRooms(
+             *account, [answers](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Game::PVEBossInfoList> rooms) {
+                 answers->listed = !error && rooms;
+             });
+         outcomes.QueryCoopRoom(*account, "no-such-room",
+                                [answers](std::shared_ptr<Game::WWWError> error, std::shared_ptr<Game::PVEBossInfo>) {
+                                    answers->unknownRefused = error != nullptr;
+                                });
+         Game::EndGameRequest request;
+         request.SceneData.SceneID = "1";
+         if (!outcomes.RecordEnd(*account, nullptr, request,
+                                 [answers](std::shared_ptr<Game::WWWError>, std::shared_ptr<Game::SceneResultData>) {
+                                     answers->ended = true;
+                                 }))
+             return "the prepared end was not sent";
+         if (!run.client->StepUntil([answers] { return answers->listed && answers->unknownRefused && answers->ended; },
+                                    10))
+             return "not every request was answered";
+         if (!*answers->listed) return "the room list came back without a list";
+         if (!*answers->unknownRefused) return "an unknown room was answered as found";
+         const auto& end = account->StageManager->LastStageEnd();
+         if (!end) return "the prepared end is not the stage manager's last end";
+         const auto body = nlohmann::json::parse(end->Body, nullptr, false);
+         if (!body.is_object() || !body.contains("StageFightLog") ||
+             body["StageFightLog"].value("SceneID", std::string()) != "1")
+             return "the end went without the scene's statistics log: " + end->Body;
+         return {};
      }},
     {"NoPathOfAFirstStartReachesAnUnsetService", Variant::FirstStart, NoUnsetServiceLogged},
     {"NoPathOfAReturningAccountReachesAnUnsetService", Variant::Returning, NoUnsetServiceLogged},

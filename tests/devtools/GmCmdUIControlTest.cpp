@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "lobby/RenderToTexturePuppetModel.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/TeachingManager.h"
@@ -301,6 +302,19 @@ TEST_F(GmCmdUIControlTest, TextureButtonReportsTheLiveTextures) {
     Press("OnTextureMemory");
     EXPECT_EQ(panel->MemInfo->text.rfind("Textrue count:", 0), 0U);
     EXPECT_NE(panel->MemInfo->text.find("gm-report-textureTSize1024:1024  size:4,194,304\n"), std::string::npos);
+}
+
+TEST_F(GmCmdUIControlTest, AudioButtonListsTheObjectsHoldingALobbyFigureHiddenOnesToo) {
+    eng::GameObject::Create("gm-report-figure")->AddComponent<Game::RenderToTexturePuppetModel>();
+    eng::GameObject* hidden = eng::GameObject::Create("gm-report-hidden-figure");
+    hidden->AddComponent<Game::RenderToTexturePuppetModel>();
+    hidden->SetActive(false);
+    eng::GameObject::Create("gm-report-plain");
+    Press("OnAudioMemory");
+    const std::string& text = panel->MemInfo->text;
+    EXPECT_NE(text.find("gm-report-figure\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("gm-report-hidden-figure\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("gm-report-plain"), std::string::npos) << text;
 }
 
 TEST(GmCmdUIControlReadingTest, ItemSearchAndReaders) {

@@ -11,6 +11,7 @@
 #include "challenges/KingRewardInfoPanel.h"
 #include "challenges/data/KingPVPRewardStaticData.h"
 #include "challenges/data/PlayerWorldBossDamage.h"
+#include "challenges/data/Screens.h"
 #include "challenges/data/WorldBossData.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
@@ -68,6 +69,23 @@ protected:
         KingRewardInfoPanel* shown = nullptr;
         KingRewardInfoPanel::ShowPanel(type, [&](KingRewardInfoPanel* panel) { shown = panel; });
         EXPECT_TRUE(StepUntilReal([&] { return shown != nullptr; }, 10));
+        Step(2);
+        return shown;
+    }
+    // The guild activity brackets as the guild activity quest page opens them: by key, the guild manager's rank asked
+    // at each fill.
+    KingRewardInfoPanel* ShowGuildQuest(bool world) {
+        const RewardType type = world ? RewardType::GulidQuestRank_World : RewardType::GulidQuestRank_Guild;
+        EXPECT_TRUE(Game::OpenScreen(Game::GuildQuestRewardsScreen, {.world = world, .rank = [this, world] {
+                                                                         return GuildQuests().RewardRank(world);
+                                                                     }}));
+        KingRewardInfoPanel* shown = nullptr;
+        EXPECT_TRUE(StepUntilReal(
+            [&] {
+                shown = KingRewardInfoPanel::Live();
+                return shown && shown->RewardType == type && shown->gameObject().activeSelf();
+            },
+            10));
         Step(2);
         return shown;
     }
@@ -155,7 +173,7 @@ TEST_F(KingRewardInfoPanelTest, SingleRowsBelowTheFightValueAreLeftOut) {
 
 TEST_F(KingRewardInfoPanelTest, GuildActivityBracketsKeepTableOrderAndMarkTheSharedRank) {
     // Without the rankings nothing is marked.
-    KingRewardInfoPanel* panel = Show(RewardType::GulidQuestRank_Guild);
+    KingRewardInfoPanel* panel = ShowGuildQuest(false);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Cells(*panel), (std::vector<std::string>{"G1", "G2_3", "G4_10"}));
     ASSERT_EQ(panel->_KingRewardItemInfoList.size(), 3u);
@@ -171,14 +189,16 @@ TEST_F(KingRewardInfoPanelTest, GuildActivityBracketsKeepTableOrderAndMarkTheSha
     GuildQuests().GuildActivityQuestRankData = ranking;
     GuildQuests().GuildActivityQuest_MemberInfo = std::make_shared<Game::GuildActivityQuest_MemberInfo>();
     GuildQuests().GuildActivityQuest_MemberInfo->Score = 40;
-    panel = Show(RewardType::GulidQuestRank_Guild);
+    panel = ShowGuildQuest(false);
+    ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Cells(*panel), (std::vector<std::string>{"G1", "G2_3*", "G4_10"}));
 
     // The world view marks the server's rank of the guild, whatever the list holds.
     auto world = std::make_shared<Game::GuildActivityQuestGuildRankData>();
     world->MyRank = 7;
     GuildQuests().GuildActivityQuestGuildRankData = world;
-    panel = Show(RewardType::GulidQuestRank_World);
+    panel = ShowGuildQuest(true);
+    ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Cells(*panel), (std::vector<std::string>{"W1", "W2_3", "W4_10*"}));
 }
 

@@ -55,6 +55,7 @@
 #include "support/client/ClientTest.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/FakeSettings.h"
+#include "support/client/FolderScreens.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ protected:
         auto& services = Game::ClientServices::Current();
         services.Set<Game::StartupRequests>(std::make_shared<Game::StartupRequests::Default>());
         StageControl::Install(services);
+        // The purchase popups the entry checks open, by key as the shipped installs register them.
+        gc_test::RegisterFolderScreens(services);
         for (const char* name : {"lobby", "S1_0"})
             engine->RegisterScene(name, [this](const std::string& scene) {
                 loaded.push_back(scene);

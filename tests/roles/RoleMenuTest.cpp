@@ -203,6 +203,9 @@ public:
     void EnterWithTeamScreen(std::shared_ptr<Game::SceneStaticData> scene) override {
         none_.EnterWithTeamScreen(std::move(scene));
     }
+    void ChosenTeamRoleIds(RoleIdsAnswer answer) override { none_.ChosenTeamRoleIds(std::move(answer)); }
+    void HideTeamScreen() override {}
+    bool ContinuousFightChosen() const override { return false; }
     void Restart(const std::string& ui, Answer answer) override { none_.Restart(ui, std::move(answer)); }
     void EnterNextStage(const std::string& ui, Answer answer) override { none_.EnterNextStage(ui, std::move(answer)); }
     void BackToLobby(const std::string& ui, Answer answer) override { none_.BackToLobby(ui, std::move(answer)); }

@@ -36,6 +36,7 @@
 #include "shops/data/NewStoreProducts.h"
 #include "shops/data/NewStoreReset.h"
 #include "shops/data/NewStoreStaticData.h"
+#include "shops/data/Screens.h"
 #include "shops/data/ShopResetStaticData.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenTest.h"
@@ -300,6 +301,19 @@ TEST_F(ActivityShopTest, SelectingAnActivityOpensTheShopOfTheButtonOfItsTypeAndG
     EXPECT_TRUE(PagesShown().empty()) << "no button of that group";
     store->SetActivityStoreSelect(sameShop);
     ASSERT_TRUE(StepUntil([&] { return store->SelectActivity == sameShop; }, 10));
+    EXPECT_EQ(PagesShown(), std::vector<std::string>{"Activity"});
+    EXPECT_TRUE(ButtonOf("OPEN")->OnSelect->activeSelf());
+}
+
+// The other folders' activity pages open the store by key: in its dynamic mode, on the activity's shop.
+TEST_F(ActivityShopTest, TheActivityStoreKeyOpensTheDynamicStoreOnTheActivitysShop) {
+    auto sameShop = std::make_shared<Game::ActivityStaticData>(*Activity("OPEN"));
+    sameShop->ID = "OPEN_AGAIN";
+    // The shop buttons of this test's tables, as the store's waking builds them from the loaded ones.
+    store->ProcessActivityButton();
+    ASSERT_TRUE(Game::OpenScreen(Game::ActivityStoreScreen, {.activity = sameShop}));
+    ASSERT_TRUE(StepUntil([&] { return store->SelectActivity == sameShop; }, 10));
+    EXPECT_TRUE(store->IsDynamicStore);
     EXPECT_EQ(PagesShown(), std::vector<std::string>{"Activity"});
     EXPECT_TRUE(ButtonOf("OPEN")->OnSelect->activeSelf());
 }

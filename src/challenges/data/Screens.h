@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/ui/ScreenRouter.h"
 
 namespace Game {
 
+class GuildBossData;
 class SceneStaticData;
 
 // The challenge screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
@@ -23,5 +25,20 @@ struct NetRoomListArgs {
     std::shared_ptr<SceneStaticData> scene;
 };
 inline constexpr ScreenKey<NetRoomListArgs> NetRoomListScreen{"challenges.NetRoomList"};
+
+// The reward bands of a guild boss's scene with its on-time or late drops.
+struct GuildBossRewardsArgs {
+    std::shared_ptr<GuildBossData> boss;
+    bool onTime = false;
+};
+inline constexpr ScreenKey<GuildBossRewardsArgs> GuildBossRewardsScreen{"challenges.GuildBossRewards"};
+
+// The guild activity quest's reward brackets of the members' ranking in the guild or, with world, of the guilds'
+// world ranking; the bracket holding rank() is marked (asked at each fill; -1 or no function: none).
+struct GuildQuestRewardsArgs {
+    bool world = false;
+    std::function<int()> rank;
+};
+inline constexpr ScreenKey<GuildQuestRewardsArgs> GuildQuestRewardsScreen{"challenges.GuildQuestRewards"};
 
 } // namespace Game

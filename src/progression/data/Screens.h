@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/ui/ScreenRouter.h"
@@ -25,11 +26,19 @@ inline constexpr ScreenKey<NoScreenArgs> AllStagesScreen{"progression.AllStages"
 inline constexpr ScreenKey<NoScreenArgs> TowerScreen{"progression.Tower"};
 inline constexpr ScreenKey<NoScreenArgs> ActivityTowerScreen{"progression.ActivityTower"};
 
-// The team screen before entering a scene; with hidePrevious the screen under it is hidden.
-struct EnterSceneArgs {
+// The team screen for a scene, pushed on the lobby history; hidePrevious hides the panel below.
+struct TeamScreenArgs {
     std::shared_ptr<SceneStaticData> scene;
     bool hidePrevious = true;
 };
-inline constexpr ScreenKey<EnterSceneArgs> EnterSceneScreen{"progression.EnterScene"};
+inline constexpr ScreenKey<TeamScreenArgs> TeamScreen{"progression.Team"};
+
+// The team screen before a fight that another screen starts: onDone gets true on confirm, false when the screen is
+// hidden first.
+struct TeamChoiceArgs {
+    std::shared_ptr<SceneStaticData> scene;
+    std::function<void(bool confirmed)> onDone;
+};
+inline constexpr ScreenKey<TeamChoiceArgs> TeamChoiceScreen{"progression.TeamChoice"};
 
 } // namespace Game

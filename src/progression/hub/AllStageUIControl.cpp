@@ -2,7 +2,6 @@
 
 #include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
-#include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/data/Screens.h"
 #include "content/LocalizationText.h"
@@ -121,7 +120,7 @@ void AllStageUIControl::OnActivityPanel() {
     if (NowLimitedTimeActivity->Type == ActivityStaticData::GuildBossType &&
         (!activities || !activities->PlayerPVETotalPoint))
         return;
-    LimitedTimeActivityPanel::ShowPanel(NowLimitedTimeActivity, nullptr);
+    OpenScreen(LimitedTimeActivityScreen, {.activity = NowLimitedTimeActivity});
 }
 
 ENG_RECORD_DEFINE(AllStageUIControl, ENG_LISTED_FIELDS(GC_ALL_STAGE_UI_CONTROL_FIELDS))

@@ -9,7 +9,6 @@
 #include "core/TimeHelper.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
-#include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +18,7 @@
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "progression/towers/UnlimitedTowerLayer.h"
-#include "shops/StoreUIControl.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -177,12 +176,7 @@ void UnlimitedTowerPanel::OnEnterScene() {
 }
 
 void UnlimitedTowerPanel::GoToShop() {
-    StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-        store.IsDynamicStore = true;
-        store.OnShowRefresh();
-        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        store.SetActivityStoreSelect(ActivityStaticData::UnlimitedTowerActivityStaticData());
-    });
+    OpenScreen(ActivityStoreScreen, {.activity = ActivityStaticData::UnlimitedTowerActivityStaticData()});
 }
 
 std::string UnlimitedTowerPanel::ResetTimeString() {

@@ -39,4 +39,8 @@ struct DropRatesArgs {
 };
 inline constexpr ScreenKey<DropRatesArgs> DropRatesScreen{"shops.DropRates"};
 
+// The purchase popups of energy and of the co-operative battle points.
+inline constexpr ScreenKey<NoScreenArgs> BuyEnergyScreen{"shops.BuyEnergy"};
+inline constexpr ScreenKey<NoScreenArgs> BuyBattlePointsScreen{"shops.BuyBattlePoints"};
+
 } // namespace Game

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ui/ScreenRouter.h"
 
@@ -26,5 +28,13 @@ struct AnnounceArgs {
     std::function<void()> onClose;
 };
 inline constexpr ScreenKey<AnnounceArgs> AnnounceScreen{"social.Announce"};
+
+// The card of the player of that name (with dbId: that account), asked for first; with roles it shows those roles.
+struct PlayerCardArgs {
+    std::string name;
+    std::optional<std::vector<std::string>> roles;
+    std::optional<std::string> dbId;
+};
+inline constexpr ScreenKey<PlayerCardArgs> PlayerCardScreen{"social.PlayerCard"};
 
 } // namespace Game

@@ -45,6 +45,22 @@ public:
     void QueryRoomRanks(Game::AccountManager&, const std::string& roomId, RanksCallback) override {
         log_->Note("QueryRoomRanks " + roomId);
     }
+    bool RecordEnd(Game::AccountManager&, Game::BattleStageControl*, const Game::EndGameRequest&,
+                   ResultCallback) override {
+        log_->Note("RecordEnd");
+        return true;
+    }
+    void Sweep(const std::string& sceneId, const std::string&, SweepAnswer) override { log_->Note("Sweep " + sceneId); }
+    void QueryCoopRooms(Game::AccountManager&, RoomListCallback) override { log_->Note("QueryCoopRooms"); }
+    void QueryCoopRoom(Game::AccountManager&, const std::string& roomId, RoomCallback) override {
+        log_->Note("QueryCoopRoom " + roomId);
+    }
+    void CreateCoopRoom(Game::AccountManager&, const std::string& sceneId, RoomCallback) override {
+        log_->Note("CreateCoopRoom " + sceneId);
+    }
+    void OpenCoopRoom(Game::AccountManager&, const std::string& roomId, AgreedCallback) override {
+        log_->Note("OpenCoopRoom " + roomId);
+    }
     void ShowDefeat(Game::BattleStageControl*, std::function<void()> onClose) override {
         log_->Note("ShowDefeat", std::move(onClose));
     }
