@@ -30,6 +30,7 @@
 #include "presentation/LobbyCameraControl.h"
 #include "presentation/LobbyCharacterControl.h"
 #include "roles/RoleManager.h"
+#include "roles/RoleScreenParts.h"
 #include "roles/RoleUIControl.h"
 #include "roles/SkillManager.h"
 #include "roles/data/SkillUpgradeStaticData.h"
@@ -37,12 +38,9 @@
 namespace Game {
 
 namespace {
-using Mode = LobbyCameraControl::ECameraMode;
+using CameraMode = LobbyCameraControl::ECameraMode;
+using role_screen::Viewer;
 
-// The lobby's role viewer, or none outside the lobby.
-LobbyCharacterControl* Viewer() {
-    return ClientServices::Current().Get<LobbyLinks>().RoleViewer();
-}
 void ShowAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown) {
     for (const auto& object : objects)
         if (object) object->SetActive(shown);
@@ -118,7 +116,8 @@ void SkillEquipSetUIControl::Show(const std::string& roleId, bool force) {
 void SkillEquipSetUIControl::ShowRoleModel() {
     const auto role = NowRoleData();
     if (LobbyCharacterControl* viewer = Viewer(); viewer && role)
-        viewer->ChangeCharacter(role->CharacterStaticData(), IsShowSkillView ? Mode::Skill : Mode::Equip, "");
+        viewer->ChangeCharacter(role->CharacterStaticData(), IsShowSkillView ? CameraMode::Skill : CameraMode::Equip,
+                                "");
 }
 
 void SkillEquipSetUIControl::Refresh() {
@@ -248,7 +247,7 @@ void SkillEquipSetUIControl::Update() {
     if (LeftArrow) LeftArrow->gameObject().SetActive(!IsShowSkillView);
     if (RightArrow) RightArrow->gameObject().SetActive(!IsShowSkillView);
     if (Game::LobbyCameraControl* camera = ClientServices::Current().Get<LobbyLinks>().Camera())
-        camera->ChangeMode(IsShowSkillView ? Mode::Skill : Mode::Equip, CharacterGenre, "");
+        camera->ChangeMode(IsShowSkillView ? CameraMode::Skill : CameraMode::Equip, CharacterGenre, "");
 }
 
 std::string SkillEquipSetUIControl::NeighbourRole(bool right) {
