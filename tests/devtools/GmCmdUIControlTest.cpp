@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/RenderToTexturePuppetModel.h"
+#include "presentation/RenderToTexturePuppetModel.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/team/EnterSceneUIControl.h"
 #include "quests/TeachingManager.h"
