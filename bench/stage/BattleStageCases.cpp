@@ -23,7 +23,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
 #include "presentation/BattleHUDControl.h"
-#include "progression/EndGameStarUIControl.h"
+#include "progression/ui/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ShowPanel.h"
 #include "support/client/BattlePlayTest.h"

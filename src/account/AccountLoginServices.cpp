@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountInfoListPanel.h"
 #include "account/AdModManager.h"
 #include "account/AnalysisEventManager.h"
 #include "account/FBHelper.h"
@@ -17,6 +16,7 @@
 #include "account/data/LoginInfo.h"
 #include "account/model/AccountManager.h"
 #include "account/model/AccountModelLinks.h"
+#include "account/ui/AccountInfoListPanel.h"
 #include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "account/AdMobPanel.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AdMobData.h"
 #include "account/data/AdMobServerData.h"
 #include "account/data/EmptyRequest.h"
 #include "account/model/AccountManager.h"
+#include "account/ui/AdMobPanel.h"
 #include "content/GamePatchHelper.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "account/FennockAndroidPluginCallback.h"
-#include "account/FennockLoginPanel.h"
 #include "account/data/LoginInfo.h"
+#include "account/ui/FennockLoginPanel.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "account/LogoutPanel.h"
-#include "account/PendrixLoginPanel.h"
 #include "account/data/LoginInfo.h"
 #include "account/model/AccountManager.h"
+#include "account/ui/LogoutPanel.h"
+#include "account/ui/PendrixLoginPanel.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "account/AccountInfoListPanel.h"
-#include "account/ContractUIControl.h"
-#include "account/PendrixLoginPanel.h"
-#include "account/ServerSelectPanel.h"
+#include "account/ui/AccountInfoListPanel.h"
+#include "account/ui/ContractUIControl.h"
+#include "account/ui/PendrixLoginPanel.h"
+#include "account/ui/ServerSelectPanel.h"
 #include "core/ClientServices.h"
 #include "core/ui/HeadlessAnswers.h"
 #include "core/ui/HeadlessConfirm.h"

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "challenges/CoGameResultPanel.h"
+#include "challenges/ui/CoGameResultPanel.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "items/ExtraRewardUIControl.h"
-#include "lobby/LevelUpCheckUIControl.h"
-#include "progression/EndGameFailUIControl.h"
-#include "progression/EndGameRewardUIControl.h"
-#include "progression/EndGameStarUIControl.h"
-#include "progression/ReviveUIControl.h"
-#include "progression/StoryEndGameUIControl.h"
-#include "quests/TeachingUIPanel.h"
+#include "items/ui/ExtraRewardUIControl.h"
+#include "lobby/ui/LevelUpCheckUIControl.h"
+#include "progression/ui/EndGameFailUIControl.h"
+#include "progression/ui/EndGameRewardUIControl.h"
+#include "progression/ui/EndGameStarUIControl.h"
+#include "progression/ui/ReviveUIControl.h"
+#include "progression/ui/StoryEndGameUIControl.h"
+#include "quests/ui/TeachingUIPanel.h"
 
 namespace app {
 

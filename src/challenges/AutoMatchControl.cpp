@@ -6,7 +6,7 @@
 #include "account/model/AccountManager.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "challenges/PVELobbyControlContext.h"
-#include "challenges/PVENetMessageBox.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"

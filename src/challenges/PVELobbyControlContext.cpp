@@ -1,7 +1,7 @@
 #include "challenges/PVELobbyControlContext.h"
 
 #include "account/model/AccountManager.h"
-#include "challenges/PVENetMessageBox.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"

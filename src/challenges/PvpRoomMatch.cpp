@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "account/model/AccountManager.h"
-#include "challenges/WaitingBox.h"
+#include "challenges/ui/WaitingBox.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationText.h"
 #include "core/MathHelper.h"

@@ -6,11 +6,11 @@
 #include "content/ContentServices.h"
 #include "core/ClientServices.h"
 #include "core/ui/NewLoadingPanel.h"
-#include "devtools/AccountSelectPanel.h"
 #include "devtools/AnalysisManager.h"
 #include "devtools/GmManager.h"
-#include "devtools/PrintLogUIControl.h"
 #include "devtools/data/TestEquipStaticData.h"
+#include "devtools/ui/AccountSelectPanel.h"
+#include "devtools/ui/PrintLogUIControl.h"
 
 namespace Game {
 

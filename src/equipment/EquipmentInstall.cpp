@@ -2,9 +2,9 @@
 
 #include "account/model/ManagerRegistry.h"
 #include "equipment/EquipManager.h"
-#include "equipment/EquipmentInfo.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/EquipmentTableRegistration.h"
+#include "equipment/ui/EquipmentInfo.h"
 
 namespace Game {
 

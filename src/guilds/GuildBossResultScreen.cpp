@@ -5,8 +5,8 @@
 #include "account/model/AccountManager.h"
 #include "core/ClientServices.h"
 #include "guilds/GuildBossManager.h"
-#include "guilds/GuildBossResultPanel.h"
 #include "guilds/data/GuildBossContainer.h"
+#include "guilds/ui/GuildBossResultPanel.h"
 
 namespace Game {
 

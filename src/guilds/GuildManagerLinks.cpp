@@ -8,7 +8,7 @@
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/GuildBossManager.h"
 #include "guilds/GuildManager.h"
-#include "guilds/GuildShopPanel.h"
+#include "guilds/ui/GuildShopPanel.h"
 
 namespace Game {
 

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/LobbyEquip3DModelControl.h"
-#include "lobby/LobbyMainUIControl.h"
+#include "lobby/ui/LobbyMainUIControl.h"
 #include "pets/PetPuppetControl.h"
 #include "pets/data/PetBehaviorStaticData.h"
 #include "pets/data/PetShowStaticData.h"

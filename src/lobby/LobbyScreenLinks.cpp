@@ -10,12 +10,12 @@
 #include "core/ui/LobbyToolBarTitleControl.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "lobby/DescriptionPanel.h"
 #include "lobby/LobbyControl.h"
-#include "lobby/LobbyMainUIControl.h"
 #include "lobby/LobbyRoleControl.h"
-#include "lobby/LobbyToolBar.h"
-#include "lobby/SettingsUIControl.h"
+#include "lobby/ui/DescriptionPanel.h"
+#include "lobby/ui/LobbyMainUIControl.h"
+#include "lobby/ui/LobbyToolBar.h"
+#include "lobby/ui/SettingsUIControl.h"
 #include "presentation/SoundControl.h"
 
 namespace Game {

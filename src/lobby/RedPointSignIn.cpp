@@ -1,6 +1,6 @@
 #include "lobby/RedPointSignIn.h"
 
-#include "lobby/LobbyMainUIControl.h"
+#include "lobby/ui/LobbyMainUIControl.h"
 
 namespace Game {
 

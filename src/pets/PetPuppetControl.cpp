@@ -21,7 +21,7 @@
 #include "pets/data/PetBehaviorStaticData.h"
 #include "presentation/EffectControl.h"
 #include "presentation/SoundControl.h"
-#include "quests/TeachingUIPanel.h"
+#include "quests/ui/TeachingUIPanel.h"
 
 namespace Game {
 

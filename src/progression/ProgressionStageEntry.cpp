@@ -10,7 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "progression/StageControl.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/ui/team/EnterSceneUIControl.h"
 #include "stage/LoadLevelInfo.h"
 
 namespace Game {

@@ -7,8 +7,8 @@
 #include "quests/QuestsTableRegistration.h"
 #include "quests/TeachingBattleHooks.h"
 #include "quests/TeachingManager.h"
-#include "quests/TeachingUIControl.h"
 #include "quests/data/TeachingStaticData.h"
+#include "quests/ui/TeachingUIControl.h"
 
 namespace Game {
 

@@ -7,8 +7,8 @@
 #include "core/ui/CanvasControl.h"
 #include "engine/core/GameObject.h"
 #include "quests/TeachingControl.h"
-#include "quests/TeachingUIControl.h"
 #include "quests/data/TeachingStaticData.h"
+#include "quests/ui/TeachingUIControl.h"
 
 namespace Game {
 

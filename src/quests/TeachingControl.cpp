@@ -22,8 +22,8 @@
 #include "engine/ui/Toggle.h"
 #include "items/data/ItemData.h"
 #include "quests/TeachingManager.h"
-#include "quests/TeachingUIPanel.h"
 #include "quests/data/TeachingStaticData.h"
+#include "quests/ui/TeachingUIPanel.h"
 #include "stage/BattleEvents.h"
 
 namespace Game {

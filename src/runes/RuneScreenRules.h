@@ -9,7 +9,7 @@
 
 #include "runes/RuneManager.h"
 #include "runes/RuneRequests.h"
-#include "runes/RuneUpgradePanel.h"
+#include "runes/ui/RuneUpgradePanel.h"
 
 namespace Game {
 

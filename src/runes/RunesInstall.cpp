@@ -2,9 +2,9 @@
 
 #include "account/model/ManagerRegistry.h"
 #include "runes/GemManager.h"
-#include "runes/RuneInfoUI.h"
 #include "runes/RuneManager.h"
 #include "runes/RunesTableRegistration.h"
+#include "runes/ui/RuneInfoUI.h"
 
 namespace Game {
 

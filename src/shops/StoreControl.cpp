@@ -19,13 +19,13 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "shops/OpenBoxUIControl.h"
 #include "shops/StoreManager.h"
 #include "shops/data/CustomDropData.h"
 #include "shops/data/CustomGiftData.h"
 #include "shops/data/CustomStoreProduct.h"
 #include "shops/data/NewStoreProduct.h"
 #include "shops/data/NewStoreStaticData.h"
+#include "shops/ui/OpenBoxUIControl.h"
 
 namespace Game {
 

@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ItemIconControl.h"
-#include "social/FriendObject.h"
 #include "social/data/HeadFrameStaticData.h"
 #include "social/data/HeadPicStaticData.h"
+#include "social/ui/FriendObject.h"
 
 namespace Game {
 

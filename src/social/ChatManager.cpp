@@ -20,7 +20,7 @@
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
-#include "social/ChatPanel.h"
+#include "social/ui/ChatPanel.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 
 #include "core/ui/UiText.h"
 #include "items/data/Screens.h"
-#include "shops/GetNewRoleShowPanel.h"
+#include "shops/ui/GetNewRoleShowPanel.h"
 
 namespace Game {
 

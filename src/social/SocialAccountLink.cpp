@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountInfoListPanel.h"
 #include "account/FBHelper.h"
-#include "account/LoginUIControl.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfoList.h"
 #include "account/model/AccountManager.h"
+#include "account/ui/AccountInfoListPanel.h"
+#include "account/ui/LoginUIControl.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/SavedLogin.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "account/BindAccountPanel.h"
-#include "account/IosChinaLoginPanel.h"
 #include "account/SignInFixture.h"
+#include "account/ui/BindAccountPanel.h"
+#include "account/ui/IosChinaLoginPanel.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
 #include "engine/storage/StoredSettings.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountInfoListPanel.h"
+#include "account/ui/AccountInfoListPanel.h"
 #include "core/client/CoreRegistration.h"
 #include "core/client/GameControlLogin.h"
 #include "core/ui/CanvasControl.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountInfoListPanel.h"
 #include "account/AccountLoginServices.h"
 #include "account/PendrixControl.h"
-#include "account/PendrixLoginPanel.h"
-#include "account/RemoveAccountLoginBox.h"
-#include "account/ServerSelectPanel.h"
 #include "account/SignInFixture.h"
+#include "account/ui/AccountInfoListPanel.h"
+#include "account/ui/PendrixLoginPanel.h"
+#include "account/ui/RemoveAccountLoginBox.h"
+#include "account/ui/ServerSelectPanel.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"

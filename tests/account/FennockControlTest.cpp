@@ -5,9 +5,9 @@
 
 #include "account/FennockAndroidPluginCallback.h"
 #include "account/FennockControl.h"
-#include "account/FennockLoginPanel.h"
 #include "account/SignInFixture.h"
 #include "account/data/LoginInfo.h"
+#include "account/ui/FennockLoginPanel.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
 #include "core/client/GameControlLogin.h"

@@ -6,17 +6,17 @@
 
 #include "PlatformServicesFixture.h"
 #include "account/AccountTableRegistration.h"
-#include "account/FBInviteRewardObject.h"
 #include "account/FBManager.h"
-#include "account/FBSharePanel.h"
-#include "account/ScreenshotShareControl.h"
 #include "account/data/FBInviteData.h"
 #include "account/data/FBShareData.h"
+#include "account/ui/FBInviteRewardObject.h"
+#include "account/ui/FBSharePanel.h"
+#include "account/ui/ScreenshotShareControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "items/CreateItemResult.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/ui/ExtraRewardUIControl.h"
 
 namespace {
 

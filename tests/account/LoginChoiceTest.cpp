@@ -4,9 +4,9 @@
 #include <string>
 
 #include "account/PendrixControl.h"
-#include "account/PendrixLoginPanel.h"
 #include "account/SignInFixture.h"
 #include "account/data/LoginInfo.h"
+#include "account/ui/PendrixLoginPanel.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
 #include "core/client/GameControlLogin.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "account/ContractUIControl.h"
-#include "account/JapLawsPanel.h"
-#include "account/PendrixContractPanel.h"
-#include "account/PendrixCustomServicePanel.h"
 #include "account/model/AccountManager.h"
+#include "account/ui/ContractUIControl.h"
+#include "account/ui/JapLawsPanel.h"
+#include "account/ui/PendrixContractPanel.h"
+#include "account/ui/PendrixCustomServicePanel.h"
 #include "content/Languages.h"
 #include "core/client/CoreRegistration.h"
 #include "core/ui/CanvasControl.h"

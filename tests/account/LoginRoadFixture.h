@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "account/AccountLoginServices.h"
-#include "account/ContractUIControl.h"
-#include "account/LoginUIControl.h"
-#include "account/ServerSelectPanel.h"
+#include "account/ui/ContractUIControl.h"
+#include "account/ui/LoginUIControl.h"
+#include "account/ui/ServerSelectPanel.h"
 #include "content/LocalizationText.h"
 #include "core/StartupFixture.h"
 #include "core/client/GameControlLogin.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "LoginRoadFixture.h"
-#include "account/LoginBulletinUIControl.h"
 #include "account/ServerListSource.h"
 #include "account/data/AccountData.h"
 #include "account/data/DBInfo.h"
 #include "account/data/DBInfoContainer.h"
 #include "account/model/AccountManager.h"
+#include "account/ui/LoginBulletinUIControl.h"
 #include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "devserver/DevStore.h"

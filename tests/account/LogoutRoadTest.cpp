@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "account/LoginUIControl.h"
-#include "account/LogoutPanel.h"
 #include "account/PendrixControl.h"
-#include "account/PendrixLoginPanel.h"
 #include "account/SignInFixture.h"
+#include "account/ui/LoginUIControl.h"
+#include "account/ui/LogoutPanel.h"
+#include "account/ui/PendrixLoginPanel.h"
 #include "core/SavedLogin.h"
 #include "core/client/GameControlLogin.h"
 #include "support/ScreenDriver.h"

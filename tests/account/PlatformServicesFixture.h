@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "account/AdMobPanel.h"
 #include "account/AdModManager.h"
 #include "account/NotificationSettings.h"
 #include "account/data/AccountData.h"
@@ -17,6 +16,7 @@
 #include "account/data/LevelEventStaticData.h"
 #include "account/data/LoginInfo.h"
 #include "account/model/AccountManager.h"
+#include "account/ui/AdMobPanel.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
 #include "core/widgets/WidgetTest.h"

@@ -7,10 +7,10 @@
 
 #include "account/NalvexControl.h"
 #include "account/NalvexLogin.h"
-#include "account/NalvexLoginPanel.h"
 #include "account/NalvexUser.h"
 #include "account/PortalFixture.h"
 #include "account/data/LoginInfo.h"
+#include "account/ui/NalvexLoginPanel.h"
 #include "engine/base/Log.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/ScreenDriver.h"

@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "PlatformServicesFixture.h"
-#include "account/AdMobPanel.h"
 #include "account/AdModManager.h"
 #include "account/MobileAdsControl.h"
 #include "account/SdkManager.h"
 #include "account/data/AdMobData.h"
 #include "account/data/SocialInfo.h"
+#include "account/ui/AdMobPanel.h"
 #include "core/MiscSetting.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/device/sdk/RewardedAdverts.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/data/ItemData.h"
-#include "lobby/LobbyToolBar.h"
+#include "items/ui/ExtraRewardUIControl.h"
+#include "lobby/ui/LobbyToolBar.h"
 #include "quests/QuestManager.h"
 #include "support/client/FakeSettings.h"
 

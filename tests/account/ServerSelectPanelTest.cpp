@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "account/ServerInfoUI.h"
-#include "account/ServerSelectPanel.h"
 #include "account/data/DBInfo.h"
 #include "account/data/DBInfoContainer.h"
+#include "account/ui/ServerInfoUI.h"
+#include "account/ui/ServerSelectPanel.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
 #include "core/client/CoreRegistration.h"

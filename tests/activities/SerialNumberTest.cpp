@@ -5,18 +5,18 @@
 #include <string>
 #include <thread>
 
-#include "activities/SerialNumberEventObject.h"
 #include "activities/SerialNumberManager.h"
-#include "activities/SerialNumberUIControl.h"
 #include "activities/data/SerialNumberEventInfo.h"
 #include "activities/data/SerialNumberRecords.h"
+#include "activities/ui/SerialNumberEventObject.h"
+#include "activities/ui/SerialNumberUIControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/UiText.h"
 #include "devserver/DevEventStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyMainUIControl.h"
+#include "lobby/ui/LobbyMainUIControl.h"
 #include "support/client/FakeConfirm.h"
 #include "support/client/LobbyTest.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "account/ContractUIControl.h"
-#include "account/PendrixLoginPanel.h"
-#include "account/ServerSelectPanel.h"
+#include "account/ui/ContractUIControl.h"
+#include "account/ui/PendrixLoginPanel.h"
+#include "account/ui/ServerSelectPanel.h"
 #include "app/AppOptions.h"
 #include "app/HeadlessInstall.h"
 #include "core/ClientServices.h"

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "activities/DayActivitySceneUI.h"
+#include "activities/ui/DayActivitySceneUI.h"
 #include "challenges/AbyssManager.h"
-#include "challenges/AbyssPanel.h"
-#include "challenges/AbyssPlayerInfoUI.h"
-#include "challenges/AbyssResultPanel.h"
 #include "challenges/data/AbyssPlayerContainer.h"
 #include "challenges/data/AbyssPlayerData.h"
+#include "challenges/ui/AbyssPanel.h"
+#include "challenges/ui/AbyssPlayerInfoUI.h"
+#include "challenges/ui/AbyssResultPanel.h"
 #include "core/MiscSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "account/data/AccountInfo.h"
-#include "challenges/CoGameResultPanel.h"
-#include "challenges/PVPKingPanel.h"
+#include "challenges/ui/CoGameResultPanel.h"
+#include "challenges/ui/PVPKingPanel.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/ui/MessageBoxControl.h"

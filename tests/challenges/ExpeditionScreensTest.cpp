@@ -5,21 +5,21 @@
 #include <vector>
 
 #include "challenges/ExpeditionManager.h"
-#include "challenges/ExpeditionPanel.h"
-#include "challenges/ExpeditionRoleUI.h"
-#include "challenges/ExpeditionSceneUI.h"
 #include "challenges/data/ExpeditionData.h"
+#include "challenges/ui/ExpeditionPanel.h"
+#include "challenges/ui/ExpeditionRoleUI.h"
+#include "challenges/ui/ExpeditionSceneUI.h"
 #include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Slider.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/ui/ExtraRewardUIControl.h"
 #include "net/http/WWWManager.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
-#include "roles/RoleSettingItem.h"
+#include "progression/ui/team/EnterSceneUIControl.h"
+#include "roles/ui/RoleSettingItem.h"
 #include "support/client/KnownAccountPlayTest.h"
 
 namespace expedition_screens_test {

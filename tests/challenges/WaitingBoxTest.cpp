@@ -1,11 +1,11 @@
 // The matching wait box in the logged-in client: its running number on the device clock and its cancel action.
 #include <gtest/gtest.h>
 
-#include "challenges/WaitingBox.h"
+#include "challenges/ui/WaitingBox.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyToolBar.h"
+#include "lobby/ui/LobbyToolBar.h"
 #include "progression/StageControl.h"
 #include "support/client/KnownAccountPlayTest.h"
 

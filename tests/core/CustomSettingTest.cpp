@@ -7,10 +7,10 @@
 #include "combat/CharacterControl.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "engine/core/Time.h"
-#include "lobby/LobbyToolBar.h"
-#include "lobby/SettingsUIControl.h"
+#include "lobby/ui/LobbyToolBar.h"
+#include "lobby/ui/SettingsUIControl.h"
 #include "presentation/PostProcessingControl.h"
-#include "progression/EndGameRewardUIControl.h"
+#include "progression/ui/EndGameRewardUIControl.h"
 #include "stage/ShowPanel.h"
 #include "support/client/FakeAccountProgress.h"
 

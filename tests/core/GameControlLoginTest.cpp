@@ -3,17 +3,17 @@
 #include <chrono>
 #include <thread>
 
-#include "account/AccountInfoListPanel.h"
 #include "account/AccountLoginServices.h"
 #include "account/AccountStartupServices.h"
 #include "account/AdModManager.h"
 #include "account/LocalNotificationNew.h"
 #include "account/MobileAdsControl.h"
-#include "account/PendrixLoginPanel.h"
 #include "account/ServerListSource.h"
-#include "account/ServerSelectPanel.h"
 #include "account/data/DBInfo.h"
 #include "account/data/DBInfoContainer.h"
+#include "account/ui/AccountInfoListPanel.h"
+#include "account/ui/PendrixLoginPanel.h"
+#include "account/ui/ServerSelectPanel.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/SavedLogin.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "lobby/ButtonClickEffectControl.h"
+#include "lobby/ui/ButtonClickEffectControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "presentation/GameCameraControl.h"
 #include "progression/StageControl.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "devtools/AccountSelectPanel.h"
+#include "devtools/ui/AccountSelectPanel.h"
 #include "engine/base/DevelopmentRun.h"
 #include "engine/core/GameObject.h"
 #include "support/client/ScreenTest.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/ConsoleWindow.h"
+#include "devtools/ui/ConsoleWindow.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

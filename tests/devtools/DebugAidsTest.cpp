@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "devtools/DebugAids.h"
+#include "devtools/ui/DebugAids.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/DebugInfoUI.h"
+#include "devtools/ui/DebugInfoUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/VersionControlManager.h"
-#include "devtools/GmCmdUIControl.h"
+#include "devtools/ui/GmCmdUIControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "engine/ui/Button.h"
-#include "lobby/SettingsUIControl.h"
+#include "lobby/ui/SettingsUIControl.h"
 #include "support/client/KnownAccountPlayTest.h"
 #include "support/client/ScreenTest.h"
 

@@ -13,10 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/MonthCardManager.h"
-#include "events/MonthCardPanel.h"
 #include "events/data/MonthCardRecords.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "quests/QuestPanel.h"
+#include "events/ui/MonthCardPanel.h"
+#include "lobby/ui/LobbyMainUIControl.h"
+#include "quests/ui/QuestPanel.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
 

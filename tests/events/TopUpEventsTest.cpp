@@ -20,10 +20,10 @@
 #include "events/AddGoldRewardManager_B.h"
 #include "events/AddGoldRewardManager_C.h"
 #include "events/AddGoldRewardManager_Step.h"
-#include "events/AddGoldReward_StepItem.h"
-#include "events/EventCountdown.h"
+#include "events/ui/AddGoldReward_StepItem.h"
+#include "events/ui/EventCountdown.h"
 #include "items/CreateItemResult.h"
-#include "lobby/LobbyToolBar.h"
+#include "lobby/ui/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "support/client/LobbyTest.h"
 

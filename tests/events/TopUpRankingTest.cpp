@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "activities/ActivityRankBoardItem.h"
-#include "activities/ActivityRankBoardPanel.h"
 #include "activities/data/BaseBusinessActivityTable.h"
+#include "activities/ui/ActivityRankBoardItem.h"
+#include "activities/ui/ActivityRankBoardPanel.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/CustomColor.h"
@@ -18,9 +18,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
-#include "events/AddGoldRankItem.h"
 #include "events/AddGoldRankManager.h"
-#include "events/AddGoldRankPanel.h"
+#include "events/ui/AddGoldRankItem.h"
+#include "events/ui/AddGoldRankPanel.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

@@ -6,18 +6,18 @@
 #include "ScreenFixture.h"
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/ItemGridListUIControl.h"
-#include "equipment/EquipmentInfo.h"
 #include "equipment/data/EquipData.h"
-#include "items/BackpackUIControl.h"
+#include "equipment/ui/EquipmentInfo.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfoProps.h"
+#include "items/ui/BackpackUIControl.h"
+#include "items/ui/ItemInfoProps.h"
 #include "pets/data/PetData.h"
-#include "runes/RuneInfoUI.h"
-#include "runes/RuneSetItem.h"
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"
 #include "runes/data/RuneData.h"
 #include "runes/data/RuneSetStaticData.h"
+#include "runes/ui/RuneInfoUI.h"
+#include "runes/ui/RuneSetItem.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "IconFixture.h"
-#include "items/DropDKPItem.h"
-#include "items/DropInfoControl.h"
-#include "items/DropUIItem.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/data/DropMainStaticData.h"
 #include "items/data/DropManagerStaticData.h"
+#include "items/ui/DropDKPItem.h"
+#include "items/ui/DropInfoControl.h"
+#include "items/ui/DropUIItem.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {

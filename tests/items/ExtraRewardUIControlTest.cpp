@@ -7,7 +7,7 @@
 #include "core/model/GameControl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
-#include "items/ExtraRewardUIControl.h"
+#include "items/ui/ExtraRewardUIControl.h"
 #include "presentation/EffectControl.h"
 #include "support/client/FakeWidgetServices.h"
 

@@ -9,11 +9,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "items/ItemExchangeFormulaItem.h"
-#include "items/ItemExchangePanel.h"
 #include "items/data/ItemExchangeStaticData.h"
 #include "items/data/ItemStaticData.h"
-#include "runes/PetForgingPanel.h"
+#include "items/ui/ItemExchangeFormulaItem.h"
+#include "items/ui/ItemExchangePanel.h"
+#include "runes/ui/PetForgingPanel.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "core/BaseBitData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "items/ItemExchangeFormulaItem.h"
 #include "items/ItemExchangeManager.h"
 #include "items/data/ItemExchangeStaticData.h"
+#include "items/ui/ItemExchangeFormulaItem.h"
 #include "quests/QuestManager.h"
 
 namespace item_server_test {

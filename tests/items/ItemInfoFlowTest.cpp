@@ -6,10 +6,10 @@
 
 #include "ScreenFixture.h"
 #include "core/ui/UiAssetLoader.h"
-#include "items/BackpackUIControl.h"
-#include "items/ItemInfoProps.h"
 #include "items/ItemManager.h"
-#include "items/SellAmountItemPanel.h"
+#include "items/ui/BackpackUIControl.h"
+#include "items/ui/ItemInfoProps.h"
+#include "items/ui/SellAmountItemPanel.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include "ScreenFixture.h"
 #include "character/data/RoleData.h"
 #include "engine/core/Engine.h"
-#include "equipment/EquipmentInfo.h"
 #include "equipment/data/EquipData.h"
-#include "items/BackpackUIControl.h"
+#include "equipment/ui/EquipmentInfo.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemInfoProps.h"
-#include "items/SellAmountItemPanel.h"
+#include "items/ui/BackpackUIControl.h"
+#include "items/ui/ItemInfoProps.h"
+#include "items/ui/SellAmountItemPanel.h"
 #include "roles/data/FashionStaticData.h"
-#include "runes/RuneInfoUI.h"
 #include "runes/data/RuneData.h"
+#include "runes/ui/RuneInfoUI.h"
 
 namespace {
 

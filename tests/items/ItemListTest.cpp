@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "IconFixture.h"
-#include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/ui/LimitedTimeActivityPanel.h"
 #include "core/client/WidgetWiring.h"
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
-#include "items/ItemListUIControl.h"
-#include "items/ItemSelectPanel.h"
 #include "items/ItemsInstall.h"
 #include "items/ItemsRowControl.h"
+#include "items/ui/ItemListUIControl.h"
+#include "items/ui/ItemSelectPanel.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {

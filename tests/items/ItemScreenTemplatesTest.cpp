@@ -3,8 +3,8 @@
 #include "ScreenFixture.h"
 #include "core/ui/UiAssetLoader.h"
 #include "engine/assets/Template.h"
-#include "equipment/EquipmentInfo.h"
-#include "runes/RuneInfoUI.h"
+#include "equipment/ui/EquipmentInfo.h"
+#include "runes/ui/RuneInfoUI.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "IconFixture.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/Time.h"
-#include "items/ExtraRewardUIControl.h"
-#include "items/ItemSelectPanel.h"
 #include "items/ItemsInstall.h"
 #include "items/data/Screens.h"
+#include "items/ui/ExtraRewardUIControl.h"
+#include "items/ui/ItemSelectPanel.h"
 
 namespace {
 

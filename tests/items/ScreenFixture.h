@@ -25,9 +25,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemControl.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"
+#include "items/ui/ItemInfo_FullScreen.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ScreenScene.h"
 

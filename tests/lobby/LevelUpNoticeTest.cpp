@@ -15,8 +15,8 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
-#include "lobby/DescriptionPanel.h"
-#include "lobby/LevelUpCheckUIControl.h"
+#include "lobby/ui/DescriptionPanel.h"
+#include "lobby/ui/LevelUpCheckUIControl.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace {

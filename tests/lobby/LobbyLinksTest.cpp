@@ -10,12 +10,12 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyToolBarTitleControl.h"
 #include "engine/base/Log.h"
-#include "lobby/DescriptionPanel.h"
 #include "lobby/LobbyRoleControl.h"
-#include "lobby/SettingsUIControl.h"
+#include "lobby/ui/DescriptionPanel.h"
+#include "lobby/ui/SettingsUIControl.h"
 #include "quests/QuestGoTarget.h"
 #include "quests/data/QuestStaticData.h"
-#include "social/FriendUIControl.h"
+#include "social/ui/FriendUIControl.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/SettingsUIControl.h"
+#include "lobby/ui/LobbyMainUIControl.h"
+#include "lobby/ui/SettingsUIControl.h"
 #include "shops/data/NewStoreStaticData.h"
 #include "social/ChatManager.h"
-#include "social/MarqueeUIBottom.h"
-#include "social/MarqueeUIControl.h"
+#include "social/ui/MarqueeUIBottom.h"
+#include "social/ui/MarqueeUIControl.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "account/FBManager.h"
-#include "account/FBSharePanel.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
 #include "account/model/AccountManager.h"
+#include "account/ui/FBSharePanel.h"
 #include "activities/ActivityManager.h"
 #include "activities/CostGoldRewardManager.h"
 #include "activities/GrowthPlanManager.h"
@@ -38,7 +38,7 @@
 #include "guilds/GuildManager.h"
 #include "guilds/data/GuildData.h"
 #include "items/data/ItemData.h"
-#include "lobby/LobbyMainUIControl.h"
+#include "lobby/ui/LobbyMainUIControl.h"
 #include "net/http/WWWError.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/NetCustomStore.h"

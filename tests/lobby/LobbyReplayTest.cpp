@@ -11,9 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/reflect/Reflect.h"
-#include "guilds/GuildPanel.h"
-#include "quests/QuestPanel.h"
+#include "guilds/ui/GuildPanel.h"
 #include "quests/data/TeachingStaticData.h"
+#include "quests/ui/QuestPanel.h"
 #include "support/client/ClientTest.h"
 
 namespace lobby_replay_test {

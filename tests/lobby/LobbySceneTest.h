@@ -25,7 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
 #include "lobby/LobbyControl.h"
-#include "lobby/LobbyMainUIControl.h"
+#include "lobby/ui/LobbyMainUIControl.h"
 #include "presentation/LobbyCameraControl.h"
 #include "stage/BattleRegistration.h"
 #include "support/SourceDir.h"

@@ -18,9 +18,9 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
-#include "lobby/LobbyMainUIControl.h"
-#include "lobby/LobbyToolBar.h"
-#include "shops/BuyEnergyPopupUIControl.h"
+#include "lobby/ui/LobbyMainUIControl.h"
+#include "lobby/ui/LobbyToolBar.h"
+#include "shops/ui/BuyEnergyPopupUIControl.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeClientLinks.h"
 

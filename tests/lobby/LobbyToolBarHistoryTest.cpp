@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "LobbyBarFixture.h"
-#include "challenges/PVENetMessageBox.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "core/ui/LobbyToolBarTitleControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/UIObjects.h"
-#include "lobby/DescriptionPanel.h"
+#include "lobby/ui/DescriptionPanel.h"
 #include "quests/TeachingControl.h"
-#include "quests/TeachingUIPanel.h"
 #include "quests/data/TeachingStaticData.h"
-#include "social/ChatPanel.h"
+#include "quests/ui/TeachingUIPanel.h"
+#include "social/ui/ChatPanel.h"
 
 namespace {
 

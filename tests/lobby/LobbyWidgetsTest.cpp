@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "lobby/ButtonClickEffectControl.h"
+#include "lobby/ui/ButtonClickEffectControl.h"
 #include "support/SourceDir.h"
 #include "support/client/ScreenTest.h"
 

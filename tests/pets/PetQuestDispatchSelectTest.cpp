@@ -8,7 +8,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "pets/PetQuest.h"
-#include "pets/PetQuestDispatchSelectUI.h"
+#include "pets/ui/PetQuestDispatchSelectUI.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "items/IconFixture.h"
-#include "pets/PetRewardUIControl.h"
 #include "pets/data/PetShowStaticData.h"
+#include "pets/ui/PetRewardUIControl.h"
 #include "presentation/EffectControl.h"
 
 namespace icon_test {

@@ -19,7 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "events/data/BattlePassBuyRecord.h"
-#include "lobby/SettingsUIControl.h"
+#include "lobby/ui/SettingsUIControl.h"
 #include "presentation/AutoFightControl.h"
 #include "presentation/BattleHUDControl.h"
 #include "progression/StageControl.h"

@@ -12,7 +12,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/LobbyToolBar.h"
+#include "lobby/ui/LobbyToolBar.h"
 #include "net/http/NetworkSetting.h"
 #include "progression/LobbyReturn.h"
 #include "progression/StageControl.h"

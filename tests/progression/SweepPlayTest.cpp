@@ -9,14 +9,14 @@
 #include "core/ui/ConnectionUI.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
-#include "items/ExtraRewardUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
+#include "items/ui/ExtraRewardUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/ui/team/EnterSceneUIControl.h"
 #include "support/client/KnownAccountPlayTest.h"
 
 namespace {

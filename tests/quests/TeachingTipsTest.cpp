@@ -7,7 +7,7 @@
 #include "core/MiscSetting.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/GameObject.h"
-#include "quests/TeachingUIControl.h"
+#include "quests/ui/TeachingUIControl.h"
 #include "support/client/FakeSettings.h"
 #include "support/client/LobbyTest.h"
 

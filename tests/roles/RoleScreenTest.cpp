@@ -16,8 +16,8 @@
 #include "items/data/ItemData.h"
 #include "lobby/LobbySceneTest.h"
 #include "progression/StageControl.h"
-#include "roles/PlayerInfoPanel.h"
-#include "roles/RoleUIControl.h"
+#include "roles/ui/PlayerInfoPanel.h"
+#include "roles/ui/RoleUIControl.h"
 #include "stage/LoadLevelInfo.h"
 #include "support/SourceDir.h"
 

@@ -12,7 +12,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIObjects.h"
-#include "roles/RoleSortingPanel.h"
+#include "roles/ui/RoleSortingPanel.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "items/ItemsInstall.h"
 #include "items/data/ItemData.h"
 #include "roles/SkillManager.h"
-#include "roles/skills/SkillInfoUIControl.h"
+#include "roles/ui/skills/SkillInfoUIControl.h"
 #include "support/client/DemoTables.h"
 #include "support/client/ScreenTest.h"
 

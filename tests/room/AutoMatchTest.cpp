@@ -4,7 +4,7 @@
 
 #include "challenges/AutoMatchControl.h"
 #include "challenges/PVELobbyControlContext.h"
-#include "challenges/PVENetMessageBox.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "engine/core/Engine.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"

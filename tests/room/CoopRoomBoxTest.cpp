@@ -7,13 +7,13 @@
 
 #include "challenges/BackgroundPVEButton.h"
 #include "challenges/PVELobbyControlContext.h"
-#include "challenges/PVENetMessageBox.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyToolBar.h"
+#include "lobby/ui/LobbyToolBar.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/ui/team/EnterSceneUIControl.h"
 #include "rooms/data/RoomInfo.h"
 
 namespace room_test {

@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/CoGameRoomListPanel.h"
-#include "challenges/CreateRoomPanels.h"
-#include "challenges/PVERoomDBInfoUI.h"
+#include "challenges/ui/CoGameRoomListPanel.h"
+#include "challenges/ui/CreateRoomPanels.h"
+#include "challenges/ui/PVERoomDBInfoUI.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/TimeHelper.h"
@@ -24,11 +24,11 @@
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
 #include "progression/StageManager.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/ui/team/EnterSceneUIControl.h"
 #include "rooms/PVERoomDBInfoContainer.h"
 #include "rooms/RoomControl.h"
 #include "rooms/data/RoomInfo.h"
-#include "shops/BuyEnergyPopupUIControl.h"
+#include "shops/ui/BuyEnergyPopupUIControl.h"
 
 namespace room_test {
 namespace coop_list {

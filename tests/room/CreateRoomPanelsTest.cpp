@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "activities/ActivityUIControl.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/CreateRoomPanels.h"
+#include "activities/ui/ActivityUIControl.h"
+#include "challenges/ui/CreateRoomPanels.h"
 #include "progression/data/SceneStaticData.h"
 
 namespace room_test {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "challenges/KingPlayerInfoUI.h"
-#include "challenges/KingResultPanel.h"
+#include "challenges/ui/KingPlayerInfoUI.h"
+#include "challenges/ui/KingResultPanel.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"

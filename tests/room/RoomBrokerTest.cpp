@@ -8,7 +8,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "challenges/ChallengeBattleLinks.h"
-#include "challenges/PVENetMessageBox.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"

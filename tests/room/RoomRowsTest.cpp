@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "challenges/NetPlayerItem.h"
+#include "challenges/ui/NetPlayerItem.h"
 #include "content/LocalizationText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "account/data/AccountInfo.h"
-#include "challenges/KingPlayerInfoUI.h"
-#include "challenges/KingResultPanel.h"
+#include "challenges/ui/KingPlayerInfoUI.h"
+#include "challenges/ui/KingResultPanel.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
 #include "content/LocalizationText.h"

@@ -10,7 +10,7 @@
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "runes/GemUpgradePanel.h"
+#include "runes/ui/GemUpgradePanel.h"
 #include "support/client/ClientTest.h"
 #include "support/client/DemoTables.h"
 #include "support/client/ScreenScene.h"

@@ -14,11 +14,11 @@
 #include "core/widgets/AttrItem.h"
 #include "engine/core/Engine.h"
 #include "items/data/ItemData.h"
-#include "runes/RuneInfoUI.h"
 #include "runes/RuneManager.h"
 #include "runes/data/RuneBasicStaticData.h"
 #include "runes/data/RuneData.h"
 #include "runes/data/RuneLevelGroupStaticData.h"
+#include "runes/ui/RuneInfoUI.h"
 #include "support/SourceDir.h"
 #include "support/client/ScreenScene.h"
 

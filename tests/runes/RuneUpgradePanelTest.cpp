@@ -9,9 +9,9 @@
 #include "core/ui/UiAssetLoader.h"
 #include "core/widgets/AttrItem.h"
 #include "items/data/ItemData.h"
-#include "runes/RuneInfoUI.h"
-#include "runes/RuneUpgradePanel.h"
 #include "runes/data/RuneData.h"
+#include "runes/ui/RuneInfoUI.h"
+#include "runes/ui/RuneUpgradePanel.h"
 #include "support/client/ScreenScene.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "core/ui/UiAssetLoader.h"
 #include "engine/core/Engine.h"
 #include "items/data/ItemData.h"
-#include "runes/RuneInfoUI.h"
-#include "runes/RuneItem.h"
-#include "runes/RunePopupInfoUI.h"
-#include "runes/RuneSellPanel.h"
-#include "runes/RuneSetItem.h"
+#include "runes/ui/RuneInfoUI.h"
+#include "runes/ui/RuneItem.h"
+#include "runes/ui/RunePopupInfoUI.h"
+#include "runes/ui/RuneSellPanel.h"
+#include "runes/ui/RuneSetItem.h"
 #include "support/client/ScreenScene.h"
 
 namespace {

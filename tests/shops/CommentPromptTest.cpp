@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/FakeApplication.h"
 #include "engine/device/ServicesOverride.h"
-#include "shops/BuySummonTicketPopupUIControl.h"
-#include "shops/CommentUIControl.h"
+#include "shops/ui/BuySummonTicketPopupUIControl.h"
+#include "shops/ui/CommentUIControl.h"
 #include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"
 

@@ -9,9 +9,9 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "items/data/ItemStaticData.h"
-#include "shops/DropListPanel.h"
-#include "shops/NewStoreDropInfoUIControl.h"
 #include "shops/data/SummonProStaticData.h"
+#include "shops/ui/DropListPanel.h"
+#include "shops/ui/NewStoreDropInfoUIControl.h"
 #include "support/client/ScreenTest.h"
 
 namespace drop_list {

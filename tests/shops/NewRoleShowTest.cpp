@@ -18,9 +18,9 @@
 #include "items/data/ItemStaticData.h"
 #include "presentation/SoundControl.h"
 #include "roles/data/RoleDateStaticData.h"
-#include "shops/ChangePetPic.h"
-#include "shops/GetNewRoleShow.h"
-#include "shops/GetNewRoleShowPanel.h"
+#include "shops/ui/ChangePetPic.h"
+#include "shops/ui/GetNewRoleShow.h"
+#include "shops/ui/GetNewRoleShowPanel.h"
 #include "support/client/FakeSettings.h"
 #include "support/client/ScreenTest.h"
 

@@ -20,10 +20,6 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "shops/DropListPanel.h"
-#include "shops/LeftBtnUIControl.h"
-#include "shops/NewStoreUIControl.h"
-#include "shops/StoreProductItemControl.h"
 #include "shops/data/NewStoreProduct.h"
 #include "shops/data/NewStoreProducts.h"
 #include "shops/data/NewStoreStaticData.h"
@@ -31,6 +27,10 @@
 #include "shops/data/NewStoreSummonSpecialData.h"
 #include "shops/data/NewStoreSummonSpecialLoopAndOnlySetting.h"
 #include "shops/data/SummonProStaticData.h"
+#include "shops/ui/DropListPanel.h"
+#include "shops/ui/LeftBtnUIControl.h"
+#include "shops/ui/NewStoreUIControl.h"
+#include "shops/ui/StoreProductItemControl.h"
 #include "support/client/ScreenTest.h"
 
 namespace summon_screen {

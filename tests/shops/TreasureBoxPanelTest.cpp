@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "shops/TreasureBoxPanel.h"
+#include "shops/ui/TreasureBoxPanel.h"
 #include "support/client/ScreenTest.h"
 
 namespace {

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "account/data/AccountData.h"
-#include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/CoGameRoomListPanel.h"
+#include "activities/ui/LimitedTimeActivityPanel.h"
+#include "challenges/ui/CoGameRoomListPanel.h"
 #include "core/ui/CanvasControl.h"
 #include "engine/core/GameObject.h"
-#include "events/BattlePassUIControl.h"
+#include "events/ui/BattlePassUIControl.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneData.h"
-#include "shops/NewStoreUIControl.h"
+#include "shops/ui/NewStoreUIControl.h"
 #include "social/BannerManager.h"
-#include "social/BannerUIControl.h"
+#include "social/ui/BannerUIControl.h"
 #include "support/client/FakeWidgetServices.h"
 #include "support/client/LobbyTest.h"
 

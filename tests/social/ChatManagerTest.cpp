@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "items/data/ItemStaticData.h"
 #include "social/ChatManager.h"
-#include "social/ChatPanel.h"
 #include "social/data/ChatBlockSettingStaticData.h"
+#include "social/ui/ChatPanel.h"
 #include "support/client/ClientTest.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "social/FriendManager.h"
-#include "social/GFInviteRewardObject.h"
-#include "social/GameFriendObject.h"
 #include "social/data/GFInviteRewardStaticData.h"
 #include "social/data/GameFriendData.h"
+#include "social/ui/GFInviteRewardObject.h"
+#include "social/ui/GameFriendObject.h"
 #include "support/client/SocialScreenTest.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
-#include "social/MarqueeImageUIControl.h"
+#include "social/ui/MarqueeImageUIControl.h"
 #include "support/client/ClientTest.h"
 
 namespace {

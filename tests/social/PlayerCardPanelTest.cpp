@@ -12,13 +12,13 @@
 #include "engine/ui/Text.h"
 #include "guilds/GuildManager.h"
 #include "guilds/data/GuildData.h"
-#include "roles/RoleSettingItem.h"
+#include "roles/ui/RoleSettingItem.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendManager.h"
-#include "social/PlayerCardPanel.h"
-#include "social/RankItemUI.h"
 #include "social/data/PlayerCard.h"
 #include "social/data/RankData.h"
+#include "social/ui/PlayerCardPanel.h"
+#include "social/ui/RankItemUI.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "presentation/BattleHUDControl.h"
-#include "progression/EndGameStarUIControl.h"
+#include "progression/ui/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ShowPanel.h"
 #include "stage/StageMissionControl.h"

@@ -18,7 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "presentation/BattleHUDControl.h"
-#include "progression/EndGameStarUIControl.h"
+#include "progression/ui/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ShowPanel.h"
 #include "support/client/BattlePlayTest.h"

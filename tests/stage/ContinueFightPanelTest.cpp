@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "progression/StageControl.h"
-#include "progression/team/EnterSceneUIControl.h"
+#include "progression/ui/team/EnterSceneUIControl.h"
 #include "stage/ContinueFightPanel.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageInstall.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "progression/EndGameFailUIControl.h"
-#include "progression/EndGameRewardUIControl.h"
-#include "progression/EndGameStarUIControl.h"
+#include "progression/ui/EndGameFailUIControl.h"
+#include "progression/ui/EndGameRewardUIControl.h"
+#include "progression/ui/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/ILevelDesignPolicy.h"
 #include "stage/LevelDesignControl.h"

@@ -34,7 +34,7 @@
 #include "progression/StageControl.h"
 #include "progression/UnlimitedTowerManager.h"
 #include "progression/data/SceneData.h"
-#include "quests/TeachingUIControl.h"
+#include "quests/ui/TeachingUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"

@@ -28,7 +28,7 @@
 #include "presentation/BattleHUDControl.h"
 #include "presentation/GameCameraControl.h"
 #include "presentation/SoundControl.h"
-#include "progression/EndGameStarUIControl.h"
+#include "progression/ui/EndGameStarUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/ShowPanel.h"

@@ -20,7 +20,7 @@
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/SignInManager.h"
 #include "guilds/GuildBossManager.h"
-#include "guilds/GuildBossPanel.h"
+#include "guilds/ui/GuildBossPanel.h"
 #include "items/ItemManager.h"
 #include "items/data/RecoverItemData.h"
 #include "net/http/HttpManager.h"

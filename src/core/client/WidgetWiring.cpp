@@ -5,8 +5,8 @@
 
 #include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
-#include "activities/LimitedTimeActivityPanel.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/ui/LimitedTimeActivityPanel.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/LobbyLinks.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "UiToolkitTest.h"
-#include "account/AccountInfoListPanel.h"
 #include "account/AccountInstall.h"
-#include "account/LoginBulletinUIControl.h"
-#include "account/ServerSelectPanel.h"
+#include "account/ui/AccountInfoListPanel.h"
+#include "account/ui/LoginBulletinUIControl.h"
+#include "account/ui/ServerSelectPanel.h"
 #include "content/AssetBundleControl.h"
 #include "content/AssetManifest.h"
 #include "content/AssetPackageWriter.h"
@@ -19,8 +19,8 @@
 #include "core/FirstQualitySettingPanel.h"
 #include "core/client/CoreInstall.h"
 #include "core/client/CoreRegistration.h"
-#include "devtools/AccountSelectPanel.h"
 #include "devtools/DevtoolsInstall.h"
+#include "devtools/ui/AccountSelectPanel.h"
 #include "engine/render/Camera.h"
 #include "support/PackageFolders.h"
 #include "support/client/FakeAccountView.h"

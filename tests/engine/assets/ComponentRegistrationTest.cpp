@@ -37,8 +37,8 @@ constexpr RegistrationPlaceCase kRegistrationPlaces[] = {
     {"/work/src/lobby/Tables.hpp", "/work/src/lobby/Other.cpp", false},
     // A library batch names its sources: the header's own source anywhere in the list runs it, a name that only
     // begins or ends like it does not.
-    {"/work/src/lobby/LobbyToolBar.h", "lobby/LobbyMainUIControl.cpp lobby/LobbyToolBar.cpp lobby/Zoo.cpp", true},
-    {"/work/src/lobby/LobbyToolBar.h", "lobby/LobbyToolBar.cpp", true},
+    {"/work/src/lobby/LobbyToolBar.h", "lobby/ui/LobbyMainUIControl.cpp lobby/ui/LobbyToolBar.cpp lobby/Zoo.cpp", true},
+    {"/work/src/lobby/LobbyToolBar.h", "lobby/ui/LobbyToolBar.cpp", true},
     {"/work/src/lobby/LobbyToolBar.h", "lobby/LobbyToolBarCells.cpp lobby/LobbyTool.cpp lobby/XLobbyToolBar.cpp",
      false},
     {"/work/src/lobby/LobbyToolBar.h", "", false},

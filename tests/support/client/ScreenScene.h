@@ -23,9 +23,9 @@
 #include "engine/ui/UIObjects.h"
 #include "items/ItemControl.h"
 #include "items/ItemInfoViews.h"
-#include "items/ItemInfo_FullScreen.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemsInstall.h"
+#include "items/ui/ItemInfo_FullScreen.h"
 #include "support/client/FakeItemScreens.h"
 #include "support/client/ScreenTest.h"
 

@@ -1,0 +1,37 @@
+#include "challenges/ui/ExpeditionRoleUI.h"
+
+#include "challenges/FriendFightHelpManager.h"
+#include "character/data/CharacterStaticData.h"
+#include "character/data/RoleData.h"
+#include "engine/ui/Slider.h"
+#include "items/ItemIconControl.h"
+#include "roles/RoleSelectItemInfo.h"
+#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/RoleSettingUIControl.h"
+
+namespace Game {
+
+ENG_RECORD_DEFINE(ExpeditionRoleUI, ENG_LISTED_FIELDS(GC_EXPEDITION_ROLE_UI_FIELDS))
+
+void ExpeditionRoleUI::SetData(const std::shared_ptr<AccountData>& /*inAccount*/, float inRate,
+                               const std::shared_ptr<CharacterStaticData>& inRow,
+                               const std::shared_ptr<RoleData>& inRole) {
+    if (inRow) {
+        Role = inRow;
+        if (Image) ItemIconControl::GetIconSrpite(inRow->Image, Image.Get());
+    }
+    if (Game::RoleSettingItem* slot = RoleSettingItem.Get()) {
+        RoleSelectItemInfo info;
+        if (inRole) info.GameFriendFightData->SetRole(*inRole);
+        info.HPRate = inRate;
+        slot->SetData(info, RoleSettingUIControl::SettingMode::RoleWithHP_Expedition);
+    }
+    if (HPBar) HPBar->SetValueWithoutNotify(inRate);
+    if (DeadTip) DeadTip->SetActive(inRate <= 0);
+}
+
+void ExpeditionRoleUI::SetNull() {
+    if (Game::RoleSettingItem* slot = RoleSettingItem.Get()) slot->SetNull();
+}
+
+} // namespace Game

@@ -1,8 +1,0 @@
-#include "events/BonusGiftPanel.h"
-
-namespace Game {
-
-ENG_RECORD_DEFINE(BonusGiftPanel, ENG_LISTED_FIELDS(GC_BONUS_GIFT_PANEL_FIELDS))
-ENG_RECORD_DEFINE(NewAccountBonusGiftPanel, ENG_LISTED_FIELDS(GC_BONUS_GIFT_PANEL_FIELDS))
-
-} // namespace Game

@@ -1,0 +1,57 @@
+#include "shops/ShopsInstall.h"
+
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
+#include "shops/data/Screens.h"
+#include "shops/ui/BuyEnergyPopupUIControl.h"
+#include "shops/ui/CustomStoreUIControl.h"
+#include "shops/ui/DropListPanel.h"
+#include "shops/ui/LeftBtnUIControl.h"
+#include "shops/ui/NewStoreUIControl.h"
+#include "shops/ui/StoreUIControl.h"
+
+namespace Game {
+
+void RegisterShopsScreens(ClientServices& services) {
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    router.Register(SummonShopScreen, [](const NoScreenArgs&) { NewStoreUIControl::ShowPanel({}); });
+    router.Register(DynamicStoreScreen, [](const NoScreenArgs&) {
+        StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
+            store.IsDynamicStore = true;
+            store.OnShowRefresh();
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
+        });
+    });
+    router.Register(GiftStoreScreen, [](const NoScreenArgs&) {
+        CustomStoreUIControl::Open(PanelCanvas::Main, [](CustomStoreUIControl& store) {
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
+        });
+    });
+    router.Register(SummonTabScreen, [](const SummonTabArgs& args) {
+        NewStoreUIControl::GetPanel([title = args.title](NewStoreUIControl* summon) {
+            if (!summon) return;
+            for (const auto& tab : summon->LeftBtnControlList)
+                if (tab && tab->StoreName && tab->StoreName->text == title) {
+                    summon->OnShowPanel(*tab);
+                    return;
+                }
+        });
+    });
+    router.Register(ActivityStoreScreen, [](const ActivityStoreArgs& args) {
+        StoreUIControl::Open(PanelCanvas::Main, [activity = args.activity](StoreUIControl& store) {
+            store.IsDynamicStore = true;
+            store.OnShowRefresh();
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
+            store.SetActivityStoreSelect(activity);
+        });
+    });
+    router.Register(DropRatesScreen, [](const DropRatesArgs& args) {
+        DropListPanel::ShowPanel([summonId = args.summonId](DropListPanel* odds) {
+            if (odds) odds->SetData(summonId);
+        });
+    });
+    router.Register(BuyEnergyScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowPanel(); });
+    router.Register(BuyBattlePointsScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowBPPanel(); });
+}
+
+} // namespace Game
