@@ -1,5 +1,8 @@
 #include "shops/ShopsInstall.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"
 #include "shops/data/Screens.h"
@@ -12,16 +15,24 @@
 
 namespace Game {
 
+namespace {
+
+// The store opened as the dynamic (activity) store, refreshed and pushed on the lobby's history; then runs after.
+void OpenDynamicStore(std::function<void(StoreUIControl&)> then) {
+    StoreUIControl::Open(PanelCanvas::Main, [then = std::move(then)](StoreUIControl& store) {
+        store.IsDynamicStore = true;
+        store.OnShowRefresh();
+        ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
+        if (then) then(store);
+    });
+}
+
+} // namespace
+
 void RegisterShopsScreens(ClientServices& services) {
     ScreenRouter& router = services.Get<ScreenRouter>();
     router.Register(SummonShopScreen, [](const NoScreenArgs&) { NewStoreUIControl::ShowPanel({}); });
-    router.Register(DynamicStoreScreen, [](const NoScreenArgs&) {
-        StoreUIControl::Open(PanelCanvas::Main, [](StoreUIControl& store) {
-            store.IsDynamicStore = true;
-            store.OnShowRefresh();
-            ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-        });
-    });
+    router.Register(DynamicStoreScreen, [](const NoScreenArgs&) { OpenDynamicStore({}); });
     router.Register(GiftStoreScreen, [](const NoScreenArgs&) {
         CustomStoreUIControl::Open(PanelCanvas::Main, [](CustomStoreUIControl& store) {
             ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
@@ -38,12 +49,7 @@ void RegisterShopsScreens(ClientServices& services) {
         });
     });
     router.Register(ActivityStoreScreen, [](const ActivityStoreArgs& args) {
-        StoreUIControl::Open(PanelCanvas::Main, [activity = args.activity](StoreUIControl& store) {
-            store.IsDynamicStore = true;
-            store.OnShowRefresh();
-            ClientServices::Current().Get<LobbyLinks>().ShowPanel(store.gameObject(), true);
-            store.SetActivityStoreSelect(activity);
-        });
+        OpenDynamicStore([activity = args.activity](StoreUIControl& store) { store.SetActivityStoreSelect(activity); });
     });
     router.Register(DropRatesScreen, [](const DropRatesArgs& args) {
         DropListPanel::ShowPanel([summonId = args.summonId](DropListPanel* odds) {
