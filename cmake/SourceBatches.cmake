@@ -6,8 +6,10 @@
 # gc_source_batches(target root): batches the target's .cpp sources below `root` by their first folder below it
 # (src/pets, src/core, ...). A folder's sources are spread over batches of at most GC_SOURCE_BATCH_LINES non-empty
 # lines, each source in the highest-hashed batch it still fits in (_gc_assign_batches, cmake/Warnings.cmake), so a
-# new source leaves the others where they are. Sources with compile definitions or options of their own and
-# generated ones (outside `root`) compile alone.
+# new source leaves the others where they are. Sources with compile definitions or options of their own, those
+# marked GC_COMPILE_ALONE (a source property, set in the scope that calls this), and generated ones (outside `root`)
+# compile alone. A hot loop that leans on the library's small inline functions is marked so: in a large batch the
+# compiler's limit on the unit's growth leaves those functions as calls.
 #
 # A batch's sources share one scope: their file-local names (anonymous namespaces, `static`) must differ, as in the
 # test batches (docs/building.md). The batch names its sources in ENG_BATCH_SOURCES before it includes them, which
@@ -31,7 +33,8 @@ function(gc_source_batches target root)
         file(RELATIVE_PATH rel ${root} ${source})
         get_source_file_property(_defs ${source} COMPILE_DEFINITIONS)
         get_source_file_property(_opts ${source} COMPILE_OPTIONS)
-        if(_defs OR _opts)
+        get_source_file_property(_alone ${source} GC_COMPILE_ALONE)
+        if(_defs OR _opts OR _alone)
             continue()
         endif()
         string(REGEX REPLACE "/.*" "" folder "${rel}")
