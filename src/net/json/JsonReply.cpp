@@ -444,11 +444,21 @@ private:
             const TypeDesc* type;
             std::ptrdiff_t offset;
         };
+        // A field's value read from the member at a place of the names: for an object that lists exactly these
+        // names, the reads in field order.
+        struct Read {
+            std::uint8_t field;
+            std::uint8_t place;
+        };
+        enum class Reads : std::uint8_t { Stale, Ready, None };
         const eng::reflect::RecordDesc* record = nullptr;
         const JsonRecordPlan* plan = nullptr;
         std::vector<Field> fields; // empty until an object is read
         std::size_t memberCount = 0;
         std::array<Member, 64> members;
+        Reads readsState = Reads::Stale; // Stale whenever the names change; None: two names compete for a field
+        std::size_t readCount = 0;
+        std::array<Read, 48> reads;
     };
     static constexpr std::size_t kRecentShapes = 32; // the top five bits of a mixed address
     static constexpr std::size_t kInlineFields = 48;
@@ -476,9 +486,40 @@ private:
         // its place in the last object of the record takes that name's fields without a lookup. The values are read
         // once every member is placed, in field order: a field filled from two different names (a field name beside
         // its short key, two short keys of one name) is settled by the general road's reference rule.
+        Shape::Member* const known = shape.members.data();
+        if (shape.readsState == Shape::Reads::Ready) {
+            // An object that lists the names of the last one, in their order, is read by the table of reads made for
+            // them; any other takes the walk below, which makes the table again.
+            std::uint32_t keyAt[std::tuple_size_v<decltype(shape.members)>];
+            std::size_t count = 0;
+            bool same = true;
+            for (std::size_t key = at + 1, end = tape_.End(at); key < end; key = tape_.After(key + 1), ++count) {
+                if (count == shape.memberCount || !Tape::SameText(known[count].name, tape_.Stored(key))) {
+                    same = false;
+                    break;
+                }
+                keyAt[count] = static_cast<std::uint32_t>(key);
+            }
+            if (same && count == shape.memberCount) {
+                // Copied: a nested object of the same record may make the shape's table again.
+                const std::size_t readCount = shape.readCount;
+                Shape::Read reads[std::tuple_size_v<decltype(shape.reads)>];
+                std::copy_n(shape.reads.data(), readCount, reads);
+                const Shape::Field* slot = shape.fields.data();
+                for (std::size_t r = 0; r < readCount; ++r) {
+                    const Shape::Read read = reads[r];
+                    if (!ReadValue(*slot[read.field].type, keyAt[read.place] + 1,
+                                   static_cast<char*>(object) + slot[read.field].offset, context)) {
+                        context.AddField(fields[read.field].desc->name);
+                        return false;
+                    }
+                }
+                context.Leave();
+                return true;
+            }
+        }
         std::uint32_t keyOf[kInlineFields];
         std::fill_n(keyOf, n, 0u);
-        Shape::Member* const known = shape.members.data();
         std::size_t place = 0;
         for (std::size_t key = at + 1, end = tape_.End(at); key < end; key = tape_.After(key + 1), ++place) {
             const unsigned char* name = tape_.Stored(key);
@@ -492,10 +533,13 @@ private:
                 const std::vector<Target>* targets = expand_ ? plan.FindExpanded(text) : plan.Find(text);
                 first = targets ? targets->data() : nullptr;
                 last = targets ? targets->data() + targets->size() : nullptr;
-                if (place < shape.memberCount)
+                if (place < shape.memberCount) {
                     known[place] = {name, first, last};
-                else if (place < shape.members.size())
+                    shape.readsState = Shape::Reads::Stale;
+                } else if (place < shape.members.size()) {
                     known[shape.memberCount++] = {name, first, last};
+                    shape.readsState = Shape::Reads::Stale;
+                }
             }
             for (; first != last; ++first) {
                 std::uint32_t& filler = keyOf[first->index];
@@ -506,6 +550,7 @@ private:
                 filler = static_cast<std::uint32_t>(key);
             }
         }
+        if (shape.readsState == Shape::Reads::Stale) MakeReads(shape, n);
         const Shape::Field* slot = shape.fields.data();
         for (std::size_t i = 0; i < n; ++i) {
             if (keyOf[i] == 0) continue;
@@ -516,6 +561,29 @@ private:
         }
         context.Leave();
         return true;
+    }
+
+    // The reads of an object that lists exactly the names kept for the record (of `n` fields), in field order, each
+    // field from the last place that fills it, as the walk takes them; None when two different names fill one field
+    // (the walk settles those objects).
+    static void MakeReads(Shape& shape, std::size_t n) {
+        std::uint32_t placeOf[kInlineFields];
+        std::fill_n(placeOf, n, 0u); // the place + 1; 0 for none
+        shape.readsState = Shape::Reads::None;
+        for (std::size_t place = 0; place < shape.memberCount; ++place) {
+            const Shape::Member& member = shape.members[place];
+            for (const Target* t = member.begin; t != member.end; ++t) {
+                std::uint32_t& filler = placeOf[t->index];
+                if (filler != 0 && !Tape::SameText(shape.members[filler - 1].name, member.name)) return;
+                filler = static_cast<std::uint32_t>(place + 1);
+            }
+        }
+        shape.readCount = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (placeOf[i] != 0)
+                shape.reads[shape.readCount++] = {static_cast<std::uint8_t>(i),
+                                                  static_cast<std::uint8_t>(placeOf[i] - 1)};
+        shape.readsState = Shape::Reads::Ready;
     }
 
     // The scalars here, inlined where the value is read; the rest in ReadOther.

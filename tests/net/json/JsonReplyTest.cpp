@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,14 @@ ENG_RECORD_DERIVED(Reply, Base, ENG_FIELD(Ok), ENG_FIELD(Level), ENG_FIELD(Uid),
                    ENG_FIELD(Offset), ENG_FIELD(Tint), ENG_FIELD(Ids), ENG_FIELD(Stones), ENG_FIELD(Counts),
                    ENG_FIELD(ById), ENG_FIELD(Tags), ENG_FIELD(Main), ENG_FIELD(Extra), ENG_FIELD(Data),
                    ENG_FIELD(Small))
+
+// A record that nests itself, its list before its other fields.
+struct Node {
+    std::vector<std::shared_ptr<Node>> Kids;
+    int Id = 0;
+    std::string Name;
+};
+ENG_RECORD(Node, ENG_FIELD(Kids), ENG_FIELD(Id), ENG_FIELD(Name))
 
 } // namespace json_reply_test
 
@@ -201,6 +210,18 @@ const ShapeCase kShapes[] = {
     {"a value for a 16-bit field", kKeys, R"({"Small":"7"})", false},
     {"a text for a vector", kKeys, R"({"Pos":"1,2,3"})", false},
     {"a vector component that is no number", kKeys, R"({"Pos":[1,"2",3]})", false},
+    {"objects of one record listing the same names", kKeys,
+     R"({"Stones":[{"Level":1,"Kind":"a"},{"Level":2,"Kind":"b"},{"Level":3,"Kind":"c"}]})", true},
+    {"objects of one record in another order, fewer and more names", kKeys,
+     R"({"st":[{"lv":1,"k":"a"},{"k":"b","lv":2},{"lv":3},{"lv":4,"k":"d"},{"lv":5,"k":"e","Level":6}]})", true},
+    {"objects of one record, each with a field name beside its short key", kKeys,
+     R"({"st":[{"Level":1,"lv":2},{"Level":3,"lv":4},{"lv":5,"Level":6},{"lv":7,"Level":8}]})", true},
+    {"objects of one record whose names come to compete for a field", kKeys,
+     R"({"st":[{"k":"a","lv":1},{"Level":2},{"Level":6,"lv":5},{"Level":7,"lv":8}]})", true},
+    {"objects of one record, each repeating a member", kKeys,
+     R"({"st":[{"k":"a","lv":1,"k":"b"},{"k":"c","lv":2,"k":"d"},{"k":"e","lv":3,"k":"f"}]})", true},
+    {"objects of one record listing the same names, a later value that does not fit", kKeys,
+     R"({"st":[{"lv":1,"k":"a"},{"lv":2,"k":"b"},{"lv":"x","k":"c"}]})", false},
     {"a top-level array", kKeys, R"([{"lv":1}])", false},
     {"a top-level null", kKeys, "null", false},
     {"a nesting at the limit", kKeys, Nested(eng::reflect::JsonDepth::MaxDepth), true},
@@ -302,6 +323,34 @@ TEST_F(JsonReplyTest, TellsTooDeepFromNotJsonAndWordsTheRefusal) {
     EXPECT_FALSE(JsonReply::Parse(std::string(5000, '[') + std::string(5000, ']'), &error, &tooDeep));
     EXPECT_TRUE(tooDeep);
     EXPECT_NE(error.find("deeper than 100"), std::string::npos) << error;
+}
+
+// Objects of one record that list the names of the one before are read by the names' table of reads; an object of
+// the same record nested in one of them, with its names in another order, makes that table again while the outer
+// object is still being read.
+TEST_F(JsonReplyTest, AnObjectNestedInOneOfTheSameRecordKeepsTheOuterObjectsReads) {
+    const std::string text = R"({"Kids":[{"Kids":[],"Id":1,"Name":"a"},)"
+                             R"({"Kids":[{"Name":"x","Id":9,"Kids":[]}],"Id":2,"Name":"b"},)"
+                             R"({"Kids":[],"Id":3,"Name":"c"}],"Id":0,"Name":"root"})";
+    eng::log::Capture log;
+    auto reply = JsonReply::Parse(text);
+    ASSERT_TRUE(reply);
+    const auto root = JsonSerializer::Deserialize<json_reply_test::Node>(*reply);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(Errors(log).empty());
+    EXPECT_EQ(root->Name, "root");
+    ASSERT_EQ(root->Kids.size(), 3u);
+    const std::vector<std::pair<int, std::string>> kids = {{1, "a"}, {2, "b"}, {3, "c"}};
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        EXPECT_EQ(root->Kids[i]->Id, kids[i].first) << i;
+        EXPECT_EQ(root->Kids[i]->Name, kids[i].second) << i;
+    }
+    ASSERT_EQ(root->Kids[1]->Kids.size(), 1u);
+    EXPECT_EQ(root->Kids[1]->Kids[0]->Id, 9);
+    EXPECT_EQ(root->Kids[1]->Kids[0]->Name, "x");
+    const auto viaDocument = JsonSerializer::Deserialize<json_reply_test::Node>(Json::parse(text));
+    ASSERT_TRUE(viaDocument);
+    EXPECT_EQ(JsonSerializer::SerializeToJson(root), JsonSerializer::SerializeToJson(viaDocument));
 }
 
 TEST_F(JsonReplyTest, FillsARecordTheCallerHolds) {
