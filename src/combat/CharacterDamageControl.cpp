@@ -247,8 +247,8 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         // Read once for the damage and the trigger's statuses: nothing between them changes the skill or animator
         // state it reads.
         const bool invincible = self->IsInvincibility();
-        auto record = CalculateMissileDamage(*missile, proxy, invincible);
-        const SkillStaticData* skill = record->SkillRow();
+        const SkillStaticData* skill = nullptr;
+        auto record = CalculateMissileDamage(*missile, proxy, invincible, skill);
         CalculateMissileStatus(*record, invincible);
         ProcessBonusSkillMissileHit(*record, skill);
         Game::CharacterControl* source = missile->m_SourceCharacter.Get();
@@ -289,7 +289,8 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
 }
 
 std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(MissileControl& missile,
-                                                                           eng::Component* proxy, bool invincible) {
+                                                                           eng::Component* proxy, bool invincible,
+                                                                           const SkillStaticData*& skill) {
     Game::CharacterControl* self = CharacterControl.Get();
     auto record = std::allocate_shared<DamageInfo>(ShelvedAllocator<DamageInfo>());
     record->SetSourceMissile(&missile);
@@ -297,7 +298,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
     if (proxy) record->ProxyID = proxy->gameObject().name();
 
     const auto& trigger = missile.SkillTriggerStaticData;
-    const SkillStaticData* skill = record->SkillRow();
+    skill = record->SkillRow();
     Game::CharacterControl* source = missile.m_SourceCharacter.Get();
     std::span<const std::string> types;
     TypeNumbers numbers;
