@@ -234,12 +234,19 @@ bool CharacterDamageControl::IsPauseAnimation() const {
 
 std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl* missile, eng::Component* proxy) {
     if (!missile) return nullptr;
-    MissileHit hit{missile, proxy, {}, 0, static_cast<float>(eng::Time::time())};
+    // Written into its slot of the ring (the oldest entry once it is full), field by field.
+    MissileHit& hit = MissileHits.AddSlot();
+    hit.Missile = missile;
+    hit.Proxy = proxy;
     if (const auto& row = missile->SkillTriggerStaticData) {
         hit.SkillID = row->SKILL_ID;
         hit.TriggerIndex = row->INDEX;
+    } else {
+        hit.SkillID.clear();
+        hit.TriggerIndex = 0;
     }
-    MissileHits.push_back(std::move(hit));
+    hit.Time = static_cast<float>(eng::Time::time());
+    hit.Outcome.reset();
 
     Game::CharacterControl* self = CharacterControl.Get();
     if (!self || !self->CharacterData) return nullptr;
