@@ -234,12 +234,19 @@ bool CharacterDamageControl::IsPauseAnimation() const {
 
 std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl* missile, eng::Component* proxy) {
     if (!missile) return nullptr;
-    MissileHit hit{missile, proxy, {}, 0, static_cast<float>(eng::Time::time())};
+    // Written into its slot of the ring (the oldest entry once it is full), field by field.
+    MissileHit& hit = MissileHits.AddSlot();
+    hit.Missile = missile;
+    hit.Proxy = proxy;
     if (const auto& row = missile->SkillTriggerStaticData) {
         hit.SkillID = row->SKILL_ID;
         hit.TriggerIndex = row->INDEX;
+    } else {
+        hit.SkillID.clear();
+        hit.TriggerIndex = 0;
     }
-    MissileHits.push_back(std::move(hit));
+    hit.Time = static_cast<float>(eng::Time::time());
+    hit.Outcome.reset();
 
     Game::CharacterControl* self = CharacterControl.Get();
     if (!self || !self->CharacterData) return nullptr;
@@ -247,8 +254,8 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         // Read once for the damage and the trigger's statuses: nothing between them changes the skill or animator
         // state it reads.
         const bool invincible = self->IsInvincibility();
-        auto record = CalculateMissileDamage(*missile, proxy, invincible);
-        const SkillStaticData* skill = record->SkillRow();
+        const SkillStaticData* skill = nullptr;
+        auto record = CalculateMissileDamage(*missile, proxy, invincible, skill);
         CalculateMissileStatus(*record, invincible);
         ProcessBonusSkillMissileHit(*record, skill);
         Game::CharacterControl* source = missile->m_SourceCharacter.Get();
@@ -289,7 +296,8 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
 }
 
 std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(MissileControl& missile,
-                                                                           eng::Component* proxy, bool invincible) {
+                                                                           eng::Component* proxy, bool invincible,
+                                                                           const SkillStaticData*& skill) {
     Game::CharacterControl* self = CharacterControl.Get();
     auto record = std::allocate_shared<DamageInfo>(ShelvedAllocator<DamageInfo>());
     record->SetSourceMissile(&missile);
@@ -297,7 +305,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
     if (proxy) record->ProxyID = proxy->gameObject().name();
 
     const auto& trigger = missile.SkillTriggerStaticData;
-    const SkillStaticData* skill = record->SkillRow();
+    skill = record->SkillRow();
     Game::CharacterControl* source = missile.m_SourceCharacter.Get();
     std::span<const std::string> types;
     TypeNumbers numbers;

@@ -183,9 +183,10 @@ private:
 
     bool flashMissed_ = false;
 
-    // `invincible`: the fighter's IsInvincibility at the hit.
+    // `invincible`: the fighter's IsInvincibility at the hit; `skill` receives the record's skill row (SkillRow),
+    // looked up once for the whole hit.
     std::shared_ptr<DamageInfo> CalculateMissileDamage(Game::MissileControl& missile, eng::Component* proxy,
-                                                       bool invincible);
+                                                       bool invincible, const SkillStaticData*& skill);
     void CalculateMissileStatus(DamageInfo& record, bool invincible);
     void ProcessBonusSkillMissileHit(DamageInfo& record, const SkillStaticData* skill);
     void ProcessBattleCalculate(const DamageInfo& record);

@@ -3,7 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
@@ -356,9 +362,37 @@ eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
     const float deltaTime = static_cast<float>(eng::Time::deltaTime());
     const float friction = owner ? owner->RepulseFriction() : 0;
     const float fade = deltaTime * friction;
+#if defined(__SSE2__)
+    // The three coordinates of a push fade in one register, each by the same operations in the same order as
+    // Fade's (0 - a, times the clamped rate, plus a), and join the sum coordinate by coordinate in list order: the
+    // results are those of the scalar form, bit for bit. The time left, loaded beside them, is stored back as it was.
+    static_assert(std::is_standard_layout_v<HitForceState> && offsetof(HitForceState, HitForce) == 0 &&
+                  offsetof(HitForceState, NowTime) == 3 * sizeof(float));
+    const __m128 coordinates = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    const __m128 zero = _mm_setzero_ps();
+    __m128 total = zero;
+    for (auto& force : HitForceDataList) {
+        if (force.IsAttract) {
+            const eng::Vector3 pull = Pull(force, owner);
+            total = _mm_add_ps(total, _mm_set_ps(0, pull.z, pull.y, pull.x));
+            continue;
+        }
+        const float rate = fade * force.RepulseTimeRate;
+        const float t = rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate);
+        auto* lanes = reinterpret_cast<float*>(&force);
+        const __m128 was = _mm_loadu_ps(lanes);
+        const __m128 faded = _mm_add_ps(was, _mm_mul_ps(_mm_sub_ps(zero, was), _mm_set1_ps(t)));
+        _mm_storeu_ps(lanes, _mm_or_ps(_mm_and_ps(coordinates, faded), _mm_andnot_ps(coordinates, was)));
+        total = _mm_add_ps(total, faded);
+    }
+    alignas(16) float out[4];
+    _mm_store_ps(out, total);
+    sum = {out[0], 0, out[2]};
+#else
     for (auto& force : HitForceDataList)
         sum = sum + (force.IsAttract ? Pull(force, owner) : Fade(force, fade));
     sum.y = 0;
+#endif
     return sum + GetShakeValue(fallVelocity);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "FighterFixture.h"
@@ -137,6 +140,60 @@ TEST_F(HitForceTest, AFightersPushesAddUpAsEachPushAloneFadesAndPullsWithoutThei
         EXPECT_EQ(damage.HitForceDataList[i].HitForce, alone[i].HitForce) << "a push keeps its faded force";
     }
     EXPECT_EQ(damage.HitForceDataList[2].HitForce, (eng::Vector3{1, 3, 4})) << "a pull keeps its point";
+}
+
+// The bits of a float, so that -0 and +0 or two NaNs are told apart.
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+TEST_F(HitForceTest, TheSumOfAFightersPushesIsBitForBitThatOfEachPushFadedAlone) {
+    // Each push: its force, its rate and seconds left; a frame of 0.05 s at friction 2 fades by 0.1 x the rate.
+    struct Push {
+        eng::Vector3 force;
+        float rate;
+        float timeLeft;
+    };
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const struct Case {
+        const char* name;
+        std::vector<Push> pushes;
+    } cases[] = {
+        {"plain pushes", {{{4, 1, 0}, 0.2f, 0.5f}, {{-3.25f, 0, 7.5f}, 4, 0.25f}, {{0.1f, 0.2f, 0.3f}, 1.7f, 1}}},
+        {"a fade past the end stops at zero", {{{5, -2, 3}, 25, 0.1f}, {{1e30f, -1e30f, 3e-39f}, 1e4f, 0.3f}}},
+        {"a negative rate fades nothing", {{{2, 3, -4}, -5, 0.2f}}},
+        {"signed zeros and the smallest floats", {{{-0.0f, 0.0f, -tiny}, 0.5f, 0.4f}, {{tiny, -0.0f, 0}, 3, 0.1f}}},
+        {"many pushes, the sum in list order",
+         {{{1e8f, 1, 0}, 0.3f, 1}, {{1, 1e-8f, 0}, 0.3f, 1}, {{-1e8f, 0, 1}, 0.3f, 1}, {{0.7f, 3, 2}, 0.9f, 1}}},
+    };
+    Step(1, 0.05f);
+    Game::CharacterDamageControl& damage = *fighter->CharacterDamageControl;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<HitForceData> alone;
+        for (const Push& p : c.pushes) {
+            HitForceData push(*fighter, Record(p.force, false));
+            push.RepulseTimeRate = p.rate;
+            push.NowTime = p.timeLeft;
+            alone.push_back(push);
+        }
+        damage.HitForceDataList.assign(alone.begin(), alone.end());
+        const eng::Vector3 sum = damage.GetAllHitForce({});
+        eng::Vector3 expected{};
+        for (HitForceData& push : alone)
+            expected = expected + push.GetForce();
+        EXPECT_EQ(Bits(sum.x), Bits(expected.x)) << sum.x << " against " << expected.x;
+        EXPECT_EQ(Bits(sum.z), Bits(expected.z)) << sum.z << " against " << expected.z;
+        ASSERT_EQ(damage.HitForceDataList.size(), alone.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            SCOPED_TRACE(i);
+            const HitForceState& kept = damage.HitForceDataList[i];
+            EXPECT_EQ(Bits(kept.HitForce.x), Bits(alone[i].HitForce.x));
+            EXPECT_EQ(Bits(kept.HitForce.y), Bits(alone[i].HitForce.y));
+            EXPECT_EQ(Bits(kept.HitForce.z), Bits(alone[i].HitForce.z));
+            EXPECT_EQ(Bits(kept.NowTime), Bits(c.pushes[i].timeLeft)) << "the time left is not touched by the sum";
+        }
+    }
 }
 
 } // namespace

@@ -79,14 +79,15 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size_}; }
 
-    void push_back(T item) {
-        if (size_ < N) {
-            items_[(first_ + size_) % N] = std::move(item);
-            ++size_;
-        } else {
-            items_[first_] = std::move(item);
-            first_ = (first_ + 1) % N;
-        }
+    void push_back(T item) { AddSlot() = std::move(item); }
+
+    // Makes room for one more item and gives its slot, now the latest, to be filled in place: a default item while
+    // the ring has room, else the item that was the oldest, as it was (an addition that moves no whole item).
+    T& AddSlot() {
+        if (size_ < N) return items_[(first_ + size_++) % N];
+        T& slot = items_[first_];
+        first_ = (first_ + 1) % N;
+        return slot;
     }
 
     // Every slot back to a default item.

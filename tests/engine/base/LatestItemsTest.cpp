@@ -44,5 +44,28 @@ TEST(LatestItemsTest, AnOverwrittenItemIsReleasedAndClearReleasesTheRest) {
     EXPECT_EQ(second.use_count(), 1);
 }
 
+TEST(LatestItemsTest, ASlotFilledInPlaceIsTheLatestAndOnceFullWasTheOldest) {
+    LatestItems<std::string, 2> items;
+    struct Step {
+        const char* added;
+        const char* slotHeld; // what the given slot held before it was filled
+        std::vector<std::string> kept;
+    };
+    for (const Step& s : std::vector<Step>{{"a", "", {"a"}},
+                                           {"b", "", {"a", "b"}},
+                                           {"c", "a", {"b", "c"}},
+                                           {"d", "b", {"c", "d"}},
+                                           {"e", "c", {"d", "e"}}}) {
+        std::string& slot = items.AddSlot();
+        EXPECT_EQ(slot, s.slotHeld) << "before " << s.added;
+        slot = s.added;
+        ASSERT_EQ(Items(items), s.kept) << "after " << s.added;
+        EXPECT_EQ(&items.back(), &slot);
+    }
+    items.clear();
+    EXPECT_EQ(items.AddSlot(), "") << "a cleared ring gives default slots";
+    EXPECT_EQ(items.size(), 1u);
+}
+
 } // namespace
 } // namespace eng
