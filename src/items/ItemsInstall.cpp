@@ -13,6 +13,7 @@
 #include "items/ItemBattleLinks.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
+#include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemTableRegistration.h"
 #include "items/ItemWidgetBinding.h"
@@ -21,7 +22,6 @@
 #include "items/ui/DropInfoControl.h"
 #include "items/ui/ExtraRewardUIControl.h"
 #include "items/ui/ItemInfo_FullScreen.h"
-#include "items/ui/ItemListUIControl.h"
 #include "items/ui/ItemSelectPanel.h"
 #include "items/ui/ItemSourcePanel.h"
 

@@ -13,7 +13,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "activities/ui/DayActivitySceneUI.h"
+#include "activities/DayActivitySceneUI.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/WorldBossManager.h"
 #include "challenges/data/AbyssPlayerData.h"

@@ -22,11 +22,11 @@
 #include "engine/ui/Text.h"
 #include "items/CreateItemResult.h"
 #include "items/ItemIconControl.h"
+#include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "items/ui/ItemListUIControl.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {

@@ -9,8 +9,8 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Time.h"
+#include "events/EventCountdown.h"
 #include "events/ui/AddGoldRankItem.h"
-#include "events/ui/EventCountdown.h"
 
 namespace Game {
 
