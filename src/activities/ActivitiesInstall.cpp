@@ -27,9 +27,9 @@
 #include "activities/ui/HolidayTimeItemInfoUI.h"
 #include "activities/ui/SerialNumberEventObject.h"
 #include "activities/ui/SerialNumberUIControl.h"
-#include "activities/ui/SignInRewardItem.h"
 #include "content/StaticDataControl.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "events/SignInRewardItem.h"
 
 namespace Game {
 

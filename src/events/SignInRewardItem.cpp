@@ -1,4 +1,4 @@
-#include "activities/ui/SignInRewardItem.h"
+#include "events/SignInRewardItem.h"
 
 #include <string>
 #include <utility>
