@@ -115,6 +115,8 @@
 #include "progression/data/StageResultRecords.h"
 #include "progression/ui/team/EnterSceneUIControl.h"
 #include "progression/ui/team/SceneCostUIControl.h"
+#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
 #include "roles/data/Screens.h"
 #include "runes/data/GemMergeEventStaticData.h"
 #include "runes/data/GemStaticData.h"
@@ -826,6 +828,13 @@ const Row kRows[] = {
          eng::Destroy(cell);
          if (bought != 1)
              failures += "the product cell's purchase ran the caller's callback " + std::to_string(bought) + " times; ";
+
+         const auto reported = account.QuestManager->ProgressLog.size();
+         services.Get<Game::QuestLinks>().Progress(account, Game::QuestKind::PetTouchHead, 3, 1);
+         const auto& log = account.QuestManager->ProgressLog;
+         if (log.size() != reported + 1 || log.back().type != static_cast<int>(Game::QuestKind::PetTouchHead) ||
+             log.back().value != 3 || log.back().value2 != 1)
+             failures += "the quest links did not reach the quest manager's progress; ";
          return failures;
      }},
     {"TheTeamChoiceOpensByKeyAndTheStageEntryReadsAndHidesIt", Variant::Returning,
