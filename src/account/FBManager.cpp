@@ -11,8 +11,8 @@
 #include "account/data/FBShareData.h"
 #include "account/model/AccountManager.h"
 #include "engine/base/Log.h"
-#include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
+#include "items/data/CreateItemResult.h"
 #include "social/data/FBInviteRewardStaticData.h"
 
 namespace Game {

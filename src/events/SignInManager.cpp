@@ -12,8 +12,8 @@
 #include "core/model/GameControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "events/data/SignInWeekRecords.h"
-#include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 

@@ -22,7 +22,7 @@
 #include "events/AddGoldRewardManager_Step.h"
 #include "events/EventCountdown.h"
 #include "events/ui/AddGoldReward_StepItem.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "lobby/ui/LobbyToolBar.h"
 #include "net/http/WWWError.h"
 #include "support/client/LobbyTest.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "events/SignInManager.h"
 #include "events/SignInRewardItem.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/Screens.h"
 #include "quests/ui/TeachingUIPanel.h"
 
