@@ -15,6 +15,7 @@
 #include "items/ItemIconControl.h"
 #include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemTableRegistration.h"
 #include "items/ItemWidgetBinding.h"
 #include "items/data/DropManagerStaticData.h"
@@ -80,6 +81,8 @@ void InstallItems(ClientServices& services) {
     ItemBattleLinks::Install(services);
     services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());
     services.Set<ItemGridBinding>(std::make_shared<ItemWidgetBinding>());
+    // The item screens act on the client object's account model.
+    services.Set<ItemAccountModel>(std::make_shared<ItemAccountModel::Default>());
 }
 
 } // namespace Game

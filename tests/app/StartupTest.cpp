@@ -21,6 +21,7 @@
 #include "account/UniAndroidPermission.h"
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
+#include "account/model/AccountModelLinks.h"
 #include "account/ui/ContractUIControl.h"
 #include "account/ui/LogoutPanel.h"
 #include "activities/data/ActivityStaticData.h"
@@ -89,8 +90,10 @@
 #include "guilds/data/PVEBossInfo.h"
 #include "guilds/data/Screens.h"
 #include "items/ItemInfoViews.h"
+#include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemWidgetLinks.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemData.h"
 #include "items/data/SceneActivityLookup.h"
 #include "items/data/Screens.h"
@@ -835,6 +838,17 @@ const Row kRows[] = {
          if (log.size() != reported + 1 || log.back().type != static_cast<int>(Game::QuestKind::PetTouchHead) ||
              log.back().value != 3 || log.back().value2 != 1)
              failures += "the quest links did not reach the quest manager's progress; ";
+
+         const int tickets = account.ItemManager->GetItemCount("65");
+         auto ticket = std::make_shared<Game::ItemData>();
+         ticket->_id = "links-reward-ticket";
+         ticket->_StaticID = "65";
+         ticket->Count = 2;
+         Game::CreateItemResult reward;
+         reward.Items = {ticket};
+         Game::AccountModelLinks::Current().RewardReceived(account, reward);
+         if (account.ItemManager->GetItemCount("65") != tickets + 2)
+             failures += "the account model's links did not apply a reward to the item manager; ";
          return failures;
      }},
     {"TheTeamChoiceOpensByKeyAndTheStageEntryReadsAndHidesIt", Variant::Returning,
