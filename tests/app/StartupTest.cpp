@@ -120,7 +120,9 @@
 #include "progression/ui/team/SceneCostUIControl.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestLinks.h"
+#include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
+#include "roles/ui/RoleSettingItem.h"
 #include "runes/data/GemMergeEventStaticData.h"
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"
@@ -849,6 +851,14 @@ const Row kRows[] = {
          Game::AccountModelLinks::Current().RewardReceived(account, reward);
          if (account.ItemManager->GetItemCount("65") != tickets + 2)
              failures += "the account model's links did not apply a reward to the item manager; ";
+
+         eng::GameObject* roleCell = eng::ui::CreateUIObject("RoleCell");
+         auto* roleSlot = roleCell->AddComponent<Game::RoleSettingItem>();
+         if (!services.Get<Game::RoleSlots>().ShowWithHP(*roleCell, nullptr, 0.25f) ||
+             roleSlot->Mode != Game::RoleSettingUIControl::SettingMode::RoleWithHP_Expedition ||
+             roleSlot->Info.HPRate != 0.25f)
+             failures += "the role slots did not reach the role cell; ";
+         eng::Destroy(roleCell);
          return failures;
      }},
     {"TheTeamChoiceOpensByKeyAndTheStageEntryReadsAndHidesIt", Variant::Returning,
