@@ -83,6 +83,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
+#include "events/data/Screens.h"
+#include "events/ui/MonthCardPanel.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"
@@ -780,6 +782,23 @@ const Row kRows[] = {
              return "the reward popup did not show";
          Game::ExtraRewardUIControl::HidePanel();
          if (closed != 1) return "the caller's callback ran " + std::to_string(closed) + " times on close";
+         return {};
+     }},
+    {"AnEventPageOpensByKeyAndIsHiddenWhenTheHubDoesNotTakeIt", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 30))
+             return "the lobby's main screen did not come up";
+         auto handed = std::make_shared<std::vector<eng::GameObject*>>();
+         if (!Game::OpenScreen(Game::MonthCardPanelScreen, {.adopt = [handed](eng::GameObject& page) {
+                                   handed->push_back(&page);
+                                   return false;
+                               }}))
+             return "the month card page's key is not registered";
+         if (!run.client->StepUntil([handed] { return !handed->empty(); }, 10))
+             return "the month card page was not handed to the hub";
+         if (handed->size() != 1) return "the page was handed " + std::to_string(handed->size()) + " times";
+         if (!handed->front()->GetComponent<Game::MonthCardPanel>()) return "the hub was handed another object";
+         if (handed->front()->activeSelf()) return "a page the hub did not take stays shown";
          return {};
      }},
     // Each answer differs from the link's default, which a missing install would leave.
