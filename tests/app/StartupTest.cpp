@@ -761,6 +761,18 @@ const Row kRows[] = {
              Game::BuyBattlePointsScreen.name,
              Game::PlayerCardScreen.name,
              Game::LimitedTimeActivityScreen.name,
+             Game::DayActivityPanelScreen.name,
+             Game::FirstFailGameControlScreen.name,
+             Game::SignInMonthPanelScreen.name,
+             Game::MonthCardPanelScreen.name,
+             Game::LuckyCatPanelScreen.name,
+             Game::DoubleAddGoldPanelScreen.name,
+             Game::AddGoldRewardPanel_AScreen.name,
+             Game::AddGoldRewardPanel_BScreen.name,
+             Game::AddGoldRewardPanel_CScreen.name,
+             Game::AddGoldReward_StepPanelScreen.name,
+             Game::AddGoldRankPanelScreen.name,
+             Game::AddGoldContinuePanelScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

@@ -57,8 +57,11 @@ void RegisterRolesScreens(ClientServices& services) {
             if (args.switchPage) roles->SetMode(mode);
         });
     });
-    router.Register(RoleListScreen,
-                    [](const NoScreenArgs&) { RoleSelectUIControl::ShowPanel([](RoleSelectUIControl*) {}); });
+    router.Register(RoleListScreen, [](const RoleListArgs& args) {
+        RoleSelectUIControl::ShowPanel([done = args.onFinished](RoleSelectUIControl*) {
+            if (done) done();
+        });
+    });
     // Other folders' templates place the role cell; their screens fill it through the slots.
     services.Set<RoleSlots>(std::make_shared<RoleCellSlots>());
 }
