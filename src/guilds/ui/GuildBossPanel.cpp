@@ -21,8 +21,8 @@
 #include "items/data/DropManagerStaticData.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
+#include "social/RankItemUI.h"
 #include "social/data/RankData.h"
-#include "social/ui/RankItemUI.h"
 #include "stage/StageEntry.h"
 
 namespace Game {

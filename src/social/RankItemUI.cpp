@@ -1,4 +1,4 @@
-#include "social/ui/RankItemUI.h"
+#include "social/RankItemUI.h"
 
 #include <cstddef>
 #include <optional>
