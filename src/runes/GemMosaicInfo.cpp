@@ -1,4 +1,4 @@
-#include "runes/ui/GemMosaicInfo.h"
+#include "runes/GemMosaicInfo.h"
 
 #include "character/data/AttributeStaticData.h"
 #include "items/data/ItemData.h"
