@@ -1,4 +1,4 @@
-#include "social/ui/AccountInfoUIControl.h"
+#include "social/AccountInfoUIControl.h"
 
 #include <string>
 #include <utility>
