@@ -4,8 +4,8 @@
 
 #include "account/data/AccountData.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/data/Screens.h"
 #include "activities/ui/ActivityRemindUI.h"
-#include "activities/ui/DayActivityPanel.h"
 #include "challenges/data/Screens.h"
 #include "challenges/data/WorldBossInfo.h"
 #include "content/LocalizationText.h"
@@ -132,7 +132,7 @@ void ActivityUIControl::OnEnterActivity() {
     } else if (type == ActivityStaticData::AbyssType) {
         OpenScreen(AbyssScreen);
     } else {
-        DayActivityPanel::ShowPanel(_ActivityStaticData, nullptr);
+        OpenScreen(DayActivityPanelScreen, {.activity = _ActivityStaticData});
     }
 }
 
