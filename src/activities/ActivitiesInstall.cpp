@@ -4,6 +4,8 @@
 
 #include "account/model/ManagerRegistry.h"
 #include "activities/ActivityManager.h"
+#include "activities/ActivityRemindUI.h"
+#include "activities/ActivityUIControl.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/CarnivalManager.h"
 #include "activities/CostGoldRewardManager.h"
@@ -15,9 +17,7 @@
 #include "activities/data/SerialNumberEventInfo.h"
 #include "activities/ui/ActivityEventButton.h"
 #include "activities/ui/ActivityListPanel.h"
-#include "activities/ui/ActivityRemindUI.h"
 #include "activities/ui/ActivitySevenDayRewardPanel.h"
-#include "activities/ui/ActivityUIControl.h"
 #include "activities/ui/CarnivalPanel.h"
 #include "activities/ui/ElementActivityPanel.h"
 #include "activities/ui/ElementActivitySceneUI.h"
