@@ -23,7 +23,6 @@
 #include "core/PlatformBridge.h"
 #include "core/ui/NewLoadingPanel.h"
 #include "core/ui/SystemSettingsPage.h"
-#include "items/ItemScreenServices.h"
 
 namespace Game {
 
@@ -43,8 +42,6 @@ void InstallAccount(ClientServices& services) {
     RegisterAccountManagers();
     AccountTableRegistration::RegisterParseEntries();
     services.Set<AccountView>(std::make_shared<AccountModelView>());
-    // The item screens act on the client object's account model.
-    services.Set<ItemAccountModel>(std::make_shared<ItemAccountModel::Default>());
     // The level-up check, game time, usage report and team slots read the account model.
     InstallAccountGameState(services);
     // The permission object, analytics start, advert test mode, quit question, role info and level-up events go

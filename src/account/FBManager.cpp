@@ -10,9 +10,9 @@
 #include "account/data/FBInviteData.h"
 #include "account/data/FBShareData.h"
 #include "account/model/AccountManager.h"
+#include "account/model/AccountModelLinks.h"
 #include "engine/base/Log.h"
-#include "items/CreateItemResult.h"
-#include "items/ItemManager.h"
+#include "items/data/CreateItemResult.h"
 #include "social/data/FBInviteRewardStaticData.h"
 
 namespace Game {
@@ -74,7 +74,7 @@ void FBManager::InviteReward(int inInviteCount, RewardCallback inCallback) {
 }
 
 void FBManager::ApplyInviteReward(int inInviteCount, const CreateItemResult& result) {
-    if (Account.ItemManager) Account.ItemManager->ProcessCreateItemResult(result);
+    AccountModelLinks::Current().RewardReceived(Account, result);
     if (FBInviteData) {
         auto& got = FBInviteData->GetedList;
         if (std::find(got.begin(), got.end(), inInviteCount) == got.end()) got.push_back(inInviteCount);

@@ -4,9 +4,12 @@
 
 #include "account/model/ManagerRegistry.h"
 #include "activities/ActivityManager.h"
+#include "activities/ActivityRemindUI.h"
+#include "activities/ActivityUIControl.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/CarnivalManager.h"
 #include "activities/CostGoldRewardManager.h"
+#include "activities/DayActivitySceneUI.h"
 #include "activities/FirstAddGoldManager.h"
 #include "activities/GrowthPlanManager.h"
 #include "activities/SerialNumberManager.h"
@@ -14,11 +17,8 @@
 #include "activities/data/SerialNumberEventInfo.h"
 #include "activities/ui/ActivityEventButton.h"
 #include "activities/ui/ActivityListPanel.h"
-#include "activities/ui/ActivityRemindUI.h"
 #include "activities/ui/ActivitySevenDayRewardPanel.h"
-#include "activities/ui/ActivityUIControl.h"
 #include "activities/ui/CarnivalPanel.h"
-#include "activities/ui/DayActivitySceneUI.h"
 #include "activities/ui/ElementActivityPanel.h"
 #include "activities/ui/ElementActivitySceneUI.h"
 #include "activities/ui/FestivalPanel.h"
@@ -27,9 +27,9 @@
 #include "activities/ui/HolidayTimeItemInfoUI.h"
 #include "activities/ui/SerialNumberEventObject.h"
 #include "activities/ui/SerialNumberUIControl.h"
-#include "activities/ui/SignInRewardItem.h"
 #include "content/StaticDataControl.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "events/SignInRewardItem.h"
 
 namespace Game {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "activities/ActivityGroupSettingContainer.h"
+#include "activities/data/ActivityTimeShift.h"
 #include "engine/base/DateTime.h"
 
 namespace Game {
@@ -47,7 +48,7 @@ public:
     static constexpr const char* QueryCompanyRoute = "ActivityHandler.QueryCompany";
     static constexpr const char* GMResetAllActivityRoute = "ActivityHandler.GMResetAllActivity";
     // Hours added to both times when play records compare days.
-    static inline int TimeShift = 0;
+    static inline int& TimeShift = ActivityTimeShift;
 
     using ErrorCallback = std::function<void(std::shared_ptr<WWWError>)>;
 

@@ -9,8 +9,8 @@
 #include "activities/data/RewardItems.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
-#include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
+#include "items/data/CreateItemResult.h"
 
 namespace Game {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "activities/CostGoldRewardEvent.h"
 #include "activities/data/BaseBusinessActivityRecord.h"
 #include "activities/data/BaseBusinessActivityTable.h"
 #include "activities/data/RewardItem.h"
 #include "engine/reflect/Reflect.h"
+#include "events/CostGoldRewardEvent.h"
 
 namespace Game {
 

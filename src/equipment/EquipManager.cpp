@@ -3,6 +3,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "equipment/EquipUpgradeRequest.h"
 #include "equipment/EquipUpgradeResult.h"
@@ -12,7 +13,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
-#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
 
 namespace Game {
 
@@ -82,8 +83,8 @@ void EquipManager::ApplyAddExp(const SupportMap& support, const EquipUpgradeResu
         fed += count;
     }
     if (result.NewItemData) Account.ItemManager->UpdateClientItem(result.NewItemData);
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::EquipAddExpItemCount, fed, 0);
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::EquipAddExpCount, 1, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::EquipAddExpItemCount, fed, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::EquipAddExpCount, 1, 0);
 }
 
 void EquipManager::ApplyClassUp(const EquipClassStaticData* step, const SupportMap& support,
@@ -109,7 +110,7 @@ void EquipManager::ApplyClassUp(const EquipClassStaticData* step, const SupportM
                           ClassUpRoute);
     }
     if (result.NewItemData) Account.ItemManager->UpdateClientItem(result.NewItemData);
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::EquipAddClass, 1, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::EquipAddClass, 1, 0);
 }
 
 EquipManager::SupportMap EquipManager::GetEquipUpgradMaterialItems(const ItemPtr& item) const {

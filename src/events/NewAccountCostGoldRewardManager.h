@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/CostGoldRewardEvent.h"
+#include "events/CostGoldRewardEvent.h"
 
 namespace Game {
 

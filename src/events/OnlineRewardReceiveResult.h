@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "events/data/OnlineRewardRecords.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 
 namespace Game {
 

@@ -6,14 +6,14 @@
 #include "account/data/AccountInfo.h"
 #include "account/data/EmptyRequest.h"
 #include "account/model/AccountManager.h"
-#include "activities/ActivityManager.h"
+#include "activities/data/ActivityTimeShift.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "events/data/SignInWeekRecords.h"
-#include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
 
@@ -75,7 +75,7 @@ const char* SignInManager::TypeName(SevenDaySignIn type) {
 }
 
 int SignInManager::DayDistance(eng::DateTime time, eng::DateTime now) {
-    const int shift = ActivityManager::TimeShift;
+    const int shift = ActivityTimeShift;
     return static_cast<int>(TimeHelper::GetDays(now.AddHours(shift)) - TimeHelper::GetDays(time.AddHours(shift)));
 }
 

@@ -9,7 +9,7 @@
 
 #include "account/data/EmptyRequest.h"
 #include "account/model/AccountManager.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "net/http/WWWError.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/reflect/Reflect.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Reflect.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 
 namespace Game {
 

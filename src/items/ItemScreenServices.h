@@ -151,7 +151,7 @@ public:
     void ShowAdventure(const std::shared_ptr<SceneStaticData>&) override {}
 };
 
-// The account model the item screens act on. Installed by account.
+// The account model the item screens act on. Installed by items' install.
 class ItemAccountModel {
 public:
     static constexpr std::string_view ServiceName = "ItemAccountModel";

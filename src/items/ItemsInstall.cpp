@@ -13,7 +13,9 @@
 #include "items/ItemBattleLinks.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
+#include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
+#include "items/ItemScreenServices.h"
 #include "items/ItemTableRegistration.h"
 #include "items/ItemWidgetBinding.h"
 #include "items/data/DropManagerStaticData.h"
@@ -21,7 +23,6 @@
 #include "items/ui/DropInfoControl.h"
 #include "items/ui/ExtraRewardUIControl.h"
 #include "items/ui/ItemInfo_FullScreen.h"
-#include "items/ui/ItemListUIControl.h"
 #include "items/ui/ItemSelectPanel.h"
 #include "items/ui/ItemSourcePanel.h"
 
@@ -80,6 +81,8 @@ void InstallItems(ClientServices& services) {
     ItemBattleLinks::Install(services);
     services.Set<ItemDropPreview>(std::make_shared<DropTablePreview>());
     services.Set<ItemGridBinding>(std::make_shared<ItemWidgetBinding>());
+    // The item screens act on the client object's account model.
+    services.Set<ItemAccountModel>(std::make_shared<ItemAccountModel::Default>());
 }
 
 } // namespace Game

@@ -9,11 +9,12 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
-#include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
@@ -26,7 +27,7 @@
 #include "pets/data/PetData.h"
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
-#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
 
 namespace Game {
 
@@ -108,7 +109,7 @@ void PetManager::ApplyAddPetExp(const MaterialMap& materials, const ItemPtr& new
     long long fed = 0;
     for (const auto& [uid, count] : materials)
         fed += count;
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::PetEat, fed, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::PetEat, fed, 0);
     if (newPet) Account.ItemManager->UpdateClientItem(newPet);
     Account.ItemManager->CostItems(materials);
     Account.PetFateManager->GetPetFateData(true);
@@ -137,7 +138,7 @@ void PetManager::ApplyTouchHead(const NetTouchHeadData& data) {
     if (!account || !account->Info) return;
     account->Info->TouchHead = data.TouchHead;
     account->Info->LastTouchHeadTime = data.LastUpdateTime;
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::PetTouchHead, 1, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::PetTouchHead, 1, 0);
     if (!data.Rewards.empty()) Account.ItemManager->ProcessCreateItemResult(data.Rewards, "");
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/reflect/Reflect.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 
 namespace Game {
 

@@ -7,6 +7,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "net/http/WWWError.h"
@@ -15,7 +16,7 @@
 #include "pets/data/PetFateData.h"
 #include "pets/data/PetFateStaticData.h"
 #include "pets/data/PetQuestStaticData.h"
-#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
 
 namespace Game {
 
@@ -164,7 +165,7 @@ void PetQuestManager::ProcessComplatePetQuestResult(ComplatePetQuestResult& resu
     if (!AccountData()) return;
     Account.ItemManager->ProcessCreateItemResult(result.RewardItems);
     Account.ItemManager->UpdateClientItem(result.PetItems);
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::PetQuestCount, 1, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::PetQuestCount, 1, 0);
     PayGold(result.CostGold);
 }
 

@@ -8,8 +8,8 @@
 #include "core/TimeHelper.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
-#include "items/CreateItemResult.h"
 #include "items/ItemManager.h"
+#include "items/data/CreateItemResult.h"
 #include "net/http/WWWError.h"
 #include "pets/PetSendEnergy.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/reflect/Reflect.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "quests/data/QuestProgress.h"
 
 namespace Game {

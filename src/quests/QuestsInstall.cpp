@@ -4,6 +4,7 @@
 #include "content/StaticDataControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "quests/QuestManager.h"
+#include "quests/QuestManagerLinks.h"
 #include "quests/QuestsTableRegistration.h"
 #include "quests/TeachingBattleHooks.h"
 #include "quests/TeachingManager.h"
@@ -24,6 +25,7 @@ void InstallQuests(ClientServices& services) {
     RegisterQuestsManagers();
     RegisterQuestsComponents();
     TeachingBattleHooks::Install(services);
+    QuestManagerLinks::Install(services);
     QuestsTableRegistration::RegisterParseEntries();
     StaticDataControl::RegisterParseEntry("StaticData/Teaching", &TeachingStaticData::InitStaticData);
 }

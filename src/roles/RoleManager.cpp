@@ -15,12 +15,13 @@
 #include "character/data/CharacterFateStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
+#include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
-#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
 #include "roles/data/DateExpStaticData.h"
 #include "roles/data/RoleDateStaticData.h"
 
@@ -155,8 +156,7 @@ void RoleManager::AddRoleExp(const char* route, const std::string& inRoleID,
             StoreRole(reply);
             const long long fed = std::accumulate(inMaterials.begin(), inMaterials.end(), 0LL,
                                                   [](long long sum, const auto& entry) { return sum + entry.second; });
-            if (Account.QuestManager)
-                Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::HeroDrink, fed);
+            ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::HeroDrink, fed, 0);
             if (Account.ItemManager) Account.ItemManager->CostItems(inMaterials);
             if (inCallback) inCallback(reply);
         },

@@ -10,12 +10,13 @@
 #include "character/data/RoleData.h"
 #include "combat/data/SkillData.h"
 #include "combat/data/SkillDataList.h"
+#include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
-#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
 #include "roles/data/SkillUpgradeStaticData.h"
 
 namespace Game {
@@ -73,9 +74,9 @@ void SkillManager::SkillUpgrade(const std::string& roleId, const std::shared_ptr
 }
 
 void SkillManager::ApplySkillUpgrade(const std::string& roleId, const SkillData& skill) {
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::SkillUpgradeCount, 1, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::SkillUpgradeCount, 1, 0);
     if (const auto number = RoleNumber(roleId))
-        Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::SkillUpgradeCount_Role, *number, 1);
+        ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::SkillUpgradeCount_Role, *number, 1);
     ProcessSkillUpgradeCost(skill);
     if (!Account.AccountData || !Account.AccountData->Skills) return;
     if (const auto owned = Account.AccountData->Skills->GetSkillData(roleId, skill.Genre)) ++owned->Level;

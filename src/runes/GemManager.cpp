@@ -5,6 +5,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "equipment/data/EquipData.h"
 #include "equipment/data/EquipStaticData.h"
@@ -14,7 +15,7 @@
 #include "net/http/WWWError.h"
 #include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
-#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
 #include "runes/GemRequests.h"
 #include "runes/data/GemStaticData.h"
 
@@ -133,9 +134,9 @@ void GemManager::ApplyUpgrade(const GemUpgradeRequest& request, const GemUpgrade
     made.insert(made.end(), result.ReturnGems.begin(), result.ReturnGems.end());
     account->Info->Money = result.NowMoney;
     Account.ItemManager->ProcessCreateItemResult(made, "");
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 0, 1);
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, 1, 1);
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::GemUpgradeTimes, 1, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::ItemExchange, 0, 1);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::ItemExchange, 1, 1);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::GemUpgradeTimes, 1, 0);
 }
 
 } // namespace Game

@@ -9,12 +9,13 @@
 #include "account/model/AccountManager.h"
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
+#include "core/ClientServices.h"
 #include "engine/base/Log.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"
-#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
 #include "runes/RuneRequests.h"
 #include "runes/data/RoleRuneData.h"
 #include "runes/data/RuneBasicStaticData.h"
@@ -116,9 +117,9 @@ void RuneManager::ApplyRuneUpgrade(const RuneUpgradeRequest& request, int levelB
     long long units = 0;
     for (const auto& [uid, count] : request.SupportRuneUIDs)
         units += count;
-    Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::RuneAddExpItemCount, units, 0);
+    ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::RuneAddExpItemCount, units, 0);
     const int risen = stored ? RuneLevelOf(*stored) - levelBefore : 0;
-    if (risen > 0) Account.QuestManager->ProcessQuestProgress(QuestManager::QuestType::RuneUpgradeLevel, risen, 0);
+    if (risen > 0) ClientServices::Current().Get<QuestLinks>().Progress(Account, QuestKind::RuneUpgradeLevel, risen, 0);
 }
 
 void RuneManager::ApplyMosaicRune(const std::string& runeUid, const std::string& roleId) {

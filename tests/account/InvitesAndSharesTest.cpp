@@ -15,7 +15,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/ui/ExtraRewardUIControl.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/TimeHelper.h"
 #include "devserver/DevEventStore.h"
 #include "events/NewAccountCostGoldRewardManager.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/LobbyTest.h"
 

@@ -21,6 +21,7 @@
 #include "account/UniAndroidPermission.h"
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
+#include "account/model/AccountModelLinks.h"
 #include "account/ui/ContractUIControl.h"
 #include "account/ui/LogoutPanel.h"
 #include "activities/data/ActivityStaticData.h"
@@ -82,6 +83,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
+#include "events/data/Screens.h"
+#include "events/ui/MonthCardPanel.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"
@@ -89,8 +92,10 @@
 #include "guilds/data/PVEBossInfo.h"
 #include "guilds/data/Screens.h"
 #include "items/ItemInfoViews.h"
+#include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemWidgetLinks.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemData.h"
 #include "items/data/SceneActivityLookup.h"
 #include "items/data/Screens.h"
@@ -115,7 +120,11 @@
 #include "progression/data/StageResultRecords.h"
 #include "progression/ui/team/EnterSceneUIControl.h"
 #include "progression/ui/team/SceneCostUIControl.h"
+#include "quests/QuestManager.h"
+#include "quests/data/QuestLinks.h"
+#include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
+#include "roles/ui/RoleSettingItem.h"
 #include "runes/data/GemMergeEventStaticData.h"
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"
@@ -752,6 +761,18 @@ const Row kRows[] = {
              Game::BuyBattlePointsScreen.name,
              Game::PlayerCardScreen.name,
              Game::LimitedTimeActivityScreen.name,
+             Game::DayActivityPanelScreen.name,
+             Game::FirstFailGameControlScreen.name,
+             Game::SignInMonthPanelScreen.name,
+             Game::MonthCardPanelScreen.name,
+             Game::LuckyCatPanelScreen.name,
+             Game::DoubleAddGoldPanelScreen.name,
+             Game::AddGoldRewardPanel_AScreen.name,
+             Game::AddGoldRewardPanel_BScreen.name,
+             Game::AddGoldRewardPanel_CScreen.name,
+             Game::AddGoldReward_StepPanelScreen.name,
+             Game::AddGoldRankPanelScreen.name,
+             Game::AddGoldContinuePanelScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)
@@ -773,6 +794,23 @@ const Row kRows[] = {
              return "the reward popup did not show";
          Game::ExtraRewardUIControl::HidePanel();
          if (closed != 1) return "the caller's callback ran " + std::to_string(closed) + " times on close";
+         return {};
+     }},
+    {"AnEventPageOpensByKeyAndIsHiddenWhenTheHubDoesNotTakeIt", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 30))
+             return "the lobby's main screen did not come up";
+         auto handed = std::make_shared<std::vector<eng::GameObject*>>();
+         if (!Game::OpenScreen(Game::MonthCardPanelScreen, {.adopt = [handed](eng::GameObject& page) {
+                                   handed->push_back(&page);
+                                   return false;
+                               }}))
+             return "the month card page's key is not registered";
+         if (!run.client->StepUntil([handed] { return !handed->empty(); }, 10))
+             return "the month card page was not handed to the hub";
+         if (handed->size() != 1) return "the page was handed " + std::to_string(handed->size()) + " times";
+         if (!handed->front()->GetComponent<Game::MonthCardPanel>()) return "the hub was handed another object";
+         if (handed->front()->activeSelf()) return "a page the hub did not take stays shown";
          return {};
      }},
     // Each answer differs from the link's default, which a missing install would leave.
@@ -826,6 +864,32 @@ const Row kRows[] = {
          eng::Destroy(cell);
          if (bought != 1)
              failures += "the product cell's purchase ran the caller's callback " + std::to_string(bought) + " times; ";
+
+         const auto reported = account.QuestManager->ProgressLog.size();
+         services.Get<Game::QuestLinks>().Progress(account, Game::QuestKind::PetTouchHead, 3, 1);
+         const auto& log = account.QuestManager->ProgressLog;
+         if (log.size() != reported + 1 || log.back().type != static_cast<int>(Game::QuestKind::PetTouchHead) ||
+             log.back().value != 3 || log.back().value2 != 1)
+             failures += "the quest links did not reach the quest manager's progress; ";
+
+         const int tickets = account.ItemManager->GetItemCount("65");
+         auto ticket = std::make_shared<Game::ItemData>();
+         ticket->_id = "links-reward-ticket";
+         ticket->_StaticID = "65";
+         ticket->Count = 2;
+         Game::CreateItemResult reward;
+         reward.Items = {ticket};
+         Game::AccountModelLinks::Current().RewardReceived(account, reward);
+         if (account.ItemManager->GetItemCount("65") != tickets + 2)
+             failures += "the account model's links did not apply a reward to the item manager; ";
+
+         eng::GameObject* roleCell = eng::ui::CreateUIObject("RoleCell");
+         auto* roleSlot = roleCell->AddComponent<Game::RoleSettingItem>();
+         if (!services.Get<Game::RoleSlots>().ShowWithHP(*roleCell, nullptr, 0.25f) ||
+             roleSlot->Mode != Game::RoleSettingUIControl::SettingMode::RoleWithHP_Expedition ||
+             roleSlot->Info.HPRate != 0.25f)
+             failures += "the role slots did not reach the role cell; ";
+         eng::Destroy(roleCell);
          return failures;
      }},
     {"TheTeamChoiceOpensByKeyAndTheStageEntryReadsAndHidesIt", Variant::Returning,

@@ -160,7 +160,9 @@ TEST_F(ExpeditionPageTest, ThreeOpponentsInFiveWidgetsLeaveTheLastTwoEmpty) {
     ASSERT_EQ(widgets.size(), 5u);
     for (std::size_t k = 0; k < widgets.size(); ++k) {
         SCOPED_TRACE(k);
-        Game::RoleSettingItem& slot = *widgets[k]->RoleSettingItem;
+        auto* cell = widgets[k]->RoleSettingItem->GetComponent<Game::RoleSettingItem>();
+        ASSERT_NE(cell, nullptr);
+        Game::RoleSettingItem& slot = *cell;
         // A stage not fought yet shows its opponents unhurt; an empty slot shows no bar.
         EXPECT_EQ(slot.HPBar->gameObject().activeSelf(), k < 3);
         if (k < 3) {

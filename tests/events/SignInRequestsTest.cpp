@@ -14,7 +14,7 @@
 #include "events/SignIn_MonthManager.h"
 #include "events/data/SignInRewardStaticData.h"
 #include "events/data/SignInWeekRecords.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemData.h"
 #include "support/client/EventTest.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activities/ui/ActivitySevenDayRewardPanel.h"
-#include "activities/ui/SignInRewardItem.h"
+#include "activities/ui/SevenDayRewardPanel.h"
 #include "core/BaseBitData.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/CanvasControl.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "events/SignInManager.h"
+#include "events/SignInRewardItem.h"
 #include "events/SignIn_MonthManager.h"
-#include "events/ui/SevenDayRewardPanel.h"
 #include "events/ui/SignInFirstPanel.h"
 #include "events/ui/SignInMonthPanel.h"
 #include "events/ui/SignInRewardItem_Month.h"

@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/data/BaseBusinessActivityTable.h"
-#include "activities/ui/ActivityRankBoardItem.h"
-#include "activities/ui/ActivityRankBoardPanel.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/UiText.h"
 #include "core/widgets/CustomColor.h"
@@ -19,6 +17,8 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "events/AddGoldRankManager.h"
+#include "events/ui/ActivityRankBoardItem.h"
+#include "events/ui/ActivityRankBoardPanel.h"
 #include "events/ui/AddGoldRankItem.h"
 #include "events/ui/AddGoldRankPanel.h"
 #include "support/client/LobbyTest.h"

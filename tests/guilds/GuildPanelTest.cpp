@@ -53,7 +53,7 @@
 #include "guilds/ui/JoinGruildRequestUI.h"
 #include "guilds/ui/JoinGuildPanel.h"
 #include "guilds/ui/LevelSkillItem.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"

@@ -20,7 +20,7 @@
 #include "guilds/GuildMembersResult.h"
 #include "guilds/QueryAllGuildResult.h"
 #include "guilds/data/GuildData.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "net/http/WWWError.h"
 #include "quests/QuestManager.h"
 #include "social/ChatManager.h"

@@ -12,9 +12,9 @@
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
+#include "items/ItemListUIControl.h"
 #include "items/ItemsInstall.h"
 #include "items/ItemsRowControl.h"
-#include "items/ui/ItemListUIControl.h"
 #include "items/ui/ItemSelectPanel.h"
 #include "support/client/FakeWidgetServices.h"
 

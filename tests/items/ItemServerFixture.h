@@ -12,7 +12,7 @@
 #include "account/data/LoginInfo.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "net/json/JsonSerializer.h"
 #include "support/LocalServerSession.h"
 #include "support/client/AccountServerTest.h"

@@ -8,7 +8,7 @@
 
 #include "InventoryFixture.h"
 #include "guilds/data/GuildData.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/RecoverItemData.h"
 #include "quests/QuestManager.h"
 #include "roles/data/StarInfo.h"

@@ -11,7 +11,7 @@
 #include "account/data/LoginInfo.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevStore.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "net/http/NetworkSetting.h"
 #include "net/http/WWWManager.h"
 #include "net/json/JsonSerializer.h"

@@ -7,7 +7,7 @@
 #include "core/ui/UiAssetLoader.h"
 #include "items/IconFixture.h"
 #include "items/data/ItemStaticData.h"
-#include "pets/ui/PetIconControl.h"
+#include "pets/PetIconControl.h"
 
 namespace icon_test {
 

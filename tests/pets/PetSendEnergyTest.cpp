@@ -11,7 +11,7 @@
 #include "core/TimeHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemData.h"
 #include "net/json/JsonSerializer.h"
 #include "pets/PetSendEnergy.h"

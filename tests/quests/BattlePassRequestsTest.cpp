@@ -10,7 +10,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/core/Clock.h"
 #include "events/data/BattlePassBuyRecord.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "net/http/HttpClient.h"
 #include "net/http/HttpManager.h"
 #include "net/http/WWWError.h"

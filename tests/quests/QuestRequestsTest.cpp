@@ -16,7 +16,7 @@
 #include "guilds/data/GuildActivityQuestData.h"
 #include "guilds/data/GuildActivityQuest_GuildInfo.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "net/http/HttpManager.h"
 #include "net/http/WWWManager.h"
 #include "progression/data/SceneStaticData.h"

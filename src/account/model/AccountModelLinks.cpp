@@ -30,6 +30,7 @@ std::shared_ptr<StarInfo> AccountModelLinks::Star(AccountManager&) {
 }
 
 void AccountModelLinks::ItemsExchanged(AccountManager&, int, int) {}
+void AccountModelLinks::RewardReceived(AccountManager&, const CreateItemResult&) {}
 
 void AccountModelLinks::QueryActivitySettings(AccountManager&) {}
 

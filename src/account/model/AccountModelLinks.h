@@ -9,6 +9,7 @@ namespace Game {
 class AccountManager;
 class BattlePassBuyRecord;
 class BattlePassData;
+class CreateItemResult;
 class ItemData;
 class JsonReply;
 class RecoverItemData;
@@ -60,6 +61,8 @@ public:
     // count exchanges of the item exchange were made: quest progress of the exchange, and of its kind (kind 0:
     // none).
     virtual void ItemsExchanged(AccountManager& model, int kind, int count);
+    // A reward reply of an account folder's manager (the invite reward): its items are applied to the account.
+    virtual void RewardReceived(AccountManager& model, const CreateItemResult& result);
 
     // The links in use: the installed ones, else the defaults above.
     static AccountModelLinks& Current();

@@ -12,10 +12,12 @@ class ActivityStaticData;
 // The activity screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallActivities.
 
-// The event panel, networked or not; onShown runs once it shows (not when it cannot open).
+// The event panel, networked or not; onShown runs once it shows (not when it cannot open), then onFinished, which
+// runs whether it opened or not.
 struct EventPanelArgs {
     bool net = false;
     std::function<void()> onShown;
+    std::function<void()> onFinished;
 };
 inline constexpr ScreenKey<EventPanelArgs> EventPanelScreen{"activities.EventPanel"};
 
@@ -27,5 +29,15 @@ struct LimitedTimeActivityArgs {
     std::shared_ptr<ActivityStaticData> activity;
 };
 inline constexpr ScreenKey<LimitedTimeActivityArgs> LimitedTimeActivityScreen{"activities.LimitedTimeActivity"};
+
+// The stage page of an activity; onFinished runs once the opening has ended, whether the page opened or not.
+struct DayActivityPanelArgs {
+    std::shared_ptr<ActivityStaticData> activity;
+    std::function<void()> onFinished;
+};
+inline constexpr ScreenKey<DayActivityPanelArgs> DayActivityPanelScreen{"activities.DayActivityPanel"};
+
+// The first-defeat reward popup.
+inline constexpr ScreenKey<NoScreenArgs> FirstFailGameControlScreen{"activities.FirstFailGameControl"};
 
 } // namespace Game

@@ -6,7 +6,6 @@
 #include "account/model/AccountManager.h"
 #include "account/ui/FBSharePanel.h"
 #include "activities/BusinessActivityManager.h"
-#include "activities/CostGoldRewardEvent.h"
 #include "activities/GrowthPlanManager.h"
 #include "activities/data/BusinessActivityImageDatas.h"
 #include "activities/ui/CostGoldRewardPanel.h"
@@ -24,19 +23,11 @@
 #include "events/AddGoldRewardManager_B.h"
 #include "events/AddGoldRewardManager_C.h"
 #include "events/AddGoldRewardManager_Step.h"
+#include "events/CostGoldRewardEvent.h"
 #include "events/OnlineRewardManager.h"
 #include "events/data/OnlineRewardRecords.h"
-#include "events/ui/AddGoldContinuePanel.h"
-#include "events/ui/AddGoldRankPanel.h"
-#include "events/ui/AddGoldRewardPanel_A.h"
-#include "events/ui/AddGoldRewardPanel_B.h"
-#include "events/ui/AddGoldRewardPanel_C.h"
-#include "events/ui/AddGoldReward_StepPanel.h"
-#include "events/ui/DoubleAddGoldPanel.h"
-#include "events/ui/LuckyCatPanel.h"
-#include "events/ui/MonthCardPanel.h"
+#include "events/data/Screens.h"
 #include "events/ui/OnlineRewardUI.h"
-#include "events/ui/SignInMonthPanel.h"
 #include "social/data/Screens.h"
 
 namespace Game {
@@ -223,13 +214,23 @@ template <class T> void ActivityListPanel::OpenPage(unsigned ticket, std::functi
     });
 }
 
-template <class T, class Slot>
-void ActivityListPanel::OpenAfterTable(unsigned ticket, std::string_view switchId, Slot AccountManager::*manager) {
+void ActivityListPanel::OpenEventPage(unsigned ticket, ScreenKey<EventPageArgs> page) {
+    OpenScreen(page, {.adopt = [self = Self(), ticket](eng::GameObject& opened) {
+                   ActivityListPanel* hub = self.Get();
+                   if (!hub || hub->selection_ != ticket) return false;
+                   hub->SetNowPanel(&opened);
+                   return true;
+               }});
+}
+
+template <class Slot>
+void ActivityListPanel::OpenAfterTable(unsigned ticket, ScreenKey<EventPageArgs> page, std::string_view switchId,
+                                       Slot AccountManager::*manager) {
     AccountManager* account = AccountModel();
     if (!account || !SwitchOn(switchId) || !(account->*manager)) return;
     // Any answer of the table query opens the page, which shows what the manager holds.
-    (account->*manager)->QueryTable(false, [self = Self(), ticket](auto) {
-        if (ActivityListPanel* hub = self.Get()) hub->OpenPage<T>(ticket, [](T& page) { page.SetData(); });
+    (account->*manager)->QueryTable(false, [self = Self(), ticket, page](auto) {
+        if (ActivityListPanel* hub = self.Get()) hub->OpenEventPage(ticket, page);
     });
 }
 
@@ -241,9 +242,9 @@ void ActivityListPanel::Select(Row row) {
     const auto filled = [](auto& page) { page.SetData(); };
     switch (row) {
     case Row::SignIn_Month:
-        return OpenPage<SignInMonthPanel>(ticket, nullptr);
+        return OpenEventPage(ticket, SignInMonthPanelScreen);
     case Row::MonthCard:
-        return OpenPage<MonthCardPanel>(ticket, nullptr);
+        return OpenEventPage(ticket, MonthCardPanelScreen);
     case Row::FirstAddGold:
         FirstAddGoldPanel::OpenOrNull(PanelCanvas::Top, [self = Self(), ticket](FirstAddGoldPanel* page) {
             ActivityListPanel* hub = self.Get();
@@ -253,25 +254,22 @@ void ActivityListPanel::Select(Row row) {
         });
         return;
     case Row::LuckyCat:
-        LuckyCatPanel::OpenChosenVariant([self = Self(), ticket](LuckyCatPanel* page) {
-            ActivityListPanel* hub = self.Get();
-            if (!page) return;
-            if (!hub || hub->selection_ != ticket) return page->gameObject().SetActive(false);
-            hub->SetNowPanel(&page->gameObject());
-        });
-        return;
+        return OpenEventPage(ticket, LuckyCatPanelScreen);
     case Row::DoubleAddGold:
-        if (SwitchOn(VC::DoubleAddGold)) OpenPage<DoubleAddGoldPanel>(ticket, filled);
+        if (SwitchOn(VC::DoubleAddGold)) OpenEventPage(ticket, DoubleAddGoldPanelScreen);
         return;
     case Row::AccumulateAddGold_A:
-        return OpenAfterTable<AddGoldRewardPanel_A>(ticket, VC::AddGold_A, &AccountManager::AddGoldRewardManager_A);
+        return OpenAfterTable(ticket, AddGoldRewardPanel_AScreen, VC::AddGold_A,
+                              &AccountManager::AddGoldRewardManager_A);
     case Row::AccumulateAddGold_B:
-        return OpenAfterTable<AddGoldRewardPanel_B>(ticket, VC::AddGold_B, &AccountManager::AddGoldRewardManager_B);
+        return OpenAfterTable(ticket, AddGoldRewardPanel_BScreen, VC::AddGold_B,
+                              &AccountManager::AddGoldRewardManager_B);
     case Row::AccumulateAddGold_C:
-        return OpenAfterTable<AddGoldRewardPanel_C>(ticket, VC::AddGold_C, &AccountManager::AddGoldRewardManager_C);
+        return OpenAfterTable(ticket, AddGoldRewardPanel_CScreen, VC::AddGold_C,
+                              &AccountManager::AddGoldRewardManager_C);
     case Row::AccumulateAddGold_Step:
-        return OpenAfterTable<AddGoldReward_StepPanel>(ticket, VC::AddGoldReward_Step,
-                                                       &AccountManager::AddGoldRewardManager_Step);
+        return OpenAfterTable(ticket, AddGoldReward_StepPanelScreen, VC::AddGoldReward_Step,
+                              &AccountManager::AddGoldRewardManager_Step);
     case Row::CostGoldReward:
         if (CostGoldRewardEvent* event = CostGoldRewardPanel::ChosenEvent())
             event->QueryRecord(true, [self = Self(), ticket, filled](auto record) {
@@ -309,10 +307,10 @@ void ActivityListPanel::Select(Row row) {
         return;
     }
     case Row::AddGoldRank:
-        if (SwitchOn(VC::AddGoldRank)) OpenPage<AddGoldRankPanel>(ticket, filled);
+        if (SwitchOn(VC::AddGoldRank)) OpenEventPage(ticket, AddGoldRankPanelScreen);
         return;
     case Row::AddGoldContinue:
-        if (SwitchOn(VC::AddGoldContinue)) OpenPage<AddGoldContinuePanel>(ticket, filled);
+        if (SwitchOn(VC::AddGoldContinue)) OpenEventPage(ticket, AddGoldContinuePanelScreen);
         return;
     case Row::FBShare:
         return OpenPage<FBSharePanel>(

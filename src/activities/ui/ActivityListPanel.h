@@ -18,6 +18,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Toggle.h"
+#include "events/data/Screens.h"
 
 namespace Game {
 
@@ -135,9 +136,14 @@ private:
     // page becomes current and `fill` runs on it (before it becomes the page when `fillFirst`).
     template <class T> void OpenPage(unsigned ticket, std::function<void(T&)> fill, bool fillFirst = false);
 
-    // After the switch test, the event's table query (any answer), then T filled with SetData.
-    template <class T, class Slot>
-    void OpenAfterTable(unsigned ticket, std::string_view switchId, Slot AccountManager::*manager);
+    // Opens the event page of that key for the selection numbered `ticket`; when it is still the latest selection
+    // the page becomes current (the registration fills a page that shows an event's records).
+    void OpenEventPage(unsigned ticket, ScreenKey<EventPageArgs> page);
+
+    // After the switch test, the event's table query (any answer), then the event page of that key.
+    template <class Slot>
+    void OpenAfterTable(unsigned ticket, ScreenKey<EventPageArgs> page, std::string_view switchId,
+                        Slot AccountManager::*manager);
 
     eng::Ref<eng::GameObject> nowPanel_;
     eng::Ref<eng::GameObject> nowBackground_;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "activities/CostGoldRewardEvent.h"
 #include "core/ui/PanelKit.h"
+#include "events/CostGoldRewardEvent.h"
 
 namespace Game {
 

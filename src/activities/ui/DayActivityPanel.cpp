@@ -4,8 +4,8 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
-#include "activities/ui/DayActivitySceneUI.h"
 #include "activities/ui/HolidayTimeItemInfoUI.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyPanelOpener.h"

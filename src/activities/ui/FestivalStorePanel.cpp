@@ -3,8 +3,8 @@
 #include <span>
 
 #include "account/data/AccountData.h"
+#include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
-#include "activities/ui/DayActivitySceneUI.h"
 #include "activities/ui/HolidayTimeItemInfoUI.h"
 #include "content/AssetBundleControl.h"
 #include "core/ClientServices.h"

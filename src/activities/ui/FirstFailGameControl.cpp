@@ -18,7 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "events/ui/TopUpEventPanel.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 
 namespace Game {
 

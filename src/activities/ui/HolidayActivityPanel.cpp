@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/ui/DayActivityPanel.h"
-#include "activities/ui/DayActivitySceneUI.h"
 #include "activities/ui/FestivalStorePanel.h"
 #include "core/model/GameControl.h"
 #include "core/ui/LobbyPanelOpener.h"

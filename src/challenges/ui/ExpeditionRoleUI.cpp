@@ -5,9 +5,7 @@
 #include "character/data/RoleData.h"
 #include "engine/ui/Slider.h"
 #include "items/ItemIconControl.h"
-#include "roles/RoleSelectItemInfo.h"
-#include "roles/ui/RoleSettingItem.h"
-#include "roles/ui/RoleSettingUIControl.h"
+#include "roles/data/RoleSlots.h"
 
 namespace Game {
 
@@ -20,18 +18,13 @@ void ExpeditionRoleUI::SetData(const std::shared_ptr<AccountData>& /*inAccount*/
         Role = inRow;
         if (Image) ItemIconControl::GetIconSrpite(inRow->Image, Image.Get());
     }
-    if (Game::RoleSettingItem* slot = RoleSettingItem.Get()) {
-        RoleSelectItemInfo info;
-        if (inRole) info.GameFriendFightData->SetRole(*inRole);
-        info.HPRate = inRate;
-        slot->SetData(info, RoleSettingUIControl::SettingMode::RoleWithHP_Expedition);
-    }
+    if (eng::GameObject* slot = RoleSettingItem.Get()) Need<RoleSlots>().ShowWithHP(*slot, inRole, inRate);
     if (HPBar) HPBar->SetValueWithoutNotify(inRate);
     if (DeadTip) DeadTip->SetActive(inRate <= 0);
 }
 
 void ExpeditionRoleUI::SetNull() {
-    if (Game::RoleSettingItem* slot = RoleSettingItem.Get()) slot->SetNull();
+    if (eng::GameObject* slot = RoleSettingItem.Get()) Need<RoleSlots>().ShowEmpty(*slot);
 }
 
 } // namespace Game

@@ -13,10 +13,10 @@ namespace Game {
 class AccountData;
 class CharacterStaticData;
 class RoleData;
-class RoleSettingItem;
 
 // One role with the share of its HP left: its picture, its role slot (shown in the expedition's HP mode), an HP
-// bar from 0 to 1 and a fallen mark. Used by the expedition's stage cards and result panel and by the abyss
+// bar from 0 to 1 and a fallen mark. The slot is the role screens' cell on the object named RoleSettingItem, filled
+// through RoleSlots. Used by the expedition's stage cards and result panel and by the abyss
 // result. Every part is optional.
 class ExpeditionRoleUI final : public Panel<ExpeditionRoleUI> {
 public:
@@ -26,7 +26,7 @@ public:
     F(eng::Ref<eng::ui::Image>, Image)                                                                                 \
     F(eng::Ref<eng::GameObject>, DeadTip)                                                                              \
     F(eng::Ref<eng::ui::Slider>, HPBar)                                                                                \
-    F(eng::Ref<Game::RoleSettingItem>, RoleSettingItem)
+    F(eng::Ref<eng::GameObject>, RoleSettingItem)
     ENG_DECLARE_FIELDS(GC_EXPEDITION_ROLE_UI_FIELDS)
     // The character row last shown.
     std::shared_ptr<CharacterStaticData> Role;

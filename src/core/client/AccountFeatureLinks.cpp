@@ -125,6 +125,10 @@ void AccountFeatureLinks::ItemsExchanged(AccountManager& model, int kind, int co
     if (kind != 0) model.QuestManager->ProcessQuestProgress(QuestManager::QuestType::ItemExchange, kind, count);
 }
 
+void AccountFeatureLinks::RewardReceived(AccountManager& model, const CreateItemResult& result) {
+    if (model.ItemManager) model.ItemManager->ProcessCreateItemResult(result);
+}
+
 void AccountFeatureLinks::QueryActivitySettings(AccountManager& model) {
     if (model.ActivityManager) {
         model.ActivityManager->QueryAcivitySettings({});

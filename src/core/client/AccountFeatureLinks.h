@@ -24,6 +24,7 @@ public:
     void PetAdded(AccountManager& model) override;
     std::shared_ptr<StarInfo> Star(AccountManager& model) override;
     void ItemsExchanged(AccountManager& model, int kind, int count) override;
+    void RewardReceived(AccountManager& model, const CreateItemResult& result) override;
     void QueryActivitySettings(AccountManager& model) override;
     void QueryFirstFailGame(AccountManager& model) override;
 };

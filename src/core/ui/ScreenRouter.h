@@ -86,5 +86,9 @@ template <class Args> bool OpenScreen(ScreenKey<Args> key, const std::type_ident
 inline bool OpenScreen(ScreenKey<NoScreenArgs> key) {
     return ClientServices::Current().Get<ScreenRouter>().Open(key);
 }
+// A key whose record has only optional members opens with the record's defaults.
+template <class Args> bool OpenScreen(ScreenKey<Args> key) {
+    return OpenScreen(key, Args{});
+}
 
 } // namespace Game

@@ -44,10 +44,10 @@
 #include "items/data/ItemHelper.h"
 #include "items/data/ItemStaticData.h"
 #include "presentation/EffectControl.h"
+#include "runes/GemAttrItem.h"
 #include "runes/GemManager.h"
 #include "runes/GemRequests.h"
 #include "runes/data/GemStaticData.h"
-#include "runes/ui/GemAttrItem.h"
 #include "runes/ui/PetForgingPanel.h"
 
 namespace Game {

@@ -13,7 +13,7 @@
 #include "equipment/ui/EquipAddClassMaterialUI.h"
 #include "equipment/ui/EquipmentInfo.h"
 #include "equipment/ui/EquipmentItem.h"
-#include "runes/ui/GemMosaicInfo.h"
+#include "runes/GemMosaicInfo.h"
 
 namespace Game {
 

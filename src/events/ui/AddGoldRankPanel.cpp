@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "activities/ui/ActivityRankBoardPanel.h"
 #include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Time.h"
+#include "events/EventCountdown.h"
+#include "events/ui/ActivityRankBoardPanel.h"
 #include "events/ui/AddGoldRankItem.h"
-#include "events/ui/EventCountdown.h"
 
 namespace Game {
 

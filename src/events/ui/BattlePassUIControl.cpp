@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "events/data/BattlePassBuyRecord.h"
 #include "events/ui/BattlePassObject.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/Screens.h"
 #include "quests/QuestManager.h"
 #include "quests/data/BattlePassData.h"

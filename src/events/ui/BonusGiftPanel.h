@@ -5,9 +5,9 @@
 
 #include "core/ui/PanelKit.h"
 #include "events/BonusGiftManager.h"
+#include "events/EventCountdown.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/data/BonusGiftRecords.h"
-#include "events/ui/EventCountdown.h"
 #include "events/ui/TopUpEventPanel.h"
 
 namespace Game {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "account/model/AccountManager.h"
-#include "activities/ui/SignInRewardItem.h"
 #include "content/AssetBundleControl.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
@@ -14,7 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "events/SignInManager.h"
-#include "items/CreateItemResult.h"
+#include "events/SignInRewardItem.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/Screens.h"
 #include "quests/ui/TeachingUIPanel.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/RecyclingList.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 
 namespace Game {
 

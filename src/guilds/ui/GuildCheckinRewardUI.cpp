@@ -6,7 +6,7 @@
 #include "content/LocalizationText.h"
 #include "guilds/data/GuildCheckinRewardStaticData.h"
 #include "guilds/ui/GuildPanel.h"
-#include "items/ui/ItemListUIControl.h"
+#include "items/ItemListUIControl.h"
 
 namespace Game {
 

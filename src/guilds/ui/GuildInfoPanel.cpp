@@ -13,7 +13,7 @@
 #include "guilds/ui/GuildDataUIControl.h"
 #include "guilds/ui/GuildIconSelectPanel.h"
 #include "guilds/ui/GuildPanel.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "net/http/WWWError.h"

@@ -1,7 +1,7 @@
 #include "guilds/ui/JoinGruildRequestUI.h"
 
 #include "guilds/ui/GuildDataUIControl.h"
-#include "social/ui/AccountInfoUIControl.h"
+#include "social/AccountInfoUIControl.h"
 
 namespace Game {
 

@@ -8,8 +8,8 @@
 #include "core/ui/PanelKit.h"
 #include "engine/base/DateTime.h"
 #include "engine/math/Color.h"
-#include "items/ui/ItemListUIControl.h"
-#include "pets/ui/PetIconControl.h"
+#include "items/ItemListUIControl.h"
+#include "pets/PetIconControl.h"
 #include "pets/ui/PetQuestDispatchSelectUI.h"
 
 namespace Game {

@@ -7,9 +7,7 @@
 #include "activities/ActivityManager.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/data/RewardItems.h"
-#include "activities/ui/ActivityPanel.h"
-#include "activities/ui/DayActivityPanel.h"
-#include "activities/ui/FirstFailGameControl.h"
+#include "activities/data/Screens.h"
 #include "challenges/AutoMatchControl.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
@@ -23,9 +21,9 @@
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/ui/ReviveUIControl.h"
-#include "roles/ui/RoleSelectUIControl.h"
+#include "roles/data/Screens.h"
 #include "shops/CustomStoreManager.h"
-#include "shops/ui/NewStoreUIControl.h"
+#include "shops/data/Screens.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"
@@ -50,8 +48,9 @@ void FailShow(const eng::Ref<eng::GameObject>& object, bool shown) {
 }
 
 // A reopen action that opens a screen through its ShowPanel and finishes once it is open (or could not open).
-template <class Screen> LobbyLinks::ReopenAction ScreenReopenAction() {
-    return [](std::function<void()> done) { Screen::ShowPanel([done](Screen*) { done(); }); };
+// Reopens the screen of a key whose record takes the callback that runs once the opening has ended.
+template <class Args> LobbyLinks::ReopenAction ScreenReopenAction(ScreenKey<Args> key) {
+    return [key](std::function<void()> done) { OpenScreen(key, {.onFinished = std::move(done)}); };
 }
 
 } // namespace
@@ -79,7 +78,7 @@ void EndGameFailUIControl::ShowFirstFailReward() {
     // A table that never arrived (or has no rows) shows no popup.
     const auto table = events->ActivityRweardTables.find(std::string(VersionControlManager::FirstFailGame));
     if (table == events->ActivityRweardTables.end() || !table->second || table->second->AllRewardItems.empty()) return;
-    FirstFailGameControl::ShowPanel(nullptr);
+    OpenScreen(FirstFailGameControlScreen);
 }
 
 bool EndGameFailUIControl::IsShow() {
@@ -175,16 +174,16 @@ void EndGameFailUIControl::SetFailbackUI(const std::string& inHint) {
     auto& actions = ClientServices::Current().Get<LobbyLinks>().ReopenActions();
     actions.clear();
     if (inHint.find("Equip") != std::string::npos) {
-        actions.push_back(ScreenReopenAction<RoleSelectUIControl>());
+        actions.push_back(ScreenReopenAction(RoleListScreen));
         return;
     }
     if (inHint.find("Store") != std::string::npos) {
-        actions.push_back(ScreenReopenAction<NewStoreUIControl>());
+        actions.push_back(ScreenReopenAction(SummonShopScreen));
         return;
     }
     if (inHint.find("Rune") == std::string::npos) return;
     actions.push_back(
-        [](std::function<void()> done) { ActivityPanel::ShowPanel(true, [done](ActivityPanel*) { done(); }); });
+        [](std::function<void()> done) { OpenScreen(EventPanelScreen, {.net = true, .onFinished = std::move(done)}); });
     // The activity is chosen now, not when the lobby has loaded.
     const AccountData* account = AccountRecord();
     const ActivityManager* schedule = account ? Manager<ActivityManager>() : nullptr;
@@ -199,7 +198,7 @@ void EndGameFailUIControl::SetFailbackUI(const std::string& inHint) {
         return;
     }
     actions.push_back([activity = activities.front()](std::function<void()> done) {
-        DayActivityPanel::ShowPanel(activity, [done](DayActivityPanel*) { done(); });
+        OpenScreen(DayActivityPanelScreen, {.activity = activity, .onFinished = std::move(done)});
     });
 }
 

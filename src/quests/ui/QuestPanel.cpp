@@ -16,7 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
-#include "items/CreateItemResult.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/Screens.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestData.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/ui/ScreenRouter.h"
@@ -21,7 +22,10 @@ struct RoleScreenArgs {
 };
 inline constexpr ScreenKey<RoleScreenArgs> RoleScreen{"roles.Role"};
 
-// The list of every role, owned or not.
-inline constexpr ScreenKey<NoScreenArgs> RoleListScreen{"roles.RoleList"};
+// The list of every role, owned or not; onFinished runs once the opening has ended, whether the list opened or not.
+struct RoleListArgs {
+    std::function<void()> onFinished;
+};
+inline constexpr ScreenKey<RoleListArgs> RoleListScreen{"roles.RoleList"};
 
 } // namespace Game

@@ -1,13 +1,45 @@
 #include "roles/RolesInstall.h"
 
+#include <memory>
+
 #include "account/data/AccountData.h"
+#include "challenges/data/GameFriendFightData.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
+#include "engine/core/GameObject.h"
+#include "roles/RoleSelectItemInfo.h"
+#include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
 #include "roles/ui/RoleSelectUIControl.h"
+#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/RoleSettingUIControl.h"
 #include "roles/ui/RoleUIControl.h"
 
 namespace Game {
+
+namespace {
+
+// The role cell (RoleSettingItem) on the object.
+class RoleCellSlots final : public RoleSlots {
+public:
+    bool ShowWithHP(eng::GameObject& cell, const std::shared_ptr<RoleData>& role, float hpRate) override {
+        auto* slot = cell.GetComponent<RoleSettingItem>();
+        if (!slot) return false;
+        RoleSelectItemInfo info;
+        if (role) info.GameFriendFightData->SetRole(*role);
+        info.HPRate = hpRate;
+        slot->SetData(info, RoleSettingUIControl::SettingMode::RoleWithHP_Expedition);
+        return true;
+    }
+    bool ShowEmpty(eng::GameObject& cell) override {
+        auto* slot = cell.GetComponent<RoleSettingItem>();
+        if (!slot) return false;
+        slot->SetNull();
+        return true;
+    }
+};
+
+} // namespace
 
 void RegisterRolesScreens(ClientServices& services) {
     ScreenRouter& router = services.Get<ScreenRouter>();
@@ -25,8 +57,13 @@ void RegisterRolesScreens(ClientServices& services) {
             if (args.switchPage) roles->SetMode(mode);
         });
     });
-    router.Register(RoleListScreen,
-                    [](const NoScreenArgs&) { RoleSelectUIControl::ShowPanel([](RoleSelectUIControl*) {}); });
+    router.Register(RoleListScreen, [](const RoleListArgs& args) {
+        RoleSelectUIControl::ShowPanel([done = args.onFinished](RoleSelectUIControl*) {
+            if (done) done();
+        });
+    });
+    // Other folders' templates place the role cell; their screens fill it through the slots.
+    services.Set<RoleSlots>(std::make_shared<RoleCellSlots>());
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,11 @@ class ActivityStaticData;
 // The shop screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallShops.
 
-// The summon shop.
-inline constexpr ScreenKey<NoScreenArgs> SummonShopScreen{"shops.SummonShop"};
+// The summon shop; onFinished runs once the opening has ended, whether the shop opened or not.
+struct SummonShopArgs {
+    std::function<void()> onFinished;
+};
+inline constexpr ScreenKey<SummonShopArgs> SummonShopScreen{"shops.SummonShop"};
 
 // The store marked as the dynamic (activity) store and refreshed as one, pushed on the lobby's history.
 inline constexpr ScreenKey<NoScreenArgs> DynamicStoreScreen{"shops.DynamicStore"};

@@ -31,7 +31,11 @@ void OpenDynamicStore(std::function<void(StoreUIControl&)> then) {
 
 void RegisterShopsScreens(ClientServices& services) {
     ScreenRouter& router = services.Get<ScreenRouter>();
-    router.Register(SummonShopScreen, [](const NoScreenArgs&) { NewStoreUIControl::ShowPanel({}); });
+    router.Register(SummonShopScreen, [](const SummonShopArgs& args) {
+        NewStoreUIControl::ShowPanel([done = args.onFinished](NewStoreUIControl*) {
+            if (done) done();
+        });
+    });
     router.Register(DynamicStoreScreen, [](const NoScreenArgs&) { OpenDynamicStore({}); });
     router.Register(GiftStoreScreen, [](const NoScreenArgs&) {
         CustomStoreUIControl::Open(PanelCanvas::Main, [](CustomStoreUIControl& store) {

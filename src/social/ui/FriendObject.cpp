@@ -10,6 +10,7 @@
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendManager.h"
 #include "social/data/FriendData.h"
+#include "social/data/LastLoginText.h"
 
 namespace Game {
 
@@ -22,17 +23,7 @@ bool HasAccount(const FriendData& data) {
 } // namespace
 
 std::string FriendObject::GetLastLoginString(eng::DateTime inLastLogin) {
-    const eng::TimeSpan span = TimeHelper::NowTime() - inLastLogin;
-    std::string ago;
-    if (span.TotalDays() > 365.0)
-        ago = UiText::GetFormat("UI_Time_YearAgo", 1);
-    else if (span.Days() >= 1)
-        ago = UiText::GetFormat("UI_Time_DayAgo", span.Days());
-    else if (span.Hours() >= 1)
-        ago = UiText::GetFormat("UI_Time_HourAgo", span.Hours());
-    else
-        ago = UiText::GetFormat("UI_Time_MinuteAgo", span.Minutes() < 1 ? 1 : span.Minutes());
-    return UiText::Get("UI_Friend_LastLogin") + " " + ago;
+    return LastLoginText(inLastLogin);
 }
 
 void FriendObject::OnAwake() {

@@ -4,6 +4,7 @@
 #include "challenges/ChallengesInstall.h"
 #include "core/ClientServices.h"
 #include "core/ui/ScreenRouter.h"
+#include "events/EventsInstall.h"
 #include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
 #include "pets/PetsInstall.h"
@@ -25,6 +26,7 @@ inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::RegisterPetsScreens(services);
     Game::RegisterRolesScreens(services);
     Game::RegisterChallengesScreens(services);
+    Game::RegisterEventsScreens(services);
     Game::RegisterActivitiesScreens(services);
     Game::RegisterShopsScreens(services);
     Game::RegisterGuildsScreens(services);

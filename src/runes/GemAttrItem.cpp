@@ -1,4 +1,4 @@
-#include "runes/ui/GemAttrItem.h"
+#include "runes/GemAttrItem.h"
 
 #include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"

@@ -1,4 +1,4 @@
-#include "social/ui/RankItemUI.h"
+#include "social/RankItemUI.h"
 
 #include <cstddef>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "engine/ui/Listen.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/RankDataList.h"
-#include "social/ui/PlayerCardPanel.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -61,7 +61,7 @@ void RankItemUI::Awake() {
 
 void RankItemUI::OnClick() {
     if (!IsShowPlayerCard || rankData_.Name.empty()) return;
-    PlayerCardPanel::ShowPanel(rankData_.Name, rankData_.RoleIDs, nullptr);
+    OpenScreen(PlayerCardScreen, {.name = rankData_.Name, .roles = rankData_.RoleIDs});
 }
 
 void RankItemUI::SetRankData(const Game::RankData& data) {

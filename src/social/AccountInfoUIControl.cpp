@@ -1,4 +1,4 @@
-#include "social/ui/AccountInfoUIControl.h"
+#include "social/AccountInfoUIControl.h"
 
 #include <string>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "content/AssetBundleControl.h"
 #include "core/EngineHelper.h"
 #include "social/AccountSubInfoUI.h"
-#include "social/ui/FriendObject.h"
+#include "social/data/LastLoginText.h"
 
 namespace Game {
 
@@ -17,7 +17,7 @@ void AccountInfoUIControl::SetAccountInfo(std::shared_ptr<Game::AccountInfo> inI
     const Game::AccountInfo& info = *_AccountInfo;
     EngineHelper::SetTextValue(Name.Get(), info.Name);
     EngineHelper::SetTextValue(Level.Get(), std::to_string(info.Level));
-    EngineHelper::SetTextValue(LastLoginTime.Get(), FriendObject::GetLastLoginString(info.LastLogin));
+    EngineHelper::SetTextValue(LastLoginTime.Get(), LastLoginText(info.LastLogin));
     AccountSubInfoUI::SetHeadIcon(info.HeadPic, info.HeadFrame, HeadPic.Get(), HeadFrame.Get());
     AssetBundleControl::ResetFont(&gameObject());
 }

@@ -1,8 +1,8 @@
-#include "activities/ui/ActivityRankBoardPanel.h"
+#include "events/ui/ActivityRankBoardPanel.h"
 
 #include <utility>
 
-#include "activities/ui/ActivityRankBoardItem.h"
+#include "events/ui/ActivityRankBoardItem.h"
 
 namespace Game {
 

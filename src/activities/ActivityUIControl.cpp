@@ -1,11 +1,11 @@
-#include "activities/ui/ActivityUIControl.h"
+#include "activities/ActivityUIControl.h"
 
 #include <algorithm>
 
 #include "account/data/AccountData.h"
+#include "activities/ActivityRemindUI.h"
 #include "activities/data/ActivityStaticData.h"
-#include "activities/ui/ActivityRemindUI.h"
-#include "activities/ui/DayActivityPanel.h"
+#include "activities/data/Screens.h"
 #include "challenges/data/Screens.h"
 #include "challenges/data/WorldBossInfo.h"
 #include "content/LocalizationText.h"
@@ -132,7 +132,7 @@ void ActivityUIControl::OnEnterActivity() {
     } else if (type == ActivityStaticData::AbyssType) {
         OpenScreen(AbyssScreen);
     } else {
-        DayActivityPanel::ShowPanel(_ActivityStaticData, nullptr);
+        OpenScreen(DayActivityPanelScreen, {.activity = _ActivityStaticData});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "items/ui/ItemListUIControl.h"
+#include "items/ItemListUIControl.h"
 
 #include "core/ClientServices.h"
 #include "core/ui/UiAssetLoader.h"

@@ -1,4 +1,4 @@
-#include "events/ui/EventCountdown.h"
+#include "events/EventCountdown.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "activities/CostGoldRewardEvent.h"
+#include "events/CostGoldRewardEvent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "activities/ui/ActivityRemindUI.h"
+#include "activities/ActivityRemindUI.h"
 
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"

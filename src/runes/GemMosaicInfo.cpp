@@ -1,10 +1,10 @@
-#include "runes/ui/GemMosaicInfo.h"
+#include "runes/GemMosaicInfo.h"
 
 #include "character/data/AttributeStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "runes/data/GemStaticData.h"
-#include "runes/ui/PetForgingPanel.h"
+#include "runes/data/Screens.h"
 
 namespace Game {
 
@@ -36,7 +36,7 @@ void GemMosaicInfo::SetEmpty() {
 }
 
 void GemMosaicInfo::OnGoPetGem() {
-    PetForgingPanel::ShowPanel([](PetForgingPanel*) {});
+    OpenScreen(ForgingScreen);
 }
 
 ENG_RECORD_DEFINE(GemMosaicInfo, ENG_LISTED_FIELDS(GC_GEM_MOSAIC_INFO_FIELDS))

@@ -1,4 +1,4 @@
-#include "events/ui/SevenDayRewardPanel.h"
+#include "activities/ui/SevenDayRewardPanel.h"
 
 #include <utility>
 

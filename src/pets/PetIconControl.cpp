@@ -1,4 +1,4 @@
-#include "pets/ui/PetIconControl.h"
+#include "pets/PetIconControl.h"
 
 #include "content/FileSystem.h"
 #include "core/ui/UiAssetLoader.h"

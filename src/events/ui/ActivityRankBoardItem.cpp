@@ -1,4 +1,4 @@
-#include "activities/ui/ActivityRankBoardItem.h"
+#include "events/ui/ActivityRankBoardItem.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "activities/ui/SignInRewardItem.h"
+#include "events/SignInRewardItem.h"
 
 #include <string>
 #include <utility>
@@ -16,9 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Listen.h"
 #include "engine/ui/Text.h"
-#include "items/CreateItemResult.h"
 #include "items/ItemControl.h"
 #include "items/ItemIconControl.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"

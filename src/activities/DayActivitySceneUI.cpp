@@ -1,4 +1,4 @@
-#include "activities/ui/DayActivitySceneUI.h"
+#include "activities/DayActivitySceneUI.h"
 
 #include <functional>
 #include <utility>

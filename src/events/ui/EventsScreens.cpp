@@ -1,0 +1,63 @@
+#include "events/EventsInstall.h"
+
+#include "core/ClientServices.h"
+#include "engine/core/GameObject.h"
+#include "events/data/Screens.h"
+#include "events/ui/AddGoldContinuePanel.h"
+#include "events/ui/AddGoldRankPanel.h"
+#include "events/ui/AddGoldRewardPanel_A.h"
+#include "events/ui/AddGoldRewardPanel_B.h"
+#include "events/ui/AddGoldRewardPanel_C.h"
+#include "events/ui/AddGoldReward_StepPanel.h"
+#include "events/ui/DoubleAddGoldPanel.h"
+#include "events/ui/LuckyCatPanel.h"
+#include "events/ui/MonthCardPanel.h"
+#include "events/ui/SignInMonthPanel.h"
+
+namespace Game {
+
+namespace {
+
+// Whether the opened page is the hub's now; else it is hidden.
+template <class T> bool Adopted(const EventPageArgs& args, T* page) {
+    if (!page) return false;
+    if (args.adopt && args.adopt(page->gameObject())) return true;
+    page->gameObject().SetActive(false);
+    return false;
+}
+
+// A hub page that shows only what its template holds.
+template <class T> void RegisterPage(ScreenRouter& router, ScreenKey<EventPageArgs> key) {
+    router.Register(key, [](const EventPageArgs& args) {
+        T::OpenOrNull(PanelCanvas::Main, [args](T* page) { Adopted(args, page); });
+    });
+}
+
+// A hub page filled from its event's manager once the hub took it.
+template <class T> void RegisterFilledPage(ScreenRouter& router, ScreenKey<EventPageArgs> key) {
+    router.Register(key, [](const EventPageArgs& args) {
+        T::OpenOrNull(PanelCanvas::Main, [args](T* page) {
+            if (Adopted(args, page)) page->SetData();
+        });
+    });
+}
+
+} // namespace
+
+void RegisterEventsScreens(ClientServices& services) {
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    RegisterPage<SignInMonthPanel>(router, SignInMonthPanelScreen);
+    RegisterPage<MonthCardPanel>(router, MonthCardPanelScreen);
+    router.Register(LuckyCatPanelScreen, [](const EventPageArgs& args) {
+        LuckyCatPanel::OpenChosenVariant([args](LuckyCatPanel* page) { Adopted(args, page); });
+    });
+    RegisterFilledPage<DoubleAddGoldPanel>(router, DoubleAddGoldPanelScreen);
+    RegisterFilledPage<AddGoldRewardPanel_A>(router, AddGoldRewardPanel_AScreen);
+    RegisterFilledPage<AddGoldRewardPanel_B>(router, AddGoldRewardPanel_BScreen);
+    RegisterFilledPage<AddGoldRewardPanel_C>(router, AddGoldRewardPanel_CScreen);
+    RegisterFilledPage<AddGoldReward_StepPanel>(router, AddGoldReward_StepPanelScreen);
+    RegisterFilledPage<AddGoldRankPanel>(router, AddGoldRankPanelScreen);
+    RegisterFilledPage<AddGoldContinuePanel>(router, AddGoldContinuePanelScreen);
+}
+
+} // namespace Game
