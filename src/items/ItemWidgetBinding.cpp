@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemListUIControl.h"
 #include "items/ItemsRowControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "runes/data/GemStaticData.h"
 
 namespace Game {

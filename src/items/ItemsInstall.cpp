@@ -13,7 +13,6 @@
 #include "items/ItemBattleLinks.h"
 #include "items/ItemExchangeManager.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
 #include "items/ItemTableRegistration.h"
@@ -25,6 +24,7 @@
 #include "items/ui/ItemInfo_FullScreen.h"
 #include "items/ui/ItemSelectPanel.h"
 #include "items/ui/ItemSourcePanel.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 
 namespace Game {
 

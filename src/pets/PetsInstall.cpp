@@ -4,7 +4,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateManager.h"
-#include "pets/PetIconControl.h"
 #include "pets/PetManager.h"
 #include "pets/PetPuppetControl.h"
 #include "pets/PetQuestManager.h"
@@ -16,6 +15,7 @@
 #include "pets/ui/PetInfoUIControl.h"
 #include "pets/ui/PetSelectListControl.h"
 #include "pets/ui/PetSelectUIControl.h"
+#include "pets/ui/widgets/PetIconControl.h"
 
 namespace Game {
 

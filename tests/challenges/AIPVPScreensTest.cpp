@@ -31,7 +31,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "items/ItemsInstall.h"
-#include "social/RankItemUI.h"
+#include "social/ui/widgets/RankItemUI.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/FakeWidgetServices.h"
 #include "support/client/ScreenTest.h"

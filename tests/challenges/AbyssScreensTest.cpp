@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "activities/DayActivitySceneUI.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/data/AbyssPlayerContainer.h"
 #include "challenges/data/AbyssPlayerData.h"

@@ -23,8 +23,8 @@
 #include "equipment/ui/EquipmentItem.h"
 #include "equipment/ui/ExclusiveItem.h"
 #include "items/data/ItemData.h"
-#include "runes/GemAttrItem.h"
 #include "runes/GemManager.h"
+#include "runes/ui/widgets/GemAttrItem.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenScene.h"
 

@@ -17,7 +17,7 @@
 #include "equipment/ui/EquipmentInfo.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "runes/GemAttrItem.h"
+#include "runes/ui/widgets/GemAttrItem.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenScene.h"
 

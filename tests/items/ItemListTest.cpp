@@ -12,10 +12,10 @@
 #include "core/widgets/ItemGridListUIControl.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
-#include "items/ItemListUIControl.h"
 #include "items/ItemsInstall.h"
 #include "items/ItemsRowControl.h"
 #include "items/ui/ItemSelectPanel.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {

@@ -26,7 +26,7 @@
 #include "lobby/ui/SettingsUIControl.h"
 #include "progression/StageControl.h"
 #include "shops/data/NewStoreStaticData.h"
-#include "social/AccountInfoUIControl.h"
+#include "social/ui/widgets/AccountInfoUIControl.h"
 #include "support/LocalServerSession.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/DemoTables.h"

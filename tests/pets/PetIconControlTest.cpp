@@ -7,7 +7,7 @@
 #include "core/ui/UiAssetLoader.h"
 #include "items/IconFixture.h"
 #include "items/data/ItemStaticData.h"
-#include "pets/PetIconControl.h"
+#include "pets/ui/widgets/PetIconControl.h"
 
 namespace icon_test {
 

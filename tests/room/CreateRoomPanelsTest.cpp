@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "activities/ActivityUIControl.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/ui/widgets/ActivityUIControl.h"
 #include "challenges/ui/CreateRoomPanels.h"
 #include "progression/data/SceneStaticData.h"
 

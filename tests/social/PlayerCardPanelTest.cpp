@@ -15,10 +15,10 @@
 #include "roles/ui/RoleSettingItem.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendManager.h"
-#include "social/RankItemUI.h"
 #include "social/data/PlayerCard.h"
 #include "social/data/RankData.h"
 #include "social/ui/PlayerCardPanel.h"
+#include "social/ui/widgets/RankItemUI.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

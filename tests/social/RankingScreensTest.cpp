@@ -12,11 +12,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "social/RankDataList.h"
-#include "social/RankItemUI.h"
 #include "social/RankingManager.h"
 #include "social/data/RankData.h"
 #include "social/ui/RankingPanel.h"
 #include "social/ui/RoleRankingPanel.h"
+#include "social/ui/widgets/RankItemUI.h"
 #include "support/client/LobbyTest.h"
 
 namespace ranking_screens_test {

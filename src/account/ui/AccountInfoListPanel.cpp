@@ -12,7 +12,7 @@
 #include "engine/ui/Listen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
-#include "social/AccountInfoUIControl.h"
+#include "social/ui/widgets/AccountInfoUIControl.h"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 
 #include "account/model/AccountManager.h"
 #include "activities/ActivityManager.h"
-#include "activities/ActivityUIControl.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/ui/widgets/ActivityUIControl.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyLinks.h"

@@ -21,12 +21,12 @@
 #include "engine/ui/Text.h"
 #include "events/SignInRewardItem.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemListUIControl.h"
 #include "items/data/CreateItemResult.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "presentation/EffectControl.h"
 
 namespace Game {

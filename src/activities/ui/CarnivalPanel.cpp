@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
-#include "events/EventCountdown.h"
+#include "events/ui/widgets/EventCountdown.h"
 #include "items/ItemIconControl.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemData.h"

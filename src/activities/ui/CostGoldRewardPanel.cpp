@@ -11,8 +11,8 @@
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/LobbyLinks.h"
-#include "events/EventCountdown.h"
 #include "events/NewAccountCostGoldRewardManager.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {
 

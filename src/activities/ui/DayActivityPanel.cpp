@@ -4,9 +4,9 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/ui/HolidayTimeItemInfoUI.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "core/ClientServices.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "core/ui/LobbyToolBarTitleControl.h"

@@ -3,9 +3,9 @@
 #include <span>
 
 #include "account/data/AccountData.h"
-#include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/ui/HolidayTimeItemInfoUI.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "content/AssetBundleControl.h"
 #include "core/ClientServices.h"
 #include "core/VersionControlManager.h"

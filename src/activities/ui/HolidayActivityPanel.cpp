@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/ui/DayActivityPanel.h"
 #include "activities/ui/FestivalStorePanel.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "core/model/GameControl.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "items/ItemIconControl.h"

@@ -26,10 +26,10 @@
 #include "engine/storage/StoredSettings.h"
 #include "guilds/data/PlayerPVETotalPoint.h"
 #include "items/ItemIconControl.h"
-#include "items/ItemListUIControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "shops/data/Screens.h"
 
 namespace Game {

@@ -24,8 +24,8 @@
 #include "items/data/Screens.h"
 #include "net/http/WWWError.h"
 #include "progression/data/SceneStaticData.h"
-#include "social/RankItemUI.h"
 #include "social/data/RankData.h"
+#include "social/ui/widgets/RankItemUI.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 

@@ -5,8 +5,8 @@
 #include "challenges/AIPVPRecordContainer.h"
 #include "core/ui/ConnectionUI.h"
 #include "net/http/WWWError.h"
-#include "social/RankItemUI.h"
 #include "social/data/RankData.h"
+#include "social/ui/widgets/RankItemUI.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "account/model/AccountManager.h"
-#include "activities/DayActivitySceneUI.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "challenges/AbyssManager.h"
 #include "challenges/SoloRoomMatch.h"
 #include "challenges/data/AbyssPlayerContainer.h"

@@ -9,7 +9,7 @@
 #include "combat/CharacterControl.h"
 #include "content/LocalizationText.h"
 #include "core/model/GameControl.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "presentation/HelpersControl.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/PVEResult.h"

@@ -7,7 +7,7 @@
 #include "challenges/ui/ExpeditionRoleUI.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "progression/data/StageResultRecords.h"
 
 namespace Game {

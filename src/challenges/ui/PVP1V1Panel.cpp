@@ -27,7 +27,7 @@
 #include "rooms/LobbyControl.h"
 #include "shops/data/Screens.h"
 #include "social/RankDataList.h"
-#include "social/RankItemUI.h"
+#include "social/ui/widgets/RankItemUI.h"
 #include "stage/StageEntry.h"
 
 namespace Game {

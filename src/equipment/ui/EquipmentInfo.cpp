@@ -44,11 +44,11 @@
 #include "items/data/ItemHelper.h"
 #include "items/data/ItemStaticData.h"
 #include "presentation/EffectControl.h"
-#include "runes/GemAttrItem.h"
 #include "runes/GemManager.h"
 #include "runes/GemRequests.h"
 #include "runes/data/GemStaticData.h"
 #include "runes/ui/PetForgingPanel.h"
+#include "runes/ui/widgets/GemAttrItem.h"
 
 namespace Game {
 

@@ -19,7 +19,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "net/json/JsonSerializer.h"
-#include "runes/GemAttrItem.h"
+#include "runes/ui/widgets/GemAttrItem.h"
 
 namespace Game {
 

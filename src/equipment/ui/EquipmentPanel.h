@@ -13,7 +13,7 @@
 #include "equipment/ui/EquipAddClassMaterialUI.h"
 #include "equipment/ui/EquipmentInfo.h"
 #include "equipment/ui/EquipmentItem.h"
-#include "runes/GemMosaicInfo.h"
+#include "runes/ui/widgets/GemMosaicInfo.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Listen.h"
 #include "events/ui/AddGoldContinuePanel.h"
 #include "events/ui/TopUpEventPanel.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 
 namespace Game {
 

@@ -5,9 +5,9 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/ui/Toggle.h"
-#include "events/EventCountdown.h"
 #include "events/ui/AddGoldContinueItem.h"
 #include "events/ui/AddGoldContinueToogle.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 #include "core/widgets/CustomColor.h"
 #include "engine/assets/BindByPath.h"
 #include "events/ui/AddGoldRankPanel.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 
 namespace Game {
 

@@ -8,9 +8,9 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Time.h"
-#include "events/EventCountdown.h"
 #include "events/ui/ActivityRankBoardPanel.h"
 #include "events/ui/AddGoldRankItem.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 #include "core/VersionControlManager.h"
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
-#include "events/EventCountdown.h"
 #include "events/ui/AddGoldRewardItem_A.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {
 

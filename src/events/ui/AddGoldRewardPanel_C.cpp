@@ -6,8 +6,8 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
-#include "events/EventCountdown.h"
 #include "events/ui/AddGoldRewardItem_C.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "events/EventCountdown.h"
 #include "events/ui/AddGoldReward_StepItem.h"
 #include "events/ui/AddGoldReward_StepTab.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {
 

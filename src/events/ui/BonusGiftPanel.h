@@ -5,10 +5,10 @@
 
 #include "core/ui/PanelKit.h"
 #include "events/BonusGiftManager.h"
-#include "events/EventCountdown.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/data/BonusGiftRecords.h"
 #include "events/ui/TopUpEventPanel.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {
 

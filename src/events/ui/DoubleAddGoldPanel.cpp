@@ -3,8 +3,8 @@
 #include "core/ClientServices.h"
 #include "core/VersionControlManager.h"
 #include "core/ui/LobbyLinks.h"
-#include "events/EventCountdown.h"
 #include "events/ui/DoubleAddGoldItem.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {
 

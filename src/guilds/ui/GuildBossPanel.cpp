@@ -5,8 +5,8 @@
 
 #include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
-#include "activities/DayActivitySceneUI.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "challenges/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
@@ -17,12 +17,12 @@
 #include "guilds/data/GuildBossContainer.h"
 #include "guilds/data/GuildBossData.h"
 #include "guilds/data/GuildBossRewardStaticData.h"
-#include "items/ItemListUIControl.h"
 #include "items/data/DropManagerStaticData.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "rooms/MatchRoomControl.h"
-#include "social/RankItemUI.h"
 #include "social/data/RankData.h"
+#include "social/ui/widgets/RankItemUI.h"
 #include "stage/StageEntry.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
-#include "activities/DayActivitySceneUI.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "challenges/AutoMatchControl.h"
 #include "challenges/data/PlayerWorldBossDamage.h"
 #include "challenges/data/WorldBossData.h"
@@ -17,7 +17,7 @@
 #include "guilds/data/GuildBossContainer.h"
 #include "guilds/data/GuildBossData.h"
 #include "guilds/ui/GuildBossPanel.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/StageResultRecords.h"
 #include "rooms/PVEResult.h"

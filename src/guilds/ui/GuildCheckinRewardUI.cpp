@@ -6,7 +6,7 @@
 #include "content/LocalizationText.h"
 #include "guilds/data/GuildCheckinRewardStaticData.h"
 #include "guilds/ui/GuildPanel.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 
 namespace Game {
 

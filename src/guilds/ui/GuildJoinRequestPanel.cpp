@@ -10,7 +10,7 @@
 #include "guilds/ui/GuildPanel.h"
 #include "guilds/ui/JoinGruildRequestUI.h"
 #include "net/http/WWWError.h"
-#include "social/AccountInfoUIControl.h"
+#include "social/ui/widgets/AccountInfoUIControl.h"
 
 namespace Game {
 

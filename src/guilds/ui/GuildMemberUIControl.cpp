@@ -12,9 +12,9 @@
 #include "guilds/data/GuildData.h"
 #include "guilds/ui/GuildMemberPanel.h"
 #include "guilds/ui/GuildPanel.h"
-#include "social/AccountInfoUIControl.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/data/Screens.h"
+#include "social/ui/widgets/AccountInfoUIControl.h"
 
 namespace Game {
 

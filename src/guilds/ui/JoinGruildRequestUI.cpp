@@ -1,7 +1,7 @@
 #include "guilds/ui/JoinGruildRequestUI.h"
 
 #include "guilds/ui/GuildDataUIControl.h"
-#include "social/AccountInfoUIControl.h"
+#include "social/ui/widgets/AccountInfoUIControl.h"
 
 namespace Game {
 

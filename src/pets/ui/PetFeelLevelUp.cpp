@@ -5,9 +5,9 @@
 #include "content/SpriteAsset.h"
 #include "core/ClientServices.h"
 #include "core/EngineHelper.h"
-#include "pets/PetIconControl.h"
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
+#include "pets/ui/widgets/PetIconControl.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
 

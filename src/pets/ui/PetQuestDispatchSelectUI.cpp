@@ -9,9 +9,9 @@
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "pets/PetIconControl.h"
 #include "pets/PetQuest.h"
 #include "pets/PetQuestManager.h"
+#include "pets/ui/widgets/PetIconControl.h"
 
 namespace Game {
 

@@ -8,9 +8,9 @@
 #include "core/ui/PanelKit.h"
 #include "engine/base/DateTime.h"
 #include "engine/math/Color.h"
-#include "items/ItemListUIControl.h"
-#include "pets/PetIconControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "pets/ui/PetQuestDispatchSelectUI.h"
+#include "pets/ui/widgets/PetIconControl.h"
 
 namespace Game {
 

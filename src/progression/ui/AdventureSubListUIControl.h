@@ -7,7 +7,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "progression/data/SceneStaticData.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 #include "core/widgets/DragRotationControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/InputField.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "presentation/TalkBubble.h"
 
 namespace Game {

@@ -7,9 +7,9 @@
 #include "items/ItemIconControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "pets/PetIconControl.h"
 #include "pets/data/PetBehaviorStaticData.h"
 #include "pets/data/PetShowStaticData.h"
+#include "pets/ui/widgets/PetIconControl.h"
 #include "presentation/SoundControl.h"
 #include "shops/ui/ChangeItemIcon.h"
 

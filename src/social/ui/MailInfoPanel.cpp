@@ -8,7 +8,7 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/UiText.h"
 #include "engine/core/Engine.h"
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 #include "social/MailManager.h"
 #include "social/MailRewardShow.h"
 #include "social/data/MailData.h"

@@ -6,8 +6,8 @@
 #include "core/model/GameControl.h"
 #include "engine/core/Time.h"
 #include "social/RankDataList.h"
-#include "social/RankItemUI.h"
 #include "social/RankingManager.h"
+#include "social/ui/widgets/RankItemUI.h"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "items/ItemIconControl.h"
 #include "social/RankDataList.h"
-#include "social/RankItemUI.h"
 #include "social/RankingManager.h"
+#include "social/ui/widgets/RankItemUI.h"
 
 namespace Game {
 

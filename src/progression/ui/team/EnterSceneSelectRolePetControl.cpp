@@ -17,7 +17,7 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "pets/PetIconControl.h"
+#include "pets/ui/widgets/PetIconControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/data/TeamMemberSelectItemInfo.h"
 #include "social/FriendManager.h"

@@ -1,4 +1,4 @@
-#include "runes/GemMosaicInfo.h"
+#include "runes/ui/widgets/GemMosaicInfo.h"
 
 #include "character/data/AttributeStaticData.h"
 #include "items/data/ItemData.h"

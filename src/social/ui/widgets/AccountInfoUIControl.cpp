@@ -1,4 +1,4 @@
-#include "social/AccountInfoUIControl.h"
+#include "social/ui/widgets/AccountInfoUIControl.h"
 
 #include <string>
 #include <utility>

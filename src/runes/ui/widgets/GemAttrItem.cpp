@@ -1,4 +1,4 @@
-#include "runes/GemAttrItem.h"
+#include "runes/ui/widgets/GemAttrItem.h"
 
 #include "character/data/AttributeStaticData.h"
 #include "content/LocalizationText.h"

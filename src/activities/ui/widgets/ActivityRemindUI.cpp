@@ -1,4 +1,4 @@
-#include "activities/ActivityRemindUI.h"
+#include "activities/ui/widgets/ActivityRemindUI.h"
 
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"

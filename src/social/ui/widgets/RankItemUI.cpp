@@ -1,4 +1,4 @@
-#include "social/RankItemUI.h"
+#include "social/ui/widgets/RankItemUI.h"
 
 #include <cstddef>
 #include <optional>

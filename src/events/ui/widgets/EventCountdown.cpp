@@ -1,4 +1,4 @@
-#include "events/EventCountdown.h"
+#include "events/ui/widgets/EventCountdown.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "activities/DayActivitySceneUI.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 
 #include <functional>
 #include <utility>

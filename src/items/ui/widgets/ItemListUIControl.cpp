@@ -1,4 +1,4 @@
-#include "items/ItemListUIControl.h"
+#include "items/ui/widgets/ItemListUIControl.h"
 
 #include "core/ClientServices.h"
 #include "core/ui/UiAssetLoader.h"

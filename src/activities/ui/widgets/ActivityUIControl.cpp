@@ -1,11 +1,11 @@
-#include "activities/ActivityUIControl.h"
+#include "activities/ui/widgets/ActivityUIControl.h"
 
 #include <algorithm>
 
 #include "account/data/AccountData.h"
-#include "activities/ActivityRemindUI.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/data/Screens.h"
+#include "activities/ui/widgets/ActivityRemindUI.h"
 #include "challenges/data/Screens.h"
 #include "challenges/data/WorldBossInfo.h"
 #include "content/LocalizationText.h"

@@ -1,4 +1,4 @@
-#include "pets/PetIconControl.h"
+#include "pets/ui/widgets/PetIconControl.h"
 
 #include "content/FileSystem.h"
 #include "core/ui/UiAssetLoader.h"
