@@ -60,12 +60,21 @@ TREE = {
     "src/quests/QuestManager.h": ["#pragma once", '#include "items/ItemManager.h"'],
     "src/guilds/GuildRules.cpp": ['#include "guilds/GuildRankData.h"', '#include "guilds/ui/GuildPanel.h"'],
     "src/guilds/ui/GuildPanel.h": ["#pragma once"],
-    "src/quests/ui/QuestPanel.h": ["#pragma once", '#include "quests/ui/QuestRow.h"', '#include "lobby/LobbyState.h"'],
+    "src/quests/ui/QuestPanel.h": [
+        "#pragma once", '#include "quests/ui/QuestRow.h"', '#include "lobby/LobbyState.h"',
+        '#include "items/ui/widgets/ItemCell.h"'],
     "src/quests/ui/QuestPanel.cpp": [
         '#include "quests/ui/QuestPanel.h"', '#include "quests/QuestManager.h"', '#include "lobby/ui/LobbyMain.h"'],
     "src/quests/ui/QuestRow.h": ["#pragma once", '#include "items/data/ItemData.h"', '#include "core/model/GameControl.h"'],
     "src/lobby/LobbyState.h": ["#pragma once", '#include "quests/QuestManager.h"'],
     "src/lobby/ui/LobbyMain.h": ["#pragma once", '#include "lobby/LobbyState.h"', '#include "items/ItemManager.h"'],
+    # widgets (a feature folder's ui/widgets/): any screen places them; a widget includes models and the widgets of its
+    # own and earlier folders, never a screen
+    "src/items/ui/widgets/ItemCell.h": [
+        "#pragma once", '#include "items/ItemManager.h"', '#include "pets/ui/widgets/PetCell.h"',
+        '#include "items/ui/ItemPanel.h"'],
+    "src/pets/ui/widgets/PetCell.h": ["#pragma once"],
+    "src/items/ui/ItemPanel.h": ["#pragma once", '#include "items/ui/widgets/ItemCell.h"'],
 }
 
 EXPECTED = [
@@ -86,8 +95,10 @@ EXPECTED = [
     "src/stage/WaveControl.cpp:3: layer 7.1 (battle) includes src/progression/StageControl.h of layer 7.2 (feature models)",
     "src/items/ItemManager.h:6: layer 7.2 (feature models) of items includes src/roles/RoleManager.h of roles, a later folder of the folder order",
     "src/equipment/EquipPanel.cpp:1: layer 7.2 (feature models) of equipment includes src/lobby/LobbyToolBar.h of lobby, a later folder of the folder order",
-    "src/guilds/GuildRules.cpp:2: layer 7.2 (feature models) includes src/guilds/ui/GuildPanel.h of layer 7.3 (screens)",
-    "src/quests/ui/QuestPanel.cpp:3: layer 7.3 (screens) of quests includes src/lobby/ui/LobbyMain.h of lobby, another folder's screens",
+    "src/guilds/GuildRules.cpp:2: layer 7.2 (feature models) includes src/guilds/ui/GuildPanel.h of layer 7.4 (screens)",
+    "src/quests/ui/QuestPanel.cpp:3: layer 7.4 (screens) of quests includes src/lobby/ui/LobbyMain.h of lobby, another folder's screens",
+    "src/items/ui/widgets/ItemCell.h:3: layer 7.3 (feature widgets) of items includes src/pets/ui/widgets/PetCell.h of pets, a later folder of the folder order",
+    "src/items/ui/widgets/ItemCell.h:4: layer 7.3 (feature widgets) includes src/items/ui/ItemPanel.h of layer 7.4 (screens)",
 ]
 
 
@@ -170,11 +181,13 @@ def main():
     with tempfile.TemporaryDirectory() as root:
         write_tree(root, doc, TREE)
         lines = [line.strip() for line in run(script, root, "--folders", "--layer", "7").stdout.splitlines()]
-        for wanted in ("includes against the layer table's order: 5",
+        for wanted in ("includes against the layer table's order: 7",
+                       "upward, layer 7.3 (feature widgets) -> layer 7.4 (screens): 1",
+                       "against the folder order, layer 7.3 (feature widgets): 1",
                        "upward, layer 7.1 (battle) -> layer 7.2 (feature models): 1",
                        "against the folder order, layer 7.2 (feature models): 2",
-                       "upward, layer 7.2 (feature models) -> layer 7.3 (screens): 1",
-                       "into another folder's screens, layer 7.3 (screens): 1"):
+                       "upward, layer 7.2 (feature models) -> layer 7.4 (screens): 1",
+                       "into another folder's screens, layer 7.4 (screens): 1"):
             if wanted not in lines:
                 failures.append(f"--folders --layer 7 does not print {wanted!r}: {lines!r}")
 
