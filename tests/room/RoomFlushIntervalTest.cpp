@@ -4,6 +4,7 @@
 #include "RoomTestSupport.h"
 
 #include <cerrno>
+#include <ostream>
 #include <span>
 
 #include <sys/socket.h>
@@ -130,6 +131,10 @@ struct Burst {
     int mostWrites; // of A's link over the burst and its last interval
 };
 
+void PrintTo(const Burst& burst, std::ostream* out) {
+    *out << burst.name;
+}
+
 class RoomFlushBursts : public RoomFlushInterval, public ::testing::WithParamInterface<Burst> {
 protected:
     void ConfigureServer(room::RoomServerOptions& options) override {
@@ -214,6 +219,10 @@ struct Closing {
     Json closing;                       // then, in a later turn, what closes the link
     std::vector<std::string> heardKeys; // every frame the member hears after its net id, up to the close
 };
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+    *out << closing.name;
+}
 
 class RoomFlushCloses : public RoomFlushInterval, public ::testing::WithParamInterface<Closing> {
 protected:
