@@ -19,10 +19,11 @@
 // them end, and the report counts the members whose fight the server ended.
 //
 //   bench_room_load --bin DIR [--resources DIR] [--mode coop|king|duel|mix] [--rooms N] [--rate N]
-//                   [--processes N] [--seconds N] [--warm-up N] [--hit-every N] [--work DIR]
+//                   [--processes N] [--seconds N] [--warm-up N] [--hit-every N] [--flush-ms N] [--work DIR]
 //
 // Each member process holds its share of the members on a source address of its own (127.0.1.<n>), so that no
-// process nears the descriptor limit and no address runs short of ports. The goals: 4,000 rooms at 10 messages a
+// process nears the descriptor limit and no address runs short of ports. --flush-ms hands the room server its least
+// time between two writes of a member's queue (else the server's default). The goals: 4,000 rooms at 10 messages a
 // member a second, and 1,000 rooms at 100, each with a p99 under 50 ms and no member dropped.
 
 #include <nlohmann/json.hpp>
@@ -125,6 +126,7 @@ struct Options {
     int seconds = 10;
     int warmUp = 3;
     int hitEvery = 2;          // every n-th message of a member is a hit
+    std::string flushMs;       // the room server's --flush-ms, when given
     std::vector<int> modes{0}; // the modes the rooms take in turn (indexes of kModes)
 };
 
@@ -133,7 +135,7 @@ struct Options {
         stderr,
         "room_load: %s\nusage: bench_room_load --bin DIR [--resources DIR] [--mode coop|king|duel|mix] [--rooms N] "
         "[--rate N] [--processes N] [--setup-threads N] [--seconds N] [--warm-up N] [--hit-every N] "
-        "[--work DIR]\n",
+        "[--flush-ms N] [--work DIR]\n",
         why);
     std::exit(1);
 }
@@ -169,7 +171,11 @@ Options Parse(int argc, char** argv) {
             options.warmUp = number();
         else if (name == "--hit-every")
             options.hitEvery = number();
-        else if (name == "--mode") {
+        else if (name == "--flush-ms") {
+            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+                Usage("--flush-ms is a whole number of milliseconds");
+            options.flushMs = value;
+        } else if (name == "--mode") {
             options.modes.clear();
             for (int m = 0; m < static_cast<int>(kModes.size()); ++m)
                 if (value == "mix" || value == kModes[m].name) options.modes.push_back(m);
@@ -922,9 +928,19 @@ int main(int argc, char** argv) {
         Stop(devserver);
         return 3;
     }
-    Program server = Spawn({options.bin + "/room", "--port", std::to_string(shared.roomPort), "--game-server",
-                            shared.gameServer, "--key", key, "--resources", options.resources, "--log-level", "warn"},
-                           work + "/room.log");
+    std::vector<std::string> roomArgs = {options.bin + "/room",
+                                         "--port",
+                                         std::to_string(shared.roomPort),
+                                         "--game-server",
+                                         shared.gameServer,
+                                         "--key",
+                                         key,
+                                         "--resources",
+                                         options.resources,
+                                         "--log-level",
+                                         "warn"};
+    if (!options.flushMs.empty()) roomArgs.insert(roomArgs.end(), {"--flush-ms", options.flushMs});
+    Program server = Spawn(roomArgs, work + "/room.log");
     if (FirstLine(server).empty()) {
         std::fprintf(stderr, "room_load: the room server did not start (see %s/room.log)\n", work.c_str());
         Stop(server);

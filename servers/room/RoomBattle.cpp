@@ -222,10 +222,10 @@ bool RoomShard::HeaderOnly(const ordered_json& message) {
 }
 
 void RoomShard::SendHp(const Room& room, const std::string& to, const std::string& id) {
-    const auto hp = room.hp.Of(id);
+    const auto hp = room.hp.HpOf(id);
     const Member* member = room.Find(to);
     if (hp && member && member->link)
-        Send(member->link, ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", hp->hp}});
+        Send(member->link, ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", *hp}});
 }
 
 // A member's hit on an object, as the server decides it; one it does not take leaves the message.
@@ -242,7 +242,7 @@ void RoomShard::Hit(Room& room, const std::string& sender, const std::string& id
     const std::string source = named && named->is_string() ? named->get<std::string>() : std::string();
     const auto from = room.objects.find(source);
     const bool fromSource = from != room.objects.end() && from->second.owner == sender;
-    const auto before = room.hp.Of(id);
+    const auto before = room.hp.HpOf(id);
     RoomHpBook::Outcome outcome;
     if (why.empty()) {
         outcome = room.hp.ApplyHit(id, damage, sender, fromSource, now, keys);
@@ -256,7 +256,7 @@ void RoomShard::Hit(Room& room, const std::string& sender, const std::string& id
         SendHp(room, sender, id);
         return;
     }
-    const auto after = room.hp.Of(id);
+    const auto after = room.hp.HpOf(id);
     if (outcome.kind == RoomHpBook::Outcome::Kind::Applied) {
         // The reporter never hears its own record again: what the server made of the hit reaches it on its own.
         SendHp(room, sender, id);
@@ -270,8 +270,7 @@ void RoomShard::Hit(Room& room, const std::string& sender, const std::string& id
                 Send(owner->link,
                      ordered_json{{"CI", NetFighterComponents::Status}, {"ID", id}, {"Immunology", status}});
     }
-    room.rules->Hit(room, sender, id, object, damage, before ? std::optional(before->hp) : std::nullopt,
-                    after ? std::optional(after->hp) : std::nullopt, now);
+    room.rules->Hit(room, sender, id, object, damage, before, after, now);
 }
 
 // False when the command is not to be relayed.

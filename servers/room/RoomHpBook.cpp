@@ -120,6 +120,12 @@ std::optional<RoomHpBook::Entry> RoomHpBook::Of(const std::string& objectId) con
     return it->second->State();
 }
 
+std::optional<std::int64_t> RoomHpBook::HpOf(const std::string& objectId) const {
+    const auto it = fighters_.find(objectId);
+    if (it == fighters_.end()) return std::nullopt;
+    return it->second->data->NowHP();
+}
+
 void RoomHpBook::Expire(Fighter& fighter, std::int64_t nowMs) {
     const double now = Since(nowMs);
     std::vector<std::shared_ptr<Game::StatusData>> ended;

@@ -41,6 +41,9 @@ public:
     bool Add(const std::string& objectId, std::shared_ptr<Game::CharacterData> data);
     void Remove(const std::string& objectId);
     std::optional<Entry> Of(const std::string& objectId) const;
+    // The fighter's HP alone, without the attribute computation of its maximum: what a fight's end check reads
+    // after every hit.
+    std::optional<std::int64_t> HpOf(const std::string& objectId) const;
 
     // What ApplyHit made of a report.
     struct Outcome {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,9 +56,19 @@ public:
         pending_ = pending;
         writeListed_ = false;
         watchingWrite = false;
+        writeDeferred = false;
     }
     // Whether the loop watches the socket for room to write (its queue did not fit into the socket).
     bool watchingWrite = false;
+    // When the loop last wrote the queue (the room clock's milliseconds), and whether what was queued since waits
+    // for the loop's flush interval to pass (the loop holds a reminder for it).
+    std::int64_t lastWrite = std::numeric_limits<std::int64_t>::min();
+    bool writeDeferred = false;
+    // Whether the queue may be written at `now`: the interval has passed since the last write (or the clock went
+    // back before it).
+    bool WriteDue(std::int64_t now, std::int64_t interval) const {
+        return interval <= 0 || now < lastWrite || now >= lastWrite + interval;
+    }
     std::size_t QueuedBytes() const { return out_.size() - sent_; }
 
     // The most bytes of one frame the link may hold (MaxFrameBytes unless set lower): a link that has not entered

@@ -27,6 +27,12 @@ int FlushThreads(const RoomServerOptions& options, int shards) {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 0, 3);
 }
 
+// A stepped server's clock stands still between the test's moves: it writes every turn unless told otherwise.
+int FlushInterval(const RoomServerOptions& options) {
+    if (options.flushIntervalMs >= 0) return options.flushIntervalMs;
+    return options.stepped ? 0 : RoomServerOptions::kDefaultFlushIntervalMs;
+}
+
 std::int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -43,7 +49,7 @@ RoomServer::Impl::Impl(RoomServerOptions o) : options(std::move(o)) {
     keys.Load(resources);
     const int count = ShardsOf(options);
     for (int i = 0; i < count; ++i)
-        shards.push_back(std::make_unique<RoomShard>(*this, i, FlushThreads(options, count)));
+        shards.push_back(std::make_unique<RoomShard>(*this, i, FlushThreads(options, count), FlushInterval(options)));
 }
 
 int RoomServer::Impl::ShardOfRoom(const std::string& roomId) {
@@ -146,6 +152,13 @@ std::uint64_t RoomServer::RelayedCount() const {
     std::uint64_t count = 0;
     for (const auto& shard : impl_->shards)
         count += shard->relayed;
+    return count;
+}
+
+std::uint64_t RoomServer::WriteCount() const {
+    std::uint64_t count = 0;
+    for (const auto& shard : impl_->shards)
+        count += shard->writes;
     return count;
 }
 

@@ -37,6 +37,12 @@ struct RoomServerOptions {
     // machine's cores, none with more loops (they write side by side already) or when stepped (so that a stepped
     // test runs on its own thread alone).
     int flushThreads = -1;
+    // The least time between two writes of one link's queue (milliseconds of `clock`): what a turn queues for a link
+    // written less than this long ago waits until the interval has passed, so that a busy link's deliveries go out
+    // together in few sends at the cost of at most this much latency. Negative: kDefaultFlushIntervalMs, none when
+    // stepped (a stepped test's clock stands still between its moves); 0: every loop turn writes what it queued.
+    int flushIntervalMs = -1;
+    static constexpr int kDefaultFlushIntervalMs = 5;
 };
 
 // The room server: members connect over framed JSON links, create and join rooms (the lobby), start them and
@@ -65,6 +71,8 @@ public:
     std::size_t LinkCount() const;
     std::size_t RoomCount() const;
     std::uint64_t RelayedCount() const;
+    // The writes of links' queues so far (one a link each time the loop writes what it queued).
+    std::uint64_t WriteCount() const;
     // Each loop's links and rooms (a link on its way to another loop is in neither).
     std::vector<std::size_t> ShardLinkCounts() const;
     std::vector<std::size_t> ShardRoomCounts() const;

@@ -207,6 +207,10 @@ struct RoomShard final : RoomFightHost {
     RoomFlushPool flushPool;
     std::vector<RoomLink*> flushing;
     std::vector<int> flushErrors;
+    // A link's queue is written at most once per interval: a link that queued within it after its last write is
+    // written when its reminder here comes due (or by its close, or a move's arrival on another shard).
+    const std::int64_t flushIntervalMs;
+    RoomTimerHeap<std::uint64_t> flushTimers;
     // When each link (idle, member check, entering a room) and each room (its start, report and its rules' times)
     // must be looked at again: a due time check looks at those alone, never at every link and room. A step that sets
     // an earlier deadline of its own schedules the link or room at once; deadlines that move later (a link that
@@ -228,8 +232,9 @@ struct RoomShard final : RoomFightHost {
     std::atomic<std::size_t> linkCount{0};
     std::atomic<std::size_t> roomCount{0};
     std::atomic<std::uint64_t> relayed{0};
+    std::atomic<std::uint64_t> writes{0};
 
-    RoomShard(RoomServer::Impl& server, int index, int flushThreads);
+    RoomShard(RoomServer::Impl& server, int index, int flushThreads, std::int64_t flushIntervalMs);
     ~RoomShard() override;
     RoomShard(const RoomShard&) = delete;
     RoomShard& operator=(const RoomShard&) = delete;
@@ -260,7 +265,7 @@ struct RoomShard final : RoomFightHost {
 
     void Watch(LinkState& state, int operation, bool write);
     void Step(int waitMs);
-    void FlushPending();
+    void FlushPending(std::int64_t now);
     void CloseMarked();
     // The link's or room's deadlines changed: its timers are looked at in the step's time check.
     static constexpr std::int64_t kAtOnce = std::numeric_limits<std::int64_t>::min();

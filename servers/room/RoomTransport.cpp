@@ -8,10 +8,11 @@ namespace room {
 
 // The first shard's draws are seeded with the server's seed (a stepped server's are the same as ever); the others'
 // with seeds of their own.
-RoomShard::RoomShard(RoomServer::Impl& s, int i, int flushThreads)
+RoomShard::RoomShard(RoomServer::Impl& s, int i, int flushThreads, std::int64_t flushInterval)
     : server(s), index(i), options(s.options), settings(s.options.settings), clock(s.clock), gameServer(s.gameServer),
       keys(s.keys), resources(s.resources),
-      seeds(s.options.seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull), flushPool(flushThreads) {}
+      seeds(s.options.seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull), flushPool(flushThreads),
+      flushIntervalMs(flushInterval) {}
 
 RoomShard::~RoomShard() {
     Clear();
@@ -234,6 +235,7 @@ void RoomShard::Clear() {
     moving.clear();
     linkTimers.Clear();
     roomTimers.Clear();
+    flushTimers.Clear();
     linkCount = 0;
     roomCount = 0;
     for (int* fd : {&listenFd, &inboxFd, &epollFd}) {
@@ -285,7 +287,15 @@ void RoomShard::Watch(LinkState& state, int operation, bool write) {
 
 void RoomShard::Step(int waitMs) {
     epoll_event events[kMaxEvents];
-    if (!pending.closing.empty() || !pending.writing.empty()) waitMs = 0;
+    if (!pending.closing.empty() || !pending.writing.empty()) {
+        waitMs = 0;
+    } else if (flushTimers.Size() > 0) {
+        // A queue waiting for its flush interval is written once the interval has passed, without a message to wake
+        // the loop.
+        const std::int64_t due = flushTimers.Next();
+        const std::int64_t at = clock();
+        waitMs = due <= at ? 0 : static_cast<int>(std::min<std::int64_t>(waitMs, due - at));
+    }
     const int ready = ::epoll_wait(epollFd, events, kMaxEvents, waitMs);
     const std::int64_t now = clock();
     // The sockets are read first, then what they held is handled.
@@ -324,8 +334,10 @@ void RoomShard::Step(int waitMs) {
     TakeAnswers(now);
     if (now < lastTimerCheck) {
         // The clock went back: every reminder may be late.
-        for (const auto& [serial, state] : links)
+        for (const auto& [serial, state] : links) {
             LinkChanged(serial);
+            if (state.link->writeDeferred) flushTimers.Schedule(serial, kAtOnce);
+        }
         for (const auto& [id, room] : rooms)
             RoomChanged(room);
     }
@@ -333,15 +345,21 @@ void RoomShard::Step(int waitMs) {
     if (now >= std::min(linkTimers.Next(), roomTimers.Next())) CheckTimers(now);
     CloseMarked();
     if (!moving.empty()) MoveMarked();
-    FlushPending();
+    FlushPending(now);
     if (!pending.closing.empty()) CloseMarked();
 }
 
-// Writes the queues of the links that queued frames this step (or whose sockets took bytes again); a queue the
-// socket does not take whole is watched for room to write.
-void RoomShard::FlushPending() {
+// Writes the queues of the links that queued frames this step (or whose sockets took bytes again, or whose flush
+// interval has passed); a queue the socket does not take whole is watched for room to write. A link written less
+// than the flush interval ago keeps what it queued until its reminder comes due: a busy link's deliveries go out
+// together. The rest of a write the socket did not take whole goes as soon as the socket has room.
+void RoomShard::FlushPending(std::int64_t now) {
     std::vector<std::uint64_t> writing;
     writing.swap(pending.writing);
+    if (now >= flushTimers.Next()) {
+        const std::vector<std::uint64_t> due = flushTimers.TakeDue(now);
+        writing.insert(writing.end(), due.begin(), due.end());
+    }
     // The sockets are written side by side, each by one thread (a link the loop listed twice, for a frame and
     // for room to write, is written once); what follows from each write is the loop's again.
     std::sort(writing.begin(), writing.end());
@@ -350,10 +368,29 @@ void RoomShard::FlushPending() {
     flushing.clear();
     for (std::uint64_t serial : writing) {
         auto it = links.find(serial);
+        // A closing link writes its queue as it closes; a reminder of a link that left is dropped.
         if (it == links.end() || it->second.link->Closing()) continue;
+        RoomLink& link = *it->second.link;
+        if (!link.WantsWrite()) {
+            // A reminder that outlived its wait (the clock went back and the queue went out meanwhile).
+            link.WriteListed(false);
+            link.writeDeferred = false;
+            if (link.watchingWrite) Watch(it->second, EPOLL_CTL_MOD, false);
+            continue;
+        }
+        if (!link.watchingWrite && !link.WriteDue(now, flushIntervalMs)) {
+            if (!link.writeDeferred) {
+                link.writeDeferred = true;
+                flushTimers.Schedule(serial, link.lastWrite + flushIntervalMs);
+            }
+            continue;
+        }
+        link.writeDeferred = false;
+        link.lastWrite = now;
         states.push_back(&it->second);
-        flushing.push_back(it->second.link.get());
+        flushing.push_back(&link);
     }
+    writes += flushing.size();
     flushPool.Flush(flushing, flushErrors);
     for (std::size_t i = 0; i < states.size(); ++i) {
         LinkState& state = *states[i];

@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
                    "Loop threads, each with its own links and rooms (default: the cores, at most 8)")
         ->type_name("N")
         ->check(CLI::Range(0, 64));
+    app.add_option("--flush-ms", options.flushIntervalMs,
+                   "Least milliseconds between two writes of a member's queue; 0 writes every loop turn (default " +
+                       std::to_string(room::RoomServerOptions::kDefaultFlushIntervalMs) + ")")
+        ->type_name("N")
+        ->check(CLI::Range(0, 1000));
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     eng::CommandLine::Prepare(app, [&options] {

@@ -56,6 +56,7 @@ public:
     RawMember& operator=(const RawMember&) = delete;
 
     bool Connected() const { return connected_; }
+    int Fd() const { return fd_; }
     // False when the server closed the link before all went out.
     bool Write(std::string_view bytes) {
         std::size_t done = 0;

@@ -74,10 +74,11 @@ std::int64_t CoopRules::CheckEnd(Room& room, std::int64_t now) {
     int players = 0;
     int livePlayers = 0;
     for (const auto& [id, object] : room.objects) {
-        const auto hp = room.hp.Of(id);
-        if (!hp || object.monster) continue;
+        if (object.monster) continue;
+        const auto hp = room.hp.HpOf(id);
+        if (!hp) continue;
         ++players;
-        if (hp->hp > 0) ++livePlayers;
+        if (*hp > 0) ++livePlayers;
     }
     if ((players > 0 && livePlayers == 0) || (limitMs_ > 0 && now - gate_.OpenedAt() >= limitMs_)) {
         Decide(room, false, now);
@@ -95,8 +96,8 @@ std::int64_t CoopRules::CheckEnd(Room& room, std::int64_t now) {
 // was announced and each is dead.
 bool CoopRules::DesignBeaten(const Room& room, const RoomFightEnd& design) {
     const auto dead = [&room](const std::string& id) {
-        const auto hp = room.hp.Of(id);
-        return hp && hp->hp <= 0;
+        const auto hp = room.hp.HpOf(id);
+        return hp && *hp <= 0;
     };
     for (const auto& [id, object] : room.objects)
         if (object.monster && design.bosses.contains(object.name) && dead(id)) return true;
