@@ -11,4 +11,8 @@ void InstallEvents(ClientServices& services);
 // it, and so may anything that builds an account model without the whole composition root).
 void RegisterEventsManagers();
 
+// Registers this folder's screens: the components of the event pages and cells that templates name; InstallEvents
+// calls it.
+void RegisterEventsScreens(ClientServices& services);
+
 } // namespace Game

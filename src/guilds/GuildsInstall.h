@@ -13,7 +13,7 @@ void InstallGuilds(ClientServices& services);
 void RegisterGuildsManagers();
 
 // Registers the screens of this folder that other folders open (guilds/data/Screens.h) on the set's screen
-// router; InstallGuilds calls it.
+// router, and the guild screens' components; InstallGuilds calls it.
 void RegisterGuildsScreens(ClientServices& services);
 
 } // namespace Game

@@ -8,4 +8,8 @@ class ClientServices;
 // composition root; main thread only.
 void InstallLobby(ClientServices& services);
 
+// Registers this folder's screens: the top bar's moves (LobbyBarMoves) and its view for toasts (LobbyBarView), the
+// components of the main screen, its full-screen view and the panels its screens open; InstallLobby calls it.
+void RegisterLobbyScreens(ClientServices& services);
+
 } // namespace Game

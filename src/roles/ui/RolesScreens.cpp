@@ -3,8 +3,11 @@
 #include "account/data/AccountData.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "roles/data/Screens.h"
 #include "roles/ui/RoleSelectUIControl.h"
+#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/RoleSettingUIControl.h"
 #include "roles/ui/RoleUIControl.h"
 
 namespace Game {
@@ -27,6 +30,10 @@ void RegisterRolesScreens(ClientServices& services) {
     });
     router.Register(RoleListScreen,
                     [](const NoScreenArgs&) { RoleSelectUIControl::ShowPanel([](RoleSelectUIControl*) {}); });
+    // The role picker that the stage entry's team screen embeds, with its cells.
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<RoleSettingUIControl>();
+    registry.Register<RoleSettingItem>();
 }
 
 } // namespace Game

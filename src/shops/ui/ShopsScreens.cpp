@@ -58,6 +58,8 @@ void RegisterShopsScreens(ClientServices& services) {
     });
     router.Register(BuyEnergyScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowPanel(); });
     router.Register(BuyBattlePointsScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowBPPanel(); });
+    // The shop panels' components and the item screens' links to them (ShopsComponents.cpp).
+    RegisterShopsComponents(services);
 }
 
 } // namespace Game
