@@ -4,7 +4,6 @@
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/GuildActivitySkillManager.h"
 #include "guilds/GuildBossManager.h"
-#include "guilds/GuildBossResultScreen.h"
 #include "guilds/GuildManager.h"
 #include "guilds/GuildManagerLinks.h"
 #include "guilds/GuildQuestManager.h"
@@ -21,7 +20,6 @@ void RegisterGuildsManagers() {
 void InstallGuilds(ClientServices& services) {
     RegisterGuildsScreens(services);
     RegisterGuildsManagers();
-    GuildBossResultScreen::Install(services);
     GuildManagerLinks::Install(services);
     GuildsTableRegistration::RegisterParseEntries();
 }

@@ -14,7 +14,6 @@
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyRoleControl.h"
-#include "lobby/LobbyScreenLinks.h"
 #include "lobby/RedPointEvents.h"
 #include "lobby/RedPointLocal.h"
 #include "lobby/RedPointSignIn.h"
@@ -32,9 +31,9 @@ void InstallLobby(ClientServices& services) {
     LobbyBgStaticData::RegisterParseEntry();
     // The growth plan's rows, which its red point reads.
     GrowthPlanStaticData::RegisterParseEntry();
-    // The lobby's screens: the top bar's moves and view, the main and full-screen views, the panels its screens open.
+    // The lobby's screens: the top bar's moves and view, the features' way to the bar and the main screen
+    // (LobbyLinks), the main and full-screen views, the panels its screens open.
     RegisterLobbyScreens(services);
-    InstallLobbyLinks(services);
     // The lobby scene's components.
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<LobbyRoleControl>();

@@ -32,6 +32,9 @@ void RegisterChallengesScreens(ClientServices& services) {
     router.Register(WorldBossScreen, [](const NoScreenArgs&) { WorldBossPanel::ShowPanel({}); });
     router.Register(ExpeditionScreen, [](const NoScreenArgs&) { ExpeditionPanel::ShowPanel({}); });
     router.Register(AbyssScreen, [](const NoScreenArgs&) { AbyssPanel::ShowPanel({}); });
+    router.Register(ExpeditionResultPanelScreen, [](const ExpeditionResultArgs& args) {
+        ExpeditionResultPanel::ShowPanel(args.battle, args.win, args.reply, args.onDone);
+    });
     router.Register(CoRoomListScreen, [](const NoScreenArgs&) { CoGameRoomListPanel::ShowPanel({}); });
     router.Register(NetRoomListScreen,
                     [](const NetRoomListArgs& args) { NetRoomListPanel::ShowPanel(args.scene, nullptr); });

@@ -3,6 +3,7 @@
 #include "core/ClientServices.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "guilds/GuildBossResultScreen.h"
 #include "guilds/data/Screens.h"
 #include "guilds/ui/CreateGuildPanel.h"
 #include "guilds/ui/DKPItemIconControl.h"
@@ -36,6 +37,8 @@
 namespace Game {
 
 void RegisterGuildsScreens(ClientServices& services) {
+    // The world boss's and a guild boss race's result after a co-operative room (BossResultScreen).
+    GuildBossResultScreen::Install(services);
     ScreenRouter& router = services.Get<ScreenRouter>();
     router.Register(GuildScreen, [](const GuildScreenArgs& args) {
         if (!args.pushed) {

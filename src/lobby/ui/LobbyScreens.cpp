@@ -6,6 +6,7 @@
 #include "core/ui/LobbyBarView.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "lobby/LobbyScreenLinks.h"
 #include "lobby/ui/ButtonClickEffectControl.h"
 #include "lobby/ui/DescriptionPanel.h"
 #include "lobby/ui/LobbyFullScreenControl.h"
@@ -26,6 +27,7 @@ public:
 
 void RegisterLobbyScreens(ClientServices& services) {
     LobbyToolBar::InstallItemLinks(services);
+    InstallLobbyLinks(services);
     // The lobby's main screen, its full-screen view, the description panel its screens open and the click effect
     // the lobby screens' buttons carry.
     auto& registry = eng::ComponentRegistry::Instance();

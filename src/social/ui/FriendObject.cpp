@@ -21,20 +21,6 @@ bool HasAccount(const FriendData& data) {
 }
 } // namespace
 
-std::string FriendObject::GetLastLoginString(eng::DateTime inLastLogin) {
-    const eng::TimeSpan span = TimeHelper::NowTime() - inLastLogin;
-    std::string ago;
-    if (span.TotalDays() > 365.0)
-        ago = UiText::GetFormat("UI_Time_YearAgo", 1);
-    else if (span.Days() >= 1)
-        ago = UiText::GetFormat("UI_Time_DayAgo", span.Days());
-    else if (span.Hours() >= 1)
-        ago = UiText::GetFormat("UI_Time_HourAgo", span.Hours());
-    else
-        ago = UiText::GetFormat("UI_Time_MinuteAgo", span.Minutes() < 1 ? 1 : span.Minutes());
-    return UiText::Get("UI_Friend_LastLogin") + " " + ago;
-}
-
 void FriendObject::OnAwake() {
     Listen(GiftButton, &FriendObject::OnSendEnergy);
 }
