@@ -6,11 +6,11 @@
 #include "core/ui/LobbyBarView.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "lobby/LobbyScreenLinks.h"
 #include "lobby/ui/ButtonClickEffectControl.h"
 #include "lobby/ui/DescriptionPanel.h"
 #include "lobby/ui/LobbyFullScreenControl.h"
 #include "lobby/ui/LobbyMainUIControl.h"
+#include "lobby/ui/LobbyScreenLinks.h"
 #include "lobby/ui/LobbyToolBar.h"
 
 namespace Game {
