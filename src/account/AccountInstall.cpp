@@ -15,13 +15,8 @@
 #include "account/SdkManager.h"
 #include "account/UniAndroidPermission.h"
 #include "account/model/ManagerRegistry.h"
-#include "account/ui/AccountInfoListPanel.h"
-#include "account/ui/LoginBulletinUIControl.h"
-#include "account/ui/LoginUIControl.h"
-#include "account/ui/ServerSelectPanel.h"
 #include "core/ClientServices.h"
 #include "core/PlatformBridge.h"
-#include "core/ui/NewLoadingPanel.h"
 #include "core/ui/SystemSettingsPage.h"
 
 namespace Game {
@@ -51,15 +46,9 @@ void InstallAccount(ClientServices& services) {
     services.Set<StartupRequests>(std::make_shared<AccountStartupRequests>());
     // The login driver's edition controllers, account calls, post-login requests and platform starts.
     InstallLoginServices(services);
-    LoginUIControl::Install(services);
-    // The loading panel keeps the login road's account list, server selection and bulletin in front of it.
-    NewLoadingPanel::SetFrontLookup(services, "AccountInfoListPanel",
-                                    &NewLoadingPanel::FirstActive<AccountInfoListPanel>);
-    NewLoadingPanel::SetFrontLookup(services, "ServerSelectPanel", &NewLoadingPanel::FirstActive<ServerSelectPanel>);
-    NewLoadingPanel::SetFrontLookup(services, "LoginBulletinUIControl",
-                                    &NewLoadingPanel::FirstActive<LoginBulletinUIControl>);
-    // The language change goes back to the login scene through the login screen's re-entry.
-    services.Set<LoginReturn>(std::make_shared<LoginUIControl::Return>());
+    // The login screens' components, their place in front of the loading panel and the way back to the login
+    // scene.
+    RegisterAccountScreens(services);
     // The permission box's settings button opens the application's page in the system settings.
     services.Set<SystemSettingsPage>(std::make_shared<PermissionSettingsPage>());
 }

@@ -14,4 +14,9 @@ void InstallAccount(ClientServices& services);
 // and so may anything that builds an account model without the whole composition root).
 void RegisterAccountManagers();
 
+// Registers this folder's screens: the login screens' components and the login bulletin's view, the account list,
+// server selection and bulletin in front of the loading panel, and the language change's way back to the login
+// scene (LoginReturn); InstallAccount calls it.
+void RegisterAccountScreens(ClientServices& services);
+
 } // namespace Game

@@ -13,10 +13,10 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/AccountInfoList.h"
+#include "account/data/AccountSummary.h"
 #include "account/data/LoginInfo.h"
 #include "account/model/AccountManager.h"
 #include "account/model/AccountModelLinks.h"
-#include "account/ui/AccountInfoListPanel.h"
 #include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
@@ -81,7 +81,7 @@ void AccountLogin::Login(GameControl& control, const LoginInfo& info, LoginCallb
             if (list) {
                 accounts = std::make_shared<AccountList>();
                 for (const auto& entry : list->Accounts)
-                    if (entry) accounts->push_back(AccountInfoListPanel::SummaryOf(*entry));
+                    if (entry) accounts->push_back(AccountSummaryOf(*entry));
             }
             if (callback) callback(std::move(error), std::move(accounts));
         });
@@ -91,7 +91,7 @@ std::optional<LoginAccount::AccountSummary> AccountLogin::CurrentAccount(GameCon
     if (!control.AccountManager || !control.AccountManager->AccountData || !control.AccountManager->AccountData->Info)
         return std::nullopt;
     const auto& data = *control.AccountManager->AccountData;
-    AccountSummary summary = AccountInfoListPanel::SummaryOf(*data.Info);
+    AccountSummary summary = AccountSummaryOf(*data.Info);
     summary.HasGuild = data.Guild != nullptr;
     return summary;
 }

@@ -10,7 +10,6 @@
 #include "account/data/DBInfo.h"
 #include "account/data/LoginInfo.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/LoginUIControl.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/CustomSetting.h"

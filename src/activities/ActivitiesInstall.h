@@ -12,7 +12,8 @@ void InstallActivities(ClientServices& services);
 void RegisterActivitiesManagers();
 
 // Registers the screens of this folder that other folders open (activities/data/Screens.h) on the set's screen
-// router; InstallActivities calls it.
+// router, and the components of the activity pages and their parts (with the defeat screen's and the stage hub's
+// activity pages); InstallActivities calls it.
 void RegisterActivitiesScreens(ClientServices& services);
 
 } // namespace Game

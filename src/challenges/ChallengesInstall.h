@@ -16,7 +16,8 @@ void RegisterChallengesManagers();
 void RegisterChallengesBattleComponents();
 
 // Registers the screens of this folder that other folders open (challenges/data/Screens.h) on the set's screen
-// router; InstallChallenges calls it.
+// router, and the components of the challenge pages, results and rewards (with the expedition block the team
+// screen embeds); InstallChallenges calls it.
 void RegisterChallengesScreens(ClientServices& services);
 
 // Sets the world boss manager's answer to WorldBossLookup; InstallChallenges calls it.

@@ -11,7 +11,7 @@
 #include "challenges/ChallengeFighters.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/data/ExpeditionData.h"
-#include "challenges/ui/ExpeditionResultPanel.h"
+#include "challenges/data/Screens.h"
 #include "character/data/AttributeData.h"
 #include "character/data/CampEnum.h"
 #include "character/data/CharacterData.h"
@@ -291,7 +291,10 @@ void ExpeditionBattleControl::OnEndReply(bool inWin, const std::shared_ptr<WWWEr
     if (AccountManager* accounts = GameControl::HeldAccountManager(); accounts && accounts->PushNotificationManager)
         accounts->PushNotificationManager->OnEnergySpent(CustomSetting());
     eng::log::Info("遠征結束");
-    ExpeditionResultPanel::ShowPanel(this, inWin, inResult, [] { BackToLobby(); });
+    const bool shown = OpenScreen(ExpeditionResultPanelScreen,
+                                  {.battle = this, .win = inWin, .reply = inResult, .onDone = [] { BackToLobby(); }});
+    // Without the result screen the player is not left in the finished battle.
+    if (!shown) BackToLobby();
 }
 
 } // namespace Game

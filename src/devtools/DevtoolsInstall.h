@@ -12,4 +12,8 @@ void InstallDevtools(ClientServices& services);
 // and so may anything that builds an account model without the whole composition root).
 void RegisterDevtoolsManagers();
 
+// Registers this folder's screens: the loading log's view on the log overlay (LoadingLogView) and the test-account
+// choice in front of the loading panel; InstallDevtools calls it.
+void RegisterDevtoolsScreens(ClientServices& services);
+
 } // namespace Game

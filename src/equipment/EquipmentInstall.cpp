@@ -4,7 +4,6 @@
 #include "equipment/EquipManager.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/EquipmentTableRegistration.h"
-#include "equipment/ui/EquipmentInfo.h"
 
 namespace Game {
 
@@ -15,7 +14,7 @@ void RegisterEquipmentManagers() {
 void InstallEquipment(ClientServices& services) {
     RegisterEquipmentManagers();
     EquipmentTableRegistration::RegisterParseEntries();
-    EquipmentInfo::InstallItemLinks(services);
+    RegisterEquipmentScreens(services);
 }
 
 } // namespace Game

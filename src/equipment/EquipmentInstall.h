@@ -12,4 +12,8 @@ void InstallEquipment(ClientServices& services);
 // and so may anything that builds an account model without the whole composition root).
 void RegisterEquipmentManagers();
 
+// Registers this folder's screens: the equipment view's components and the item screens' links to it
+// (EquipmentScreens); InstallEquipment calls it.
+void RegisterEquipmentScreens(ClientServices& services);
+
 } // namespace Game

@@ -4,7 +4,6 @@
 
 #include "account/model/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "events/AddGoldContinueManager.h"
 #include "events/AddGoldRankManager.h"
 #include "events/AddGoldRewardManager_A.h"
@@ -25,17 +24,6 @@
 #include "events/SignIn_MonthManager.h"
 #include "events/data/LittleMaryDropStaticData.h"
 #include "events/data/SignInRewardStaticData.h"
-#include "events/ui/BonusGiftPanel.h"
-#include "events/ui/LittleMaryShopPanel.h"
-#include "events/ui/LittleMaryUIPanel.h"
-#include "events/ui/LuckyCatAutoScroll.h"
-#include "events/ui/LuckyCatPanel.h"
-#include "events/ui/MonthCardPanel.h"
-#include "events/ui/OnlineRewardItem.h"
-#include "events/ui/OnlineRewardUI.h"
-#include "events/ui/SignInFirstPanel.h"
-#include "events/ui/SignInMonthPanel.h"
-#include "events/ui/SignInRewardItem_Month.h"
 
 namespace Game {
 
@@ -54,21 +42,7 @@ void InstallEvents(ClientServices& services) {
     StaticDataControl::RegisterParseEntry(SignInRewardStaticData::TableName, &SignInRewardStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(LittleMaryDropStaticData::TableName,
                                           &LittleMaryDropStaticData::InitStaticData);
-    // Only templates name the sign-in pages and cells: registered here, so that a build linking only the objects
-    // code refers to still knows them.
-    eng::ComponentRegistry& components = eng::ComponentRegistry::Instance();
-    components.Register<SignInMonthPanel>();
-    components.Register<SignInRewardItem_Month>();
-    components.Register<SignInFirstPanel>();
-    components.Register<OnlineRewardUI>();
-    components.Register<OnlineRewardItem>();
-    components.Register<MonthCardPanel>();
-    components.Register<LuckyCatPanel>();
-    components.Register<LuckyCatAutoScroll>();
-    components.Register<LittleMaryUIPanel>();
-    components.Register<LittleMaryShopPanel>();
-    components.Register<BonusGiftPanel>();
-    components.Register<NewAccountBonusGiftPanel>();
+    RegisterEventsScreens(services);
 }
 
 } // namespace Game

@@ -14,4 +14,8 @@ void RegisterEventsManagers();
 // calls it.
 void RegisterEventsScreens(ClientServices& services);
 
+// Registers this folder's screens: the components of the event pages and cells that templates name; InstallEvents
+// calls it.
+void RegisterEventsScreens(ClientServices& services);
+
 } // namespace Game

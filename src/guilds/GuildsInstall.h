@@ -13,7 +13,8 @@ void InstallGuilds(ClientServices& services);
 void RegisterGuildsManagers();
 
 // Registers the screens of this folder that other folders open (guilds/data/Screens.h) on the set's screen
-// router; InstallGuilds calls it.
+// router, the guild screens' components and the boss results after a co-operative room (BossResultScreen);
+// InstallGuilds calls it.
 void RegisterGuildsScreens(ClientServices& services);
 
 } // namespace Game

@@ -13,8 +13,8 @@ void InstallItems(ClientServices& services);
 // and so may anything that builds an account model without the whole composition root).
 void RegisterItemsManagers();
 
-// Registers the item screens other folders open (items/data/Screens.h) on the set's screen router; InstallItems
-// calls it.
+// Registers this folder's screens: the item screens' components and the item information host (ItemInfoViews), and
+// the item screens other folders open (items/data/Screens.h) on the set's screen router; InstallItems calls it.
 void RegisterItemScreens(ClientServices& services);
 
 } // namespace Game

@@ -6,28 +6,19 @@
 #include "activities/data/GrowthPlanStaticData.h"
 #include "content/StaticDataControl.h"
 #include "core/ClientServices.h"
-#include "core/ui/LobbyBarView.h"
 #include "core/widgets/ButtonControl.h"
 #include "core/widgets/CalculatorControl.h"
 #include "core/widgets/CenterScrollRect.h"
 #include "core/widgets/SelectButtonGroup.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "events/ui/BattlePassUIControl.h"
 #include "lobby/LobbyControl.h"
 #include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbyRoleControl.h"
-#include "lobby/LobbyScreenLinks.h"
 #include "lobby/RedPointEvents.h"
 #include "lobby/RedPointLocal.h"
 #include "lobby/RedPointSignIn.h"
 #include "lobby/RedPointStages.h"
 #include "lobby/data/LobbyBgStaticData.h"
-#include "lobby/ui/ButtonClickEffectControl.h"
-#include "lobby/ui/DescriptionPanel.h"
-#include "lobby/ui/LobbyFullScreenControl.h"
-#include "lobby/ui/LobbyMainUIControl.h"
-#include "lobby/ui/LobbyToolBar.h"
 #include "pets/PetPuppetControl.h"
 #include "presentation/LobbyPet3DModelControl.h"
 #include "presentation/LobbyPetPuppetControl.h"
@@ -36,26 +27,15 @@
 
 namespace Game {
 
-namespace {
-class TopBarView final : public LobbyBarView {
-public:
-    eng::GameObject* Bar() const override {
-        LobbyToolBar* bar = LobbyToolBar::Live();
-        return bar ? &bar->gameObject() : nullptr;
-    }
-};
-} // namespace
-
 void InstallLobby(ClientServices& services) {
     LobbyBgStaticData::RegisterParseEntry();
     // The growth plan's rows, which its red point reads.
     GrowthPlanStaticData::RegisterParseEntry();
-    LobbyToolBar::InstallItemLinks(services);
-    InstallLobbyLinks(services);
-    // The lobby scene's components and the panels its screens open.
+    // The lobby's screens: the top bar's moves and view, the features' way to the bar and the main screen
+    // (LobbyLinks), the main and full-screen views, the panels its screens open.
+    RegisterLobbyScreens(services);
+    // The lobby scene's components.
     auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<LobbyMainUIControl>();
-    registry.Register<LobbyFullScreenControl>();
     registry.Register<LobbyRoleControl>();
     registry.Register<LobbyControl>();
     registry.Register<LobbyCharacterControl>();
@@ -65,11 +45,8 @@ void InstallLobby(ClientServices& services) {
     registry.Register<LobbyPetPuppetControl>();
     registry.Register<RenderToTexturePuppetModel>();
     registry.Register<RenderToTextureControl>();
-    registry.Register<DescriptionPanel>();
-    registry.Register<BattlePassUIControl>();
     // The shared widgets lobby screens put on their objects.
     registry.Register<ButtonControl>();
-    registry.Register<ButtonClickEffectControl>();
     registry.Register<CalculatorControl>();
     registry.Register<CenterScrollRect>();
     registry.Register<SelectButtonGroup>();
@@ -87,8 +64,6 @@ void InstallLobby(ClientServices& services) {
     registry.Register<RedPoint_CoGameRoomHaveMyRoom>();
     registry.Register<RedPoint_MainEquipCanLevelUp>();
     StaticDataControl::RegisterParseEntry(CarnivalQuestStaticData::TableName, &CarnivalQuestStaticData::InitStaticData);
-    // Toasts that ask for it rise over the lobby's top bar.
-    services.Set<LobbyBarView>(std::make_shared<TopBarView>());
 }
 
 } // namespace Game

@@ -9,13 +9,6 @@
 #include "pets/PetQuestManager.h"
 #include "pets/PetSendEnergyManager.h"
 #include "pets/PetsTableRegistration.h"
-#include "pets/ui/PetAddClassUI.h"
-#include "pets/ui/PetAddExpUI.h"
-#include "pets/ui/PetFateItem.h"
-#include "pets/ui/PetInfoUIControl.h"
-#include "pets/ui/PetSelectListControl.h"
-#include "pets/ui/PetSelectUIControl.h"
-#include "pets/ui/widgets/PetIconControl.h"
 
 namespace Game {
 
@@ -28,18 +21,8 @@ void InstallPets(ClientServices& services) {
     RegisterPetsScreens(services);
     RegisterPetsManagers();
     PetsTableRegistration::RegisterParseEntries();
-    // The pet list and icon that team screens embed.
-    auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<PetSelectListControl>();
-    registry.Register<PetIconControl>();
-    // The pet info panel, its level-up and class-up pages, its fate cells, the 2D pet and the pet picker.
-    registry.Register<PetInfoUIControl>();
-    registry.Register<PetAddExpUI>();
-    registry.Register<PetAddClassUI>();
-    registry.Register<PetFateItem>();
-    registry.Register<PetFateIcon>();
-    registry.Register<PetPuppetControl>();
-    registry.Register<PetSelectUIControl>();
+    // The 2D pet, which the lobby scene and the pet screens hold.
+    eng::ComponentRegistry::Instance().Register<PetPuppetControl>();
 }
 
 } // namespace Game

@@ -13,7 +13,7 @@ void InstallPets(ClientServices& services);
 void RegisterPetsManagers();
 
 // Registers the screens of this folder that other folders open (pets/data/Screens.h) on the set's screen
-// router; InstallPets calls it.
+// router, and the components of the pet list, icon, info pages, fate cells and picker; InstallPets calls it.
 void RegisterPetsScreens(ClientServices& services);
 
 } // namespace Game

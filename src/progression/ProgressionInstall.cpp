@@ -9,11 +9,6 @@
 #include "account/data/AccountData.h"
 #include "account/model/AccountManager.h"
 #include "account/model/ManagerRegistry.h"
-#include "activities/ui/ActivityPanel.h"
-#include "activities/ui/DayActivityPanel.h"
-#include "activities/ui/FirstFailGameControl.h"
-#include "activities/ui/LimitedTimeActivityPanel.h"
-#include "challenges/ui/ExpeditionSceneUI.h"
 #include "core/ClientServices.h"
 #include "core/NewcomerStage.h"
 #include "core/model/GameControl.h"
@@ -22,36 +17,13 @@
 #include "core/widgets/WidgetServices.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
 #include "items/data/SceneActivityLookup.h"
 #include "progression/LobbyReturn.h"
 #include "progression/ProgressionStageOutcomes.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/UnlimitedTowerManager.h"
-#include "progression/data/SceneCostView.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/ui/AdventureListUIControl.h"
-#include "progression/ui/AdventureSubListUIControl.h"
-#include "progression/ui/EndGameFailUIControl.h"
-#include "progression/ui/EndGameRewardRoleExpObject.h"
-#include "progression/ui/EndGameRewardUIControl.h"
-#include "progression/ui/EndGameStarUIControl.h"
-#include "progression/ui/ReviveUIControl.h"
-#include "progression/ui/StoryEndGameUIControl.h"
-#include "progression/ui/hub/AllStageUIControl.h"
-#include "progression/ui/hub/GetSourceItem.h"
-#include "progression/ui/hub/GetSourceUI.h"
-#include "progression/ui/map/AdventureSubListObject.h"
-#include "progression/ui/map/StageObject.h"
-#include "progression/ui/map/StarConditionControl.h"
-#include "progression/ui/team/EnterSceneSelectRolePetControl.h"
-#include "progression/ui/team/EnterSceneUIControl.h"
-#include "progression/ui/team/SceneCostUIControl.h"
-#include "progression/ui/towers/UnlimitedTowerLayer.h"
-#include "progression/ui/towers/UnlimitedTowerPanel.h"
-#include "roles/ui/RoleSettingItem.h"
-#include "roles/ui/RoleSettingUIControl.h"
 #include "shops/GiftStoreStageView.h"
 #include "stage/BattleEvents.h"
 #include "stage/BattleStageControl.h"
@@ -131,71 +103,22 @@ public:
     }
 };
 
-// The scene-cost widget on another folder's object.
-class SceneCostWidgetView final : public SceneCostView {
-public:
-    bool Show(eng::GameObject& widget, std::shared_ptr<SceneStaticData> scene) override {
-        SceneCostUIControl* cost = widget.GetComponent<SceneCostUIControl>();
-        if (!cost) return false;
-        cost->SetSceneStaticData(std::move(scene));
-        return true;
-    }
-};
-
 } // namespace
 
 void RegisterProgressionManagers() {
     ManagerRegistry::RegisterEach<StageManager, UnlimitedTowerManager>();
 }
 
-void InstallSceneCostView(ClientServices& services) {
-    services.Set<SceneCostView>(std::make_shared<SceneCostWidgetView>());
-}
-
 void InstallProgression(ClientServices& services) {
     RegisterProgressionScreens(services);
     RegisterProgressionManagers();
-    AdventureListUIControl::InstallItemLinks(services);
     // A stage's end: its records and result screens (StageOutcomes).
     ProgressionStageOutcomes::Install(services);
     // The scene-change driver and the way into a stage and out of it through it, for the battle and the other
     // folders' screens (StageEntry).
     StageControl::Install(services);
-    // The result screens under "UI/Stage/".
-    auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<EndGameFailUIControl>();
-    registry.Register<EndGameRewardUIControl>();
-    registry.Register<EndGameRewardRoleExpObject>();
-    registry.Register<EndGameStarUIControl>();
-    registry.Register<StoryEndGameUIControl>();
-    registry.Register<ReviveUIControl>();
-    // The screens the defeat screen reopens or shows.
-    registry.Register<FirstFailGameControl>();
-    registry.Register<ActivityPanel>();
-    registry.Register<DayActivityPanel>();
-    // The team-selection screen with its slots, star rows and the role picker, expedition block it embeds.
-    registry.Register<EnterSceneUIControl>();
-    registry.Register<EnterSceneSelectRolePetControl>();
-    registry.Register<SceneCostUIControl>();
-    registry.Register<StarConditionControl>();
-    registry.Register<RoleSettingUIControl>();
-    registry.Register<RoleSettingItem>();
-    registry.Register<ExpeditionSceneUI>();
-    // The towers under "UI/Activity/".
-    registry.Register<UnlimitedTowerPanel_Name>();
-    registry.Register<UnlimitedTowerPanel_Activity>();
-    registry.Register<UnlimitedTowerLayer>();
-    // The chapter stage list with its entries, the standalone stage widgets and the segmented button bar.
-    registry.Register<AdventureSubListUIControl>();
-    registry.Register<AdventureSubListObject>();
-    registry.Register<StageObject>();
-    registry.Register<StageLinkObject>();
-    registry.Register<SelectButtonGroup>();
-    // The stage mode hub with the activity pages it opens, and the item-source panel with its rows.
-    registry.Register<AllStageUIControl>();
-    registry.Register<LimitedTimeActivityPanel>();
-    registry.Register<GetSourceUI>();
-    registry.Register<GetSourceItem>();
+    // The segmented button bar of the stage screens.
+    eng::ComponentRegistry::Instance().Register<SelectButtonGroup>();
     // The loading panel's bar follows the stage's scene load.
     services.Set<SceneLoadView>(std::make_shared<StageSceneLoad>());
     services.Set<LobbyReturn>(std::make_shared<StageLobbyReturn>());

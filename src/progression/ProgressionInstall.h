@@ -14,7 +14,8 @@ void InstallProgression(ClientServices& services);
 void RegisterProgressionManagers();
 
 // Registers the screens of this folder that other folders open (progression/data/Screens.h) on the set's screen
-// router; InstallProgression calls it.
+// router, the adventure map's components and the item screens' link to it (AdventureJump), and the
+// components of the result, team-selection, tower, stage list and stage hub screens; InstallProgression calls it.
 void RegisterProgressionScreens(ClientServices& services);
 
 // Sets the scene-cost widget's answer to SceneCostView; InstallProgression calls it.

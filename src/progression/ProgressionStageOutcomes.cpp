@@ -9,12 +9,6 @@
 #include "progression/StageManager.h"
 #include "progression/UnlimitedTowerManager.h"
 #include "progression/data/StageResultRecords.h"
-#include "progression/ui/EndGameFailUIControl.h"
-#include "progression/ui/EndGameRewardUIControl.h"
-#include "progression/ui/EndGameStarUIControl.h"
-#include "progression/ui/ReviveUIControl.h"
-#include "progression/ui/StoryEndGameUIControl.h"
-#include "progression/ui/team/EnterSceneUIControl.h"
 #include "stage/BattleStageControl.h"
 #include "stage/StageMissionControl.h"
 
@@ -26,10 +20,6 @@ Game::StageManager* Stages() {
     return client ? client->StageManager() : nullptr;
 }
 } // namespace
-
-void ProgressionStageOutcomes::Install(ClientServices& services) {
-    services.Set<StageOutcomes>(std::make_shared<ProgressionStageOutcomes>());
-}
 
 void ProgressionStageOutcomes::RecordFail(BattleStageControl* battle, const std::string& sceneId,
                                           MissionComplateType failType) {
@@ -66,10 +56,6 @@ bool ProgressionStageOutcomes::RecordEnd(AccountManager& account, BattleStageCon
     return true;
 }
 
-void ProgressionStageOutcomes::Sweep(const std::string& sceneId, const std::string& usedItems, SweepAnswer answer) {
-    EnterSceneUIControl::SendSweep(sceneId, usedItems, std::move(answer));
-}
-
 void ProgressionStageOutcomes::QueryCoopRooms(AccountManager& account, RoomListCallback callback) {
     if (account.StageManager) account.StageManager->QueryPVERoomList(std::move(callback));
 }
@@ -91,25 +77,6 @@ void ProgressionStageOutcomes::OpenCoopRoom(AccountManager& account, const std::
 
 void ProgressionStageOutcomes::SetTowerLayer(int layer) {
     UnlimitedTowerManager::SelectTowerLayer = layer;
-}
-
-void ProgressionStageOutcomes::ShowDefeat(BattleStageControl* battle, std::function<void()> onClose) {
-    EndGameFailUIControl::ShowPanel(battle, std::move(onClose));
-}
-
-void ProgressionStageOutcomes::ShowVictory(BattleStageControl* battle, bool withStars) {
-    if (withStars)
-        EndGameStarUIControl::ShowPanel(battle);
-    else
-        EndGameRewardUIControl::ShowPanel(battle);
-}
-
-void ProgressionStageOutcomes::ShowRevive(BattleStageControl* battle) {
-    ReviveUIControl::ShowPanel(battle);
-}
-
-void ProgressionStageOutcomes::ShowStoryEnd(bool isBattleStory, bool singleButton, std::function<void(bool)> goOn) {
-    StoryEndGameUIControl::ShowPanel(isBattleStory, singleButton, std::move(goOn));
 }
 
 void ProgressionStageOutcomes::ShowStoryReward(const std::string& title, const ItemRecords& items,

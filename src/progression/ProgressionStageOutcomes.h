@@ -6,10 +6,12 @@ namespace Game {
 
 class ClientServices;
 
-// The stages' answer to a stage's end: the client object's stage manager sends the records, progression's result
-// screens (and the items' reward screen for a story) open. Installed by InstallProgression.
-class ProgressionStageOutcomes final : public StageOutcomes {
+// The stages' answer to a stage's end: the client object's stage manager sends the records, the items' reward screen
+// opens for a story. The sweep and progression's result screens are answered by the progression screens' half
+// (ui/StageOutcomeScreens.cpp), which Install sets; installed by InstallProgression.
+class ProgressionStageOutcomes : public StageOutcomes {
 public:
+    // Sets the whole answer, this half with the screens' one (defined with the screens).
     static void Install(ClientServices& services);
 
     void RecordFail(BattleStageControl* battle, const std::string& sceneId, MissionComplateType failType) override;
@@ -19,15 +21,10 @@ public:
     void QueryRoomRanks(AccountManager& account, const std::string& roomId, RanksCallback callback) override;
     bool RecordEnd(AccountManager& account, BattleStageControl* battle, const EndGameRequest& request,
                    ResultCallback callback) override;
-    void Sweep(const std::string& sceneId, const std::string& usedItems, SweepAnswer answer) override;
     void QueryCoopRooms(AccountManager& account, RoomListCallback callback) override;
     void QueryCoopRoom(AccountManager& account, const std::string& roomId, RoomCallback callback) override;
     void CreateCoopRoom(AccountManager& account, const std::string& sceneId, RoomCallback callback) override;
     void OpenCoopRoom(AccountManager& account, const std::string& roomId, AgreedCallback callback) override;
-    void ShowDefeat(BattleStageControl* battle, std::function<void()> onClose) override;
-    void ShowVictory(BattleStageControl* battle, bool withStars) override;
-    void ShowRevive(BattleStageControl* battle) override;
-    void ShowStoryEnd(bool isBattleStory, bool singleButton, std::function<void(bool goOn)> goOn) override;
     void ShowStoryReward(const std::string& title, const ItemRecords& items, std::function<void()> onClose) override;
 };
 

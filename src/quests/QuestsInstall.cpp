@@ -2,14 +2,12 @@
 
 #include "account/model/ManagerRegistry.h"
 #include "content/StaticDataControl.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestManagerLinks.h"
 #include "quests/QuestsTableRegistration.h"
 #include "quests/TeachingBattleHooks.h"
 #include "quests/TeachingManager.h"
 #include "quests/data/TeachingStaticData.h"
-#include "quests/ui/TeachingUIControl.h"
 
 namespace Game {
 
@@ -17,13 +15,9 @@ void RegisterQuestsManagers() {
     ManagerRegistry::RegisterEach<QuestManager, TeachingManager>();
 }
 
-void RegisterQuestsComponents() {
-    eng::ComponentRegistry::Instance().Register<TeachingUIControl>();
-}
-
 void InstallQuests(ClientServices& services) {
     RegisterQuestsManagers();
-    RegisterQuestsComponents();
+    RegisterQuestsScreens(services);
     TeachingBattleHooks::Install(services);
     QuestManagerLinks::Install(services);
     QuestsTableRegistration::RegisterParseEntries();

@@ -12,7 +12,7 @@ void InstallRoles(ClientServices& services);
 void RegisterRolesManagers();
 
 // Registers the screens of this folder that other folders open (roles/data/Screens.h) on the set's screen
-// router; InstallRoles calls it.
+// router, and the components of the role picker the team screen embeds; InstallRoles calls it.
 void RegisterRolesScreens(ClientServices& services);
 
 } // namespace Game

@@ -9,7 +9,7 @@
 
 #include "runes/RuneManager.h"
 #include "runes/RuneRequests.h"
-#include "runes/ui/RuneUpgradePanel.h"
+#include "runes/data/RuneMaterials.h"
 
 namespace Game {
 

@@ -4,7 +4,6 @@
 #include "runes/GemManager.h"
 #include "runes/RuneManager.h"
 #include "runes/RunesTableRegistration.h"
-#include "runes/ui/RuneInfoUI.h"
 
 namespace Game {
 
@@ -16,7 +15,6 @@ void InstallRunes(ClientServices& services) {
     RegisterRunesScreens(services);
     RegisterRunesManagers();
     RunesTableRegistration::RegisterParseEntries();
-    RuneInfoUI::InstallItemLinks(services);
 }
 
 } // namespace Game

@@ -13,7 +13,8 @@ void InstallRunes(ClientServices& services);
 void RegisterRunesManagers();
 
 // Registers the screens of this folder that other folders open (runes/data/Screens.h) on the set's screen
-// router; InstallRunes calls it.
+// router, and the rune view's components and the item screens' links to it (RuneScreens); InstallRunes calls
+// it.
 void RegisterRunesScreens(ClientServices& services);
 
 } // namespace Game

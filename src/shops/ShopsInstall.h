@@ -14,8 +14,12 @@ void InstallShops(ClientServices& services);
 void RegisterShopsManagers();
 
 // Registers the screens of this folder that other folders open (shops/data/Screens.h) on the set's screen
-// router; InstallShops calls it.
+// router, and the shop panels' components and the item screens' links to them (RegisterShopsComponents);
+// InstallShops calls it.
 void RegisterShopsScreens(ClientServices& services);
+// The shop panels' components and the item screens' links to the treasure box, the summon result and the shop
+// screen (ShopScreens); RegisterShopsScreens calls it.
+void RegisterShopsComponents(ClientServices& services);
 
 // Sets the shop managers' answer to what the other folders ask of the shops (ShopLinks); InstallShops calls it.
 void InstallShopLinks(ClientServices& services);

@@ -14,7 +14,7 @@
 #include "items/ItemIconControl.h"
 #include "social/data/HeadFrameStaticData.h"
 #include "social/data/HeadPicStaticData.h"
-#include "social/ui/FriendObject.h"
+#include "social/data/LastLoginText.h"
 
 namespace Game {
 
@@ -80,7 +80,7 @@ void AccountSubInfoUI::SetAccountInfo(std::shared_ptr<Game::AccountSubInfo> inIn
     if (Level) Level->text = std::to_string(info.Level);
     if (GuildName) GuildName->text = info.GName;
     SetHeadIcon(info.HeadPic, info.HeadFrame, HeadPic.Get(), HeadFrame.Get());
-    if (LastLoginTime) LastLoginTime->text = FriendObject::GetLastLoginString(info.LastLogin);
+    if (LastLoginTime) LastLoginTime->text = LastLoginText(info.LastLogin);
 }
 
 ENG_RECORD_DEFINE(AccountSubInfoUI, ENG_LISTED_FIELDS(GC_ACCOUNT_SUB_INFO_UI_FIELDS))

@@ -4,7 +4,7 @@
 
 #include "core/ui/UiText.h"
 #include "items/data/Screens.h"
-#include "shops/ui/GetNewRoleShowPanel.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -12,7 +12,7 @@ void MailRewardShow::Show(const ItemList& items, ItemList newRoles) {
     if (items.empty()) return;
     OpenScreen(RewardPopupScreen,
                {.title = UiText::Get("UI_MsgBox_GetItem"), .items = items, .onClose = [roles = std::move(newRoles)] {
-                    if (!roles.empty()) GetNewRoleShowPanel::ShowPanel(roles, nullptr);
+                    if (!roles.empty()) OpenScreen(GetNewRoleShowPanelScreen, {.roles = roles});
                 }});
 }
 

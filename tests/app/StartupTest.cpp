@@ -80,6 +80,7 @@
 #include "core/widgets/WidgetServices.h"
 #include "devserver/DevStore.h"
 #include "devtools/ui/PrintLogUIControl.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
@@ -1069,6 +1070,38 @@ const Row kRows[] = {
              package = package || request.path.ends_with(".assetbundle");
          }
          return md5 && package ? std::string() : "the web root was asked for " + asked;
+     }},
+    // Templates name the screens' components: each folder's screen registration, which its install calls, has
+    // registered them by the time the lobby shows (a component of another folder's screen included).
+    {"EveryFoldersScreenComponentsAreRegistered", Variant::FirstStart,
+     [](StartupRun&) -> std::string {
+         const char* const components[] = {
+             "LoginUIControl",         // account
+             "ActivityUIControl",      // activities
+             "FirstFailGameControl",   // activities, reopened by the stage's defeat screen
+             "AIPVPRecordPanel",       // challenges
+             "AIPVPHUD",               // challenges, the stored-team fight's battle template
+             "ExpeditionSceneUI",      // challenges, embedded in the stage entry's team screen
+             "EquipmentInfo",          // equipment
+             "SignInMonthPanel",       // events
+             "BattlePassUIControl",    // events, opened from the lobby
+             "GuildPanel",             // guilds
+             "ItemInfo_FullScreen",    // items
+             "LobbyMainUIControl",     // lobby
+             "DescriptionPanel",       // lobby
+             "PetInfoUIControl",       // pets
+             "EndGameFailUIControl",   // progression
+             "AdventureListUIControl", // progression
+             "TeachingUIControl",      // quests
+             "RoleSettingUIControl",   // roles, embedded in the stage entry's team screen
+             "RuneInfoUI",             // runes
+             "TreasureBoxPanel",       // shops
+             "StoreUIControl",         // shops
+         };
+         std::string missing;
+         for (const char* name : components)
+             if (!eng::ComponentRegistry::Instance().Find(name)) missing += std::string(name) + " ";
+         return missing.empty() ? std::string() : "not registered: " + missing;
      }},
     {"TheBannedWordsAndTheGuildActivityQuestsAreRead", Variant::FirstStart,
      [](StartupRun&) -> std::string {

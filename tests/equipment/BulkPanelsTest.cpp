@@ -14,7 +14,7 @@
 #include "equipment/ui/SellEquipUI.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "lobby/LobbyScreenLinks.h"
+#include "lobby/ui/LobbyScreenLinks.h"
 #include "lobby/ui/LobbyToolBar.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ScreenScene.h"

@@ -7,7 +7,7 @@
 
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/core/Engine.h"
-#include "lobby/LobbyScreenLinks.h"
+#include "lobby/ui/LobbyScreenLinks.h"
 #include "pets/data/PetData.h"
 #include "support/client/AccountServerTest.h"
 

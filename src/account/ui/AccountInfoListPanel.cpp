@@ -101,18 +101,6 @@ void AccountInfoListPanel::FillCell(eng::GameObject& cell, int index) {
         toggle->SetIsOnWithoutNotify(SelectAccount && SelectAccount->id == account.id);
 }
 
-AccountInfoListPanel::AccountInfo AccountInfoListPanel::SummaryOf(const Game::AccountInfo& inInfo) {
-    AccountInfo summary;
-    summary.id = inInfo.ID();
-    summary.DBID = inInfo.DBID;
-    summary.Name = inInfo.Name;
-    summary.Level = inInfo.Level;
-    summary.HeadPic = inInfo.HeadPic;
-    summary.HeadFrame = inInfo.HeadFrame;
-    summary.LastLogin = inInfo.LastLogin;
-    return summary;
-}
-
 void AccountInfoListPanel::OnSelect(std::size_t index) {
     if (index >= AccountList.size()) return;
     SelectAccount = AccountList[index];

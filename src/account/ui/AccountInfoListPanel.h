@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account/data/AccountSummary.h"
 #include "core/LoginServices.h"
 #include "core/ui/PanelKit.h"
 
@@ -36,8 +37,10 @@ public:
     // Headless runs: the preselected account is confirmed as soon as the list is filled.
     static constexpr std::string_view PanelName = "AccountInfoListPanel";
     static bool AutoConfirm();
-    // The summary of an account record that the login driver and this list carry.
-    static AccountInfo SummaryOf(const Game::AccountInfo& inInfo);
+    // The summary of an account record that the login driver and this list carry (account/data/AccountSummary.h).
+    static AccountInfo SummaryOf(const Game::AccountInfo& inInfo) {
+        return AccountSummaryOf(inInfo);
+    }
 
     void OnAwake() override;
 

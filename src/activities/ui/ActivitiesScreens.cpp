@@ -1,12 +1,29 @@
 #include "activities/ActivitiesInstall.h"
 
 #include "activities/data/Screens.h"
+#include "activities/data/SerialNumberEventInfo.h"
+#include "activities/ui/ActivityEventButton.h"
 #include "activities/ui/ActivityListPanel.h"
 #include "activities/ui/ActivityPanel.h"
+#include "activities/ui/ActivitySevenDayRewardPanel.h"
+#include "activities/ui/CarnivalPanel.h"
 #include "activities/ui/DayActivityPanel.h"
+#include "activities/ui/ElementActivityPanel.h"
+#include "activities/ui/ElementActivitySceneUI.h"
+#include "activities/ui/FestivalPanel.h"
+#include "activities/ui/FestivalStorePanel.h"
 #include "activities/ui/FirstFailGameControl.h"
+#include "activities/ui/HolidayActivityPanel.h"
+#include "activities/ui/HolidayTimeItemInfoUI.h"
 #include "activities/ui/LimitedTimeActivityPanel.h"
+#include "activities/ui/SerialNumberEventObject.h"
+#include "activities/ui/SerialNumberUIControl.h"
+#include "activities/ui/widgets/ActivityRemindUI.h"
+#include "activities/ui/widgets/ActivityUIControl.h"
+#include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "core/ClientServices.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "events/SignInRewardItem.h"
 
 namespace Game {
 
@@ -29,6 +46,32 @@ void RegisterActivitiesScreens(ClientServices& services) {
         });
     });
     router.Register(FirstFailGameControlScreen, [](const NoScreenArgs&) { FirstFailGameControl::ShowPanel(nullptr); });
+    // The activity pages and the parts of their templates.
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<ActivityUIControl>();
+    registry.Register<ActivityRemindUI>();
+    registry.Register<DayActivitySceneUI>();
+    registry.Register<HolidayTimeItemInfoUI>();
+    registry.Register<ElementActivityPanel>();
+    registry.Register<ElementActivitySceneUI>();
+    registry.Register<HolidayActivityPanel>();
+    registry.Register<FestivalStorePanel>();
+    registry.Register<FestivalPanel>();
+    registry.Register<SignInRewardItem>();
+    registry.Register<SevenDayReward_Panel_Activity>();
+    registry.Register<SevenDayReward_Panel_Return>();
+    registry.Register<CarnivalPanel_NewAccount>();
+    registry.Register<CarnivalPanel_Activity>();
+    registry.Register<SerialNumberUIControl>();
+    registry.Register<SerialNumberEventInfo>();
+    registry.Register<SerialNumberEventObject>();
+    registry.Register<ActivityListPanel>();
+    registry.Register<ActivityEventButton>();
+    // The screens the stage's defeat screen reopens or shows, and the limited-time page the stage hub opens.
+    registry.Register<FirstFailGameControl>();
+    registry.Register<ActivityPanel>();
+    registry.Register<DayActivityPanel>();
+    registry.Register<LimitedTimeActivityPanel>();
 }
 
 } // namespace Game

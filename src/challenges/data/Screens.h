@@ -7,7 +7,9 @@
 
 namespace Game {
 
+class ExpeditionBattleControl;
 class GuildBossData;
+class SceneResultData;
 class SceneStaticData;
 
 // The challenge screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
@@ -25,6 +27,16 @@ struct NetRoomListArgs {
     std::shared_ptr<SceneStaticData> scene;
 };
 inline constexpr ScreenKey<NetRoomListArgs> NetRoomListScreen{"challenges.NetRoomList"};
+
+// The expedition fight's result: its rules, won or lost and the server's reply; `onDone` runs when the panel closes
+// (or at once when it cannot open).
+struct ExpeditionResultArgs {
+    ExpeditionBattleControl* battle = nullptr;
+    bool win = false;
+    std::shared_ptr<SceneResultData> reply;
+    std::function<void()> onDone;
+};
+inline constexpr ScreenKey<ExpeditionResultArgs> ExpeditionResultPanelScreen{"challenges.ExpeditionResultPanel"};
 
 // The reward bands of a guild boss's scene with its on-time or late drops.
 struct GuildBossRewardsArgs {

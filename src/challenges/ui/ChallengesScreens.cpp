@@ -1,15 +1,27 @@
 #include "challenges/ChallengesInstall.h"
 
 #include "challenges/data/Screens.h"
+#include "challenges/ui/AIPVPRecordPanel.h"
 #include "challenges/ui/AbyssPanel.h"
+#include "challenges/ui/AbyssResultPanel.h"
+#include "challenges/ui/CoGameResultPanel.h"
 #include "challenges/ui/CoGameRoomListPanel.h"
 #include "challenges/ui/ExpeditionPanel.h"
+#include "challenges/ui/ExpeditionResultPanel.h"
+#include "challenges/ui/ExpeditionRoleUI.h"
+#include "challenges/ui/ExpeditionSceneUI.h"
+#include "challenges/ui/KingPlayerInfoUI.h"
+#include "challenges/ui/KingResultPanel.h"
 #include "challenges/ui/KingRewardInfoPanel.h"
 #include "challenges/ui/NetRoomListPanel.h"
 #include "challenges/ui/PVP1V1Panel.h"
+#include "challenges/ui/PVP1V1ResultPanel.h"
+#include "challenges/ui/PVP1V1StartPanel.h"
 #include "challenges/ui/PVPKingPanel.h"
+#include "challenges/ui/PVPWaitPanel.h"
 #include "challenges/ui/WorldBossPanel.h"
 #include "core/ClientServices.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
 
@@ -20,6 +32,9 @@ void RegisterChallengesScreens(ClientServices& services) {
     router.Register(WorldBossScreen, [](const NoScreenArgs&) { WorldBossPanel::ShowPanel({}); });
     router.Register(ExpeditionScreen, [](const NoScreenArgs&) { ExpeditionPanel::ShowPanel({}); });
     router.Register(AbyssScreen, [](const NoScreenArgs&) { AbyssPanel::ShowPanel({}); });
+    router.Register(ExpeditionResultPanelScreen, [](const ExpeditionResultArgs& args) {
+        ExpeditionResultPanel::ShowPanel(args.battle, args.win, args.reply, args.onDone);
+    });
     router.Register(CoRoomListScreen, [](const NoScreenArgs&) { CoGameRoomListPanel::ShowPanel({}); });
     router.Register(NetRoomListScreen,
                     [](const NetRoomListArgs& args) { NetRoomListPanel::ShowPanel(args.scene, nullptr); });
@@ -32,6 +47,25 @@ void RegisterChallengesScreens(ClientServices& services) {
     router.Register(GuildQuestRewardsScreen, [](const GuildQuestRewardsArgs& args) {
         KingRewardInfoPanel::ShowGuildQuestPanel(args.world, args.rank);
     });
+    // Only the stored-team fight page's template names the record list: registered with the screens, so that a build
+    // linking only the objects code refers to still knows it; likewise the rank reward pop-up.
+    auto& components = eng::ComponentRegistry::Instance();
+    components.Register<AIPVPRecordPanel>();
+    components.Register<KingRewardInfoPanel>();
+    components.Register<CoGamePlayerInfoUI>();
+    components.Register<CoGameResultPanel>();
+    components.Register<AbyssResultPanel>();
+    components.Register<ExpeditionResultPanel>();
+    components.Register<ExpeditionRoleUI>();
+    components.Register<KingResultPanel>();
+    components.Register<PVP1V1StartPanel>();
+    components.Register<PVP1V1ResultPanel>();
+    components.Register<WorldBossInfoUI>();
+    components.Register<WorldBossPanel>();
+    components.Register<KingPlayerInfoUI>();
+    components.Register<PVPWaitPanel>();
+    // The expedition block that the stage entry's team screen embeds.
+    components.Register<ExpeditionSceneUI>();
 }
 
 } // namespace Game

@@ -1,10 +1,17 @@
 #include "pets/PetsInstall.h"
 
 #include "core/ClientServices.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "pets/data/Screens.h"
+#include "pets/ui/PetAddClassUI.h"
+#include "pets/ui/PetAddExpUI.h"
+#include "pets/ui/PetFateItem.h"
+#include "pets/ui/PetInfoUIControl.h"
 #include "pets/ui/PetRewardUIControl.h"
+#include "pets/ui/PetSelectListControl.h"
 #include "pets/ui/PetSelectUIControl.h"
 #include "pets/ui/PetUIControl.h"
+#include "pets/ui/widgets/PetIconControl.h"
 
 namespace Game {
 
@@ -25,6 +32,17 @@ void RegisterPetsScreens(ClientServices& services) {
     router.Register(PetRewardScreen, [](const PetRewardArgs& args) {
         PetRewardUIControl::ShowPanel(args.message, args.items, args.petId, args.onClose, args.merge);
     });
+    // The pet list and icon that team screens embed.
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<PetSelectListControl>();
+    registry.Register<PetIconControl>();
+    // The pet info panel, its level-up and class-up pages, its fate cells and the pet picker.
+    registry.Register<PetInfoUIControl>();
+    registry.Register<PetAddExpUI>();
+    registry.Register<PetAddClassUI>();
+    registry.Register<PetFateItem>();
+    registry.Register<PetFateIcon>();
+    registry.Register<PetSelectUIControl>();
 }
 
 } // namespace Game

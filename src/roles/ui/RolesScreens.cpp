@@ -6,6 +6,7 @@
 #include "challenges/data/GameFriendFightData.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "roles/RoleSelectItemInfo.h"
 #include "roles/data/RoleSlots.h"
@@ -64,6 +65,10 @@ void RegisterRolesScreens(ClientServices& services) {
     });
     // Other folders' templates place the role cell; their screens fill it through the slots.
     services.Set<RoleSlots>(std::make_shared<RoleCellSlots>());
+    // The role picker that the stage entry's team screen embeds, with its cells.
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<RoleSettingUIControl>();
+    registry.Register<RoleSettingItem>();
 }
 
 } // namespace Game

@@ -10,14 +10,12 @@
 #include "core/widgets/AttrItem.h"
 #include "engine/routine/Routine.h"
 #include "items/ItemIconControl.h"
+#include "runes/data/RuneMaterials.h"
 
 namespace Game {
 
 class ItemData;
 class RuneData;
-
-// Picked material items and how many of each, in the order they were picked.
-using RuneMaterialMap = std::vector<std::pair<std::shared_ptr<ItemData>, int>>;
 
 // The level-up sub-panel of the rune screen: the rune (icon, "+level name", current and previewed level,
 // experience, attack and survival values, main attribute before and after, sub-attributes with the slots still

@@ -3,12 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/ScreenRouter.h"
 
 namespace Game {
 
 class ActivityStaticData;
+class ItemData;
 
 // The shop screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallShops.
@@ -46,5 +48,11 @@ inline constexpr ScreenKey<DropRatesArgs> DropRatesScreen{"shops.DropRates"};
 // The purchase popups of energy and of the co-operative battle points.
 inline constexpr ScreenKey<NoScreenArgs> BuyEnergyScreen{"shops.BuyEnergy"};
 inline constexpr ScreenKey<NoScreenArgs> BuyBattlePointsScreen{"shops.BuyBattlePoints"};
+
+// The new-role show: the roles new to the account, played one after the other.
+struct NewRoleShowArgs {
+    std::vector<std::shared_ptr<ItemData>> roles;
+};
+inline constexpr ScreenKey<NewRoleShowArgs> GetNewRoleShowPanelScreen{"shops.GetNewRoleShowPanel"};
 
 } // namespace Game

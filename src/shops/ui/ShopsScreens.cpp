@@ -9,6 +9,7 @@
 #include "shops/ui/BuyEnergyPopupUIControl.h"
 #include "shops/ui/CustomStoreUIControl.h"
 #include "shops/ui/DropListPanel.h"
+#include "shops/ui/GetNewRoleShowPanel.h"
 #include "shops/ui/LeftBtnUIControl.h"
 #include "shops/ui/NewStoreUIControl.h"
 #include "shops/ui/StoreUIControl.h"
@@ -62,6 +63,10 @@ void RegisterShopsScreens(ClientServices& services) {
     });
     router.Register(BuyEnergyScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowPanel(); });
     router.Register(BuyBattlePointsScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowBPPanel(); });
+    router.Register(GetNewRoleShowPanelScreen,
+                    [](const NewRoleShowArgs& args) { GetNewRoleShowPanel::ShowPanel(args.roles, nullptr); });
+    // The shop panels' components and the item screens' links to them (ShopsComponents.cpp).
+    RegisterShopsComponents(services);
 }
 
 } // namespace Game

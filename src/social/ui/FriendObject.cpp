@@ -22,10 +22,6 @@ bool HasAccount(const FriendData& data) {
 }
 } // namespace
 
-std::string FriendObject::GetLastLoginString(eng::DateTime inLastLogin) {
-    return LastLoginText(inLastLogin);
-}
-
 void FriendObject::OnAwake() {
     Listen(GiftButton, &FriendObject::OnSendEnergy);
 }

@@ -5,6 +5,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "engine/base/DateTime.h"
+#include "social/data/LastLoginText.h"
 
 namespace Game {
 
@@ -23,10 +24,10 @@ public:
     F(eng::Ref<eng::ui::Button>, GiftButton)
     ENG_DECLARE_FIELDS(GC_FRIEND_OBJECT_FIELDS)
 
-    // "UI_Friend_LastLogin", a blank and how long ago the login was on the game clock: a year for more than 365
-    // days, else the whole days, else the whole hours, else the whole minutes, and one minute for anything under a
-    // minute old or in the future.
-    static std::string GetLastLoginString(eng::DateTime inLastLogin);
+    // The last-login text (social/data/LastLoginText.h).
+    static std::string GetLastLoginString(eng::DateTime inLastLogin) {
+        return LastLoginText(inLastLogin);
+    }
 
     const std::shared_ptr<Game::FriendData>& FriendData() const {
         return _FriendData;

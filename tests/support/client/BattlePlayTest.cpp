@@ -39,7 +39,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
-#include "guilds/GuildBossResultScreen.h"
+#include "guilds/ui/GuildBossResultScreen.h"
 #include "items/ItemBattleLinks.h"
 #include "items/ItemTableRegistration.h"
 #include "lobby/LobbyInstall.h"

@@ -9,6 +9,7 @@
 #include "items/ItemsInstall.h"
 #include "pets/PetsInstall.h"
 #include "progression/ProgressionInstall.h"
+#include "quests/QuestsInstall.h"
 #include "roles/RolesInstall.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
@@ -17,7 +18,8 @@
 namespace gc_test {
 
 // The screen router on the set with every folder's screens that other folders open registered on it, as core's
-// install and the folders' installs set them at start-up, for fixtures that install only some folders.
+// install and the folders' installs set them at start-up, for fixtures that install only some folders; with them
+// the components of those folders' screens (and of the event pages and the tutorial overlay).
 inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::ScreenRouter::Install(services);
     Game::RegisterItemScreens(services);
@@ -31,6 +33,8 @@ inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::RegisterShopsScreens(services);
     Game::RegisterGuildsScreens(services);
     Game::RegisterSocialScreens(services);
+    Game::RegisterEventsScreens(services);
+    Game::RegisterQuestsScreens(services);
 }
 
 } // namespace gc_test

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObjects.h"
-#include "lobby/LobbyScreenLinks.h"
+#include "lobby/ui/LobbyScreenLinks.h"
 #include "support/ScreenDriver.h"
 #include "support/client/ClientTest.h"
 #include "support/client/FolderLinks.h"

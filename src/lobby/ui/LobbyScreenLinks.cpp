@@ -1,4 +1,4 @@
-#include "lobby/LobbyScreenLinks.h"
+#include "lobby/ui/LobbyScreenLinks.h"
 
 #include <array>
 #include <memory>

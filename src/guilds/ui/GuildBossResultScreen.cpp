@@ -1,4 +1,4 @@
-#include "guilds/GuildBossResultScreen.h"
+#include "guilds/ui/GuildBossResultScreen.h"
 
 #include <utility>
 
