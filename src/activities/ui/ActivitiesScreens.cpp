@@ -23,7 +23,7 @@
 #include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "core/ClientServices.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "events/SignInRewardItem.h"
+#include "events/ui/widgets/SignInRewardItem.h"
 
 namespace Game {
 

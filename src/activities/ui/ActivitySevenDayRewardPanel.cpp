@@ -19,7 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
-#include "events/SignInRewardItem.h"
+#include "events/ui/widgets/SignInRewardItem.h"
 #include "items/ItemIconControl.h"
 #include "items/data/CreateItemResult.h"
 #include "items/data/DropManagerStaticData.h"

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "events/SignInManager.h"
-#include "events/SignInRewardItem.h"
+#include "events/ui/widgets/SignInRewardItem.h"
 #include "items/data/CreateItemResult.h"
 #include "items/data/Screens.h"
 #include "quests/ui/TeachingUIPanel.h"

@@ -1,4 +1,4 @@
-#include "events/SignInRewardItem.h"
+#include "events/ui/widgets/SignInRewardItem.h"
 
 #include <string>
 #include <utility>
