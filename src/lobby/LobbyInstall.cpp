@@ -11,15 +11,13 @@
 #include "core/widgets/CenterScrollRect.h"
 #include "core/widgets/SelectButtonGroup.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "lobby/LobbyControl.h"
-#include "lobby/LobbyEquip3DModelControl.h"
-#include "lobby/LobbyRoleControl.h"
 #include "lobby/RedPointEvents.h"
 #include "lobby/RedPointLocal.h"
 #include "lobby/RedPointSignIn.h"
 #include "lobby/RedPointStages.h"
 #include "lobby/data/LobbyBgStaticData.h"
 #include "pets/PetPuppetControl.h"
+#include "presentation/LobbyCharacterControl.h"
 #include "presentation/LobbyPet3DModelControl.h"
 #include "presentation/LobbyPetPuppetControl.h"
 #include "presentation/RenderToTextureControl.h"
@@ -34,13 +32,10 @@ void InstallLobby(ClientServices& services) {
     // The lobby's screens: the top bar's moves and view, the features' way to the bar and the main screen
     // (LobbyLinks), the main and full-screen views, the panels its screens open.
     RegisterLobbyScreens(services);
-    // The lobby scene's components.
+    // The lobby scene's figures (its control and role figures register with the screens).
     auto& registry = eng::ComponentRegistry::Instance();
-    registry.Register<LobbyRoleControl>();
-    registry.Register<LobbyControl>();
     registry.Register<LobbyCharacterControl>();
     registry.Register<LobbyPet3DModelControl>();
-    registry.Register<LobbyEquip3DModelControl>();
     registry.Register<PetPuppetControl>();
     registry.Register<LobbyPetPuppetControl>();
     registry.Register<RenderToTexturePuppetModel>();

@@ -6,6 +6,9 @@
 #include "core/ui/LobbyBarView.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "lobby/LobbyControl.h"
+#include "lobby/LobbyEquip3DModelControl.h"
+#include "lobby/LobbyRoleControl.h"
 #include "lobby/ui/ButtonClickEffectControl.h"
 #include "lobby/ui/DescriptionPanel.h"
 #include "lobby/ui/LobbyFullScreenControl.h"
@@ -31,6 +34,10 @@ void RegisterLobbyScreens(ClientServices& services) {
     // The lobby's main screen, its full-screen view, the description panel its screens open and the click effect
     // the lobby screens' buttons carry.
     auto& registry = eng::ComponentRegistry::Instance();
+    // The lobby scene's control and its role figures, which only the lobby's screens drive.
+    registry.Register<LobbyRoleControl>();
+    registry.Register<LobbyControl>();
+    registry.Register<LobbyEquip3DModelControl>();
     registry.Register<LobbyMainUIControl>();
     registry.Register<LobbyFullScreenControl>();
     registry.Register<DescriptionPanel>();
