@@ -5,8 +5,8 @@
 
 #include "character/data/CharacterStaticData.h"
 #include "engine/core/Transform.h"
-#include "lobby/LobbyEquip3DModelControl.h"
 #include "lobby/LobbySceneTest.h"
+#include "lobby/ui/LobbyEquip3DModelControl.h"
 #include "presentation/LobbyPet3DModelControl.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
-#include "lobby/LobbyRoleControl.h"
 #include "lobby/LobbySceneTest.h"
 #include "lobby/TalkBubbleAnimations.h"
+#include "lobby/ui/LobbyRoleControl.h"
 #include "presentation/SoundControl.h"
 #include "support/SourceDir.h"
 

@@ -24,7 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/LobbyControl.h"
+#include "lobby/ui/LobbyControl.h"
 #include "lobby/ui/LobbyMainUIControl.h"
 #include "presentation/LobbyCameraControl.h"
 #include "stage/BattleRegistration.h"

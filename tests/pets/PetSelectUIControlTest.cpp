@@ -15,7 +15,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
-#include "lobby/LobbyControl.h"
+#include "lobby/ui/LobbyControl.h"
 #include "pets/data/PetData.h"
 #include "pets/ui/PetSelectListControl.h"
 #include "pets/ui/PetSelectUIControl.h"

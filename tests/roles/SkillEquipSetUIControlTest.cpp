@@ -18,7 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIObjects.h"
 #include "items/ItemsInstall.h"
-#include "lobby/LobbyControl.h"
+#include "lobby/ui/LobbyControl.h"
 #include "lobby/ui/LobbyMainUIControl.h"
 #include "presentation/LobbyCameraControl.h"
 #include "presentation/LobbyCharacterControl.h"

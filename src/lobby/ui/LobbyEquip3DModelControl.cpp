@@ -1,4 +1,4 @@
-#include "lobby/LobbyEquip3DModelControl.h"
+#include "lobby/ui/LobbyEquip3DModelControl.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "lobby/LobbyControl.h"
+#include "lobby/ui/LobbyControl.h"
 #include "presentation/LobbyCameraControl.h"
 #include "presentation/LobbyViewerOverlay.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/LobbyControl.h"
+#include "lobby/ui/LobbyControl.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StoredSettings.h"
-#include "lobby/LobbyEquip3DModelControl.h"
+#include "lobby/ui/LobbyEquip3DModelControl.h"
 #include "lobby/ui/LobbyMainUIControl.h"
 #include "pets/PetPuppetControl.h"
 #include "pets/data/PetBehaviorStaticData.h"

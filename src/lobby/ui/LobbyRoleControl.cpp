@@ -1,4 +1,4 @@
-#include "lobby/LobbyRoleControl.h"
+#include "lobby/ui/LobbyRoleControl.h"
 
 #include <utility>
 
