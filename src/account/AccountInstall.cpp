@@ -42,6 +42,7 @@ void RegisterAccountManagers() {
 void InstallAccount(ClientServices& services) {
     RegisterAccountManagers();
     AccountTableRegistration::RegisterParseEntries();
+    RegisterAccountScreens(services);
     services.Set<AccountView>(std::make_shared<AccountModelView>());
     // The item screens act on the client object's account model.
     services.Set<ItemAccountModel>(std::make_shared<ItemAccountModel::Default>());

@@ -14,4 +14,8 @@ void InstallAccount(ClientServices& services);
 // and so may anything that builds an account model without the whole composition root).
 void RegisterAccountManagers();
 
+// Registers the account screens other folders open (account/data/Screens.h) on the set's screen router;
+// InstallAccount calls it.
+void RegisterAccountScreens(ClientServices& services);
+
 } // namespace Game

@@ -48,8 +48,9 @@ void RegisterEventsManagers() {
                                   SignInManager, SignIn_MonthManager>();
 }
 
-void InstallEvents(ClientServices&) {
+void InstallEvents(ClientServices& services) {
     RegisterEventsManagers();
+    RegisterEventsScreens(services);
     StaticDataControl::RegisterParseEntry(SignInRewardStaticData::TableName, &SignInRewardStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(LittleMaryDropStaticData::TableName,
                                           &LittleMaryDropStaticData::InitStaticData);

@@ -11,4 +11,8 @@ void InstallEvents(ClientServices& services);
 // it, and so may anything that builds an account model without the whole composition root).
 void RegisterEventsManagers();
 
+// Registers the event screens other folders open (events/data/Screens.h) on the set's screen router; InstallEvents
+// calls it.
+void RegisterEventsScreens(ClientServices& services);
+
 } // namespace Game

@@ -17,13 +17,8 @@
 #include "items/ItemTableRegistration.h"
 #include "items/ItemWidgetBinding.h"
 #include "items/data/DropManagerStaticData.h"
-#include "items/data/Screens.h"
-#include "items/ui/DropInfoControl.h"
-#include "items/ui/ExtraRewardUIControl.h"
 #include "items/ui/ItemInfo_FullScreen.h"
 #include "items/ui/ItemListUIControl.h"
-#include "items/ui/ItemSelectPanel.h"
-#include "items/ui/ItemSourcePanel.h"
 
 namespace Game {
 
@@ -42,31 +37,6 @@ public:
 };
 
 } // namespace
-
-void RegisterItemScreens(ClientServices& services) {
-    ScreenRouter& router = services.Get<ScreenRouter>();
-    router.Register(RewardPopupScreen, [](const RewardPopupArgs& args) {
-        ExtraRewardUIControl::ShowPanel(args.title, args.items, args.onClose, args.merge);
-    });
-    router.Register(ItemSourceScreen, [](const ItemSourceArgs& args) {
-        ItemSourcePanel::Open(PanelCanvas::Top, [row = args.item](ItemSourcePanel& panel) { panel.SetData(row); });
-    });
-    router.Register(ItemInfoScreen, [](const ItemInfoArgs& args) {
-        ItemInfo_FullScreen::ShowItemInfo(args.item, args.onClose, args.fromBackpack, args.onSell);
-    });
-    router.Register(EquipInfoScreen, [](const EquipInfoArgs& args) {
-        ItemInfo_FullScreen::ShowEquipInfo(args.item, args.compare, args.upgrade, args.fromBackpack, args.onClose,
-                                           args.onSell);
-    });
-    router.Register(RuneInfoScreen, [](const RuneInfoArgs& args) {
-        ItemInfo_FullScreen::ShowRuneInfo(args.item, args.roleGenre, args.onClose, args.compare, args.fromBackpack);
-    });
-    router.Register(DropInfoScreen,
-                    [](const DropInfoArgs& args) { DropInfoControl::ShowPanel(args.title, args.dropId); });
-    router.Register(ItemSelectScreen, [](const ItemSelectArgs& args) {
-        ItemSelectPanel::ShowPanel(args.items, args.count, args.onPick);
-    });
-}
 
 void RegisterItemsManagers() {
     ManagerRegistry::RegisterEach<BackpackManager, ItemExchangeManager, ItemManager>();

@@ -23,6 +23,7 @@ void RegisterQuestsComponents() {
 void InstallQuests(ClientServices& services) {
     RegisterQuestsManagers();
     RegisterQuestsComponents();
+    RegisterQuestsScreens(services);
     TeachingBattleHooks::Install(services);
     QuestsTableRegistration::RegisterParseEntries();
     StaticDataControl::RegisterParseEntry("StaticData/Teaching", &TeachingStaticData::InitStaticData);

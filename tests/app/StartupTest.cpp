@@ -20,6 +20,7 @@
 #include "InProcessClient.h"
 #include "account/UniAndroidPermission.h"
 #include "account/data/AccountData.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
 #include "account/ui/ContractUIControl.h"
 #include "account/ui/LogoutPanel.h"
@@ -82,6 +83,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
+#include "events/data/Screens.h"
 #include "guilds/GuildActivityQuestManager.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
 #include "guilds/data/GuildActivityQuest_MemberInfo.h"
@@ -115,6 +117,7 @@
 #include "progression/data/StageResultRecords.h"
 #include "progression/ui/team/EnterSceneUIControl.h"
 #include "progression/ui/team/SceneCostUIControl.h"
+#include "quests/data/Screens.h"
 #include "roles/data/Screens.h"
 #include "runes/data/GemMergeEventStaticData.h"
 #include "runes/data/GemStaticData.h"
@@ -752,6 +755,26 @@ const Row kRows[] = {
              Game::BuyBattlePointsScreen.name,
              Game::PlayerCardScreen.name,
              Game::LimitedTimeActivityScreen.name,
+             Game::HolidayActivityScreen.name,
+             Game::CarnivalScreen.name,
+             Game::ActivitySevenDayRewardScreen.name,
+             Game::FirstAddGoldScreen.name,
+             Game::CompanyProductScreen.name,
+             Game::SerialNumberScreen.name,
+             Game::NetLobbyScreen.name,
+             Game::AIPVPScreen.name,
+             Game::BackpackScreen.name,
+             Game::EnterSceneScreen.name,
+             Game::RankingScreen.name,
+             Game::FriendScreen.name,
+             Game::CustomStoreADScreen.name,
+             Game::StoreADScreen.name,
+             Game::BattlePassScreen.name,
+             Game::SevenDayRewardScreen.name,
+             Game::LittleMaryScreen.name,
+             Game::NewQuestScreen.name,
+             Game::QuestScreen.name,
+             Game::AdMobScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

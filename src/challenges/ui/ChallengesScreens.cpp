@@ -1,10 +1,12 @@
 #include "challenges/ChallengesInstall.h"
 
 #include "challenges/data/Screens.h"
+#include "challenges/ui/AIPVPPanel.h"
 #include "challenges/ui/AbyssPanel.h"
 #include "challenges/ui/CoGameRoomListPanel.h"
 #include "challenges/ui/ExpeditionPanel.h"
 #include "challenges/ui/KingRewardInfoPanel.h"
+#include "challenges/ui/NetLobbyPanel.h"
 #include "challenges/ui/NetRoomListPanel.h"
 #include "challenges/ui/PVP1V1Panel.h"
 #include "challenges/ui/PVPKingPanel.h"
@@ -21,6 +23,8 @@ void RegisterChallengesScreens(ClientServices& services) {
     router.Register(ExpeditionScreen, [](const NoScreenArgs&) { ExpeditionPanel::ShowPanel({}); });
     router.Register(AbyssScreen, [](const NoScreenArgs&) { AbyssPanel::ShowPanel({}); });
     router.Register(CoRoomListScreen, [](const NoScreenArgs&) { CoGameRoomListPanel::ShowPanel({}); });
+    router.Register(NetLobbyScreen, [](const NoScreenArgs&) { NetLobbyPanel::ShowPanel(nullptr); });
+    router.Register(AIPVPScreen, [](const NoScreenArgs&) { AIPVPPanel::ShowPanel([](AIPVPPanel*) {}); });
     router.Register(NetRoomListScreen,
                     [](const NetRoomListArgs& args) { NetRoomListPanel::ShowPanel(args.scene, nullptr); });
     router.Register(GuildBossRewardsScreen, [](const GuildBossRewardsArgs& args) {

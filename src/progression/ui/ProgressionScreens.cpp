@@ -1,6 +1,7 @@
 #include "progression/ProgressionInstall.h"
 
 #include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "progression/data/Screens.h"
 #include "progression/ui/AdventureListUIControl.h"
 #include "progression/ui/AdventureSubListUIControl.h"
@@ -30,6 +31,12 @@ void RegisterProgressionScreens(ClientServices& services) {
     });
     router.Register(TeamChoiceScreen, [](const TeamChoiceArgs& args) {
         EnterSceneUIControl::ShowSelectUIByPreFight(args.scene, args.onDone);
+    });
+    router.Register(EnterSceneScreen, [](const NoScreenArgs&) {
+        EnterSceneUIControl::Open(PanelCanvas::Main, [](EnterSceneUIControl& team) {
+            team.SetTeamReset();
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(team.gameObject(), true);
+        });
     });
 }
 

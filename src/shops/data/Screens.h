@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/ScreenRouter.h"
 
@@ -42,5 +43,18 @@ inline constexpr ScreenKey<DropRatesArgs> DropRatesScreen{"shops.DropRates"};
 // The purchase popups of energy and of the co-operative battle points.
 inline constexpr ScreenKey<NoScreenArgs> BuyEnergyScreen{"shops.BuyEnergy"};
 inline constexpr ScreenKey<NoScreenArgs> BuyBattlePointsScreen{"shops.BuyBattlePoints"};
+
+// The gift store's advert popup on those products: adverts (nothing while the tutorial overlay is up, the gift store
+// is switched off or no catalogue is held), or with limit the limited products (no such test, no report).
+struct CustomStoreADArgs {
+    std::vector<std::string> products;
+    bool limit = false;
+};
+inline constexpr ScreenKey<CustomStoreADArgs> CustomStoreADScreen{"shops.CustomStoreAD"};
+
+// The daily advert popup. Closed with its not-today toggle on, it stores the game clock's day of the month under
+// StoreADNotTodayKey.
+inline constexpr ScreenKey<NoScreenArgs> StoreADScreen{"shops.StoreAD"};
+inline constexpr const char* StoreADNotTodayKey = "StoreADTime";
 
 } // namespace Game

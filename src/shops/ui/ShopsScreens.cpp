@@ -7,10 +7,12 @@
 #include "core/ui/LobbyLinks.h"
 #include "shops/data/Screens.h"
 #include "shops/ui/BuyEnergyPopupUIControl.h"
+#include "shops/ui/CustomStoreADUIControl.h"
 #include "shops/ui/CustomStoreUIControl.h"
 #include "shops/ui/DropListPanel.h"
 #include "shops/ui/LeftBtnUIControl.h"
 #include "shops/ui/NewStoreUIControl.h"
+#include "shops/ui/StoreADUIControl.h"
 #include "shops/ui/StoreUIControl.h"
 
 namespace Game {
@@ -58,6 +60,13 @@ void RegisterShopsScreens(ClientServices& services) {
     });
     router.Register(BuyEnergyScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowPanel(); });
     router.Register(BuyBattlePointsScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowBPPanel(); });
+    router.Register(CustomStoreADScreen, [](const CustomStoreADArgs& args) {
+        if (args.limit)
+            CustomStoreADUIControl::ShowLimitPanel(args.products);
+        else
+            CustomStoreADUIControl::ShowPanel(args.products);
+    });
+    router.Register(StoreADScreen, [](const NoScreenArgs&) { StoreADUIControl::ShowPanel(); });
 }
 
 } // namespace Game

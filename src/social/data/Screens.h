@@ -37,4 +37,11 @@ struct PlayerCardArgs {
 };
 inline constexpr ScreenKey<PlayerCardArgs> PlayerCardScreen{"social.PlayerCard"};
 
+// The leaderboards and the friends screen, pushed on the lobby history.
+inline constexpr ScreenKey<NoScreenArgs> RankingScreen{"social.Ranking"};
+inline constexpr ScreenKey<NoScreenArgs> FriendScreen{"social.Friend"};
+
+// The announcement board's not-today record: today's day number, stored when it is refused.
+inline constexpr const char* AnnounceNotTodayKey = "AnnonuceDays";
+
 } // namespace Game

@@ -1,11 +1,14 @@
 #include "social/SocialInstall.h"
 
 #include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "social/data/Screens.h"
 #include "social/ui/AnnounceUIPanel.h"
+#include "social/ui/FriendUIControl.h"
 #include "social/ui/HeadFramePanel.h"
 #include "social/ui/HeadPicPanel.h"
 #include "social/ui/PlayerCardPanel.h"
+#include "social/ui/RankingPanel.h"
 #include "social/ui/RoleRankingPanel.h"
 
 namespace Game {
@@ -26,6 +29,16 @@ void RegisterSocialScreens(ClientServices& services) {
     router.Register(AnnounceScreen, [](const AnnounceArgs& args) { AnnounceUIPanel::ShowPanel(args.onClose); });
     router.Register(PlayerCardScreen, [](const PlayerCardArgs& args) {
         PlayerCardPanel::ShowPanel(args.name, args.roles, nullptr, args.dbId);
+    });
+    router.Register(RankingScreen, [](const NoScreenArgs&) {
+        RankingPanel::Open(PanelCanvas::Main, [](RankingPanel& ranking) {
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(ranking.gameObject(), true);
+        });
+    });
+    router.Register(FriendScreen, [](const NoScreenArgs&) {
+        FriendUIControl::Open(PanelCanvas::Main, [](FriendUIControl& friends) {
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(friends.gameObject(), true);
+        });
     });
 }
 

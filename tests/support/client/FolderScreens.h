@@ -1,13 +1,16 @@
 #pragma once
 
+#include "account/AccountInstall.h"
 #include "activities/ActivitiesInstall.h"
 #include "challenges/ChallengesInstall.h"
 #include "core/ClientServices.h"
 #include "core/ui/ScreenRouter.h"
+#include "events/EventsInstall.h"
 #include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
 #include "pets/PetsInstall.h"
 #include "progression/ProgressionInstall.h"
+#include "quests/QuestsInstall.h"
 #include "roles/RolesInstall.h"
 #include "runes/RunesInstall.h"
 #include "shops/ShopsInstall.h"
@@ -29,6 +32,9 @@ inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::RegisterShopsScreens(services);
     Game::RegisterGuildsScreens(services);
     Game::RegisterSocialScreens(services);
+    Game::RegisterEventsScreens(services);
+    Game::RegisterQuestsScreens(services);
+    Game::RegisterAccountScreens(services);
 }
 
 } // namespace gc_test
