@@ -38,6 +38,7 @@ void RegisterDevtoolsManagers() {
 
 void InstallDevtools(ClientServices& services) {
     RegisterDevtoolsManagers();
+    RegisterDevtoolsScreens(services);
     TestEquipStaticData::RegisterParseEntry();
     ContentServices::Of(services).SetLogView(std::make_shared<LogOverlayView>());
     // The loading panel keeps the test-account choice in front of it, as it does the login road's panels.

@@ -12,4 +12,8 @@ void InstallDevtools(ClientServices& services);
 // and so may anything that builds an account model without the whole composition root).
 void RegisterDevtoolsManagers();
 
+// Registers the developer screens other folders open (devtools/data/Screens.h) on the set's screen router;
+// InstallDevtools calls it.
+void RegisterDevtoolsScreens(ClientServices& services);
+
 } // namespace Game

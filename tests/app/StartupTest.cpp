@@ -20,6 +20,7 @@
 #include "InProcessClient.h"
 #include "account/UniAndroidPermission.h"
 #include "account/data/AccountData.h"
+#include "account/data/AccountSubInfo.h"
 #include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
 #include "account/ui/ContractUIControl.h"
@@ -79,6 +80,7 @@
 #include "core/widgets/UILockControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "devserver/DevStore.h"
+#include "devtools/data/Screens.h"
 #include "devtools/ui/PrintLogUIControl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
@@ -775,6 +777,23 @@ const Row kRows[] = {
              Game::NewQuestScreen.name,
              Game::QuestScreen.name,
              Game::AdMobScreen.name,
+             Game::AccountInfoScreen.name,
+             Game::RoleRefreshScreen.name,
+             Game::RuneScreen.name,
+             Game::BindAccountScreen.name,
+             Game::LogoutScreen.name,
+             Game::ContractScreen.name,
+             Game::PendrixCustomServiceScreen.name,
+             Game::JapLawsScreen.name,
+             Game::HeadPicScreen.name,
+             Game::MailScreen.name,
+             Game::ChatScreen.name,
+             Game::StoreScreen.name,
+             Game::DebugInfoScreen.name,
+             Game::PrintLogScreen.name,
+             Game::GmCmdScreen.name,
+             Game::ForgingHeadPicScreen.name,
+             Game::FBInviteRewardScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)
@@ -826,9 +845,15 @@ const Row kRows[] = {
              gameFriend->LastGift = now.AddDays(-daysAgo);
              friends->Friends.push_back(std::move(gameFriend));
          }
+         friends->Friends.front()->Info = std::make_shared<Game::AccountSubInfo>();
+         friends->Friends.front()->Info->AID = "200004";
          auto heldFriends = std::exchange(account.FriendManager->GameFriendData, friends);
          const int gifted = services.Get<Game::SocialLinks>().FriendsGiftedOn(account, Game::TimeHelper::GetDays(now));
          if (gifted != 2) failures += "the social links counted " + std::to_string(gifted) + " friends gifted today; ";
+         if (!services.Get<Game::SocialLinks>().IsFriend(account, "200004"))
+             failures += "the social links found a held friend no friend; ";
+         if (services.Get<Game::SocialLinks>().IsFriend(account, "200005"))
+             failures += "the social links took a stranger for a friend; ";
          account.FriendManager->GameFriendData = std::move(heldFriends);
 
          eng::GameObject* costObject = eng::ui::CreateUIObject("SceneCost");

@@ -24,4 +24,10 @@ inline constexpr ScreenKey<RoleScreenArgs> RoleScreen{"roles.Role"};
 // The list of every role, owned or not.
 inline constexpr ScreenKey<NoScreenArgs> RoleListScreen{"roles.RoleList"};
 
+// The role screen loaded without being shown; with runeRemind its rune reminder is refreshed once it is there.
+struct RoleRefreshArgs {
+    bool runeRemind = false;
+};
+inline constexpr ScreenKey<RoleRefreshArgs> RoleRefreshScreen{"roles.RoleRefresh"};
+
 } // namespace Game

@@ -44,6 +44,13 @@ inline constexpr ScreenKey<DropRatesArgs> DropRatesScreen{"shops.DropRates"};
 inline constexpr ScreenKey<NoScreenArgs> BuyEnergyScreen{"shops.BuyEnergy"};
 inline constexpr ScreenKey<NoScreenArgs> BuyBattlePointsScreen{"shops.BuyBattlePoints"};
 
+// The store as the lobby's top bar opens it: the dynamic (activity) store with its activity buttons, refreshed and
+// pushed on the lobby history; with an activity, the shop tab left first and that activity's store selected.
+struct StoreArgs {
+    std::shared_ptr<ActivityStaticData> activity;
+};
+inline constexpr ScreenKey<StoreArgs> StoreScreen{"shops.Store"};
+
 // The gift store's advert popup on those products: adverts (nothing while the tutorial overlay is up, the gift store
 // is switched off or no catalogue is held), or with limit the limited products (no such test, no report).
 struct CustomStoreADArgs {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ClientServices.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/LobbyLinks.h"
 #include "shops/data/Screens.h"
 #include "shops/ui/BuyEnergyPopupUIControl.h"
@@ -60,6 +61,23 @@ void RegisterShopsScreens(ClientServices& services) {
     });
     router.Register(BuyEnergyScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowPanel(); });
     router.Register(BuyBattlePointsScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowBPPanel(); });
+    router.Register(StoreScreen, [](const StoreArgs& args) {
+        CanvasControl* canvas = CanvasControl::Instance();
+        if (!canvas) return;
+        canvas->ShowPanelAsync<StoreUIControl>(StoreUIControl::Name, [activity = args.activity](StoreUIControl* panel) {
+            LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+            if (!lobby.BarUp() || !panel) return;
+            if (activity) panel->OnShopSelect(false);
+            panel->IsDynamicStore = true;
+            panel->ProcessActivityButton();
+            panel->OnShowRefresh();
+            if (activity) {
+                panel->OnActivityStore(activity);
+                panel->ResetToggle(activity);
+            }
+            lobby.ShowPanel(panel->gameObject(), true);
+        });
+    });
     router.Register(CustomStoreADScreen, [](const CustomStoreADArgs& args) {
         if (args.limit)
             CustomStoreADUIControl::ShowLimitPanel(args.products);

@@ -7,13 +7,13 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/JapLawsPanel.h"
 #include "activities/CostGoldRewardManager.h"
 #include "activities/GrowthPlanManager.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/data/Screens.h"
 #include "activities/ui/CostGoldRewardPanel.h"
-#include "activities/ui/FirstAddGoldPanel.h"
 #include "activities/ui/GrowthPlanUIPanel.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
@@ -34,13 +34,13 @@
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/data/BonusGiftRecords.h"
+#include "events/data/Screens.h"
 #include "events/ui/AddGoldRewardPanel_A.h"
 #include "events/ui/AddGoldRewardPanel_B.h"
 #include "events/ui/AddGoldRewardPanel_C.h"
 #include "events/ui/AddGoldReward_StepPanel.h"
 #include "events/ui/BonusGiftPanel.h"
 #include "events/ui/DoubleAddGoldPanel.h"
-#include "events/ui/LittleMaryUIPanel.h"
 #include "guilds/data/GuildLinks.h"
 #include "items/ItemManager.h"
 #include "shops/CustomStoreManager.h"
@@ -467,9 +467,7 @@ void QueryTableThenOpen(AccountManager* inModel, Manager* inEvents, std::string_
 } // namespace
 
 void StoreUIControl::OnFirstAddGold() {
-    FirstAddGoldPanel::ShowPanel([](FirstAddGoldPanel* panel) {
-        if (panel) panel->SetData();
-    });
+    OpenScreen(FirstAddGoldScreen, {});
 }
 
 void StoreUIControl::OnBounsGift() {
@@ -551,10 +549,7 @@ void StoreUIControl::OnGrowthPlan() {
 }
 
 void StoreUIControl::OnLittleMary() {
-    if (SwitchOn(Model(), VersionControlManager::LittleMaryVersionID_1))
-        LittleMaryUIPanel::ShowPanel([](LittleMaryUIPanel* panel) {
-            if (panel) panel->SetData();
-        });
+    if (SwitchOn(Model(), VersionControlManager::LittleMaryVersionID_1)) OpenScreen(LittleMaryScreen);
 }
 
 void StoreUIControl::OnExchangeCardButton() {
@@ -564,7 +559,7 @@ void StoreUIControl::OnExchangeCardButton() {
 }
 
 void StoreUIControl::OnShowJapLaws(int inPage) {
-    JapLawsPanel::ShowPanel(inPage, [] {});
+    OpenScreen(JapLawsScreen, {.page = inPage});
 }
 
 void StoreUIControl::Update() {

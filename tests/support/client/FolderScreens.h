@@ -5,6 +5,7 @@
 #include "challenges/ChallengesInstall.h"
 #include "core/ClientServices.h"
 #include "core/ui/ScreenRouter.h"
+#include "devtools/DevtoolsInstall.h"
 #include "events/EventsInstall.h"
 #include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
@@ -35,6 +36,7 @@ inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::RegisterEventsScreens(services);
     Game::RegisterQuestsScreens(services);
     Game::RegisterAccountScreens(services);
+    Game::RegisterDevtoolsScreens(services);
 }
 
 } // namespace gc_test
