@@ -794,6 +794,13 @@ const Row kRows[] = {
              Game::GmCmdScreen.name,
              Game::ForgingHeadPicScreen.name,
              Game::FBInviteRewardScreen.name,
+             Game::BonusGiftScreen.name,
+             Game::NewAccountBonusGiftScreen.name,
+             Game::DoubleAddGoldScreen.name,
+             Game::AddGoldRewardScreen.name,
+             Game::AddGoldRewardStepScreen.name,
+             Game::CostGoldRewardScreen.name,
+             Game::GrowthPlanScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

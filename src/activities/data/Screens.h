@@ -58,6 +58,11 @@ inline constexpr ScreenKey<FirstAddGoldArgs> FirstAddGoldScreen{"activities.Firs
 inline constexpr ScreenKey<NoScreenArgs> CompanyProductScreen{"activities.CompanyProduct"};
 inline constexpr const char* CompanyProductNotTodayKey = "CompanyProductDays";
 
+// The store's spending-reward and growth-plan shortcuts' pages, opened from the main canvas's registry by their names
+// and filled once they show.
+inline constexpr ScreenKey<NoScreenArgs> CostGoldRewardScreen{"activities.CostGoldReward"};
+inline constexpr ScreenKey<NoScreenArgs> GrowthPlanScreen{"activities.GrowthPlan"};
+
 // The gift-code entry.
 inline constexpr ScreenKey<NoScreenArgs> SerialNumberScreen{"activities.SerialNumber"};
 

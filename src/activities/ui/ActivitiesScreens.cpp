@@ -6,11 +6,14 @@
 #include "activities/ui/ActivitySevenDayRewardPanel.h"
 #include "activities/ui/CarnivalPanel.h"
 #include "activities/ui/CompanyProductUIControl.h"
+#include "activities/ui/CostGoldRewardPanel.h"
 #include "activities/ui/FirstAddGoldPanel.h"
+#include "activities/ui/GrowthPlanUIPanel.h"
 #include "activities/ui/HolidayActivityPanel.h"
 #include "activities/ui/LimitedTimeActivityPanel.h"
 #include "activities/ui/SerialNumberUIControl.h"
 #include "core/ClientServices.h"
+#include "core/ui/PanelLookup.h"
 
 namespace Game {
 
@@ -51,6 +54,10 @@ void RegisterActivitiesScreens(ClientServices& services) {
     });
     router.Register(CompanyProductScreen,
                     [](const NoScreenArgs&) { CompanyProductUIControl::ShowPanel([](CompanyProductUIControl*) {}); });
+    router.Register(CostGoldRewardScreen,
+                    [](const NoScreenArgs&) { ShowRegisteredAndFill<CostGoldRewardPanel>(CostGoldRewardPanel::Name); });
+    router.Register(GrowthPlanScreen,
+                    [](const NoScreenArgs&) { ShowRegisteredAndFill<GrowthPlanUIPanel>(GrowthPlanUIPanel::Name); });
     router.Register(SerialNumberScreen, [](const NoScreenArgs&) { SerialNumberUIControl::ShowPanel(); });
 }
 
