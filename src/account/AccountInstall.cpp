@@ -36,6 +36,7 @@ void RegisterAccountManagers() {
 void InstallAccount(ClientServices& services) {
     RegisterAccountManagers();
     AccountTableRegistration::RegisterParseEntries();
+    RegisterAccountScreens(services);
     services.Set<AccountView>(std::make_shared<AccountModelView>());
     // The level-up check, game time, usage report and team slots read the account model.
     InstallAccountGameState(services);

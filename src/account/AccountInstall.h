@@ -15,8 +15,9 @@ void InstallAccount(ClientServices& services);
 void RegisterAccountManagers();
 
 // Registers this folder's screens: the login screens' components and the login bulletin's view, the account list,
-// server selection and bulletin in front of the loading panel, and the language change's way back to the login
-// scene (LoginReturn); InstallAccount calls it.
+// server selection and bulletin in front of the loading panel, the language change's way back to the login scene
+// (LoginReturn), and the account screens other folders open (account/data/Screens.h) on the set's screen router;
+// InstallAccount calls it.
 void RegisterAccountScreens(ClientServices& services);
 
 } // namespace Game

@@ -12,8 +12,9 @@ void InstallDevtools(ClientServices& services);
 // and so may anything that builds an account model without the whole composition root).
 void RegisterDevtoolsManagers();
 
-// Registers this folder's screens: the loading log's view on the log overlay (LoadingLogView) and the test-account
-// choice in front of the loading panel; InstallDevtools calls it.
+// Registers this folder's screens: the loading log's view on the log overlay (LoadingLogView), the test-account
+// choice in front of the loading panel, and the developer screens other folders open (devtools/data/Screens.h) on the
+// set's screen router; InstallDevtools calls it.
 void RegisterDevtoolsScreens(ClientServices& services);
 
 } // namespace Game

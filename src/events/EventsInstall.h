@@ -18,4 +18,8 @@ void RegisterEventsScreens(ClientServices& services);
 // calls it.
 void RegisterEventsScreens(ClientServices& services);
 
+// Registers the event screens other folders open (events/data/Screens.h) on the set's screen router; InstallEvents
+// calls it.
+void RegisterEventsScreens(ClientServices& services);
+
 } // namespace Game

@@ -19,4 +19,8 @@ void RegisterQuestsScreens(ClientServices& services);
 // it, and so may anything that builds an account model without the whole composition root).
 void RegisterQuestsManagers();
 
+// Registers the quest screens other folders open (quests/data/Screens.h) on the set's screen router; InstallQuests
+// calls it.
+void RegisterQuestsScreens(ClientServices& services);
+
 } // namespace Game

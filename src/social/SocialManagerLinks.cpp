@@ -30,6 +30,11 @@ int SocialManagerLinks::FriendsGiftedOn(AccountManager& account, std::int64_t da
     return count;
 }
 
+bool SocialManagerLinks::IsFriend(AccountManager& account, const std::string& accountId) {
+    const FriendManager* friends = account.Find<FriendManager>();
+    return friends && friends->IsFriend(accountId);
+}
+
 void SocialManagerLinks::SetHeadIcon(const std::string& headPic, const std::string& headFrame, eng::ui::Image* head,
                                      eng::ui::Image* frame) {
     AccountSubInfoUI::SetHeadIcon(headPic, headFrame, head, frame);

@@ -13,6 +13,7 @@ public:
 
     void SendGuildLine(AccountManager& account, const std::string& text) override;
     int FriendsGiftedOn(AccountManager& account, std::int64_t day) override;
+    bool IsFriend(AccountManager& account, const std::string& accountId) override;
     void SetHeadIcon(const std::string& headPic, const std::string& headFrame, eng::ui::Image* head,
                      eng::ui::Image* frame) override;
 };

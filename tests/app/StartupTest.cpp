@@ -20,6 +20,8 @@
 #include "InProcessClient.h"
 #include "account/UniAndroidPermission.h"
 #include "account/data/AccountData.h"
+#include "account/data/AccountSubInfo.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
 #include "account/model/AccountModelLinks.h"
 #include "account/ui/ContractUIControl.h"
@@ -79,6 +81,7 @@
 #include "core/widgets/UILockControl.h"
 #include "core/widgets/WidgetServices.h"
 #include "devserver/DevStore.h"
+#include "devtools/data/Screens.h"
 #include "devtools/ui/PrintLogUIControl.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -123,6 +126,7 @@
 #include "progression/ui/team/SceneCostUIControl.h"
 #include "quests/QuestManager.h"
 #include "quests/data/QuestLinks.h"
+#include "quests/data/Screens.h"
 #include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
 #include "roles/ui/RoleSettingItem.h"
@@ -774,6 +778,50 @@ const Row kRows[] = {
              Game::AddGoldReward_StepPanelScreen.name,
              Game::AddGoldRankPanelScreen.name,
              Game::AddGoldContinuePanelScreen.name,
+             Game::HolidayActivityScreen.name,
+             Game::CarnivalScreen.name,
+             Game::ActivitySevenDayRewardScreen.name,
+             Game::FirstAddGoldScreen.name,
+             Game::CompanyProductScreen.name,
+             Game::SerialNumberScreen.name,
+             Game::NetLobbyScreen.name,
+             Game::AIPVPScreen.name,
+             Game::BackpackScreen.name,
+             Game::EnterSceneScreen.name,
+             Game::RankingScreen.name,
+             Game::FriendScreen.name,
+             Game::CustomStoreADScreen.name,
+             Game::StoreADScreen.name,
+             Game::BattlePassScreen.name,
+             Game::SevenDayRewardScreen.name,
+             Game::LittleMaryScreen.name,
+             Game::NewQuestScreen.name,
+             Game::QuestScreen.name,
+             Game::AdMobScreen.name,
+             Game::AccountInfoScreen.name,
+             Game::RoleRefreshScreen.name,
+             Game::RuneScreen.name,
+             Game::BindAccountScreen.name,
+             Game::LogoutScreen.name,
+             Game::ContractScreen.name,
+             Game::PendrixCustomServiceScreen.name,
+             Game::JapLawsScreen.name,
+             Game::HeadPicScreen.name,
+             Game::MailScreen.name,
+             Game::ChatScreen.name,
+             Game::StoreScreen.name,
+             Game::DebugInfoScreen.name,
+             Game::PrintLogScreen.name,
+             Game::GmCmdScreen.name,
+             Game::ForgingHeadPicScreen.name,
+             Game::FBInviteRewardScreen.name,
+             Game::BonusGiftScreen.name,
+             Game::NewAccountBonusGiftScreen.name,
+             Game::DoubleAddGoldScreen.name,
+             Game::AddGoldRewardScreen.name,
+             Game::AddGoldRewardStepScreen.name,
+             Game::CostGoldRewardScreen.name,
+             Game::GrowthPlanScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)
@@ -842,9 +890,15 @@ const Row kRows[] = {
              gameFriend->LastGift = now.AddDays(-daysAgo);
              friends->Friends.push_back(std::move(gameFriend));
          }
+         friends->Friends.front()->Info = std::make_shared<Game::AccountSubInfo>();
+         friends->Friends.front()->Info->AID = "200004";
          auto heldFriends = std::exchange(account.FriendManager->GameFriendData, friends);
          const int gifted = services.Get<Game::SocialLinks>().FriendsGiftedOn(account, Game::TimeHelper::GetDays(now));
          if (gifted != 2) failures += "the social links counted " + std::to_string(gifted) + " friends gifted today; ";
+         if (!services.Get<Game::SocialLinks>().IsFriend(account, "200004"))
+             failures += "the social links found a held friend no friend; ";
+         if (services.Get<Game::SocialLinks>().IsFriend(account, "200005"))
+             failures += "the social links took a stranger for a friend; ";
          account.FriendManager->GameFriendData = std::move(heldFriends);
 
          eng::GameObject* costObject = eng::ui::CreateUIObject("SceneCost");

@@ -18,6 +18,7 @@
 #include "progression/StageControl.h"
 #include "roles/ui/PlayerInfoPanel.h"
 #include "roles/ui/RoleUIControl.h"
+#include "runes/ui/RuneUIPanel.h"
 #include "stage/LoadLevelInfo.h"
 #include "support/SourceDir.h"
 
@@ -225,9 +226,10 @@ TEST_F(RoleScreenTest, TheRuneFunctionLeftByAStageOpensRuneModeOnce) {
     EXPECT_FALSE(screen->OpenUIFunction());
     Settle();
     EXPECT_EQ(screen->NowSelectMode, Mode::Rune);
-    ASSERT_NE(screen->RuneUIPanel, nullptr);
-    EXPECT_TRUE(screen->RuneUIPanel->gameObject().activeSelf());
-    EXPECT_EQ(screen->RuneUIPanel->_NowRoleID, "1001");
+    auto* runes = dynamic_cast<Game::RuneUIPanel*>(screen->RuneUIPanel.Get());
+    ASSERT_NE(runes, nullptr);
+    EXPECT_TRUE(runes->gameObject().activeSelf());
+    EXPECT_EQ(runes->_NowRoleID, "1001");
     EXPECT_FALSE(screen->Info_buttom->activeSelf());
 }
 

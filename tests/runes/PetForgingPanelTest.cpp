@@ -19,6 +19,7 @@
 #include "runes/ui/PetForgingPanel.h"
 #include "runes/ui/PetGemInputNumberPanel.h"
 #include "social/ui/HeadPicPanel.h"
+#include "support/client/FolderScreens.h"
 #include "support/client/ScreenScene.h"
 
 namespace {
@@ -35,6 +36,9 @@ protected:
         RunesServerTest::SetUp();
         // The equipment view the screen hosts, as equipment's install sets it.
         Game::EquipmentInfo::InstallItemLinks(Game::ClientServices::Current());
+        // The screens other folders open by key (the head picture's hand-off into this screen), as the installs
+        // register them.
+        gc_test::RegisterFolderScreens(Game::ClientServices::Current());
         gc_test::ScreenScene::UseTexts("UI_MakeMutipleEquip_Confirm@{0} of {1} and {2} money?\n"
                                        "UI_Skill_ErrMsg_MaterialError@no materials\nUI_MsgBox_Confirm@Confirm\n"
                                        "UI_Item_Name_7001@Ore\nUI_Item_Name_1901@Stone\n"

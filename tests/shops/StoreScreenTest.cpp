@@ -9,6 +9,8 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
+#include "activities/ui/CostGoldRewardPanel.h"
+#include "activities/ui/GrowthPlanUIPanel.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/ui/MessageBoxControl.h"
@@ -19,7 +21,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
+#include "events/ui/AddGoldRewardPanel_A.h"
+#include "events/ui/AddGoldRewardPanel_B.h"
+#include "events/ui/AddGoldRewardPanel_C.h"
 #include "events/ui/AddGoldReward_StepPanel.h"
+#include "events/ui/BonusGiftPanel.h"
+#include "events/ui/DoubleAddGoldPanel.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "shops/CustomStoreManager.h"
@@ -329,6 +336,16 @@ struct ShortcutCase {
     std::vector<std::string> unsent;
     bool opens;
 };
+
+// The registry names the shortcut cases stand in for are the names the event folders' keys open their panels by.
+static_assert(std::string_view(StoreUIControl::BonusGiftPanelName) == Game::BonusGiftPanel::Name);
+static_assert(std::string_view(StoreUIControl::NewAccountBonusGiftPanelName) == Game::NewAccountBonusGiftPanel::Name);
+static_assert(std::string_view(StoreUIControl::DoubleAddGoldPanelName) == Game::DoubleAddGoldPanel::Name);
+static_assert(std::string_view(StoreUIControl::AddGoldRewardPanelNames[0]) == Game::AddGoldRewardPanel_A::Name);
+static_assert(std::string_view(StoreUIControl::AddGoldRewardPanelNames[1]) == Game::AddGoldRewardPanel_B::Name);
+static_assert(std::string_view(StoreUIControl::AddGoldRewardPanelNames[2]) == Game::AddGoldRewardPanel_C::Name);
+static_assert(std::string_view(StoreUIControl::CostGoldRewardPanelName) == Game::CostGoldRewardPanel::Name);
+static_assert(std::string_view(StoreUIControl::GrowthPlanPanelName) == Game::GrowthPlanUIPanel::Name);
 
 class StoreShortcutTest : public StoreScreenTest, public ::testing::WithParamInterface<ShortcutCase> {};
 

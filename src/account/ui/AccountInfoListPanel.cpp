@@ -12,6 +12,7 @@
 #include "engine/ui/Listen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "social/data/Screens.h"
 #include "social/ui/widgets/AccountInfoUIControl.h"
 
 namespace Game {
@@ -86,17 +87,16 @@ void AccountInfoListPanel::FillCell(eng::GameObject& cell, int index) {
     for (auto& [object, shown] : cells_)
         if (object.Get() == &cell) shown = index;
     const AccountInfo& account = AccountList[static_cast<std::size_t>(index)];
-    if (auto* widget = cell.GetComponent<AccountInfoUIControl>()) {
-        auto info = std::make_shared<Game::AccountInfo>();
-        info->_id = account.id;
-        info->DBID = account.DBID;
-        info->Name = account.Name;
-        info->Level = account.Level;
-        info->HeadPic = account.HeadPic;
-        info->HeadFrame = account.HeadFrame;
-        info->LastLogin = account.LastLogin;
-        widget->SetAccountInfo(std::move(info));
-    }
+    // The cell's account summary widget (social's) draws the account.
+    auto info = std::make_shared<Game::AccountInfo>();
+    info->_id = account.id;
+    info->DBID = account.DBID;
+    info->Name = account.Name;
+    info->Level = account.Level;
+    info->HeadPic = account.HeadPic;
+    info->HeadFrame = account.HeadFrame;
+    info->LastLogin = account.LastLogin;
+    OpenScreen(AccountInfoScreen, {.cell = &cell, .info = std::move(info)});
     if (auto* toggle = cell.GetComponent<eng::ui::Toggle>())
         toggle->SetIsOnWithoutNotify(SelectAccount && SelectAccount->id == account.id);
 }

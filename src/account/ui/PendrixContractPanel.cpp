@@ -1,14 +1,13 @@
 #include "account/ui/PendrixContractPanel.h"
 
+#include "account/data/ContractDate.h"
 #include "content/LocalizationText.h"
 #include "core/CustomSetting.h"
-#include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/WebViewObject.h"
 #include "engine/base/Log.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Listen.h"
@@ -73,13 +72,11 @@ void PendrixContractPanel::ShowPanel(std::function<void(bool)> inCallback) {
 }
 
 std::string PendrixContractPanel::TodayString() {
-    return TimeHelper::GetDayString(eng::CurrentClock().LocalNow());
+    return ContractTodayString();
 }
 
 std::string PendrixContractPanel::SaveDateString() {
-    auto& stored = eng::StoredSettings::Instance();
-    if (stored.HasKey(ContractTimeKey)) return stored.GetString(ContractTimeKey);
-    return TodayString();
+    return ContractSaveDateString();
 }
 
 void PendrixContractPanel::ShowContent(const std::string& title, const std::string& text, bool tips) {

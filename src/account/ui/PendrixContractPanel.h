@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "account/data/ContractDate.h"
 #include "core/ui/PanelKit.h"
 
 namespace Game {
@@ -16,7 +17,7 @@ class WebViewObject;
 class PendrixContractPanel final : public Panel<PendrixContractPanel> {
 public:
     static constexpr const char* Name = "UI/Login/PendrixContractPanel";
-    static constexpr const char* ContractTimeKey = "ContractTimeKey";
+    static constexpr const char* ContractTimeKey = Game::ContractTimeKey;
     static constexpr const char* PrivacyPath = "mobile/qv/support/privacy.asp";
     static constexpr const char* TermsPath = "mobile/qv/support/terms.asp";
 

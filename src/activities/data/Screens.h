@@ -39,5 +39,42 @@ inline constexpr ScreenKey<DayActivityPanelArgs> DayActivityPanelScreen{"activit
 
 // The first-defeat reward popup.
 inline constexpr ScreenKey<NoScreenArgs> FirstFailGameControlScreen{"activities.FirstFailGameControl"};
+// The holiday activity page on an activity, pushed on the lobby history.
+struct HolidayActivityArgs {
+    std::shared_ptr<ActivityStaticData> activity;
+};
+inline constexpr ScreenKey<HolidayActivityArgs> HolidayActivityScreen{"activities.HolidayActivity"};
+
+// The carnival page in its new-account form or its activity form, filled for that form once it shows.
+struct CarnivalArgs {
+    bool newAccount = false;
+};
+inline constexpr ScreenKey<CarnivalArgs> CarnivalScreen{"activities.Carnival"};
+
+// The activity sign-in page, or with returning its form for returning players, filled once it shows.
+struct ActivitySevenDayRewardArgs {
+    bool returning = false;
+};
+inline constexpr ScreenKey<ActivitySevenDayRewardArgs> ActivitySevenDayRewardScreen{
+    "activities.ActivitySevenDayReward"};
+
+// The first top-up page; onOpened runs once it shows or cannot open, before the page is filled.
+struct FirstAddGoldArgs {
+    std::function<void()> onOpened;
+};
+inline constexpr ScreenKey<FirstAddGoldArgs> FirstAddGoldScreen{"activities.FirstAddGold"};
+
+// The partner products popup. Refused with its not-today toggle on, it stores today's day number under
+// CompanyProductNotTodayKey.
+inline constexpr ScreenKey<NoScreenArgs> CompanyProductScreen{"activities.CompanyProduct"};
+inline constexpr const char* CompanyProductNotTodayKey = "CompanyProductDays";
+
+// The store's spending-reward and growth-plan shortcuts' pages, opened from the main canvas's registry by their names
+// and filled once they show.
+inline constexpr ScreenKey<NoScreenArgs> CostGoldRewardScreen{"activities.CostGoldReward"};
+inline constexpr ScreenKey<NoScreenArgs> GrowthPlanScreen{"activities.GrowthPlan"};
+
+// The gift-code entry.
+inline constexpr ScreenKey<NoScreenArgs> SerialNumberScreen{"activities.SerialNumber"};
 
 } // namespace Game

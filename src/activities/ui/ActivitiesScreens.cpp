@@ -7,12 +7,16 @@
 #include "activities/ui/ActivityPanel.h"
 #include "activities/ui/ActivitySevenDayRewardPanel.h"
 #include "activities/ui/CarnivalPanel.h"
+#include "activities/ui/CompanyProductUIControl.h"
+#include "activities/ui/CostGoldRewardPanel.h"
 #include "activities/ui/DayActivityPanel.h"
 #include "activities/ui/ElementActivityPanel.h"
 #include "activities/ui/ElementActivitySceneUI.h"
 #include "activities/ui/FestivalPanel.h"
 #include "activities/ui/FestivalStorePanel.h"
+#include "activities/ui/FirstAddGoldPanel.h"
 #include "activities/ui/FirstFailGameControl.h"
+#include "activities/ui/GrowthPlanUIPanel.h"
 #include "activities/ui/HolidayActivityPanel.h"
 #include "activities/ui/HolidayTimeItemInfoUI.h"
 #include "activities/ui/LimitedTimeActivityPanel.h"
@@ -22,6 +26,7 @@
 #include "activities/ui/widgets/ActivityUIControl.h"
 #include "activities/ui/widgets/DayActivitySceneUI.h"
 #include "core/ClientServices.h"
+#include "core/ui/PanelLookup.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "events/ui/widgets/SignInRewardItem.h"
 
@@ -72,6 +77,37 @@ void RegisterActivitiesScreens(ClientServices& services) {
     registry.Register<ActivityPanel>();
     registry.Register<DayActivityPanel>();
     registry.Register<LimitedTimeActivityPanel>();
+    router.Register(HolidayActivityScreen,
+                    [](const HolidayActivityArgs& args) { HolidayActivityPanel::ShowPanel(args.activity); });
+    router.Register(CarnivalScreen, [](const CarnivalArgs& args) {
+        CarnivalPanel::ShowPanel(args.newAccount, [newAccount = args.newAccount](CarnivalPanel* panel) {
+            if (panel) panel->SetData(newAccount);
+        });
+    });
+    router.Register(ActivitySevenDayRewardScreen, [](const ActivitySevenDayRewardArgs& args) {
+        const auto fill = [](ActivitySevenDayRewardPanel* panel) {
+            if (panel) panel->SetData(false);
+        };
+        if (args.returning)
+            ActivitySevenDayRewardPanel::ShowReturnPanel(fill);
+        else
+            ActivitySevenDayRewardPanel::ShowPanel(fill);
+    });
+    router.Register(FirstAddGoldScreen, [](const FirstAddGoldArgs& args) {
+        FirstAddGoldPanel::ShowPanel(
+            [onOpened = args.onOpened](FirstAddGoldPanel* panel) {
+                if (onOpened) onOpened();
+                if (panel) panel->SetData();
+            },
+            [] {});
+    });
+    router.Register(CompanyProductScreen,
+                    [](const NoScreenArgs&) { CompanyProductUIControl::ShowPanel([](CompanyProductUIControl*) {}); });
+    router.Register(CostGoldRewardScreen,
+                    [](const NoScreenArgs&) { ShowRegisteredAndFill<CostGoldRewardPanel>(CostGoldRewardPanel::Name); });
+    router.Register(GrowthPlanScreen,
+                    [](const NoScreenArgs&) { ShowRegisteredAndFill<GrowthPlanUIPanel>(GrowthPlanUIPanel::Name); });
+    router.Register(SerialNumberScreen, [](const NoScreenArgs&) { SerialNumberUIControl::ShowPanel(); });
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/data/Screens.h"
 #include "core/ui/Panel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RefFields.h"
@@ -23,7 +24,7 @@ class CompanyProductData;
 class CompanyProductUIControl final : public Panel<CompanyProductUIControl> {
 public:
     static constexpr const char* Name = "UI/Activity/CompanyProduct";
-    static constexpr const char* NotTodayKey = "CompanyProductDays";
+    static constexpr const char* NotTodayKey = CompanyProductNotTodayKey;
 
 #define GC_COMPANY_PRODUCT_UI_CONTROL_FIELDS(F)                                                                        \
     F(eng::Ref<eng::ui::Toggle>, NotTodayToggle)                                                                       \

@@ -20,6 +20,10 @@ inline constexpr ScreenKey<NoScreenArgs> OneVsOneScreen{"challenges.OneVsOne"};
 inline constexpr ScreenKey<NoScreenArgs> WorldBossScreen{"challenges.WorldBoss"};
 inline constexpr ScreenKey<NoScreenArgs> ExpeditionScreen{"challenges.Expedition"};
 inline constexpr ScreenKey<NoScreenArgs> AbyssScreen{"challenges.Abyss"};
+// The room lobby of the networked scenes.
+inline constexpr ScreenKey<NoScreenArgs> NetLobbyScreen{"challenges.NetLobby"};
+// The stored-team fight page.
+inline constexpr ScreenKey<NoScreenArgs> AIPVPScreen{"challenges.AIPVP"};
 // The co-operative room list.
 inline constexpr ScreenKey<NoScreenArgs> CoRoomListScreen{"challenges.CoRoomList"};
 // The room list of a co-operative stage card's scene.

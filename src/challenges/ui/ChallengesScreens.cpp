@@ -1,6 +1,7 @@
 #include "challenges/ChallengesInstall.h"
 
 #include "challenges/data/Screens.h"
+#include "challenges/ui/AIPVPPanel.h"
 #include "challenges/ui/AIPVPRecordPanel.h"
 #include "challenges/ui/AbyssPanel.h"
 #include "challenges/ui/AbyssResultPanel.h"
@@ -13,6 +14,7 @@
 #include "challenges/ui/KingPlayerInfoUI.h"
 #include "challenges/ui/KingResultPanel.h"
 #include "challenges/ui/KingRewardInfoPanel.h"
+#include "challenges/ui/NetLobbyPanel.h"
 #include "challenges/ui/NetRoomListPanel.h"
 #include "challenges/ui/PVP1V1Panel.h"
 #include "challenges/ui/PVP1V1ResultPanel.h"
@@ -36,6 +38,8 @@ void RegisterChallengesScreens(ClientServices& services) {
         ExpeditionResultPanel::ShowPanel(args.battle, args.win, args.reply, args.onDone);
     });
     router.Register(CoRoomListScreen, [](const NoScreenArgs&) { CoGameRoomListPanel::ShowPanel({}); });
+    router.Register(NetLobbyScreen, [](const NoScreenArgs&) { NetLobbyPanel::ShowPanel(nullptr); });
+    router.Register(AIPVPScreen, [](const NoScreenArgs&) { AIPVPPanel::ShowPanel([](AIPVPPanel*) {}); });
     router.Register(NetRoomListScreen,
                     [](const NetRoomListArgs& args) { NetRoomListPanel::ShowPanel(args.scene, nullptr); });
     router.Register(GuildBossRewardsScreen, [](const GuildBossRewardsArgs& args) {

@@ -7,7 +7,10 @@
 #include "content/ContentServices.h"
 #include "core/ClientServices.h"
 #include "core/ui/NewLoadingPanel.h"
+#include "devtools/data/Screens.h"
 #include "devtools/ui/AccountSelectPanel.h"
+#include "devtools/ui/DebugInfoUI.h"
+#include "devtools/ui/GmCmdUIControl.h"
 #include "devtools/ui/PrintLogUIControl.h"
 
 namespace Game {
@@ -34,6 +37,21 @@ void RegisterDevtoolsScreens(ClientServices& services) {
     ContentServices::Of(services).SetLogView(std::make_shared<LogOverlayView>());
     // The loading panel keeps the test-account choice in front of it, as it does the login road's panels.
     NewLoadingPanel::SetFrontLookup(services, "AccountSelectPanel", &NewLoadingPanel::FirstActive<AccountSelectPanel>);
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    router.Register(DebugInfoScreen, [](const DebugInfoArgs& args) {
+        if (args.shown)
+            DebugInfoUI::Show();
+        else
+            DebugInfoUI::Hide();
+    });
+    router.Register(PrintLogScreen, [](const PrintLogArgs& args) {
+        if (args.shown) {
+            if (PrintLogUIControl* log = PrintLogUIControl::LiveOrNew()) log->Show();
+        } else if (PrintLogUIControl* log = PrintLogUIControl::Live()) {
+            log->Hide();
+        }
+    });
+    router.Register(GmCmdScreen, [](const NoScreenArgs&) { GmCmdUIControl::ShowPanel(); });
 }
 
 } // namespace Game

@@ -1,6 +1,9 @@
 #include "events/EventsInstall.h"
 
+#include "activities/ui/SevenDayRewardPanel.h"
 #include "core/ClientServices.h"
+#include "core/ui/PanelLookup.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "events/data/Screens.h"
 #include "events/ui/AddGoldContinuePanel.h"
@@ -9,20 +12,18 @@
 #include "events/ui/AddGoldRewardPanel_B.h"
 #include "events/ui/AddGoldRewardPanel_C.h"
 #include "events/ui/AddGoldReward_StepPanel.h"
-#include "events/ui/DoubleAddGoldPanel.h"
-#include "events/ui/LuckyCatPanel.h"
-#include "events/ui/MonthCardPanel.h"
-#include "events/ui/SignInMonthPanel.h"
-
-#include "engine/assets/ComponentRegistry.h"
 #include "events/ui/BattlePassUIControl.h"
 #include "events/ui/BonusGiftPanel.h"
+#include "events/ui/DoubleAddGoldPanel.h"
 #include "events/ui/LittleMaryShopPanel.h"
 #include "events/ui/LittleMaryUIPanel.h"
 #include "events/ui/LuckyCatAutoScroll.h"
+#include "events/ui/LuckyCatPanel.h"
+#include "events/ui/MonthCardPanel.h"
 #include "events/ui/OnlineRewardItem.h"
 #include "events/ui/OnlineRewardUI.h"
 #include "events/ui/SignInFirstPanel.h"
+#include "events/ui/SignInMonthPanel.h"
 #include "events/ui/SignInRewardItem_Month.h"
 
 namespace Game {
@@ -69,6 +70,36 @@ void RegisterEventsScreens(ClientServices& services) {
     RegisterFilledPage<AddGoldReward_StepPanel>(router, AddGoldReward_StepPanelScreen);
     RegisterFilledPage<AddGoldRankPanel>(router, AddGoldRankPanelScreen);
     RegisterFilledPage<AddGoldContinuePanel>(router, AddGoldContinuePanelScreen);
+    router.Register(BattlePassScreen,
+                    [](const NoScreenArgs&) { BattlePassUIControl::ShowPanel([](BattlePassUIControl*) {}, nullptr); });
+    router.Register(SevenDayRewardScreen, [](const NoScreenArgs&) {
+        SevenDayRewardPanel::ShowPanel([](SevenDayRewardPanel* panel) {
+            if (panel) panel->SetData(false);
+        });
+    });
+    router.Register(BonusGiftScreen,
+                    [](const NoScreenArgs&) { ShowRegisteredAndFill<BonusGiftPanel>(BonusGiftPanel::Name); });
+    router.Register(NewAccountBonusGiftScreen, [](const NoScreenArgs&) {
+        ShowRegisteredAndFill<NewAccountBonusGiftPanel>(NewAccountBonusGiftPanel::Name);
+    });
+    router.Register(DoubleAddGoldScreen,
+                    [](const NoScreenArgs&) { ShowRegisteredAndFill<DoubleAddGoldPanel>(DoubleAddGoldPanel::Name); });
+    router.Register(AddGoldRewardScreen, [](const AddGoldRewardArgs& args) {
+        if (args.tier == 0)
+            ShowRegisteredAndFill<AddGoldRewardPanel_A>(AddGoldRewardPanel_A::Name);
+        else if (args.tier == 1)
+            ShowRegisteredAndFill<AddGoldRewardPanel_B>(AddGoldRewardPanel_B::Name);
+        else if (args.tier == 2)
+            ShowRegisteredAndFill<AddGoldRewardPanel_C>(AddGoldRewardPanel_C::Name);
+    });
+    router.Register(AddGoldRewardStepScreen, [](const NoScreenArgs&) {
+        ShowRegisteredAndFill<AddGoldReward_StepPanel>(AddGoldReward_StepPanel::Name);
+    });
+    router.Register(LittleMaryScreen, [](const NoScreenArgs&) {
+        LittleMaryUIPanel::ShowPanel([](LittleMaryUIPanel* panel) {
+            if (panel) panel->SetData();
+        });
+    });
     // Only templates name the sign-in pages and cells: registered with the screens, so that a build linking only the
     // objects code refers to still knows them.
     eng::ComponentRegistry& components = eng::ComponentRegistry::Instance();

@@ -80,4 +80,7 @@ struct ItemSelectArgs {
 };
 inline constexpr ScreenKey<ItemSelectArgs> ItemSelectScreen{"items.ItemSelect"};
 
+// The backpack, pushed on the lobby history.
+inline constexpr ScreenKey<NoScreenArgs> BackpackScreen{"items.Backpack"};
+
 } // namespace Game

@@ -1,7 +1,9 @@
 #include "items/ItemsInstall.h"
 
 #include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "items/data/Screens.h"
+#include "items/ui/BackpackUIControl.h"
 #include "items/ui/DropInfoControl.h"
 #include "items/ui/ExtraRewardUIControl.h"
 #include "items/ui/ItemInfo_FullScreen.h"
@@ -34,6 +36,11 @@ void RegisterItemScreens(ClientServices& services) {
                     [](const DropInfoArgs& args) { DropInfoControl::ShowPanel(args.title, args.dropId); });
     router.Register(ItemSelectScreen, [](const ItemSelectArgs& args) {
         ItemSelectPanel::ShowPanel(args.items, args.count, args.onPick);
+    });
+    router.Register(BackpackScreen, [](const NoScreenArgs&) {
+        BackpackUIControl::Open(PanelCanvas::Main, [](BackpackUIControl& backpack) {
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(backpack.gameObject(), true);
+        });
     });
 }
 

@@ -5,7 +5,7 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
-#include "activities/ui/CompanyProductUIControl.h"
+#include "activities/data/Screens.h"
 #include "core/EngineHelper.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -17,9 +17,8 @@
 #include "shops/CustomStoreManager.h"
 #include "shops/NetCustomStore.h"
 #include "shops/data/CustomStoreData.h"
-#include "shops/ui/CustomStoreADUIControl.h"
-#include "shops/ui/StoreADUIControl.h"
-#include "social/ui/AnnounceUIPanel.h"
+#include "shops/data/Screens.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -86,7 +85,7 @@ void LobbyMainUIControl::ProcessCustomStoreADOnLogin() {
         stored.DeleteKey(key);
     }
     if (isActiveAndEnabled()) {
-        CustomStoreADUIControl::ShowPanel(ids);
+        OpenScreen(CustomStoreADScreen, {.products = ids});
         for (const auto& id : ids)
             manager->ShowProductAD(id, nullptr);
         return;
@@ -108,26 +107,26 @@ void LobbyMainUIControl::ProcessStoreADOnLobby() {
 eng::Routine LobbyMainUIControl::ShowStoreAD() {
     while (!GiftStoreData())
         co_yield eng::WaitSeconds{0.1f};
-    if (eng::StoredSettings::Instance().GetInt(StoreADUIControl::NotTodayKey, 0) != TimeHelper::NowTime().Day())
-        StoreADUIControl::ShowPanel();
+    if (eng::StoredSettings::Instance().GetInt(StoreADNotTodayKey, 0) != TimeHelper::NowTime().Day())
+        OpenScreen(StoreADScreen);
     if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->dontShowAD = true;
 }
 
 void LobbyMainUIControl::ProcessAnnonuceUI() {
     ++AnnounceChecks;
     if (!EnteredByLogin()) return;
-    if (RefusedToday(AnnounceUIPanel::NotTodayKey, TimeHelper::GetDays(TimeHelper::NowTime()))) return;
+    if (RefusedToday(AnnounceNotTodayKey, TimeHelper::GetDays(TimeHelper::NowTime()))) return;
     Game::AccountManager* model = AccountManager();
     const bool on = model && model->VersionControlManager &&
                     model->VersionControlManager->IsVersionActive(VersionControlManager::AnnounceVerID);
     if (!on || Game::AccountManager::WebBulletinURL.empty()) return;
-    AnnounceUIPanel::ShowPanel(Bind(&LobbyMainUIControl::OnAnnounceUIClose));
+    OpenScreen(AnnounceScreen, {.onClose = Bind(&LobbyMainUIControl::OnAnnounceUIClose)});
 }
 
 void LobbyMainUIControl::CompanyProductUI() {
     if (!EnteredByLogin()) return;
-    if (RefusedToday(CompanyProductUIControl::NotTodayKey, TimeHelper::GetDays(TimeHelper::NowTime()))) return;
-    CompanyProductUIControl::ShowPanel([](CompanyProductUIControl*) {});
+    if (RefusedToday(CompanyProductNotTodayKey, TimeHelper::GetDays(TimeHelper::NowTime()))) return;
+    OpenScreen(CompanyProductScreen);
 }
 
 void LobbyMainUIControl::ProcessLobbyShopTip() {

@@ -11,55 +11,37 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/DataAnalysis.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/AdMobPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/data/Screens.h"
-#include "activities/ui/ActivitySevenDayRewardPanel.h"
-#include "activities/ui/CarnivalPanel.h"
-#include "activities/ui/CompanyProductUIControl.h"
-#include "activities/ui/FirstAddGoldPanel.h"
-#include "activities/ui/HolidayActivityPanel.h"
-#include "activities/ui/SerialNumberUIControl.h"
-#include "activities/ui/SevenDayRewardPanel.h"
 #include "challenges/data/Screens.h"
-#include "challenges/ui/AIPVPPanel.h"
-#include "challenges/ui/NetLobbyPanel.h"
 #include "core/MiscSetting.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
 #include "core/model/GameControl.h"
-#include "core/ui/CanvasControl.h"
 #include "core/ui/ConnectionUI.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Listen.h"
-#include "events/ui/BattlePassUIControl.h"
-#include "events/ui/LittleMaryUIPanel.h"
+#include "events/data/Screens.h"
 #include "guilds/data/Screens.h"
-#include "items/ui/BackpackUIControl.h"
+#include "items/data/Screens.h"
 #include "lobby/ui/LobbyControl.h"
 #include "lobby/ui/LobbyEquip3DModelControl.h"
 #include "lobby/ui/LobbyMainUIControl.h"
 #include "lobby/ui/LobbyToolBar.h"
 #include "presentation/LobbyPet3DModelControl.h"
 #include "progression/data/Screens.h"
-#include "progression/ui/team/EnterSceneUIControl.h"
 #include "quests/QuestManager.h"
-#include "quests/ui/NewQuestPanel.h"
-#include "quests/ui/QuestPanel.h"
+#include "quests/data/Screens.h"
 #include "roles/data/Screens.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/data/CustomStoreData.h"
 #include "shops/data/Screens.h"
-#include "shops/ui/CustomStoreADUIControl.h"
-#include "shops/ui/CustomStoreUIControl.h"
-#include "shops/ui/StoreADUIControl.h"
-#include "social/ui/AnnounceUIPanel.h"
-#include "social/ui/FriendUIControl.h"
-#include "social/ui/RankingPanel.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -77,21 +59,6 @@ std::shared_ptr<CustomStoreData> GiftStore() {
     GameControl* control = GameControl::Existing();
     Game::CustomStoreManager* store = control ? control->CustomStoreManager() : nullptr;
     return store ? store->GetCustomStoreData() : nullptr;
-}
-
-// Opens T by its Name through the main canvas's registry and, once it is up, runs `prepare` and pushes it on the
-// history with the panel below hidden.
-template <class T> void OpenHere(std::function<void(T&)> prepare = nullptr) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) {
-        eng::log::Warning("Lobby: no main canvas to open {} on", T::Name);
-        return;
-    }
-    canvas->ShowPanelAsync<T>(T::Name, [prepare = std::move(prepare)](T* panel) {
-        if (!panel) return;
-        if (prepare) prepare(*panel);
-        if (LobbyToolBar* bar = LobbyToolBar::Live()) bar->ShowPanel(panel, true);
-    });
 }
 
 LobbyToolBar* Bar() {
@@ -176,7 +143,7 @@ void LobbyMainUIControl::OnStartButtonClick() {
 }
 
 void LobbyMainUIControl::OpenNetScene() {
-    NetLobbyPanel::ShowPanel(nullptr);
+    OpenScreen(NetLobbyScreen);
 }
 
 void LobbyMainUIControl::OnNewTeamSet() {
@@ -198,7 +165,7 @@ void LobbyMainUIControl::OnHolidayActivity(eng::GameObject* inButton) {
     const std::string versions = account ? account->VersionControlInfo : std::string();
     for (const auto& row : ActivityStaticData::GetStaticDatasByType(ActivityStaticData::HolidayType, versions)) {
         if (row->NameText() == inButton->name()) {
-            HolidayActivityPanel::ShowPanel(row);
+            OpenScreen(HolidayActivityScreen, {.activity = row});
             return;
         }
     }
@@ -210,7 +177,7 @@ void LobbyMainUIControl::OnGuild() {
 }
 
 void LobbyMainUIControl::OnNewAccountQuest() {
-    NewQuestPanel::ShowPanel([](NewQuestPanel*) {});
+    OpenScreen(NewQuestScreen);
 }
 
 void LobbyMainUIControl::OnCoActivity() {
@@ -218,21 +185,16 @@ void LobbyMainUIControl::OnCoActivity() {
 }
 
 void LobbyMainUIControl::OnAIPVP() {
-    AIPVPPanel::ShowPanel([](AIPVPPanel*) {});
+    OpenScreen(AIPVPScreen);
 }
 
 void LobbyMainUIControl::OnQuest() {
-    QuestPanel::ShowPanel([](QuestPanel* panel) {
-        if (panel) ++DataAnalysis::Instance().QuestUICount.ToQuestCount_ByQuest;
-    });
+    OpenScreen(QuestScreen, {.onShown = [] { ++DataAnalysis::Instance().QuestUICount.ToQuestCount_ByQuest; }});
 }
 
 void LobbyMainUIControl::OnQuestDrama() {
-    QuestPanel::ShowPanel([](QuestPanel* panel) {
-        if (!panel) return;
-        ++DataAnalysis::Instance().QuestUICount.ToQuestCount_ByDrama;
-        panel->OnDramaQuest();
-    });
+    OpenScreen(QuestScreen,
+               {.drama = true, .onShown = [] { ++DataAnalysis::Instance().QuestUICount.ToQuestCount_ByDrama; }});
 }
 
 void LobbyMainUIControl::OnStore() {
@@ -245,58 +207,44 @@ void LobbyMainUIControl::OnActivityList() {
 
 void LobbyMainUIControl::OnCarnival() {
     if (!SwitchOn(VersionControlManager::Carnival_NewAccount)) return;
-    CarnivalPanel::ShowPanel(true, [](CarnivalPanel* panel) {
-        if (panel) panel->SetData(true);
-    });
+    OpenScreen(CarnivalScreen, {.newAccount = true});
 }
 
 void LobbyMainUIControl::OnActivityCarnival() {
     if (!SwitchOn(VersionControlManager::Carnival)) return;
-    CarnivalPanel::ShowPanel(false, [](CarnivalPanel* panel) {
-        if (panel) panel->SetData(false);
-    });
+    OpenScreen(CarnivalScreen, {.newAccount = false});
 }
 
 namespace {
 constexpr const char* kSignInFlag = "SevenDay_SignIn";
-void FillSignIn(ActivitySevenDayRewardPanel* panel) {
-    if (panel) panel->SetData(false);
-}
 } // namespace
 
 void LobbyMainUIControl::OnSevenDay_SignIn() {
     if (!SwitchOn(VersionControlManager::SignInReward)) return;
     ConnectionUI::Show(kSignInFlag);
     ConnectionUI::Hide(kSignInFlag);
-    SevenDayRewardPanel::ShowPanel([](SevenDayRewardPanel* panel) {
-        if (panel) panel->SetData(false);
-    });
+    OpenScreen(SevenDayRewardScreen);
 }
 
 void LobbyMainUIControl::OnActivitySevenDay_SignIn() {
     if (!SwitchOn(VersionControlManager::ActivitySignInReward)) return;
     ConnectionUI::Show(kSignInFlag);
     ConnectionUI::Hide(kSignInFlag);
-    ActivitySevenDayRewardPanel::ShowPanel(FillSignIn);
+    OpenScreen(ActivitySevenDayRewardScreen, {.returning = false});
 }
 
 void LobbyMainUIControl::OnReturnSevenDay_SignIn() {
     if (!SwitchOn(VersionControlManager::ReturnSignInReward)) return;
     ConnectionUI::Show(kSignInFlag);
     ConnectionUI::Hide(kSignInFlag);
-    ActivitySevenDayRewardPanel::ShowReturnPanel(FillSignIn);
+    OpenScreen(ActivitySevenDayRewardScreen, {.returning = true});
 }
 
 void LobbyMainUIControl::OnClickFirstAddGoldReward() {
     if (!SwitchOn(VersionControlManager::FirstAddGold)) return;
     constexpr const char* flag = "FirstAddGoldPanel";
     ConnectionUI::Show(flag);
-    FirstAddGoldPanel::ShowPanel(
-        [](FirstAddGoldPanel* panel) {
-            ConnectionUI::Hide(flag);
-            if (panel) panel->SetData();
-        },
-        [] {});
+    OpenScreen(FirstAddGoldScreen, {.onOpened = [] { ConnectionUI::Hide(flag); }});
 }
 
 void LobbyMainUIControl::OnBattlePass() {
@@ -308,7 +256,7 @@ void LobbyMainUIControl::OnBattlePass() {
     ConnectionUI::Show(flag);
     quests->QuerryBattlePassData([] {
         ConnectionUI::Hide(flag);
-        BattlePassUIControl::ShowPanel([](BattlePassUIControl*) {});
+        OpenScreen(BattlePassScreen);
     });
 }
 
@@ -319,23 +267,23 @@ void LobbyMainUIControl::OnAllStage() {
 // ---- opened here and pushed once up ----
 
 void LobbyMainUIControl::OnBackpack() {
-    OpenHere<BackpackUIControl>();
+    OpenScreen(BackpackScreen);
 }
 
 void LobbyMainUIControl::OnTeamSet() {
-    OpenHere<EnterSceneUIControl>([](EnterSceneUIControl& panel) { panel.SetTeamReset(); });
+    OpenScreen(EnterSceneScreen);
 }
 
 void LobbyMainUIControl::OnRanking() {
-    OpenHere<RankingPanel>();
+    OpenScreen(RankingScreen);
 }
 
 void LobbyMainUIControl::OnFriend() {
-    OpenHere<FriendUIControl>();
+    OpenScreen(FriendScreen);
 }
 
 void LobbyMainUIControl::OnCustomStore() {
-    OpenHere<CustomStoreUIControl>();
+    OpenScreen(GiftStoreScreen);
 }
 
 // ---- through the top bar ----
@@ -370,9 +318,7 @@ void LobbyMainUIControl::OnClickLittleMary() {
         if (LobbyEquip3DModelControl* equip = lobby->LobbyEquip3DModelControl.Get()) equip->HideEquip();
         if (LobbyPet3DModelControl* pet = lobby->LobbyPet3DModelControl.Get()) pet->HidePet();
     }
-    LittleMaryUIPanel::ShowPanel([](LittleMaryUIPanel* panel) {
-        if (panel) panel->SetData();
-    });
+    OpenScreen(LittleMaryScreen);
 }
 
 void LobbyMainUIControl::OnAnnounce() {
@@ -380,15 +326,15 @@ void LobbyMainUIControl::OnAnnounce() {
         FennockControl::SDKOpenSDKPage();
         return;
     }
-    AnnounceUIPanel::ShowPanel([] {});
+    OpenScreen(AnnounceScreen, {.onClose = [] {}});
 }
 
 void LobbyMainUIControl::OnCompanyProduct() {
-    CompanyProductUIControl::ShowPanel([](CompanyProductUIControl*) {});
+    OpenScreen(CompanyProductScreen);
 }
 
 void LobbyMainUIControl::OnSerialNumber() {
-    SerialNumberUIControl::ShowPanel();
+    OpenScreen(SerialNumberScreen);
 }
 
 void LobbyMainUIControl::OnLimitProdut() {
@@ -400,15 +346,15 @@ void LobbyMainUIControl::OnLimitProdut() {
     std::vector<std::string> running;
     for (const auto& product : store->GetRunningLimitProducts(level, TimeHelper::NowTime()))
         running.push_back(product->StoreID());
-    if (!running.empty()) CustomStoreADUIControl::ShowLimitPanel(std::move(running));
+    if (!running.empty()) OpenScreen(CustomStoreADScreen, {.products = std::move(running), .limit = true});
 }
 
 void LobbyMainUIControl::OnStoreADClick() {
-    if (GiftStore()) StoreADUIControl::ShowPanel();
+    if (GiftStore()) OpenScreen(StoreADScreen);
 }
 
 void LobbyMainUIControl::OnShowAd() {
-    AdMobPanel::ShowPanel([](AdMobPanel*) { ConnectionUI::Hide("AdMobPanel"); });
+    OpenScreen(AdMobScreen, {.onOpened = [] { ConnectionUI::Hide("AdMobPanel"); }});
 }
 
 } // namespace Game

@@ -24,7 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "equipment/EquipmentManager.h"
-#include "events/ui/BattlePassUIControl.h"
+#include "events/data/Screens.h"
 #include "items/data/ItemData.h"
 #include "items/data/Screens.h"
 #include "lobby/ui/LobbyControl.h"
@@ -355,7 +355,7 @@ void LobbyMainUIControl::OnSecond() {
         ConnectionUI::Show("BattlePass");
         model->QuestManager->QuerryBattlePassData([] {
             ConnectionUI::Hide("BattlePass");
-            BattlePassUIControl::ShowPanel([](BattlePassUIControl*) {}, nullptr);
+            OpenScreen(BattlePassScreen);
         });
         control->IsShowBattlePass = false;
     }

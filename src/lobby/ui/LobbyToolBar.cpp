@@ -46,17 +46,14 @@
 #include "roles/ui/PlayerInfoPanel.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
-#include "shops/ui/BuyEnergyPopupUIControl.h"
-#include "shops/ui/CustomStoreADUIControl.h"
+#include "shops/data/Screens.h"
 #include "shops/ui/CustomStoreBuyUIControl.h"
 #include "shops/ui/OpenBoxUIControl.h"
-#include "shops/ui/StoreADUIControl.h"
-#include "shops/ui/StoreUIControl.h"
 #include "social/MailManager.h"
 #include "social/data/HeadFrameStaticData.h"
 #include "social/data/MailData.h"
+#include "social/data/Screens.h"
 #include "social/ui/ChatPanel.h"
-#include "social/ui/MailPanel.h"
 
 namespace Game {
 
@@ -443,46 +440,16 @@ void LobbyToolBar::OnSettings() {
 
 void LobbyToolBar::OnMail() {
     ClosePopupUI();
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) return;
-    canvas->GetPanelAsync<MailPanel>(MailPanel::Name, [self = Self()](MailPanel* panel) {
-        LobbyToolBar* bar = self.Get();
-        if (!bar || !panel) return;
-        panel->Refresh();
-        panel->Show();
-        bar->ShowPanel(panel, true);
-        panel->OnMailInfo();
-    });
+    OpenScreen(MailScreen);
 }
 
 void LobbyToolBar::OnChat() {
     ClosePopupUI();
-    ChatPanel::ShowPanel();
+    OpenScreen(ChatScreen);
 }
-
-namespace {
-// Opens the store as the dynamic (activity) store; once it is up: `before`, the dynamic mark, its activity buttons and
-// its enable handling again, `after`, and the push.
-void OpenDynamicStore(eng::Ref<LobbyToolBar> self, std::function<void(StoreUIControl&)> before,
-                      std::function<void(StoreUIControl&)> after) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) return;
-    canvas->ShowPanelAsync<StoreUIControl>(StoreUIControl::Name, [self = std::move(self), before = std::move(before),
-                                                                  after = std::move(after)](StoreUIControl* panel) {
-        LobbyToolBar* bar = self.Get();
-        if (!bar || !panel) return;
-        if (before) before(*panel);
-        panel->IsDynamicStore = true;
-        panel->ProcessActivityButton();
-        panel->OnShowRefresh();
-        if (after) after(*panel);
-        bar->ShowPanel(panel, true);
-    });
-}
-} // namespace
 
 void LobbyToolBar::OnShop() {
-    OpenDynamicStore(Self(), nullptr, nullptr);
+    OpenScreen(StoreScreen, {});
 }
 
 void LobbyToolBar::OnActivityShop(const std::string& itemId) {
@@ -494,12 +461,7 @@ void LobbyToolBar::OnActivityShop(const std::string& itemId) {
         }
     }
     if (!activity) activity = std::make_shared<ActivityStaticData>();
-    OpenDynamicStore(
-        Self(), [](StoreUIControl& store) { store.OnShopSelect(false); },
-        [activity](StoreUIControl& store) {
-            store.OnActivityStore(activity);
-            store.ResetToggle(activity);
-        });
+    OpenScreen(StoreScreen, {.activity = std::move(activity)});
 }
 
 void LobbyToolBar::OnBuyMoney() {
@@ -509,11 +471,11 @@ void LobbyToolBar::OnBuyMoney() {
 }
 
 void LobbyToolBar::OnBuyEnergy() {
-    if (OnCheckStoreOpen()) BuyEnergyPopupUIControl::ShowPanel();
+    if (OnCheckStoreOpen()) OpenScreen(BuyEnergyScreen);
 }
 
 void LobbyToolBar::OnBuyBP() {
-    if (OnCheckStoreOpen()) BuyEnergyPopupUIControl::ShowBPPanel();
+    if (OnCheckStoreOpen()) OpenScreen(BuyBattlePointsScreen);
 }
 
 bool LobbyToolBar::OnCheckStoreOpen() {
@@ -568,7 +530,7 @@ void LobbyToolBar::ProcessCustomStoreADOnLobby() {
     // Each product is reported, then the panel opens with them.
     for (const auto& id : ids)
         store->ShowProductAD(id, nullptr);
-    CustomStoreADUIControl::ShowPanel(ids);
+    OpenScreen(CustomStoreADScreen, {.products = ids});
 }
 
 void LobbyToolBar::ProcessCustomStoreAD() {
@@ -587,7 +549,7 @@ void LobbyToolBar::ProcessCustomStoreAD() {
         const auto ids = rightNow->second;
         map.erase(rightNow);
         // The panel opens with the products first, then each is reported.
-        CustomStoreADUIControl::ShowPanel(ids);
+        OpenScreen(CustomStoreADScreen, {.products = ids});
         for (const auto& id : ids)
             store->ShowProductAD(id, nullptr);
     }
@@ -603,7 +565,7 @@ void LobbyToolBar::ProcessDeferredStoreAD() {
     needShowAD = false;
     dontShowAD = true;
     Game::CustomStoreManager* store = GiftStoreOfBar();
-    if (store && store->_NetCustomStore) StoreADUIControl::ShowPanel();
+    if (store && store->_NetCustomStore) OpenScreen(StoreADScreen);
 }
 
 void LobbyToolBar::InstallItemLinks(ClientServices& services) {

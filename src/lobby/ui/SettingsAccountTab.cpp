@@ -8,13 +8,9 @@
 #include "account/SocialControl.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/BindAccountPanel.h"
-#include "account/ui/ContractUIControl.h"
-#include "account/ui/JapLawsPanel.h"
-#include "account/ui/LogoutPanel.h"
-#include "account/ui/PendrixCustomServicePanel.h"
-#include "activities/ui/SerialNumberUIControl.h"
+#include "activities/data/Screens.h"
 #include "content/Languages.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
@@ -38,7 +34,7 @@
 #include "shops/data/NewStoreStaticData.h"
 #include "social/SocialAccountLink.h"
 #include "social/data/HeadPicStaticData.h"
-#include "social/ui/HeadPicPanel.h"
+#include "social/data/Screens.h"
 #include "stage/ShowPanel.h"
 
 namespace Game {
@@ -205,12 +201,9 @@ void SettingsUIControl::OnHeadPicChange() {
 }
 
 void SettingsUIControl::OnHeadPicSetting() {
-    HeadPicPanel::Open(PanelCanvas::Main, [self = Self()](HeadPicPanel& picker) {
-        picker.onHeadPicChange = [self] {
-            if (SettingsUIControl* panel = self.Get()) panel->OnHeadPicChange();
-        };
-        picker.SetData();
-    });
+    OpenScreen(HeadPicScreen, {.onChange = [self = Self()] {
+                   if (SettingsUIControl* panel = self.Get()) panel->OnHeadPicChange();
+               }});
 }
 
 // ---- the rename ----
@@ -279,7 +272,7 @@ void SettingsUIControl::OnAchievement() {
 void SettingsUIControl::OnBindAccount() {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
                                    LocalizationText::Get("UI_Account_BindWarning"),
-                                   [](MessageBoxControl::eMessageBoxResult) { BindAccountPanel::ShowPanel(); });
+                                   [](MessageBoxControl::eMessageBoxResult) { OpenScreen(BindAccountScreen); });
 }
 
 void SettingsUIControl::OnRemoveAccount() {
@@ -287,7 +280,7 @@ void SettingsUIControl::OnRemoveAccount() {
 }
 
 void SettingsUIControl::OnLogout() {
-    LogoutPanel::ShowPanel();
+    OpenScreen(LogoutScreen);
 }
 
 void SettingsUIControl::OnChangeLanguage() {
@@ -295,15 +288,15 @@ void SettingsUIControl::OnChangeLanguage() {
 }
 
 void SettingsUIControl::OnSerialNumber() {
-    if (AccountTabSwitchOn(VersionControlManager::SerialNumberVerID)) SerialNumberUIControl::ShowPanel();
+    if (AccountTabSwitchOn(VersionControlManager::SerialNumberVerID)) OpenScreen(SerialNumberScreen);
 }
 
 void SettingsUIControl::OnContractUI() {
-    ContractUIControl::ShowPanel();
+    OpenScreen(ContractScreen);
 }
 
 void SettingsUIControl::OnJapLawPanel(int index) {
-    JapLawsPanel::ShowPanel(index, [] {});
+    OpenScreen(JapLawsScreen, {.page = index});
 }
 
 void SettingsUIControl::OnCustomerService() {
@@ -311,7 +304,7 @@ void SettingsUIControl::OnCustomerService() {
 }
 
 void SettingsUIControl::OnPendrixCustomService() {
-    PendrixCustomServicePanel::ShowPanel();
+    OpenScreen(PendrixCustomServiceScreen);
 }
 
 void SettingsUIControl::OnFBFanGroup() {

@@ -4,7 +4,7 @@
 
 #include "account/OvikLocalNotification.h"
 #include "account/data/AccountData.h"
-#include "account/ui/PendrixContractPanel.h"
+#include "account/data/ContractDate.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/CustomSetting.h"
@@ -15,9 +15,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ShowObject.h"
-#include "devtools/ui/DebugInfoUI.h"
-#include "devtools/ui/GmCmdUIControl.h"
-#include "devtools/ui/PrintLogUIControl.h"
+#include "devtools/data/Screens.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -453,10 +451,9 @@ void SettingsUIControl::OnLocalNotification() {
     const bool on = IsOn(LocalNotificationToggle);
     if (!on) OvikLocalNotification::cancelAllNotifications();
     if (MiscSetting::Instance().GameArea != GameArea::Korea) return;
-    MessageBoxControl::ShowMessage(
-        LocalizationText::Get("UI_MsgBox_Msg"),
-        on ? LocalizationText::GetFormat("UI_Setting_PushOn", PendrixContractPanel::SaveDateString())
-           : LocalizationText::Get("UI_Setting_PushOff"));
+    MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"),
+                                   on ? LocalizationText::GetFormat("UI_Setting_PushOn", ContractSaveDateString())
+                                      : LocalizationText::Get("UI_Setting_PushOff"));
 }
 
 void SettingsUIControl::OnMarquee() {
@@ -466,29 +463,19 @@ void SettingsUIControl::OnMarquee() {
 }
 
 void SettingsUIControl::OnFPS() {
-    if (IsOn(FPSToggle))
-        DebugInfoUI::Show();
-    else
-        DebugInfoUI::Hide();
+    OpenScreen(DebugInfoScreen, {.shown = IsOn(FPSToggle)});
 }
 
 void SettingsUIControl::OnMemory() {
-    if (IsOn(MemoryToggle))
-        DebugInfoUI::Show();
-    else
-        DebugInfoUI::Hide();
+    OpenScreen(DebugInfoScreen, {.shown = IsOn(MemoryToggle)});
 }
 
 void SettingsUIControl::OnLoadingLog() {
-    if (IsOn(LoadingLogToggle)) {
-        if (PrintLogUIControl* log = PrintLogUIControl::LiveOrNew()) log->Show();
-    } else if (PrintLogUIControl* log = PrintLogUIControl::Live()) {
-        log->Hide();
-    }
+    OpenScreen(PrintLogScreen, {.shown = IsOn(LoadingLogToggle)});
 }
 
 void SettingsUIControl::OnGmCmdUI(bool isOn) {
-    if (isOn) GmCmdUIControl::ShowPanel();
+    if (isOn) OpenScreen(GmCmdScreen);
 }
 
 ENG_RECORD_DEFINE(SettingsUIControl, ENG_LISTED_FIELDS(GC_SETTINGS_UI_CONTROL_FIELDS))

@@ -41,4 +41,7 @@ struct TeamChoiceArgs {
 };
 inline constexpr ScreenKey<TeamChoiceArgs> TeamChoiceScreen{"progression.TeamChoice"};
 
+// The team screen on its team-setting form (no stage), pushed on the lobby history.
+inline constexpr ScreenKey<NoScreenArgs> EnterSceneScreen{"progression.EnterScene"};
+
 } // namespace Game

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "progression/data/SceneCostView.h"
@@ -100,6 +101,12 @@ void RegisterProgressionScreens(ClientServices& services) {
     registry.Register<AllStageUIControl>();
     registry.Register<GetSourceUI>();
     registry.Register<GetSourceItem>();
+    router.Register(EnterSceneScreen, [](const NoScreenArgs&) {
+        EnterSceneUIControl::Open(PanelCanvas::Main, [](EnterSceneUIControl& team) {
+            team.SetTeamReset();
+            ClientServices::Current().Get<LobbyLinks>().ShowPanel(team.gameObject(), true);
+        });
+    });
 }
 
 } // namespace Game

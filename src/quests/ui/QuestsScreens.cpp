@@ -2,6 +2,9 @@
 
 #include "core/ClientServices.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "quests/data/Screens.h"
+#include "quests/ui/NewQuestPanel.h"
+#include "quests/ui/QuestPanel.h"
 #include "quests/ui/TeachingUIControl.h"
 
 namespace Game {
@@ -10,8 +13,17 @@ void RegisterQuestsComponents() {
     eng::ComponentRegistry::Instance().Register<TeachingUIControl>();
 }
 
-void RegisterQuestsScreens(ClientServices&) {
+void RegisterQuestsScreens(ClientServices& services) {
     RegisterQuestsComponents();
+    ScreenRouter& router = services.Get<ScreenRouter>();
+    router.Register(NewQuestScreen, [](const NoScreenArgs&) { NewQuestPanel::ShowPanel([](NewQuestPanel*) {}); });
+    router.Register(QuestScreen, [](const QuestArgs& args) {
+        QuestPanel::ShowPanel([drama = args.drama, onShown = args.onShown](QuestPanel* panel) {
+            if (!panel) return;
+            if (onShown) onShown();
+            if (drama) panel->OnDramaQuest();
+        });
+    });
 }
 
 } // namespace Game

@@ -28,4 +28,10 @@ struct RoleListArgs {
 };
 inline constexpr ScreenKey<RoleListArgs> RoleListScreen{"roles.RoleList"};
 
+// The role screen loaded without being shown; with runeRemind its rune reminder is refreshed once it is there.
+struct RoleRefreshArgs {
+    bool runeRemind = false;
+};
+inline constexpr ScreenKey<RoleRefreshArgs> RoleRefreshScreen{"roles.RoleRefresh"};
+
 } // namespace Game

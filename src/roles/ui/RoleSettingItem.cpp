@@ -25,7 +25,7 @@
 #include "pets/data/PetClassRefrenceStaticData.h"
 #include "pets/data/PetData.h"
 #include "pets/data/PetStaticData.h"
-#include "social/FriendManager.h"
+#include "social/data/SocialLinks.h"
 
 namespace Game {
 
@@ -99,8 +99,8 @@ void RoleSettingItem::SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingU
         if (lender && !lender->Name.empty())
             if (const auto* colours = NameText->gameObject().GetComponent<CustomColor>();
                 colours && colours->ColorList.size() >= 2) {
-                const FriendManager* friends = FriendManager::Current();
-                const bool isFriend = friends && lender->_id && friends->IsFriend(*lender->_id);
+                AccountManager* account = Model();
+                const bool isFriend = account && lender->_id && Need<SocialLinks>().IsFriend(*account, *lender->_id);
                 NameText->color = colours->ColorList[isFriend ? 0 : 1];
             }
     }

@@ -19,6 +19,7 @@
 #include "roles/StarManager.h"
 #include "roles/ui/PlayerInfoPanel.h"
 #include "roles/ui/RoleScreenParts.h"
+#include "runes/data/Screens.h"
 #include "stage/StageEntry.h"
 
 namespace Game {
@@ -413,15 +414,15 @@ void RoleUIControl::OnRuneClick(bool isOn) {
     RefreshLayout();
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) return;
-    canvas->ShowPanelAsync<Game::RuneUIPanel>(Game::RuneUIPanel::Name, [self = Self()](Game::RuneUIPanel* page) {
-        RoleUIControl* screen = self.Get();
-        if (!screen || !page) return;
-        if (!screen->RuneUIPanel) page->onChangeRole = screen->RoleSwitch();
-        screen->RuneUIPanel.Reset(page);
-        page->SetData(screen->NowRoleData()->StaticID);
-        screen->Attach(page->gameObject());
-        screen->KeepIfCurrent(*page, Mode::Rune);
-    });
+    OpenScreen(RuneScreen, {.onShown = [self = Self()](RoleRunePage& page, eng::Component& panel) {
+                   RoleUIControl* screen = self.Get();
+                   if (!screen) return;
+                   if (!screen->RuneUIPanel) page.SetRoleSwitch(screen->RoleSwitch());
+                   screen->RuneUIPanel.Reset(&panel);
+                   page.ShowRole(screen->NowRoleData()->StaticID);
+                   screen->Attach(panel.gameObject());
+                   screen->KeepIfCurrent(panel, Mode::Rune);
+               }});
 }
 
 void RoleUIControl::OnClickStar(bool isOn) {

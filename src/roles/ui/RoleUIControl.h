@@ -16,7 +16,6 @@
 #include "roles/ui/RoleTrainingPanel.h"
 #include "roles/ui/skills/SkillEquipSetUIControl.h"
 #include "roles/ui/stars/StarUIControl.h"
-#include "runes/ui/RuneUIPanel.h"
 
 namespace Game {
 
@@ -57,7 +56,7 @@ public:
     eng::Ref<Game::RoleTrainingPanel> RoleTrainingPanel;
     eng::Ref<Game::EquipmentPanel> EquipmentPanel;
     eng::Ref<SkillEquipSetUIControl> SkillPanel;
-    eng::Ref<Game::RuneUIPanel> RuneUIPanel;
+    eng::Ref<eng::Component> RuneUIPanel; // the rune page (runes' RoleRunePage)
     eng::Ref<RoleFashionUIControl> FashionPanel;
     eng::Ref<Game::StarUIControl> StarUIControl;
     eng::Ref<Game::RolePreviewPanel> RolePreviewPanel;

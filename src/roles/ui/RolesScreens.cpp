@@ -58,6 +58,11 @@ void RegisterRolesScreens(ClientServices& services) {
             if (args.switchPage) roles->SetMode(mode);
         });
     });
+    router.Register(RoleRefreshScreen, [](const RoleRefreshArgs& args) {
+        RoleUIControl::GetPanel([runeRemind = args.runeRemind](RoleUIControl* roles) {
+            if (roles && runeRemind) roles->RefreshRemind_Rune();
+        });
+    });
     router.Register(RoleListScreen, [](const RoleListArgs& args) {
         RoleSelectUIControl::ShowPanel([done = args.onFinished](RoleSelectUIControl*) {
             if (done) done();

@@ -27,7 +27,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "presentation/EffectControl.h"
-#include "roles/ui/RoleUIControl.h"
+#include "roles/data/Screens.h"
 #include "runes/RuneManager.h"
 #include "runes/data/RuneBasicStaticData.h"
 #include "runes/data/RuneData.h"
@@ -61,7 +61,7 @@ void WithRuneScreen(std::function<void(RuneUIPanel&)> then) {
 }
 
 void TouchRoleScreen() {
-    if (CanvasControl::Instance()) RoleUIControl::GetPanel([](RoleUIControl*) {});
+    if (CanvasControl::Instance()) OpenScreen(RoleRefreshScreen, {});
 }
 
 // The difference text of a compared value: "0.#" for percentages, the plain number otherwise.

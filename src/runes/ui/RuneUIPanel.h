@@ -8,6 +8,7 @@
 #include "core/ui/PanelKit.h"
 #include "engine/audio/AudioSource.h"
 #include "runes/RuneScreenRules.h"
+#include "runes/data/Screens.h"
 #include "runes/ui/RuneInfoUI.h"
 #include "runes/ui/RuneItem.h"
 #include "runes/ui/RuneUpgradePanel.h"
@@ -24,7 +25,7 @@ class RoleData;
 // right rune info panel comparing a free rune with the worn one; and the operation modes: Normal, BatchSell (pick
 // unlocked runes, sell them at once) and AddExp (pick materials for a rune's level-up). The role screen hosts it
 // as its rune page. Main thread only.
-class RuneUIPanel final : public Panel<RuneUIPanel> {
+class RuneUIPanel final : public Panel<RuneUIPanel>, public RoleRunePage {
 public:
     using eSortType = rune_screen::SortType;
     using eOperationMode = RuneInfoUI::eOperationMode;
@@ -99,6 +100,12 @@ public:
     // ---- the screen ----
     // Shows the role of that id; an id the account does not own changes nothing.
     void SetData(const std::string& roleId);
+    void SetRoleSwitch(std::function<void(std::shared_ptr<RoleData>)> onChange) override {
+        onChangeRole = std::move(onChange);
+    }
+    void ShowRole(const std::string& roleId) override {
+        SetData(roleId);
+    }
     void OnChangeRole(const std::string& roleId);
     void RefreshUI();
     void PlayEquipSound();

@@ -15,6 +15,7 @@
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/widgets/ItemGridListUIControl.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/ItemScreenServices.h"
@@ -24,7 +25,7 @@
 #include "items/data/Screens.h"
 #include "pets/AccountBuffManager.h"
 #include "pets/PetFateManager.h"
-#include "roles/ui/RoleUIControl.h"
+#include "roles/data/Screens.h"
 #include "runes/data/RuneData.h"
 #include "runes/data/RuneLevelGroupStaticData.h"
 #include "runes/ui/RuneSellPanel.h"
@@ -348,10 +349,7 @@ void RuneUIPanel::OnAutoEquip() {
         RuneUIPanel* screen = self.Get();
         if (!screen || !ok) return;
         screen->RefreshUI();
-        if (CanvasControl::Instance())
-            RoleUIControl::GetPanel([](RoleUIControl* roles) {
-                if (roles) roles->RefreshRemind_Rune();
-            });
+        if (CanvasControl::Instance()) OpenScreen(RoleRefreshScreen, {.runeRemind = true});
         ShowFightChange(roleId, fightBefore);
     });
 }

@@ -54,5 +54,24 @@ struct NewRoleShowArgs {
     std::vector<std::shared_ptr<ItemData>> roles;
 };
 inline constexpr ScreenKey<NewRoleShowArgs> GetNewRoleShowPanelScreen{"shops.GetNewRoleShowPanel"};
+// The store as the lobby's top bar opens it: the dynamic (activity) store with its activity buttons, refreshed and
+// pushed on the lobby history; with an activity, the shop tab left first and that activity's store selected.
+struct StoreArgs {
+    std::shared_ptr<ActivityStaticData> activity;
+};
+inline constexpr ScreenKey<StoreArgs> StoreScreen{"shops.Store"};
+
+// The gift store's advert popup on those products: adverts (nothing while the tutorial overlay is up, the gift store
+// is switched off or no catalogue is held), or with limit the limited products (no such test, no report).
+struct CustomStoreADArgs {
+    std::vector<std::string> products;
+    bool limit = false;
+};
+inline constexpr ScreenKey<CustomStoreADArgs> CustomStoreADScreen{"shops.CustomStoreAD"};
+
+// The daily advert popup. Closed with its not-today toggle on, it stores the game clock's day of the month under
+// StoreADNotTodayKey.
+inline constexpr ScreenKey<NoScreenArgs> StoreADScreen{"shops.StoreAD"};
+inline constexpr const char* StoreADNotTodayKey = "StoreADTime";
 
 } // namespace Game

@@ -5,8 +5,8 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/JapLawsPanel.h"
 #include "content/FileSystem.h"
 #include "content/LocalizationImage.h"
 #include "content/LocalizationText.h"
@@ -334,7 +334,7 @@ void NewStoreUIControl::HideDropList() {
 }
 
 void NewStoreUIControl::OnJapLawsPanel(int inPage) {
-    JapLawsPanel::ShowPanel(inPage, [] {});
+    OpenScreen(JapLawsScreen, {.page = inPage});
 }
 
 void NewStoreUIControl::Register() {

@@ -4,14 +4,17 @@
 #include <utility>
 
 #include "core/ClientServices.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/LobbyLinks.h"
 #include "shops/data/Screens.h"
 #include "shops/ui/BuyEnergyPopupUIControl.h"
+#include "shops/ui/CustomStoreADUIControl.h"
 #include "shops/ui/CustomStoreUIControl.h"
 #include "shops/ui/DropListPanel.h"
 #include "shops/ui/GetNewRoleShowPanel.h"
 #include "shops/ui/LeftBtnUIControl.h"
 #include "shops/ui/NewStoreUIControl.h"
+#include "shops/ui/StoreADUIControl.h"
 #include "shops/ui/StoreUIControl.h"
 
 namespace Game {
@@ -67,6 +70,30 @@ void RegisterShopsScreens(ClientServices& services) {
                     [](const NewRoleShowArgs& args) { GetNewRoleShowPanel::ShowPanel(args.roles, nullptr); });
     // The shop panels' components and the item screens' links to them (ShopsComponents.cpp).
     RegisterShopsComponents(services);
+    router.Register(StoreScreen, [](const StoreArgs& args) {
+        CanvasControl* canvas = CanvasControl::Instance();
+        if (!canvas) return;
+        canvas->ShowPanelAsync<StoreUIControl>(StoreUIControl::Name, [activity = args.activity](StoreUIControl* panel) {
+            LobbyLinks& lobby = ClientServices::Current().Get<LobbyLinks>();
+            if (!lobby.BarUp() || !panel) return;
+            if (activity) panel->OnShopSelect(false);
+            panel->IsDynamicStore = true;
+            panel->ProcessActivityButton();
+            panel->OnShowRefresh();
+            if (activity) {
+                panel->OnActivityStore(activity);
+                panel->ResetToggle(activity);
+            }
+            lobby.ShowPanel(panel->gameObject(), true);
+        });
+    });
+    router.Register(CustomStoreADScreen, [](const CustomStoreADArgs& args) {
+        if (args.limit)
+            CustomStoreADUIControl::ShowLimitPanel(args.products);
+        else
+            CustomStoreADUIControl::ShowPanel(args.products);
+    });
+    router.Register(StoreADScreen, [](const NoScreenArgs&) { StoreADUIControl::ShowPanel(); });
 }
 
 } // namespace Game

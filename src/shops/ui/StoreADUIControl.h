@@ -7,6 +7,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -16,7 +17,7 @@ namespace Game {
 class StoreADUIControl final : public Panel<StoreADUIControl> {
 public:
     static constexpr const char* Name = "UI/Store/New/StoreADUIControl";
-    static constexpr const char* NotTodayKey = "StoreADTime";
+    static constexpr const char* NotTodayKey = StoreADNotTodayKey;
 
 #define GC_STORE_ADUI_CONTROL_FIELDS(F)                                                                                \
     F(eng::Ref<eng::ui::Toggle>, NotTodayToggle)                                                                       \

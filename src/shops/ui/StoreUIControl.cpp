@@ -7,14 +7,12 @@
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/JapLawsPanel.h"
 #include "activities/CostGoldRewardManager.h"
 #include "activities/GrowthPlanManager.h"
 #include "activities/data/ActivityStaticData.h"
-#include "activities/ui/CostGoldRewardPanel.h"
-#include "activities/ui/FirstAddGoldPanel.h"
-#include "activities/ui/GrowthPlanUIPanel.h"
+#include "activities/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
 #include "core/ClientServices.h"
@@ -30,17 +28,12 @@
 #include "events/AddGoldRewardManager_A.h"
 #include "events/AddGoldRewardManager_B.h"
 #include "events/AddGoldRewardManager_C.h"
+#include "events/AddGoldRewardManager_Step.h"
 #include "events/BonusGiftManager.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/NewAccountCostGoldRewardManager.h"
 #include "events/data/BonusGiftRecords.h"
-#include "events/ui/AddGoldRewardPanel_A.h"
-#include "events/ui/AddGoldRewardPanel_B.h"
-#include "events/ui/AddGoldRewardPanel_C.h"
-#include "events/ui/AddGoldReward_StepPanel.h"
-#include "events/ui/BonusGiftPanel.h"
-#include "events/ui/DoubleAddGoldPanel.h"
-#include "events/ui/LittleMaryUIPanel.h"
+#include "events/data/Screens.h"
 #include "guilds/data/GuildLinks.h"
 #include "items/ItemManager.h"
 #include "shops/CustomStoreManager.h"
@@ -441,35 +434,25 @@ void StoreUIControl::OnDropSkillTip() {
     MessageBoxControl::ShowMessage(LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Store_DropTip2"));
 }
 
-static_assert(std::string_view(StoreUIControl::BonusGiftPanelName) == BonusGiftPanel::Name);
-static_assert(std::string_view(StoreUIControl::NewAccountBonusGiftPanelName) == NewAccountBonusGiftPanel::Name);
-
 namespace {
 
 bool SwitchOn(AccountManager* inModel, std::string_view inSwitch) {
     return inModel && inModel->VersionControlManager && inModel->VersionControlManager->IsVersionActive(inSwitch);
 }
 
-// Opens an event panel through the registry and fills it once shown.
-template <class PanelType> void OpenAndFill(const char* inPanel) {
-    StoreControl::ShowRegistered(inPanel, [](eng::Component* shown) {
-        if (auto* panel = shown->gameObject().GetComponent<PanelType>()) panel->SetData();
-    });
-}
-
-// Under the switch: the event's table, then its panel, whatever the answer, filled once shown.
-template <class PanelType, class Manager>
-void QueryTableThenOpen(AccountManager* inModel, Manager* inEvents, std::string_view inSwitch, const char* inPanel) {
+// Under the switch: the event's table, then its panel, whatever the answer (opened by the event folder's key, which
+// fills it once shown).
+template <class Manager>
+void QueryTableThenOpen(AccountManager* inModel, Manager* inEvents, std::string_view inSwitch,
+                        std::function<void()> inOpen) {
     if (!inEvents || !SwitchOn(inModel, inSwitch)) return;
-    inEvents->QueryTable(false, [inPanel](auto) { OpenAndFill<PanelType>(inPanel); });
+    inEvents->QueryTable(false, [inOpen = std::move(inOpen)](auto) { inOpen(); });
 }
 
 } // namespace
 
 void StoreUIControl::OnFirstAddGold() {
-    FirstAddGoldPanel::ShowPanel([](FirstAddGoldPanel* panel) {
-        if (panel) panel->SetData();
-    });
+    OpenScreen(FirstAddGoldScreen, {});
 }
 
 void StoreUIControl::OnBounsGift() {
@@ -478,7 +461,7 @@ void StoreUIControl::OnBounsGift() {
     BonusGiftManager* events = model->BonusGiftManager.get();
     events->QueryTable([events](std::shared_ptr<BonusGiftTable> table) {
         if (!table) return;
-        events->QueryRecord([](std::shared_ptr<BonusGiftRecord>) { OpenAndFill<BonusGiftPanel>(BonusGiftPanelName); });
+        events->QueryRecord([](std::shared_ptr<BonusGiftRecord>) { OpenScreen(BonusGiftScreen); });
     });
 }
 
@@ -488,40 +471,36 @@ void StoreUIControl::OnNewAccountBonusGift() {
     NewAccountBonusGiftManager* events = model->NewAccountBonusGiftManager.get();
     events->QueryTable([events](std::shared_ptr<BonusGiftTable> table) {
         if (!table || !table->CheckTime()) return;
-        events->QueryRecord([](std::shared_ptr<BonusGiftRecord>) {
-            OpenAndFill<NewAccountBonusGiftPanel>(NewAccountBonusGiftPanelName);
-        });
+        events->QueryRecord([](std::shared_ptr<BonusGiftRecord>) { OpenScreen(NewAccountBonusGiftScreen); });
     });
 }
 
 void StoreUIControl::OnDoubleAddGold() {
-    if (SwitchOn(Model(), VersionControlManager::DoubleAddGold))
-        OpenAndFill<DoubleAddGoldPanel>(DoubleAddGoldPanelName);
+    if (SwitchOn(Model(), VersionControlManager::DoubleAddGold)) OpenScreen(DoubleAddGoldScreen);
 }
 
 void StoreUIControl::OnAccumulateAddGold_A() {
     AccountManager* model = Model();
-    QueryTableThenOpen<AddGoldRewardPanel_A>(model, model ? model->AddGoldRewardManager_A.get() : nullptr,
-                                             VersionControlManager::AddGold_A, AddGoldRewardPanelNames[0]);
+    QueryTableThenOpen(model, model ? model->AddGoldRewardManager_A.get() : nullptr, VersionControlManager::AddGold_A,
+                       [] { OpenScreen(AddGoldRewardScreen, {.tier = 0}); });
 }
 
 void StoreUIControl::OnAccumulateAddGold_B() {
     AccountManager* model = Model();
-    QueryTableThenOpen<AddGoldRewardPanel_B>(model, model ? model->AddGoldRewardManager_B.get() : nullptr,
-                                             VersionControlManager::AddGold_B, AddGoldRewardPanelNames[1]);
+    QueryTableThenOpen(model, model ? model->AddGoldRewardManager_B.get() : nullptr, VersionControlManager::AddGold_B,
+                       [] { OpenScreen(AddGoldRewardScreen, {.tier = 1}); });
 }
 
 void StoreUIControl::OnAccumulateAddGold_C() {
     AccountManager* model = Model();
-    QueryTableThenOpen<AddGoldRewardPanel_C>(model, model ? model->AddGoldRewardManager_C.get() : nullptr,
-                                             VersionControlManager::AddGold_C, AddGoldRewardPanelNames[2]);
+    QueryTableThenOpen(model, model ? model->AddGoldRewardManager_C.get() : nullptr, VersionControlManager::AddGold_C,
+                       [] { OpenScreen(AddGoldRewardScreen, {.tier = 2}); });
 }
 
 void StoreUIControl::OnAccumulateAddGold_Step() {
     AccountManager* model = Model();
-    QueryTableThenOpen<AddGoldReward_StepPanel>(model, model ? model->AddGoldRewardManager_Step.get() : nullptr,
-                                                VersionControlManager::AddGoldReward_Step,
-                                                AddGoldReward_StepPanel::Name);
+    QueryTableThenOpen(model, model ? model->AddGoldRewardManager_Step.get() : nullptr,
+                       VersionControlManager::AddGoldReward_Step, [] { OpenScreen(AddGoldRewardStepScreen); });
 }
 
 void StoreUIControl::OnCostGoldReward() {
@@ -529,7 +508,7 @@ void StoreUIControl::OnCostGoldReward() {
     if (!model || !model->AccountData || !model->AccountData->Info || !model->CostGoldRewardManager ||
         !model->NewAccountCostGoldRewardManager)
         return;
-    const auto open = [](auto) { OpenAndFill<CostGoldRewardPanel>(CostGoldRewardPanelName); };
+    const auto open = [](auto) { OpenScreen(CostGoldRewardScreen); };
     const bool lasting = SwitchOn(model, VersionControlManager::CostGoldReward);
     const int days = TimeHelper::DaysSinceCreation(model->AccountData->Info->CreateTime, TimeHelper::NowTime());
     if (days > PublicVariableStaticData::CostGoldRewardDays()) {
@@ -546,15 +525,12 @@ void StoreUIControl::OnGrowthPlan() {
     AccountManager* model = Model();
     if (!SwitchOn(model, VersionControlManager::GrowthPlan) || !model->GrowthPlanManager) return;
     model->GrowthPlanManager->QueryRecord([](bool ok) {
-        if (ok) OpenAndFill<GrowthPlanUIPanel>(GrowthPlanPanelName);
+        if (ok) OpenScreen(GrowthPlanScreen);
     });
 }
 
 void StoreUIControl::OnLittleMary() {
-    if (SwitchOn(Model(), VersionControlManager::LittleMaryVersionID_1))
-        LittleMaryUIPanel::ShowPanel([](LittleMaryUIPanel* panel) {
-            if (panel) panel->SetData();
-        });
+    if (SwitchOn(Model(), VersionControlManager::LittleMaryVersionID_1)) OpenScreen(LittleMaryScreen);
 }
 
 void StoreUIControl::OnExchangeCardButton() {
@@ -564,7 +540,7 @@ void StoreUIControl::OnExchangeCardButton() {
 }
 
 void StoreUIControl::OnShowJapLaws(int inPage) {
-    JapLawsPanel::ShowPanel(inPage, [] {});
+    OpenScreen(JapLawsScreen, {.page = inPage});
 }
 
 void StoreUIControl::Update() {

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ui/ScreenRouter.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace Game {
+
+class AccountInfo;
 
 // The social screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallSocial.
@@ -36,5 +43,32 @@ struct PlayerCardArgs {
     std::optional<std::string> dbId;
 };
 inline constexpr ScreenKey<PlayerCardArgs> PlayerCardScreen{"social.PlayerCard"};
+
+// The leaderboards and the friends screen, pushed on the lobby history.
+inline constexpr ScreenKey<NoScreenArgs> RankingScreen{"social.Ranking"};
+inline constexpr ScreenKey<NoScreenArgs> FriendScreen{"social.Friend"};
+
+// The account summary widget on a cell (name, level, last login, head picture and frame): the summary is shown
+// and kept when the cell holds the widget, nothing otherwise.
+struct AccountInfoArgs {
+    eng::GameObject* cell = nullptr;
+    std::shared_ptr<AccountInfo> info;
+};
+inline constexpr ScreenKey<AccountInfoArgs> AccountInfoScreen{"social.AccountInfo"};
+
+// The head picture choice; onChange runs once the player changed the picture.
+struct HeadPicArgs {
+    std::function<void()> onChange;
+};
+inline constexpr ScreenKey<HeadPicArgs> HeadPicScreen{"social.HeadPic"};
+
+// The mailbox, refreshed, shown and pushed on the lobby history, on its mail information.
+inline constexpr ScreenKey<NoScreenArgs> MailScreen{"social.Mail"};
+
+// The chat panel on the top canvas.
+inline constexpr ScreenKey<NoScreenArgs> ChatScreen{"social.Chat"};
+
+// The announcement board's not-today record: today's day number, stored when it is refused.
+inline constexpr const char* AnnounceNotTodayKey = "AnnonuceDays";
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include "core/ui/PanelKit.h"
 #include "core/ui/WebViewObject.h"
 #include "engine/device/WebView.h"
+#include "social/data/Screens.h"
 
 namespace Game {
 
@@ -15,7 +16,7 @@ namespace Game {
 class AnnounceUIPanel final : public Panel<AnnounceUIPanel> {
 public:
     static constexpr const char* Name = "UI/Announce/AnnounceUIPanel";
-    static constexpr const char* NotTodayKey = "AnnonuceDays";
+    static constexpr const char* NotTodayKey = AnnounceNotTodayKey;
 
 #define GC_ANNOUNCE_UI_PANEL_FIELDS(F)                                                                                 \
     F(eng::Ref<eng::ui::Toggle>, NotTodayToggle)                                                                       \

@@ -6,7 +6,7 @@
 #include "account/data/AccountData.h"
 #include "activities/ActivityManager.h"
 #include "activities/data/ActivityStaticData.h"
-#include "activities/ui/LimitedTimeActivityPanel.h"
+#include "activities/data/Screens.h"
 #include "challenges/data/Screens.h"
 #include "content/LocalizationImage.h"
 #include "core/ClientServices.h"
@@ -15,7 +15,7 @@
 #include "core/widgets/WidgetServices.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Listen.h"
-#include "events/ui/BattlePassUIControl.h"
+#include "events/data/Screens.h"
 #include "guilds/data/GuildLinks.h"
 #include "progression/data/Screens.h"
 #include "quests/QuestManager.h"
@@ -148,7 +148,7 @@ void BannerUIControl::OnTeleport() {
         ConnectionUI::Show(kBattlePassFlag);
         quests->QuerryBattlePassData([] {
             ConnectionUI::Hide(kBattlePassFlag);
-            BattlePassUIControl::ShowPanel([](BattlePassUIControl*) {});
+            OpenScreen(BattlePassScreen);
         });
         return;
     }
@@ -164,7 +164,7 @@ void BannerUIControl::OpenEvent() const {
         if (!activities || !activities->PlayerPVETotalPoint) return;
     }
     OpenScreen(AllStagesScreen);
-    LimitedTimeActivityPanel::ShowPanel(activity, nullptr);
+    OpenScreen(LimitedTimeActivityScreen, {.activity = activity});
 }
 
 ENG_RECORD_DEFINE(BannerUIControl, ENG_FIELD(BannerBar), ENG_FIELD(BannerSelectBar), ENG_FIELD(CarouselTimes),

@@ -18,7 +18,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Services.h"
 #include "engine/input/Input.h"
-#include "events/ui/BattlePassUIControl.h"
+#include "events/data/Screens.h"
 #include "guilds/data/GuildActivityQuestStaticData.h"
 #include "guilds/data/GuildData.h"
 #include "guilds/data/GuildLinks.h"
@@ -296,7 +296,7 @@ void ChatItem::OnTelePortToBattlePass() {
     ConnectionUI::Show(kChatBattlePassFlag);
     quests->QuerryBattlePassData([] {
         ConnectionUI::Hide(kChatBattlePassFlag);
-        BattlePassUIControl::ShowPanel(nullptr);
+        OpenScreen(BattlePassScreen);
     });
 }
 

@@ -11,8 +11,8 @@
 #include "account/data/AccountInfoList.h"
 #include "account/data/FBInviteData.h"
 #include "account/data/LoginInfo.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/FBInviteRewardObject.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"
@@ -177,11 +177,11 @@ void FriendUIControl::FriendListDisplayItem(eng::GameObject& cell, int index) {
 }
 
 void FriendUIControl::InviteRewardListDisplayItem(eng::GameObject& cell, int index) {
-    auto* row = cell.GetComponent<FBInviteRewardObject>();
     const auto& rows = FBInviteRewardStaticData::StaticDataList();
-    if (!row || index < 0 || index >= static_cast<int>(rows.size())) return;
-    row->SetStaticData(rows[static_cast<std::size_t>(index)]);
-    row->onClick = Bind(&FriendUIControl::OnGetInviteReward);
+    if (index < 0 || index >= static_cast<int>(rows.size())) return;
+    OpenScreen(FBInviteRewardScreen, {.cell = &cell,
+                                      .step = rows[static_cast<std::size_t>(index)],
+                                      .onClick = Bind(&FriendUIControl::OnGetInviteReward)});
 }
 
 void FriendUIControl::OnGetInviteReward(std::shared_ptr<FBInviteRewardStaticData> inRow) {

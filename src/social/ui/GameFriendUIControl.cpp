@@ -8,8 +8,8 @@
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/FBInviteData.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/FBInviteRewardObject.h"
 #include "content/LocalizationText.h"
 #include "core/TimeHelper.h"
 #include "core/VersionControlManager.h"
@@ -392,11 +392,11 @@ void GameFriendUIControl::DisplayReward(eng::GameObject& cell, int index) {
 }
 
 void GameFriendUIControl::DisplayFBReward(eng::GameObject& cell, int index) {
-    auto* row = cell.GetComponent<FBInviteRewardObject>();
     const auto& rows = FBInviteRewardStaticData::StaticDataList();
-    if (!row || index < 0 || index >= static_cast<int>(rows.size())) return;
-    row->SetStaticData(rows[static_cast<std::size_t>(index)]);
-    row->onClick = Bind(&GameFriendUIControl::OnGetInviteReward);
+    if (index < 0 || index >= static_cast<int>(rows.size())) return;
+    OpenScreen(FBInviteRewardScreen, {.cell = &cell,
+                                      .step = rows[static_cast<std::size_t>(index)],
+                                      .onClick = Bind(&GameFriendUIControl::OnGetInviteReward)});
 }
 
 // ---- actions ----

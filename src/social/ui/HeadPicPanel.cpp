@@ -6,11 +6,9 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
-#include "items/ItemIconControl.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemStaticData.h"
-#include "runes/ui/GemUpgradePanel.h"
-#include "runes/ui/PetForgingPanel.h"
+#include "runes/data/Screens.h"
 #include "social/data/HeadPicStaticData.h"
 #include "social/ui/HeadPicItem.h"
 
@@ -131,26 +129,13 @@ void HeadPicPanel::OnOk() {
         account->SetHeadPic(_NowSelectID, Bind(&HeadPicPanel::OnHeadPicSet));
         return;
     }
-    PetForgingPanel::_ItemExchangeFormulaID.clear();
     const auto picture = HeadPicStaticData::GetStaticData(_NowSelectID);
-    const std::string icon = picture ? picture->IconFullName() : std::string();
-    const std::string roleId = _NowSelectRoleID;
-    const std::string petId = _NowSelectPetID;
-    Hide();
-    PetForgingPanel::GetPanel([icon, roleId, petId](PetForgingPanel* screen) {
-        if (!screen) return;
-        if (Game::GemUpgradePanel* gems = screen->GemUpgradePanel.Get()) {
-            if (ItemIconControl* frame = gems->HeadFrame.Get()) {
-                if (frame->Icon) ItemIconControl::GetIconSrpite(icon, frame->Icon.Get());
-                frame->gameObject().SetActive(true);
-            }
-            gems->SetRoleEquip(roleId, petId);
-            gems->SetQualityTab(true);
-            gems->OnMakeRoleFragment();
-        }
-        if (screen->OKButton) screen->OKButton->SetActive(true);
-        if (screen->CostMoneyObject) screen->CostMoneyObject->SetActive(true);
-    });
+    OpenScreen(ForgingHeadPicScreen, {.icon = picture ? picture->IconFullName() : std::string(),
+                                      .roleId = _NowSelectRoleID,
+                                      .petId = _NowSelectPetID,
+                                      .beforeOpen = [self = Self()] {
+                                          if (HeadPicPanel* picker = self.Get()) picker->Hide();
+                                      }});
 }
 
 } // namespace Game

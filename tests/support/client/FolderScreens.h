@@ -1,9 +1,11 @@
 #pragma once
 
+#include "account/AccountInstall.h"
 #include "activities/ActivitiesInstall.h"
 #include "challenges/ChallengesInstall.h"
 #include "core/ClientServices.h"
 #include "core/ui/ScreenRouter.h"
+#include "devtools/DevtoolsInstall.h"
 #include "events/EventsInstall.h"
 #include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
@@ -35,6 +37,8 @@ inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::RegisterSocialScreens(services);
     Game::RegisterEventsScreens(services);
     Game::RegisterQuestsScreens(services);
+    Game::RegisterAccountScreens(services);
+    Game::RegisterDevtoolsScreens(services);
 }
 
 } // namespace gc_test
