@@ -11,7 +11,7 @@
 #include "account/data/FBShareData.h"
 #include "account/ui/FBInviteRewardObject.h"
 #include "account/ui/FBSharePanel.h"
-#include "account/ui/ScreenshotShareControl.h"
+#include "account/ui/widgets/ScreenshotShareControl.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"

@@ -21,7 +21,7 @@
 #include "equipment/data/EquipsetStaticData.h"
 #include "equipment/ui/EquipmentInfo.h"
 #include "equipment/ui/EquipmentItem.h"
-#include "equipment/ui/ExclusiveItem.h"
+#include "equipment/ui/widgets/ExclusiveItem.h"
 #include "items/data/ItemData.h"
 #include "runes/GemManager.h"
 #include "runes/ui/widgets/GemAttrItem.h"

@@ -10,9 +10,9 @@
 #include "items/ItemWidgetLinks.h"
 #include "items/data/DropMainStaticData.h"
 #include "items/data/DropManagerStaticData.h"
-#include "items/ui/DropDKPItem.h"
 #include "items/ui/DropInfoControl.h"
 #include "items/ui/DropUIItem.h"
+#include "items/ui/widgets/DropDKPItem.h"
 #include "support/client/FakeWidgetServices.h"
 
 namespace icon_test {

@@ -20,7 +20,7 @@
 #include "items/data/ExtraDropRateData.h"
 #include "items/data/ExtraDropRateStaticData.h"
 #include "items/data/ItemStaticData.h"
-#include "items/ui/ExtraDropCountUI.h"
+#include "items/ui/widgets/ExtraDropCountUI.h"
 #include "progression/ProgressionInstall.h"
 #include "progression/data/SceneStaticData.h"
 #include "support/EngineTest.h"

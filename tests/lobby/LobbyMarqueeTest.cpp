@@ -21,8 +21,8 @@
 #include "lobby/ui/SettingsUIControl.h"
 #include "shops/data/NewStoreStaticData.h"
 #include "social/ChatManager.h"
-#include "social/ui/MarqueeUIBottom.h"
-#include "social/ui/MarqueeUIControl.h"
+#include "social/ui/widgets/MarqueeUIBottom.h"
+#include "social/ui/widgets/MarqueeUIControl.h"
 #include "support/client/LobbyTest.h"
 
 namespace {

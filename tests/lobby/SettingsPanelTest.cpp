@@ -20,7 +20,7 @@
 #include "lobby/ui/SettingsUIControl.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/ui/map/StarConditionControl.h"
+#include "progression/ui/widgets/StarConditionControl.h"
 #include "quests/ui/TeachingUIPanel.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LoadLevelInfo.h"

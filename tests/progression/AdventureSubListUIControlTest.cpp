@@ -29,7 +29,7 @@
 #include "progression/ui/AdventureSubListUIControl.h"
 #include "progression/ui/map/AdventureSubListObject.h"
 #include "progression/ui/map/SceneClassStarRewardInfo.h"
-#include "progression/ui/map/StarConditionControl.h"
+#include "progression/ui/widgets/StarConditionControl.h"
 #include "stage/LoadLevelInfo.h"
 #include "support/LocalServerSession.h"
 #include "support/client/FakeConfirm.h"

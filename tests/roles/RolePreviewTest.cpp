@@ -13,7 +13,7 @@
 #include "core/ui/UiAssetLoader.h"
 #include "engine/math/Color.h"
 #include "engine/ui/UIObjects.h"
-#include "equipment/ui/ExclusiveItem.h"
+#include "equipment/ui/widgets/ExclusiveItem.h"
 #include "items/ItemsInstall.h"
 #include "roles/RoleManager.h"
 #include "roles/ui/RoleImagePreviewPanel.h"

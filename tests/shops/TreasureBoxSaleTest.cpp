@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "items/ItemManager.h"
 #include "items/data/CreateItemResult.h"
-#include "items/ui/DropDKPItem.h"
+#include "items/ui/widgets/DropDKPItem.h"
 #include "items/ui/widgets/ItemListUIControl.h"
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"

@@ -18,7 +18,7 @@
 #include "social/data/ChatData.h"
 #include "social/ui/ChatItem.h"
 #include "social/ui/ChatItemGroup.h"
-#include "social/ui/MarqueeUIBottom.h"
+#include "social/ui/widgets/MarqueeUIBottom.h"
 
 namespace Game {
 

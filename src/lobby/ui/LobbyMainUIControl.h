@@ -9,10 +9,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/DateTime.h"
 #include "engine/routine/Routine.h"
-#include "items/ui/ExtraDropCountUI.h"
+#include "items/ui/widgets/ExtraDropCountUI.h"
 #include "pets/PetPuppetControl.h"
-#include "social/ui/MarqueeUIBottom.h"
-#include "social/ui/MarqueeUIControl.h"
+#include "social/ui/widgets/MarqueeUIBottom.h"
+#include "social/ui/widgets/MarqueeUIControl.h"
 
 namespace Game {
 

@@ -16,7 +16,7 @@
 #include "lobby/ui/LobbyMainUIControl.h"
 #include "shops/data/NewStoreStaticData.h"
 #include "social/ChatManager.h"
-#include "social/ui/PlayerText.h"
+#include "social/ui/widgets/PlayerText.h"
 
 namespace Game {
 

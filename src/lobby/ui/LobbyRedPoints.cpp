@@ -49,7 +49,7 @@
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "items/ui/ExtraDropCountUI.h"
+#include "items/ui/widgets/ExtraDropCountUI.h"
 #include "lobby/ui/LobbyMainUIControl.h"
 #include "lobby/ui/LobbyToolBar.h"
 #include "shops/CustomStoreManager.h"

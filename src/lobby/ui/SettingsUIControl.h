@@ -6,7 +6,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "engine/ui/Slider.h"
-#include "progression/ui/map/StarConditionControl.h"
+#include "progression/ui/widgets/StarConditionControl.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "progression/ui/map/StarConditionControl.h"
+#include "progression/ui/widgets/StarConditionControl.h"
 
 namespace Game {
 

@@ -23,12 +23,12 @@
 #include "progression/ui/hub/GetSourceUI.h"
 #include "progression/ui/map/AdventureSubListObject.h"
 #include "progression/ui/map/StageObject.h"
-#include "progression/ui/map/StarConditionControl.h"
 #include "progression/ui/team/EnterSceneSelectRolePetControl.h"
 #include "progression/ui/team/EnterSceneUIControl.h"
 #include "progression/ui/team/SceneCostUIControl.h"
 #include "progression/ui/towers/UnlimitedTowerLayer.h"
 #include "progression/ui/towers/UnlimitedTowerPanel.h"
+#include "progression/ui/widgets/StarConditionControl.h"
 
 namespace Game {
 

@@ -13,7 +13,7 @@
 #include "core/ui/Panel.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "equipment/data/EquipClassStaticData.h"
-#include "equipment/ui/ExclusiveItem.h"
+#include "equipment/ui/widgets/ExclusiveItem.h"
 #include "roles/RoleAttrFormat.h"
 #include "roles/ui/RoleAttrRows.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "account/ui/ScreenshotShareControl.h"
+#include "account/ui/widgets/ScreenshotShareControl.h"
 #include "core/ui/PanelKit.h"
 #include "core/widgets/DragRotationControl.h"
 #include "core/widgets/IconStarControl.h"

@@ -12,7 +12,7 @@
 #include "core/ui/ShowObject.h"
 #include "engine/assets/BindByPath.h"
 #include "equipment/data/EquipClassStaticData.h"
-#include "equipment/ui/ExclusiveItem.h"
+#include "equipment/ui/widgets/ExclusiveItem.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"

@@ -18,7 +18,7 @@
 #include "items/ItemManager.h"
 #include "items/data/DropManagerStaticData.h"
 #include "items/data/ItemStaticData.h"
-#include "items/ui/DropDKPItem.h"
+#include "items/ui/widgets/DropDKPItem.h"
 #include "items/ui/widgets/ItemListUIControl.h"
 #include "shops/data/NewStoreProduct.h"
 #include "shops/data/NewStoreStaticData.h"

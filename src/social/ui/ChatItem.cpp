@@ -34,7 +34,7 @@
 #include "social/data/ChatData.h"
 #include "social/data/HeadPicStaticData.h"
 #include "social/ui/PlayerCardPanel.h"
-#include "social/ui/PlayerText.h"
+#include "social/ui/widgets/PlayerText.h"
 #include "stage/StageEntry.h"
 
 namespace Game {

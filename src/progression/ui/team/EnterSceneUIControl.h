@@ -9,8 +9,8 @@
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
 #include "pets/ui/PetSelectListControl.h"
-#include "progression/ui/map/StarConditionControl.h"
 #include "progression/ui/team/EnterSceneSelectRolePetControl.h"
+#include "progression/ui/widgets/StarConditionControl.h"
 #include "roles/ui/RoleSettingItem.h"
 #include "roles/ui/RoleSettingUIControl.h"
 

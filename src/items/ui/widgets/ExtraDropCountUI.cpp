@@ -1,4 +1,4 @@
-#include "items/ui/ExtraDropCountUI.h"
+#include "items/ui/widgets/ExtraDropCountUI.h"
 
 #include "content/LocalizationText.h"
 #include "engine/core/GameObject.h"

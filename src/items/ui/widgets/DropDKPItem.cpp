@@ -1,4 +1,4 @@
-#include "items/ui/DropDKPItem.h"
+#include "items/ui/widgets/DropDKPItem.h"
 
 #include "items/ItemIconControl.h"
 #include "items/data/ItemStaticData.h"

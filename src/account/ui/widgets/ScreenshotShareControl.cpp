@@ -1,4 +1,4 @@
-#include "account/ui/ScreenshotShareControl.h"
+#include "account/ui/widgets/ScreenshotShareControl.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "social/ui/MarqueeUIControl.h"
+#include "social/ui/widgets/MarqueeUIControl.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "social/ui/MarqueeLines.h"
+#include "social/ui/widgets/MarqueeLines.h"
 
 namespace Game {
 

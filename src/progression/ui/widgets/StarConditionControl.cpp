@@ -1,4 +1,4 @@
-#include "progression/ui/map/StarConditionControl.h"
+#include "progression/ui/widgets/StarConditionControl.h"
 
 #include "content/FileSystem.h"
 #include "content/SpriteAsset.h"

@@ -1,4 +1,4 @@
-#include "social/ui/MarqueeLines.h"
+#include "social/ui/widgets/MarqueeLines.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"

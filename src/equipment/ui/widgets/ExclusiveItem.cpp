@@ -1,4 +1,4 @@
-#include "equipment/ui/ExclusiveItem.h"
+#include "equipment/ui/widgets/ExclusiveItem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "social/ui/PlayerText.h"
+#include "social/ui/widgets/PlayerText.h"
 
 #include "engine/ui/Text.h"
 

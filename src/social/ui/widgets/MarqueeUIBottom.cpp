@@ -1,8 +1,8 @@
-#include "social/ui/MarqueeUIBottom.h"
+#include "social/ui/widgets/MarqueeUIBottom.h"
 
 #include "engine/assets/BindByPath.h"
 #include "engine/core/GameObject.h"
-#include "social/ui/MarqueeLines.h"
+#include "social/ui/widgets/MarqueeLines.h"
 
 namespace Game {
 
