@@ -13,7 +13,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "social/data/Screens.h"
-#include "social/ui/widgets/AccountInfoUIControl.h"
 
 namespace Game {
 

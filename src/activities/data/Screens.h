@@ -74,6 +74,9 @@ inline constexpr const char* CompanyProductNotTodayKey = "CompanyProductDays";
 inline constexpr ScreenKey<NoScreenArgs> CostGoldRewardScreen{"activities.CostGoldReward"};
 inline constexpr ScreenKey<NoScreenArgs> GrowthPlanScreen{"activities.GrowthPlan"};
 
+// The first-week sign-in page, filled once it shows.
+inline constexpr ScreenKey<NoScreenArgs> SevenDayRewardScreen{"activities.SevenDayReward"};
+
 // The gift-code entry.
 inline constexpr ScreenKey<NoScreenArgs> SerialNumberScreen{"activities.SerialNumber"};
 

@@ -22,6 +22,7 @@
 #include "activities/ui/LimitedTimeActivityPanel.h"
 #include "activities/ui/SerialNumberEventObject.h"
 #include "activities/ui/SerialNumberUIControl.h"
+#include "activities/ui/SevenDayRewardPanel.h"
 #include "activities/ui/widgets/ActivityRemindUI.h"
 #include "activities/ui/widgets/ActivityUIControl.h"
 #include "activities/ui/widgets/DayActivitySceneUI.h"
@@ -107,6 +108,11 @@ void RegisterActivitiesScreens(ClientServices& services) {
                     [](const NoScreenArgs&) { ShowRegisteredAndFill<CostGoldRewardPanel>(CostGoldRewardPanel::Name); });
     router.Register(GrowthPlanScreen,
                     [](const NoScreenArgs&) { ShowRegisteredAndFill<GrowthPlanUIPanel>(GrowthPlanUIPanel::Name); });
+    router.Register(SevenDayRewardScreen, [](const NoScreenArgs&) {
+        SevenDayRewardPanel::ShowPanel([](SevenDayRewardPanel* panel) {
+            if (panel) panel->SetData(false);
+        });
+    });
     router.Register(SerialNumberScreen, [](const NoScreenArgs&) { SerialNumberUIControl::ShowPanel(); });
 }
 

@@ -33,9 +33,6 @@ inline constexpr ScreenKey<EventPageArgs> AddGoldContinuePanelScreen{"events.Add
 // The battle pass, pushed on the lobby history.
 inline constexpr ScreenKey<NoScreenArgs> BattlePassScreen{"events.BattlePass"};
 
-// The first-week sign-in page, filled once it shows.
-inline constexpr ScreenKey<NoScreenArgs> SevenDayRewardScreen{"events.SevenDayReward"};
-
 // The lucky draw page, filled once it shows.
 inline constexpr ScreenKey<NoScreenArgs> LittleMaryScreen{"events.LittleMary"};
 

@@ -1,6 +1,5 @@
 #include "events/EventsInstall.h"
 
-#include "activities/ui/SevenDayRewardPanel.h"
 #include "core/ClientServices.h"
 #include "core/ui/PanelLookup.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -72,11 +71,6 @@ void RegisterEventsScreens(ClientServices& services) {
     RegisterFilledPage<AddGoldContinuePanel>(router, AddGoldContinuePanelScreen);
     router.Register(BattlePassScreen,
                     [](const NoScreenArgs&) { BattlePassUIControl::ShowPanel([](BattlePassUIControl*) {}, nullptr); });
-    router.Register(SevenDayRewardScreen, [](const NoScreenArgs&) {
-        SevenDayRewardPanel::ShowPanel([](SevenDayRewardPanel* panel) {
-            if (panel) panel->SetData(false);
-        });
-    });
     router.Register(BonusGiftScreen,
                     [](const NoScreenArgs&) { ShowRegisteredAndFill<BonusGiftPanel>(BonusGiftPanel::Name); });
     router.Register(NewAccountBonusGiftScreen, [](const NoScreenArgs&) {
