@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
     // Whether the held account has a piece to equip or upgrade for a kind ("Pet", "Role", ...; summoning counted
     // with checkSummon), as the equipment manager's check says; false without an account model.
     virtual bool AnyToEquipOrUpgrade(const std::string& kind, bool checkSummon) = 0;
+    // The equipment sets among the items that the role wears, each with its count of worn pieces (the equipment
+    // manager's count); empty without an account model.
+    virtual std::map<std::string, int> WornSetCounts(const std::string& roleId, const std::vector<ItemPtr>& items) = 0;
     // The equipment view a forging screen hosts on its copied view object: gives it the close handler; false when
     // the object holds no equipment view.
     virtual bool BindForgingView(eng::GameObject& view, Action onCancel) = 0;
@@ -60,6 +64,7 @@ public:
     void ShowSellPanel(Action) override {}
     void ShowBreakPanel(Action) override {}
     bool AnyToEquipOrUpgrade(const std::string&, bool) override { return false; }
+    std::map<std::string, int> WornSetCounts(const std::string&, const std::vector<ItemPtr>&) override { return {}; }
     bool BindForgingView(eng::GameObject&, Action) override { return false; }
     void ShowForgingView(eng::GameObject&, const ItemPtr&) override {}
     void HideViewButtons(eng::GameObject&) override {}

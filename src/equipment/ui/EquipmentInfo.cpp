@@ -735,6 +735,11 @@ public:
         const EquipmentManager* equipment = account ? account->SetManager.get() : nullptr;
         return equipment && equipment->IsAnyItemCanEquipOrUpgrade(kind, checkSummon);
     }
+    std::map<std::string, int> WornSetCounts(const std::string& roleId, const std::vector<ItemPtr>& items) override {
+        AccountManager* account = ItemAccountModel::Current();
+        const EquipmentManager* equipment = account ? account->SetManager.get() : nullptr;
+        return equipment ? equipment->GetEquipSetCount(roleId, items) : std::map<std::string, int>{};
+    }
     bool BindForgingView(eng::GameObject& viewObject, Action onCancel) override {
         auto* view = viewObject.GetComponent<EquipmentInfo>();
         if (!view) return false;

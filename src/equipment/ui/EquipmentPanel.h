@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "equipment/EquipScreenRules.h"
+#include "equipment/data/Screens.h"
 #include "equipment/ui/EquipAddClassMaterialUI.h"
 #include "equipment/ui/EquipmentInfo.h"
 #include "equipment/ui/EquipmentItem.h"
@@ -30,7 +31,7 @@ class RoleData;
 // the role arrows. It equips and takes off pieces (one by one, auto-equip, remove-all), levels a piece with
 // experience items or every worn piece in one go, classes a piece up with its class materials and sets gems into
 // a piece's holes. The role screen hosts it as its equipment page. Main thread only.
-class EquipmentPanel final : public Panel<EquipmentPanel> {
+class EquipmentPanel final : public Panel<EquipmentPanel>, public RoleEquipmentPage {
 public:
     static constexpr const char* Name = "UI/TeamSet/EquipSetUIControl";
     // The overlay flag of the level-up request.
@@ -140,7 +141,15 @@ public:
     // Shows the role; a mode other than None becomes the screen's mode.
     void SetData(const std::string& inRoleGenre, eOperatorMode inMode);
     // Wires both info panels' upgrade, equip and sell buttons to the screen.
-    void SetAction();
+    void SetAction() override;
+    // The role screen's equipment mode (RoleEquipmentPage).
+    void ShowRole(const std::string& roleId, std::function<void(std::shared_ptr<RoleData>)> onChange,
+                  std::function<void(std::shared_ptr<ItemData>, bool)> onEquip) override {
+        onChangeRole = std::move(onChange);
+        NowSelectPart = "";
+        SetData(roleId, eOperatorMode::Normal);
+        onEquipChange = std::move(onEquip);
+    }
     void SetRole(const std::string& inRoleID);
     void RefreshLayout();
     void RefreshButtons();

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "equipment/EquipmentManager.h"
+#include "items/ItemScreenServices.h"
 #include "presentation/LobbyCharacterControl.h"
 
 // What the role screens share: showing widgets that may be missing, filling a bar, the current account, the lobby's
@@ -39,9 +39,7 @@ inline LobbyCharacterControl* Viewer() {
 
 // Whether something of the kind ("Role", "Skill") can be worn or upgraded (summon check off).
 inline bool CanEquipOrUpgrade(const char* kind) {
-    GameControl* control = GameControl::Existing();
-    const EquipmentManager* manager = control ? control->SetManager() : nullptr;
-    return manager && manager->IsAnyItemCanEquipOrUpgrade(kind, false);
+    return ClientServices::Current().Get<EquipmentScreens>().AnyToEquipOrUpgrade(kind, false);
 }
 
 } // namespace Game::role_screen

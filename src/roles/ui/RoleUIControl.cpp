@@ -13,8 +13,9 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/LobbyLinks.h"
 #include "engine/base/Log.h"
-#include "equipment/EquipmentManager.h"
 #include "equipment/data/EquipsetStaticData.h"
+#include "equipment/data/Screens.h"
+#include "items/ItemScreenServices.h"
 #include "presentation/LobbyCharacterControl.h"
 #include "roles/StarManager.h"
 #include "roles/ui/PlayerInfoPanel.h"
@@ -40,11 +41,6 @@ void InitLobby() {
 void ShowModel(const std::shared_ptr<RoleData>& role, Camera mode) {
     LobbyCharacterControl* viewer = Viewer();
     if (viewer && role) viewer->ChangeCharacter(role->CharacterStaticData(), mode, "");
-}
-
-EquipmentManager* SetManager() {
-    GameControl* control = GameControl::Existing();
-    return control ? control->SetManager() : nullptr;
 }
 
 } // namespace
@@ -192,12 +188,11 @@ void RoleUIControl::UpdateRoleInfo() {
     if (MainWeaponImage) MainWeaponImage->SetData_Role(role->StaticID);
     if (AttackValue) AttackValue->text = TextFormat::GeneralFloat(role->FightValue(nullptr, true));
     std::string sets;
-    if (const EquipmentManager* manager = SetManager()) {
-        for (const auto& [setId, pieces] : manager->GetEquipSetCount(NowRoleID, account->Items)) {
-            const auto set = EquipsetStaticData::GetStaticData(setId);
-            if (!set || pieces < 2) continue;
-            sets += EngineHelper::AddColorTag(set->GetSetName(), SetColor(pieces)) + " ";
-        }
+    for (const auto& [setId, pieces] :
+         ClientServices::Current().Get<EquipmentScreens>().WornSetCounts(NowRoleID, account->Items)) {
+        const auto set = EquipsetStaticData::GetStaticData(setId);
+        if (!set || pieces < 2) continue;
+        sets += EngineHelper::AddColorTag(set->GetSetName(), SetColor(pieces)) + " ";
     }
     if (AliveValue) AliveValue->text = sets;
 }
@@ -345,25 +340,22 @@ void RoleUIControl::OnNewEquip() {
     ShowComponent(RoleInfoUI, false);
     CanvasControl* canvas = CanvasControl::Instance();
     if (!canvas) return;
-    canvas->ShowPanelAsync<Game::EquipmentPanel>(
-        Game::EquipmentPanel::Name, [self = Self()](Game::EquipmentPanel* page) {
-            RoleUIControl* screen = self.Get();
-            if (!screen || !page) return;
-            page->onChangeRole = screen->RoleSwitch();
-            page->NowSelectPart = "";
-            page->SetData(screen->NowRoleID, Game::EquipmentPanel::eOperatorMode::Normal);
-            page->onEquipChange = [self](std::shared_ptr<ItemData> item, bool equipped) {
-                if (RoleUIControl* owner = self.Get()) owner->OnEquipChange(item, equipped);
-            };
-            screen->Attach(page->gameObject());
-            screen->ShowDefaultLayout();
-            page->SetAction();
-            screen->EquipmentPanel.Reset(page);
-            Show(screen->Select_Skill, false);
-            Show(screen->Select_Faction, false);
-            // The player may have moved on while the page loaded: it then waits hidden like the other pages.
-            screen->KeepIfCurrent(*page, Mode::Equip);
-        });
+    OpenScreen(EquipmentScreen, {.onShown = [self = Self()](RoleEquipmentPage& page, eng::Component& panel) {
+                   RoleUIControl* screen = self.Get();
+                   if (!screen) return;
+                   page.ShowRole(screen->NowRoleID, screen->RoleSwitch(),
+                                 [self](std::shared_ptr<ItemData> item, bool equipped) {
+                                     if (RoleUIControl* owner = self.Get()) owner->OnEquipChange(item, equipped);
+                                 });
+                   screen->Attach(panel.gameObject());
+                   screen->ShowDefaultLayout();
+                   page.SetAction();
+                   screen->EquipmentPanel.Reset(&panel);
+                   Show(screen->Select_Skill, false);
+                   Show(screen->Select_Faction, false);
+                   // The player may have moved on while the page loaded: it then waits hidden like the other pages.
+                   screen->KeepIfCurrent(panel, Mode::Equip);
+               }});
 }
 
 void RoleUIControl::OnClickSkill() {

@@ -7,7 +7,6 @@
 
 #include "core/ui/PanelKit.h"
 #include "core/widgets/DragRotationControl.h"
-#include "equipment/ui/EquipmentPanel.h"
 #include "items/WeaponTypeIconControl.h"
 #include "roles/ui/DateUIControl.h"
 #include "roles/ui/RoleFashionUIControl.h"
@@ -54,7 +53,7 @@ public:
 
     // The pages, none until their mode first opens.
     eng::Ref<Game::RoleTrainingPanel> RoleTrainingPanel;
-    eng::Ref<Game::EquipmentPanel> EquipmentPanel;
+    eng::Ref<eng::Component> EquipmentPanel; // the equipment page (equipment's RoleEquipmentPage)
     eng::Ref<SkillEquipSetUIControl> SkillPanel;
     eng::Ref<eng::Component> RuneUIPanel; // the rune page (runes' RoleRunePage)
     eng::Ref<RoleFashionUIControl> FashionPanel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -74,6 +75,7 @@ public:
         remindersAsked.emplace_back(kind, checkSummon);
         return toEquip;
     }
+    std::map<std::string, int> WornSetCounts(const std::string&, const std::vector<ItemPtr>&) override { return {}; }
     bool BindForgingView(eng::GameObject&, Action) override { return false; }
     void ShowForgingView(eng::GameObject&, const ItemPtr&) override {}
     void HideViewButtons(eng::GameObject&) override {}

@@ -6,6 +6,7 @@
 #include "core/ClientServices.h"
 #include "core/ui/ScreenRouter.h"
 #include "devtools/DevtoolsInstall.h"
+#include "equipment/EquipmentInstall.h"
 #include "events/EventsInstall.h"
 #include "guilds/GuildsInstall.h"
 #include "items/ItemsInstall.h"
@@ -26,6 +27,7 @@ inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::ScreenRouter::Install(services);
     Game::RegisterItemScreens(services);
     Game::RegisterRunesScreens(services);
+    Game::RegisterEquipmentScreens(services);
     Game::RegisterProgressionScreens(services);
     Game::RegisterPetsScreens(services);
     Game::RegisterRolesScreens(services);
@@ -35,7 +37,6 @@ inline void RegisterFolderScreens(Game::ClientServices& services) {
     Game::RegisterShopsScreens(services);
     Game::RegisterGuildsScreens(services);
     Game::RegisterSocialScreens(services);
-    Game::RegisterEventsScreens(services);
     Game::RegisterQuestsScreens(services);
     Game::RegisterAccountScreens(services);
     Game::RegisterDevtoolsScreens(services);
