@@ -13,9 +13,9 @@
 #include "core/ui/Panel.h"
 #include "core/widgets/IconAsyncControl.h"
 #include "equipment/data/EquipClassStaticData.h"
-#include "equipment/ui/widgets/ExclusiveItem.h"
 #include "roles/RoleAttrFormat.h"
 #include "roles/ui/RoleAttrRows.h"
+#include "roles/ui/widgets/ExclusiveItem.h"
 
 namespace Game {
 

@@ -12,7 +12,6 @@
 #include "core/ui/ShowObject.h"
 #include "engine/assets/BindByPath.h"
 #include "equipment/data/EquipClassStaticData.h"
-#include "equipment/ui/widgets/ExclusiveItem.h"
 #include "items/ItemManager.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
@@ -20,6 +19,7 @@
 #include "roles/RoleTrainingRules.h"
 #include "roles/ui/RoleAttrRows.h"
 #include "roles/ui/RoleScreenParts.h"
+#include "roles/ui/widgets/ExclusiveItem.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "equipment/ui/widgets/ExclusiveItem.h"
+#include "roles/ui/widgets/ExclusiveItem.h"
 
 #include <algorithm>
 
