@@ -710,6 +710,12 @@ namespace {
 
 // The equipment view on a copied view object and the bulk sell and break panels.
 class EquipmentPanels final : public EquipmentScreens {
+    // The held account's equipment manager; null without an account model.
+    static const EquipmentManager* Equipment() {
+        AccountManager* account = ItemAccountModel::Current();
+        return account ? account->SetManager.get() : nullptr;
+    }
+
 public:
     void ShowView(eng::GameObject& viewObject, const ItemPtr& item, const ItemPtr& compare, bool upgrade,
                   bool fromBackpack, Action onCancel, Action onSetReview, Action onSell) override {
@@ -731,13 +737,11 @@ public:
     void ShowSellPanel(Action done) override { SellEquipUI::ShowPanel(std::move(done)); }
     void ShowBreakPanel(Action done) override { BreakEquipUI::ShowPanel(std::move(done)); }
     bool AnyToEquipOrUpgrade(const std::string& kind, bool checkSummon) override {
-        AccountManager* account = ItemAccountModel::Current();
-        const EquipmentManager* equipment = account ? account->SetManager.get() : nullptr;
+        const EquipmentManager* equipment = Equipment();
         return equipment && equipment->IsAnyItemCanEquipOrUpgrade(kind, checkSummon);
     }
     std::map<std::string, int> WornSetCounts(const std::string& roleId, const std::vector<ItemPtr>& items) override {
-        AccountManager* account = ItemAccountModel::Current();
-        const EquipmentManager* equipment = account ? account->SetManager.get() : nullptr;
+        const EquipmentManager* equipment = Equipment();
         return equipment ? equipment->GetEquipSetCount(roleId, items) : std::map<std::string, int>{};
     }
     bool BindForgingView(eng::GameObject& viewObject, Action onCancel) override {

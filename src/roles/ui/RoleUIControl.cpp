@@ -338,8 +338,6 @@ void RoleUIControl::OnNewEquip() {
     CloseAllPanel();
     Show(Info_buttom, true);
     ShowComponent(RoleInfoUI, false);
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) return;
     OpenScreen(EquipmentScreen, {.onShown = [self = Self()](RoleEquipmentPage& page, eng::Component& panel) {
                    RoleUIControl* screen = self.Get();
                    if (!screen) return;
@@ -404,8 +402,6 @@ void RoleUIControl::OnRuneClick(bool isOn) {
     NowSelectMode = Mode::Rune;
     CloseAllPanel();
     RefreshLayout();
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) return;
     OpenScreen(RuneScreen, {.onShown = [self = Self()](RoleRunePage& page, eng::Component& panel) {
                    RoleUIControl* screen = self.Get();
                    if (!screen) return;
