@@ -36,7 +36,6 @@ void RegisterAccountManagers() {
 void InstallAccount(ClientServices& services) {
     RegisterAccountManagers();
     AccountTableRegistration::RegisterParseEntries();
-    RegisterAccountScreens(services);
     services.Set<AccountView>(std::make_shared<AccountModelView>());
     // The level-up check, game time, usage report and team slots read the account model.
     InstallAccountGameState(services);

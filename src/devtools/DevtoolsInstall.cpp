@@ -14,7 +14,6 @@ void RegisterDevtoolsManagers() {
 
 void InstallDevtools(ClientServices& services) {
     RegisterDevtoolsManagers();
-    RegisterDevtoolsScreens(services);
     TestEquipStaticData::RegisterParseEntry();
     // The loading log on the log overlay and the test-account choice in front of the loading panel.
     RegisterDevtoolsScreens(services);

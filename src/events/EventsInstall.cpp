@@ -42,7 +42,6 @@ void InstallEvents(ClientServices& services) {
     StaticDataControl::RegisterParseEntry(SignInRewardStaticData::TableName, &SignInRewardStaticData::InitStaticData);
     StaticDataControl::RegisterParseEntry(LittleMaryDropStaticData::TableName,
                                           &LittleMaryDropStaticData::InitStaticData);
-    RegisterEventsScreens(services);
 }
 
 } // namespace Game
