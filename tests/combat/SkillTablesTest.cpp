@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character/data/AttributeStaticData.h"
+#include "character/data/BonusSkillStaticData.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/data/SkillLevelGroupStaticData.h"
 #include "combat/data/SkillStaticData.h"
@@ -191,6 +192,46 @@ TEST_F(SkillTables, RoleSkillListsFollowTheCharacterRow) {
         EXPECT_EQ(SkillStaticData::GetIDNameList(*row), c.names) << c.character;
     }
     Game::CharacterStaticData::Clear();
+}
+
+// The shipped tables hang together: every skill a character row names (normal attacks, skills, dash, change and
+// power-up) has a skill row, and every bonus skill an attribute row carries has a bonus-skill row. A name without
+// a row leaves a role or a boss without that attack, and the room server warns at each start.
+TEST_F(SkillTables, EverySkillTheShippedCharactersNameHasARow) {
+    const auto read = [](const char* file) {
+        const auto text = eng::FileUtil::ReadAllText(
+            (gc_test::SourceDir() / "resources/StaticData" / (std::string(file) + ".txt")).string());
+        EXPECT_TRUE(text) << file;
+        return text ? *text : std::string();
+    };
+    SkillStaticData::InitStaticData(read("SKILL"), true);
+    Game::CharacterStaticData::InitStaticData(read("Character"), true);
+    Game::BonusSkillStaticData::InitStaticData(read("BONUS_SKILL"), true);
+    Game::AttributeStaticData::InitStaticData(read("Attribute"), true);
+    ASSERT_FALSE(Game::CharacterStaticData::StaticDataList().empty());
+
+    std::vector<std::string> missing;
+    for (const auto& character : Game::CharacterStaticData::StaticDataList()) {
+        std::vector<std::string> named = character->NormalSkillList();
+        named.insert(named.end(), character->SkillList().begin(), character->SkillList().end());
+        named.insert(named.end(), {character->DashSkill, character->ChangeSkill, character->PowerUpSkill});
+        for (const std::string& skill : named) {
+            if (!skill.empty() && !SkillStaticData::GetStaticData(skill))
+                missing.push_back(character->ID + " " + skill);
+        }
+        if (!character->ATTRIBUTE_ID.empty() &&
+            !Game::AttributeStaticData::StaticDataMap().Contains(character->ATTRIBUTE_ID)) {
+            missing.push_back(character->ID + " " + character->ATTRIBUTE_ID);
+        }
+    }
+    for (const auto& attribute : Game::AttributeStaticData::StaticDataMap().Rows()) {
+        for (const std::string& bonus : attribute->BONUS_SKILLs()) {
+            if (!bonus.empty() && !Game::BonusSkillStaticData::GetStaticData(bonus)) {
+                missing.push_back(attribute->ID + " " + bonus);
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 } // namespace
