@@ -201,7 +201,7 @@ float CharacterControl::GetNowSpeed() {
 float CharacterControl::RepulseFriction() const {
     // Read through a plain pointer: every push asks this every frame.
     const AttributeStaticData* own =
-        CharacterData && CharacterData->Attr ? CharacterData->Attr->AttributeStaticData().get() : nullptr;
+        CharacterData && CharacterData->Attr ? CharacterData->Attr->AttributeStaticData() : nullptr;
     return std::max(0.0f, _RepulseFriction + (own ? own->Friction : 0.0f));
 }
 

@@ -16,6 +16,7 @@
 
 #include "content/DataTable.h"
 #include "content/TableColumnCheck.h"
+#include "content/TableGeneration.h"
 #include "core/RunState.h"
 
 namespace Game {
@@ -44,12 +45,6 @@ namespace Game {
 namespace static_table_detail {
 // Logs a missing row (a warning naming the table and the key).
 void ReportMissing(const std::string& table, const std::string& key);
-// The changes of every table's rows counted together (see StaticTableGeneration).
-extern std::atomic<std::uint64_t> g_TableChanges;
-inline void CountTableChange() {
-    g_TableChanges.fetch_add(1, std::memory_order_relaxed);
-}
-
 template <class T> struct IsPair : std::false_type {};
 template <class A, class B> struct IsPair<std::pair<A, B>> : std::true_type {};
 
@@ -90,13 +85,6 @@ template <class T> std::string KeyText(const T& key) {
 // What a row does to an earlier row of its key: takes its place in the list (Replace), or is listed after the
 // others while the key finds the later row (Append).
 enum class RepeatedKey { Replace, Append };
-
-// Grows with every change of the rows of any table (a fill, an addition, a clear, a new run's reset): what was
-// resolved from several tables still holds while it is the same. Tables fill on the table worker before the main
-// thread reads them; the count is read on the main thread.
-inline std::uint64_t StaticTableGeneration() {
-    return static_table_detail::g_TableChanges.load(std::memory_order_relaxed);
-}
 
 template <class Row, class Key = std::string> class StaticTable {
 public:

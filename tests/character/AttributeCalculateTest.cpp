@@ -105,10 +105,12 @@ TEST(AttributeData, ClearZeroesNumbersAndKeepsTheImmunityMapEmpty) {
     row.ImmunityRates = "1";
     AttributeData set;
     set.CalculateAttr(&row, 1.0f);
-    auto& acc = *set.AttributeStaticData();
-    acc.ImmunityTags = "Stun";
-    acc.ImmunityRates = "1";
+    set.Edit([](AttributeStaticData& acc) {
+        acc.ImmunityTags = "Stun";
+        acc.ImmunityRates = "1";
+    });
     set.Clear();
+    const auto& acc = *set.AttributeStaticData();
     EXPECT_EQ(acc.ATTACK, 0);
     EXPECT_EQ(acc.Scale, 0.0f);
     EXPECT_EQ(acc.ImmunityTags, "Stun");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -148,6 +151,135 @@ TEST_F(AttributeDerivedTest, RealAttackStaysWithinTheRandomBand) {
 
 TEST_F(AttributeDerivedTest, RealAttackWithoutBandIsTheAttack) {
     EXPECT_EQ(SetOf(Fighter()).REAL_ATTACK(), 144);
+}
+
+// The values a hit derives from a set, floats as their bits.
+struct DerivedBits {
+    std::int64_t maxHp;
+    int attack;
+    int defense;
+    std::uint32_t crtRate;
+    std::uint32_t crtDmgRate;
+    std::uint32_t crtResistRate;
+    std::uint32_t reduce;
+    bool operator==(const DerivedBits&) const = default;
+};
+
+DerivedBits BitsOf(const AttributeData& set) {
+    return {set.MAX_HP(),
+            set.ATTACK(),
+            set.DEFENSE(),
+            std::bit_cast<std::uint32_t>(set.CRT_RATE()),
+            std::bit_cast<std::uint32_t>(set.CRT_DMG_Rate()),
+            std::bit_cast<std::uint32_t>(set.CRT_Resist_Rate()),
+            std::bit_cast<std::uint32_t>(set.GetDAMAGE_REDUCE_RATE(3))};
+}
+
+struct WriteCase {
+    const char* name;
+    std::function<void(AttributeData& set)> write;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A set of another row than the fixture's fighter.
+AttributeData OtherSet() {
+    AttributeStaticData r;
+    r.Strength = 3;
+    r.Agility = 70;
+    r.Stamina = 40;
+    r.MAX_HP = 9000;
+    r.ATTACK = 20;
+    r.DEFENSE = 300;
+    r.CRT_Value = 70;
+    r.CRT_DMG_Rate = 1.5f;
+    r.CRT_Resist_Value = 45;
+    AttributeData set;
+    set.CalculateAttr(&r, 1.0f);
+    return set;
+}
+
+class WriteOfTheSet : public AttributeDerivedTest, public ::testing::WithParamInterface<WriteCase> {};
+
+// The set's derived values are read before each write; after it they are those of a set that holds the written
+// row and was never read.
+TEST_P(WriteOfTheSet, GivesTheValuesOfAFreshSetOfTheWrittenRow) {
+    auto set = SetOf(Fighter());
+    const DerivedBits before = BitsOf(set);
+    const std::uint64_t version = set.Version();
+
+    GetParam().write(set);
+
+    AttributeData fresh;
+    fresh.CopyRow(set);
+    const DerivedBits after = BitsOf(set);
+    EXPECT_TRUE(after == BitsOf(fresh));
+    EXPECT_FALSE(after == before) << "the write changes what a hit reads";
+    EXPECT_EQ(after.maxHp, fresh.MAX_HP());
+    EXPECT_GT(set.Version(), version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriteOfTheSet,
+    ::testing::Values(
+        WriteCase{"Cleared", [](AttributeData& set) { set.Clear(); }},
+        WriteCase{"RowAdded", [](AttributeData& set) { set.CalculateAttr(OtherSet().AttributeStaticData(), 0.5f); }},
+        WriteCase{"MaximumSet", [](AttributeData& set) { set.SetMaxHP(7000); }},
+        WriteCase{"Edited",
+                  [](AttributeData& set) {
+                      set.Edit([](AttributeStaticData& row) {
+                          row.Agility = 90;
+                          row.CRT_Value = 5;
+                          row.CRT_DMG_Value = 9;
+                          row.CRT_Resist_Value = 1;
+                      });
+                  }},
+        // Only the flat reduction, which the kept reduction against a level holds.
+        WriteCase{"DamageReduceEdited",
+                  [](AttributeData& set) { set.Edit([](AttributeStaticData& row) { row.DamageReduce = 0.2f; }); }},
+        WriteCase{"RowCopiedIn", [](AttributeData& set) { set.CopyRow(OtherSet()); }},
+        WriteCase{"Assigned", [](AttributeData& set) { set = OtherSet(); }}),
+    [](const ::testing::TestParamInfo<WriteCase>& param) { return std::string(param.param.name); });
+
+TEST_F(AttributeDerivedTest, TheDerivedValuesFollowTheTuningConstantsFilledAgain) {
+    const auto set = SetOf(Fighter());
+    const DerivedBits before = BitsOf(set);
+    std::string constants(kConstants);
+    constants += "StaToHP,30,\nStrToDMG,4,\nAgiToDefense,3,\nAgiToCRTValue,2,\nStrToCRTValue,3,\n"
+                 "StaToResistValue,2,\n";
+    Game::PublicVariableStaticData::InitStaticData(constants, true);
+    AttributeData fresh;
+    fresh.CopyRow(set);
+    EXPECT_TRUE(BitsOf(set) == BitsOf(fresh));
+    EXPECT_FALSE(BitsOf(set) == before);
+    EXPECT_EQ(set.MAX_HP(), 1265); // (1000 + 5 * 30) * 1.1
+}
+
+TEST_F(AttributeDerivedTest, TheDamageReductionFollowsTheAttackersLevel) {
+    const auto set = SetOf(Fighter());
+    for (const int level : {2, 7, 2, 0, 7}) {
+        AttributeData fresh;
+        fresh.CopyRow(set);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(set.GetDAMAGE_REDUCE_RATE(level)),
+                  std::bit_cast<std::uint32_t>(fresh.GetDAMAGE_REDUCE_RATE(level)))
+            << "level " << level;
+    }
+    EXPECT_NEAR(set.GetDAMAGE_REDUCE_RATE(2), 0.4, 1e-6); // 80 / (100 + (10 * 2 + 80))
+    EXPECT_NEAR(set.GetDAMAGE_REDUCE_RATE(7), 80.0 / 250.0, 1e-6);
+}
+
+TEST_F(AttributeDerivedTest, ACopyOwnsItsRow) {
+    const auto set = SetOf(Fighter());
+    const DerivedBits before = BitsOf(set);
+    AttributeData copy(set);
+    EXPECT_TRUE(BitsOf(copy) == before);
+    copy.SetMaxHP(1);
+    copy.Edit([](AttributeStaticData& row) { row.ATTACK = 1; });
+    EXPECT_EQ(set.AttributeStaticData()->ATTACK, 100);
+    EXPECT_TRUE(BitsOf(set) == before);
+    EXPECT_EQ(copy.ATTACK(), 25); // (1 + 10 * 2) * 1.2
 }
 
 } // namespace

@@ -439,9 +439,11 @@ TEST_F(CharacterDataTest, PlusRatesOfTheFirstFiveLearnedSkillsSplitOverTheTrigge
     auto hero = FromId("HERO");
     hero->UsedSkills = {std::make_shared<Game::SkillData>(Game::SkillData{"A", 1}),
                         std::make_shared<Game::SkillData>(Game::SkillData{"B", 1})};
-    hero->Attr->AttributeStaticData()->C1_PlusRate = 0.4f;
-    hero->Attr->AttributeStaticData()->C2_PlusRate = 0.3f;
-    hero->Attr->AttributeStaticData()->C3_PlusRate = 0.9f;
+    hero->Attr->Edit([](Game::AttributeStaticData& row) {
+        row.C1_PlusRate = 0.4f;
+        row.C2_PlusRate = 0.3f;
+        row.C3_PlusRate = 0.9f;
+    });
     hero->CalculatSkillPlusRate();
     EXPECT_EQ(hero->SkillPlusRate.size(), 2u) << "a third rate has no third skill";
     Game::SkillTriggerStaticData trigger;

@@ -409,7 +409,7 @@ TEST_F(BonusSkillRoll, EachHitGivesTheTargetAndTheSourceTheirPowerValueScaledByT
     };
     auto target = hero();
     auto source = hero();
-    source->Attr->AttributeStaticData()->PowerValueRate = 0.5f;
+    source->Attr->Edit([](AttributeStaticData& row) { row.PowerValueRate = 0.5f; });
     FightCalculator::CalculatePowerValue(*target, *source);
     EXPECT_FLOAT_EQ(target->NowPowerSkillValue(), 1.0f);
     EXPECT_FLOAT_EQ(source->NowPowerSkillValue(), 3.0f);

@@ -15,6 +15,12 @@ namespace {
 
 using Game::CharacterData;
 
+// No attack spread; the attacker's level counts in the target's reduction.
+constexpr const char* kChangeConstants = "VARIABLE,VALUE,SValue\n"
+                                         "ATK_RANDOM_VALUE,0,\nCRTChange,100,\nCRTDMGChange,100,\n"
+                                         "CONSTANT_DEFENSE,100,\nLEVEL_POWER,10,\nDAMAGE_REDUCE,0.6,\n"
+                                         "ConstantReduce,0.5,\nMaxDamageActiveLevel,10,\n";
+
 // A fighter's hit reads what it resolved from its level, learned skills, attribute row, statuses and the tables
 // once, until one of them changes. Each case changes one of them between two hits of the same attacker on the same
 // target: the second hit must be the hit of a pair of fighters made in the changed state, which never hit before.
@@ -22,15 +28,12 @@ class FighterChangeTest : public gc_test::FighterTest {
 protected:
     void SetUp() override {
         FighterTest::SetUp();
-        // No attack spread; the attacker's level counts in the target's reduction.
-        Game::PublicVariableStaticData::InitStaticData("VARIABLE,VALUE,SValue\n"
-                                                       "ATK_RANDOM_VALUE,0,\nCRTChange,100,\nCRTDMGChange,100,\n"
-                                                       "CONSTANT_DEFENSE,100,\nLEVEL_POWER,10,\nDAMAGE_REDUCE,0.6,\n"
-                                                       "ConstantReduce,0.5,\nMaxDamageActiveLevel,10,\n",
-                                                       true);
-        Game::AttributeStaticData::InitStaticData("ID,ATTACK,DEFENSE,MAX_HP,CRT_RATE,MASTER_FIRE,RESIST_FIRE\n"
-                                                  "A_SOURCE,1000,0,1000,-1,0.5,0\n"
-                                                  "A_TARGET,0,50,100000,0,0,0.2\n",
+        Game::PublicVariableStaticData::InitStaticData(kChangeConstants, true);
+        // The target's agility counts only once a constant turns it into defence.
+        Game::AttributeStaticData::InitStaticData("ID,ATTACK,DEFENSE,MAX_HP,CRT_RATE,MASTER_FIRE,RESIST_FIRE,Agility\n"
+                                                  "A_SOURCE,1000,0,1000,-1,0.5,0,0\n"
+                                                  "A_TARGET,0,50,100000,0,0,0.2,100\n"
+                                                  "A_GUARD,0,400,0,0,0,0,0\n",
                                                   true);
         Game::CharacterStaticData::InitStaticData("ID,TYPE,LEVEL,ATTRIBUTE_ID\n"
                                                   "SOURCE,1,8,A_SOURCE\n"
@@ -39,8 +42,9 @@ protected:
         // A fire skill ("11") of level group LG.
         Game::SkillStaticData::InitStaticData("ID,LevelGroup,TYPE\nSK,LG,11\nOTHER,LG,11\n", true);
         Game::SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,1\nLG,5,1.5\nLG,10,2\n", true);
-        Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,RESISTANCE_TYPE\nFIREPROOF,PROOF,11\nPLAIN,PLAIN,\n",
-                                               true);
+        Game::StatusStaticData::InitStaticData(
+            "ID,STACK_TYPE,RESISTANCE_TYPE,ATTRIBUTE_ID\nFIREPROOF,PROOF,11,\nPLAIN,PLAIN,,\nGUARD,GUARD,,A_GUARD\n",
+            true);
         trigger_.SKILL_ID = "SK";
         trigger_.DMG_RATE = 1;
     }
@@ -94,11 +98,23 @@ void HoldFireproof(CharacterData& fighter) {
     Hold(fighter, "FIREPROOF");
 }
 
+// The fighter's own attribute row and its equipment's attack, summed into the role's attribute row.
+void WearWeapon(CharacterData& fighter, int attack) {
+    Game::AttributeStaticData weapon;
+    weapon.ATTACK = attack;
+    fighter.RAttr = std::make_shared<Game::AttributeData>();
+    fighter.RAttr->CalculateAttr(Game::AttributeStaticData::GetStaticData("A_SOURCE"), 1.0f);
+    fighter.RAttr->CalculateAttr(&weapon, 1.0f);
+    fighter.ResetAttribute();
+}
+
 struct ChangeCase {
     const char* name;
     // Applied to the pair before the first hit (none: nothing).
     std::function<void(CharacterData& source, CharacterData& target)> before;
     std::function<void(CharacterData& source, CharacterData& target)> change;
+    // The trigger's share of the target's maximum hit points.
+    float maxHpShare = 0;
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os) {
@@ -109,6 +125,7 @@ class ChangeBetweenHits : public FighterChangeTest, public ::testing::WithParamI
 
 TEST_P(ChangeBetweenHits, TheNextHitIsThatOfFightersMadeInTheChangedState) {
     const ChangeCase& c = GetParam();
+    trigger_.DMG_MaxHpRate = c.maxHpShare;
     auto source = Make("SOURCE");
     auto target = Make("TARGET");
     if (c.before) c.before(*source, *target);
@@ -163,6 +180,55 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"LevelGroupsFilledAgain", nullptr,
                    [](CharacterData&, CharacterData&) {
                        Game::SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,3\n", true);
+                   }},
+        // The attack of the role's worn weapon.
+        ChangeCase{"WeaponChanged", [](CharacterData& source, CharacterData&) { WearWeapon(source, 100); },
+                   [](CharacterData& source, CharacterData&) { WearWeapon(source, 900); }},
+        // A status whose attribute row adds defence to the target's set.
+        ChangeCase{"GuardingStatusTaken", nullptr,
+                   [](CharacterData&, CharacterData& target) { Hold(target, "GUARD"); }},
+        ChangeCase{"GuardingStatusEnded", [](CharacterData&, CharacterData& target) { Hold(target, "GUARD"); },
+                   [](CharacterData&, CharacterData& target) {
+                       const auto held = target.StatusMap.at("GUARD");
+                       target.RemoveStatus(held, nullptr);
+                   }},
+        // Writes of the set's row through the set, without a rebuild.
+        ChangeCase{"AttackWrittenIntoTheSet", nullptr,
+                   [](CharacterData& source, CharacterData&) {
+                       source.Attr->Edit([](Game::AttributeStaticData& row) { row.ATTACK = 1500; });
+                   }},
+        ChangeCase{"CriticalHitWrittenIntoTheSet", nullptr,
+                   [](CharacterData& source, CharacterData&) {
+                       source.Attr->Edit([](Game::AttributeStaticData& row) {
+                           row.CRT_RATE = 2;
+                           row.CRT_DMG_Rate = 1;
+                       });
+                   }},
+        ChangeCase{"CriticalResistanceWrittenIntoTheSet",
+                   [](CharacterData& source, CharacterData&) {
+                       source.Attr->Edit([](Game::AttributeStaticData& row) {
+                           row.CRT_RATE = 2;
+                           row.CRT_DMG_Rate = 1;
+                       });
+                   },
+                   [](CharacterData&, CharacterData& target) {
+                       target.Attr->Edit([](Game::AttributeStaticData& row) { row.CRT_Resist_Rate = 5; });
+                   }},
+        ChangeCase{"RowOfAnotherSetCopiedIn", nullptr,
+                   [](CharacterData&, CharacterData& target) {
+                       Game::AttributeData other;
+                       other.CalculateAttr(Game::AttributeStaticData::GetStaticData("A_SOURCE"), 1.0f);
+                       target.Attr->CopyRow(other);
+                   }},
+        // A fixed maximum of hit points, with the hit taking a share of the maximum.
+        ChangeCase{"FixedMaximumSet", nullptr,
+                   [](CharacterData&, CharacterData& target) { target.DirectSetDynamicMaxHP(400000); }, 0.01f},
+        // The tuning constants filled again: the target's agility turns into defence.
+        ChangeCase{"TuningConstantsFilledAgain", nullptr,
+                   [](CharacterData&, CharacterData&) {
+                       std::string constants(kChangeConstants);
+                       constants += "AgiToDefense,1,\n";
+                       Game::PublicVariableStaticData::InitStaticData(constants, true);
                    }}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
 

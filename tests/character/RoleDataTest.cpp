@@ -301,9 +301,9 @@ TEST(RoleFightValue, TheAverageOfTheBestFourTruncatesEachValue) {
 
 TEST(RoleRecord, ACopyOwnsItsAttributeSet) {
     RoleData role;
-    role.Attr->AttributeStaticData()->ATTACK = 5;
+    role.Attr->Edit([](AttributeStaticData& row) { row.ATTACK = 5; });
     RoleData copy(role);
-    copy.Attr->AttributeStaticData()->ATTACK = 9;
+    copy.Attr->Edit([](AttributeStaticData& row) { row.ATTACK = 9; });
     EXPECT_EQ(role.Attr->AttributeStaticData()->ATTACK, 5);
     RoleData assigned;
     assigned = role;

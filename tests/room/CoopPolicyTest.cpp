@@ -120,7 +120,7 @@ TEST_F(CoopPolicyTest, TheHPShareIsTheMembersScoreAndAMissingMaximumGivesNothing
     data.HP = data.MaxHP() / 4;
     policy->SetHPValue(*own);
     EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at("A").ScoreData.Score, 2500);
-    data.Attr->AttributeStaticData()->MAX_HP = 0;
+    data.Attr->SetMaxHP(0);
     ASSERT_EQ(data.MaxHP(), 0);
     policy->SetHPValue(*own);
     EXPECT_EQ(policy->KingFightScoreData.ScoreMap.at("A").ScoreData.Score, 0);

@@ -26,7 +26,7 @@ using Game::KingFightScoresData;
 CharacterData Fighter(std::int64_t maxHp, std::int64_t hp) {
     CharacterData data;
     data.Attr = std::make_shared<Game::AttributeData>();
-    data.Attr->AttributeStaticData()->MAX_HP = static_cast<int>(maxHp);
+    data.Attr->SetMaxHP(static_cast<int>(maxHp));
     data.HP = hp;
     return data;
 }

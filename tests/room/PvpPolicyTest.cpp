@@ -244,7 +244,7 @@ TEST_F(DuelPolicyTest, ASidesScoreIsItsShareOfItsTeamsHPAndDamageAfterTheResultC
     policy->OnDamaged(*enemy, Game::DamageInfo{});
     EXPECT_EQ(ScoreOf("B"), static_cast<int>(data.MaxHP() / 2 * 10000 / data.MaxHP()));
     EXPECT_NEAR(ScoreOf("B"), 5000, 1);
-    data.Attr->AttributeStaticData()->MAX_HP = 0;
+    data.Attr->SetMaxHP(0);
     ASSERT_EQ(data.MaxHP(), 0);
     policy->OnDamaged(*enemy, Game::DamageInfo{});
     EXPECT_EQ(ScoreOf("B"), 0) << "no maximum: 0";

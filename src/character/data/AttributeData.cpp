@@ -47,8 +47,33 @@ std::string AttributeData::DisplayAttribute(bool isShortName, const AttributeDat
 
 AttributeData::AttributeData() : row_(std::make_shared<Game::AttributeStaticData>()) {}
 
+AttributeData::AttributeData(const AttributeData& other)
+    : row_(std::make_shared<Game::AttributeStaticData>(*other.row_)), version_(other.version_) {}
+
+AttributeData& AttributeData::operator=(const AttributeData& other) {
+    if (this != &other) CopyRow(other);
+    return *this;
+}
+
 void AttributeData::Clear() {
     row_->Clear();
+    Wrote();
+}
+
+void AttributeData::CopyRow(const AttributeData& other) {
+    if (this == &other) return;
+    *row_ = *other.row_;
+    Wrote();
+}
+
+void AttributeData::SetMaxHP(std::int64_t value) {
+    row_->MAX_HP = value;
+    Wrote();
+}
+
+std::shared_ptr<Game::AttributeStaticData> AttributeData::TakeRow() && {
+    Wrote();
+    return std::move(row_);
 }
 
 void AttributeData::CalculateAttr(const Game::AttributeStaticData* src, float rate) {
@@ -124,24 +149,28 @@ void AttributeData::CalculateAttr(const Game::AttributeStaticData* src, float ra
         const auto copy = src->ImmunityMap();
         t.AddImmunity(copy);
     }
+    Wrote();
 }
 
-std::int64_t AttributeData::MAX_HP() const {
+void AttributeData::WorkOut() const {
+    Derived& d = derived_;
     const auto& a = *row_;
-    return FloatMath::TruncToInt64((static_cast<float>(a.MAX_HP) + a.StaToHP()) *
-                                   (a.HP_RATE + static_cast<float>(Game::AttributeStaticData::BASE_HP_RATE)));
-}
-
-int AttributeData::ATTACK() const {
-    const auto& a = *row_;
-    return FloatMath::FloorToInt((static_cast<float>(a.ATTACK) + a.StrToDMG()) *
-                                 (a.ATK_RATE + static_cast<float>(Game::AttributeStaticData::BASE_ATK_RATE)));
-}
-
-int AttributeData::DEFENSE() const {
-    const auto& a = *row_;
-    return FloatMath::FloorToInt((static_cast<float>(a.DEFENSE) + a.AgiToDefense()) *
-                                 (a.DEF_RATE + static_cast<float>(Game::AttributeStaticData::BASE_DEF_RATE)));
+    d.maxHp = FloatMath::TruncToInt64((static_cast<float>(a.MAX_HP) + a.StaToHP()) *
+                                      (a.HP_RATE + static_cast<float>(Game::AttributeStaticData::BASE_HP_RATE)));
+    d.attack = FloatMath::FloorToInt((static_cast<float>(a.ATTACK) + a.StrToDMG()) *
+                                     (a.ATK_RATE + static_cast<float>(Game::AttributeStaticData::BASE_ATK_RATE)));
+    d.defense = FloatMath::FloorToInt((static_cast<float>(a.DEFENSE) + a.AgiToDefense()) *
+                                      (a.DEF_RATE + static_cast<float>(Game::AttributeStaticData::BASE_DEF_RATE)));
+    // The flat terms are guarded like the others: a missing "CRTChange" would otherwise make them infinite or NaN.
+    d.crtRate = a.CRT_RATE + a.AgiToCri() + static_cast<float>(a.CRT_Value) / SharedServices::NotZero(PV::CRTChange());
+    d.crtDmgRate = a.CRT_DMG_Rate + a.StrToCRTValue() +
+                   static_cast<float>(a.CRT_DMG_Value) / SharedServices::NotZero(PV::CRTDMGChange());
+    d.crtResistRate = a.CRT_Resist_Rate + a.StaToResistValue() +
+                      static_cast<float>(a.CRT_Resist_Value) / SharedServices::NotZero(PV::CRTChange());
+    d.reduceKnown = false;
+    d.version = version_;
+    d.row = row_.get();
+    d.tables = StaticTableGeneration();
 }
 
 float AttributeData::SPEED() const {
@@ -155,22 +184,6 @@ float AttributeData::Scale() const {
 }
 float AttributeData::POWER_VALUE_RATE() const {
     return row_->PowerValueRate + static_cast<float>(Game::AttributeStaticData::BASE_POWER_VALUE_RATE);
-}
-
-float AttributeData::CRT_RATE() const {
-    // The flat term is guarded like the others: a missing "CRTChange" would otherwise make it infinite or NaN.
-    const auto& a = *row_;
-    return a.CRT_RATE + a.AgiToCri() + static_cast<float>(a.CRT_Value) / SharedServices::NotZero(PV::CRTChange());
-}
-float AttributeData::CRT_DMG_Rate() const {
-    const auto& a = *row_;
-    return a.CRT_DMG_Rate + a.StrToCRTValue() +
-           static_cast<float>(a.CRT_DMG_Value) / SharedServices::NotZero(PV::CRTDMGChange());
-}
-float AttributeData::CRT_Resist_Rate() const {
-    const auto& a = *row_;
-    return a.CRT_Resist_Rate + a.StaToResistValue() +
-           static_cast<float>(a.CRT_Resist_Value) / SharedServices::NotZero(PV::CRTChange());
 }
 
 int AttributeData::HP_RECOVER() const {
@@ -202,12 +215,17 @@ int AttributeData::REAL_ATTACK() const {
 }
 
 float AttributeData::GetDAMAGE_REDUCE_RATE(int sourceLevel) const {
-    const float d = static_cast<float>(DEFENSE());
+    const Derived& kept = Kept();
+    if (kept.reduceKnown && kept.reduceLevel == sourceLevel) return kept.reduceRate;
+    const float d = static_cast<float>(kept.defense);
     const float r =
         row_->DamageReduce +
         d / SharedServices::NotZero(PV::CONSTANT_DEFENSE() + (PV::LEVEL_POWER() * static_cast<float>(sourceLevel) + d));
     const float cap = PV::DAMAGE_REDUCE();
-    return r > cap ? cap : r;
+    derived_.reduceKnown = true;
+    derived_.reduceLevel = sourceLevel;
+    derived_.reduceRate = r > cap ? cap : r;
+    return derived_.reduceRate;
 }
 
 int AttributeData::FightValue() const {

@@ -104,7 +104,7 @@ std::shared_ptr<AttributeStaticData> CharacterClassRefrenceStaticData::Attribute
     AttributeData sum;
     for (const auto& row : PassiveAttributeStaticDatas())
         sum.CalculateAttr(row, 1.0f);
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 bool CharacterClassRefrenceStaticData::IsMaxClass() const {

@@ -402,7 +402,7 @@ void CharacterData::ResetAttribute() {
     if (ExBuff->CRT_RATE != 0 || ExBuff->DEF_RATE != 0 || ExBuff->HP_RATE != 0 || ExBuff->ATK_RATE != 0)
         Attr->CalculateAttr(ExBuff, 1.0f);
     if (DynamicMaxHP >= 1 && useRow) {
-        Attr->AttributeStaticData()->MAX_HP = DynamicMaxHP;
+        Attr->SetMaxHP(DynamicMaxHP);
     }
 }
 
@@ -426,7 +426,7 @@ float CharacterData::GetSkillRate(const SkillStaticData* skill, int& level) cons
 CharacterData::SkillRates& CharacterData::KeptSkillRates() const {
     SkillRates& kept = skillRates_;
     const std::uint64_t tables = StaticTableGeneration();
-    const AttributeStaticData* row = Attr ? Attr->AttributeStaticData().get() : nullptr;
+    const AttributeStaticData* row = Attr ? Attr->AttributeStaticData() : nullptr;
     // Most fighters learn nothing and have no level-ups: the sizes and the words of the short texts answer first.
     bool holds = kept.known && kept.tables == tables && kept.level == LV && kept.row == row &&
                  kept.learned.size() == UsedSkills.size() && kept.normal.size() == _NormalSkillList.size() &&
@@ -698,7 +698,7 @@ bool CharacterData::IsFullHP() const {
 }
 
 void CharacterData::DirectSetDynamicMaxHP(std::int64_t value) {
-    Attr->AttributeStaticData()->MAX_HP = value;
+    Attr->SetMaxHP(value);
     DynamicMaxHP = value;
 }
 

@@ -1,5 +1,7 @@
 #include "character/data/CharacterFateStaticData.h"
 
+#include <utility>
+
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/TableRowReader.h"
@@ -68,7 +70,7 @@ std::shared_ptr<AttributeStaticData> CharacterFateStaticData::GetAllAttribute(co
         if (const auto row = GetStaticData(id))
             sum.CalculateAttr(Game::AttributeStaticData::GetStaticData(row->Attribute), 1.0f);
     }
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 } // namespace Game

@@ -56,7 +56,7 @@ CharacterLevelRefrenceStaticData::GetStaticData(std::string_view group, int leve
 std::shared_ptr<AttributeStaticData> CharacterLevelRefrenceStaticData::AttributeStaticData() const {
     AttributeData sum;
     sum.CalculateAttr(Game::AttributeStaticData::GetStaticData(BasicAttributeID), LevelRate);
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 bool CharacterLevelRefrenceStaticData::IsMaxLevel() const {

@@ -73,7 +73,7 @@ RoleData::RoleData(const RoleData& other)
       FateIDs(other.FateIDs), Teached(other.Teached), Attr(std::make_shared<AttributeData>()),
       SkillFightValue(other.SkillFightValue), characterRow_(other.characterRow_), classRow_(other.classRow_),
       levelRow_(other.levelRow_), dateRow_(other.dateRow_) {
-    *Attr->AttributeStaticData() = *other.Attr->AttributeStaticData();
+    Attr->CopyRow(*other.Attr);
 }
 
 RoleData& RoleData::operator=(const RoleData& other) {
@@ -90,7 +90,7 @@ RoleData& RoleData::operator=(const RoleData& other) {
     SkinIDs = other.SkinIDs;
     FateIDs = other.FateIDs;
     Teached = other.Teached;
-    *Attr->AttributeStaticData() = *other.Attr->AttributeStaticData();
+    Attr->CopyRow(*other.Attr);
     SkillFightValue = other.SkillFightValue;
     characterRow_ = other.characterRow_;
     classRow_ = other.classRow_;
@@ -247,8 +247,8 @@ void RoleData::ResetAttribute(const AccountData& account) {
     // 11. Star chart totals, added by name. The chart is one for all roles: its nodes are bought and stored under
     // the chart's role type, so the total reads that type (not the character's TYPE, under which nothing is bought).
     if (character && account.StarInfo) {
-        Attr->AttributeStaticData()->AddAllValue(
-            account.StarInfo->GetEquipAttributeGroupDatas(StarInfo::ChartRoleType));
+        const auto chart = account.StarInfo->GetEquipAttributeGroupDatas(StarInfo::ChartRoleType);
+        Attr->Edit([&chart](AttributeStaticData& row) { row.AddAllValue(chart); });
     }
 
     // 12. The skill part of the fight value.

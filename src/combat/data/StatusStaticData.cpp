@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
@@ -100,7 +101,7 @@ const std::shared_ptr<Game::AttributeStaticData>& StatusStaticData::AttributeSta
     if (!attribute_) {
         AttributeData scaled;
         scaled.CalculateAttr(Game::AttributeStaticData::GetStaticData(ATTRIBUTE_ID), AttributeRate);
-        attribute_ = scaled.AttributeStaticData();
+        attribute_ = std::move(scaled).TakeRow();
     }
     return attribute_;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
@@ -60,7 +61,7 @@ std::shared_ptr<Game::AttributeStaticData> EquipData::AttributeStaticData() cons
             row->LevelAttribute.empty() ? nullptr : Game::AttributeStaticData::GetStaticData(row->LevelAttribute);
         if (reference && levelRow) sum.CalculateAttr(levelRow, reference->AttributeRate);
     }
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 std::shared_ptr<Game::AttributeStaticData> EquipData::SubAttributeStaticData() const {
@@ -69,7 +70,7 @@ std::shared_ptr<Game::AttributeStaticData> EquipData::SubAttributeStaticData() c
         const auto sub = EquipSubAttrGroupStaticData::Table().Find(id);
         if (sub) sum.CalculateAttr(sub->AttributeStaticData(), value);
     }
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 bool EquipData::HasAnyGem() const {

@@ -1,5 +1,7 @@
 #include "guilds/data/GuildActivityQuestSkillData.h"
 
+#include <utility>
+
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "character/data/CharacterStaticData.h"
@@ -20,7 +22,7 @@ std::shared_ptr<AttributeStaticData> GuildActivityQuestSkillData::AttributeStati
         if (skill->Element == 0 || skill->Element == element)
             sum.CalculateAttr(skill->AttributeStaticData(), static_cast<float>(level));
     }
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 std::shared_ptr<AttributeStaticData>

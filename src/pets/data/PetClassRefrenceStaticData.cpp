@@ -1,5 +1,7 @@
 #include "pets/data/PetClassRefrenceStaticData.h"
 
+#include <utility>
+
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "content/RowGroups.h"
@@ -22,7 +24,7 @@ RowGroups<PetClassRefrenceStaticData>& ClassRowsByPet() {
 std::shared_ptr<AttributeStaticData> ScaledAttributes(const std::string& attributeId, float rate) {
     AttributeData sum;
     if (const auto row = AttributeStaticData::GetStaticData(attributeId)) sum.CalculateAttr(row, rate);
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "pets/data/PetData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "account/data/LevelEventStaticData.h"
 #include "character/data/AttributeData.h"
@@ -106,7 +107,7 @@ std::shared_ptr<Game::AttributeStaticData> PetData::AttributeStaticData() const 
     }
     AttributeData sum;
     sum.CalculateAttr(cls->UnAwakeAttributeStaticData(), level->FightAttributeRate);
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 void PetData::AddFeeling(float amount, const LevelEventStaticData* accountLevel) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
@@ -53,7 +54,7 @@ PetLevelRefrenceStaticData::GetPetStaticDataBySkillID(const std::string& skillId
 std::shared_ptr<AttributeStaticData> PetLevelRefrenceStaticData::FightAttributeStaticData() const {
     AttributeData sum;
     sum.CalculateAttr(AttributeStaticData::GetStaticData(FightAttribute), FightAttributeRate);
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "runes/data/RoleRuneData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
@@ -48,7 +49,7 @@ RoleRuneData::AttributeData(const std::vector<std::shared_ptr<ItemData>>& items)
         if (item && IsEquiping(item->UID()) && item->RuneData && !item->RuneData->IsEmpty())
             sum.CalculateAttr(item->RuneData->AttributeData(), 1.0f);
     }
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 } // namespace Game

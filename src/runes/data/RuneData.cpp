@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
@@ -77,7 +78,7 @@ std::shared_ptr<AttributeStaticData> RuneData::AttributeData() const {
             }
         }
     }
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 std::shared_ptr<AttributeStaticData> RuneData::AttributeOfRunes(const std::vector<std::shared_ptr<ItemData>>& items) {
@@ -90,7 +91,7 @@ std::shared_ptr<AttributeStaticData> RuneData::AttributeOfRunes(const std::vecto
         }
         sum.CalculateAttr(item->RuneData->AttributeData(), 1.0f);
     }
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 } // namespace Game

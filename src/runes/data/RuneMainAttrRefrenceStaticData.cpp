@@ -1,5 +1,7 @@
 #include "runes/data/RuneMainAttrRefrenceStaticData.h"
 
+#include <utility>
+
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "content/RowGroups.h"
@@ -45,7 +47,7 @@ std::shared_ptr<AttributeStaticData> RuneMainAttrRefrenceStaticData::AttributeSt
     if (const auto row = GetStaticData(ID, Level)) {
         sum.CalculateAttr(Game::AttributeStaticData::GetStaticData(row->AttributeID), row->AttributeRate);
     }
-    return sum.AttributeStaticData();
+    return std::move(sum).TakeRow();
 }
 
 } // namespace Game
