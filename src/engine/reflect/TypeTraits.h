@@ -234,13 +234,14 @@ template <class M> struct DictOpsFor {
     static void Clear(void* c) { static_cast<M*>(c)->clear(); }
     static void* FindOrInsert(void* c, std::string_view text) {
         auto& m = *static_cast<M*>(c);
-        // Keys mostly come in the map's own order (a sorted map written out and read back): a text key past the
-        // last one is made in place at the end, without a search from the root or a temporary key.
+        // Keys mostly come in the map's own order (a sorted map written out and read back): the entry is made in
+        // place from the text with the end as the hint, so that a key past the last one takes the end after one
+        // comparison, without a search from the root or a temporary key. Any other key is searched for from the
+        // root; a key already there keeps its entry (the new one is let go).
         if constexpr (TextOrderedMap<M>)
-            if (m.empty() || std::string_view(std::prev(m.end())->first) < text)
-                return &m.emplace_hint(m.end(), std::piecewise_construct, std::forward_as_tuple(text),
-                                       std::forward_as_tuple())
-                            ->second;
+            return &m.emplace_hint(m.end(), std::piecewise_construct, std::forward_as_tuple(text),
+                                   std::forward_as_tuple())
+                        ->second;
         K key{};
         if (!ParseKey(text, key)) return nullptr;
         return &m.try_emplace(std::move(key)).first->second;

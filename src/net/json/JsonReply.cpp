@@ -444,9 +444,11 @@ private:
             const TypeDesc* type;
             std::ptrdiff_t offset;
         };
-        // A field's value read from the member at a place of the names: for an object that lists exactly these
-        // names, the reads in field order.
+        // A field's value read from the member at a place of the names, with the field's type and offset: for an
+        // object that lists exactly these names, the reads in field order.
         struct Read {
+            const TypeDesc* type;
+            std::ptrdiff_t offset;
             std::uint8_t field;
             std::uint8_t place;
         };
@@ -457,6 +459,7 @@ private:
         std::size_t memberCount = 0;
         std::array<Member, 64> members;
         Reads readsState = Reads::Stale; // Stale whenever the names change; None: two names compete for a field
+        bool holdsItself = true;         // whether a value of the record can hold an object of the record
         std::size_t readCount = 0;
         std::array<Read, 48> reads;
     };
@@ -501,15 +504,16 @@ private:
                 keyAt[count] = static_cast<std::uint32_t>(key);
             }
             if (same && count == shape.memberCount) {
-                // Copied: a nested object of the same record may make the shape's table again.
+                // A nested object of the same record may make the shape's table again: the table is copied for
+                // a record that can hold itself, and read where it stands for any other.
                 const std::size_t readCount = shape.readCount;
-                Shape::Read reads[std::tuple_size_v<decltype(shape.reads)>];
-                std::copy_n(shape.reads.data(), readCount, reads);
-                const Shape::Field* slot = shape.fields.data();
+                const Shape::Read* reads = shape.reads.data();
+                Shape::Read copied[std::tuple_size_v<decltype(shape.reads)>];
+                if (shape.holdsItself) reads = std::copy_n(reads, readCount, copied) - readCount;
                 for (std::size_t r = 0; r < readCount; ++r) {
-                    const Shape::Read read = reads[r];
-                    if (!ReadValue(*slot[read.field].type, keyAt[read.place] + 1,
-                                   static_cast<char*>(object) + slot[read.field].offset, context)) {
+                    const Shape::Read& read = reads[r];
+                    if (!ReadValue(*read.type, keyAt[read.place] + 1, static_cast<char*>(object) + read.offset,
+                                   context)) {
                         context.AddField(fields[read.field].desc->name);
                         return false;
                     }
@@ -581,7 +585,8 @@ private:
         shape.readCount = 0;
         for (std::size_t i = 0; i < n; ++i)
             if (placeOf[i] != 0)
-                shape.reads[shape.readCount++] = {static_cast<std::uint8_t>(i),
+                shape.reads[shape.readCount++] = {shape.fields[i].type, shape.fields[i].offset,
+                                                  static_cast<std::uint8_t>(i),
                                                   static_cast<std::uint8_t>(placeOf[i] - 1)};
         shape.readsState = Shape::Reads::Ready;
     }
@@ -726,7 +731,29 @@ private:
         Shape& added = shapes_.emplace_back(); // at the end: the others stay in place
         added.record = &record;
         added.plan = &JsonRecordPlan::For(record);
+        std::vector<const eng::reflect::RecordDesc*> seen;
+        added.holdsItself = HoldsRecord(record, record, seen);
         return *(recent = &added);
+    }
+
+    // Whether a value of a field of `outer`, at any depth (records, pointers to records, containers' elements and
+    // keys), can be an object of `record`. `seen` holds the records already looked into.
+    static bool HoldsRecord(const eng::reflect::RecordDesc& outer, const eng::reflect::RecordDesc& record,
+                            std::vector<const eng::reflect::RecordDesc*>& seen) {
+        if (std::find(seen.begin(), seen.end(), &outer) != seen.end()) return false;
+        seen.push_back(&outer);
+        for (const eng::reflect::FieldDesc& field : outer.Fields())
+            if (field.type && TypeHoldsRecord(*field.type, record, seen)) return true;
+        return false;
+    }
+    static bool TypeHoldsRecord(const TypeDesc& type, const eng::reflect::RecordDesc& record,
+                                std::vector<const eng::reflect::RecordDesc*>& seen) {
+        if (type.recordOf) {
+            const eng::reflect::RecordDesc& inner = type.Record();
+            if (&inner == &record || HoldsRecord(inner, record, seen)) return true;
+        }
+        return (type.element && TypeHoldsRecord(*type.element, record, seen)) ||
+               (type.key && TypeHoldsRecord(*type.key, record, seen));
     }
 
     // A dictionary with text keys, entry by entry in document order, when the object holds each key once and no

@@ -79,6 +79,21 @@ struct Node {
 };
 ENG_RECORD(Node, ENG_FIELD(Kids), ENG_FIELD(Id), ENG_FIELD(Name))
 
+// A record that holds objects of itself through another record.
+struct Team;
+ENG_RECORD_DECLARE(Team)
+struct Seat {
+    std::vector<std::shared_ptr<Team>> Teams;
+    int Slot = 0;
+};
+ENG_RECORD(Seat, ENG_FIELD(Teams), ENG_FIELD(Slot))
+struct Team {
+    std::vector<Seat> Seats;
+    int Id = 0;
+    std::string Name;
+};
+ENG_RECORD_DEFINE(Team, ENG_FIELD(Seats), ENG_FIELD(Id), ENG_FIELD(Name))
+
 } // namespace json_reply_test
 
 namespace {
@@ -108,6 +123,25 @@ std::vector<std::string> Errors(const eng::log::Capture& log) {
     for (const auto& e : log.Entries())
         if (e.level >= eng::log::Level::Error) errors.push_back(e.message);
     return errors;
+}
+
+// The text read as a record of T from the parsed reply, checked against the record the document road reads from the
+// same text (equal when written out) and for errors logged on the way; null when the reply road refused it.
+template <class T> std::shared_ptr<T> ReadByBothRoads(const std::string& text) {
+    eng::log::Capture log;
+    const auto reply = JsonReply::Parse(text);
+    if (!reply) {
+        ADD_FAILURE() << "not parsed: " << text;
+        return nullptr;
+    }
+    auto record = JsonSerializer::Deserialize<T>(*reply);
+    const auto viaDocument = JsonSerializer::Deserialize<T>(Json::parse(text));
+    EXPECT_TRUE(Errors(log).empty());
+    EXPECT_TRUE(viaDocument);
+    if (record && viaDocument) {
+        EXPECT_EQ(JsonSerializer::SerializeToJson(record), JsonSerializer::SerializeToJson(viaDocument));
+    }
+    return record;
 }
 
 void Describe(const std::shared_ptr<Reply>& record, Outcome& out) {
@@ -332,12 +366,8 @@ TEST_F(JsonReplyTest, AnObjectNestedInOneOfTheSameRecordKeepsTheOuterObjectsRead
     const std::string text = R"({"Kids":[{"Kids":[],"Id":1,"Name":"a"},)"
                              R"({"Kids":[{"Name":"x","Id":9,"Kids":[]}],"Id":2,"Name":"b"},)"
                              R"({"Kids":[],"Id":3,"Name":"c"}],"Id":0,"Name":"root"})";
-    eng::log::Capture log;
-    auto reply = JsonReply::Parse(text);
-    ASSERT_TRUE(reply);
-    const auto root = JsonSerializer::Deserialize<json_reply_test::Node>(*reply);
+    const auto root = ReadByBothRoads<json_reply_test::Node>(text);
     ASSERT_TRUE(root);
-    EXPECT_TRUE(Errors(log).empty());
     EXPECT_EQ(root->Name, "root");
     ASSERT_EQ(root->Kids.size(), 3u);
     const std::vector<std::pair<int, std::string>> kids = {{1, "a"}, {2, "b"}, {3, "c"}};
@@ -348,9 +378,25 @@ TEST_F(JsonReplyTest, AnObjectNestedInOneOfTheSameRecordKeepsTheOuterObjectsRead
     ASSERT_EQ(root->Kids[1]->Kids.size(), 1u);
     EXPECT_EQ(root->Kids[1]->Kids[0]->Id, 9);
     EXPECT_EQ(root->Kids[1]->Kids[0]->Name, "x");
-    const auto viaDocument = JsonSerializer::Deserialize<json_reply_test::Node>(Json::parse(text));
-    ASSERT_TRUE(viaDocument);
-    EXPECT_EQ(JsonSerializer::SerializeToJson(root), JsonSerializer::SerializeToJson(viaDocument));
+}
+
+// The same when the nested object is reached through an object of another record.
+TEST_F(JsonReplyTest, AnObjectNestedThroughAnotherRecordKeepsTheOuterObjectsReads) {
+    const std::string text = R"({"Seats":[{"Teams":[{"Seats":[],"Id":1,"Name":"a"}],"Slot":1},)"
+                             R"({"Teams":[{"Seats":[{"Teams":[{"Name":"x","Id":9,"Seats":[]}],"Slot":3}],)"
+                             R"("Id":2,"Name":"b"}],"Slot":2}],"Id":0,"Name":"root"})";
+    const auto root = ReadByBothRoads<json_reply_test::Team>(text);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Name, "root");
+    ASSERT_EQ(root->Seats.size(), 2u);
+    ASSERT_EQ(root->Seats[1].Teams.size(), 1u);
+    const json_reply_test::Team& b = *root->Seats[1].Teams[0];
+    EXPECT_EQ(b.Id, 2);
+    EXPECT_EQ(b.Name, "b");
+    ASSERT_EQ(b.Seats.size(), 1u);
+    ASSERT_EQ(b.Seats[0].Teams.size(), 1u);
+    EXPECT_EQ(b.Seats[0].Teams[0]->Id, 9);
+    EXPECT_EQ(b.Seats[0].Teams[0]->Name, "x");
 }
 
 TEST_F(JsonReplyTest, FillsARecordTheCallerHolds) {
