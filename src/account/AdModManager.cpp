@@ -9,7 +9,6 @@
 #include "account/data/AdMobServerData.h"
 #include "account/data/EmptyRequest.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/AdMobPanel.h"
 #include "content/GamePatchHelper.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
@@ -149,7 +148,7 @@ void AdModManager::HandleRewardBasedVideoRewarded() {
         const auto& data = current->Account.AccountData;
         if (data && data->Info) data->Info->SetGold(data->Info->Gold() + RewardCount);
         OpenScreen(RewardPopupScreen, {.title = "", .items = record->Reward});
-        AdMobPanel::isRefresh = true;
+        isRefresh = true;
     });
 }
 

@@ -28,6 +28,9 @@ public:
     static inline int RewardCount = 20;
     // The SDK was initialised (once per process).
     static inline bool isStart = false;
+    // A rewarded advert was paid since the offer panel last looked: the open panel asks for the record again on its
+    // next frame and clears it.
+    static inline bool isRefresh = false;
 
     explicit AdModManager(AccountManager& inAccountManager);
     ~AdModManager();

@@ -7,7 +7,7 @@
 
 #include "account/FennockAndroidPluginCallback.h"
 #include "account/data/LoginInfo.h"
-#include "account/ui/FennockLoginPanel.h"
+#include "account/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
@@ -98,7 +98,7 @@ eng::Routine FennockControl::LoginSDK() {
             co_yield eng::WaitSeconds{0.1f};
 
         auto answer = std::make_shared<std::optional<bool>>();
-        FennockLoginPanel::ShowPanel(UserName, [answer](bool ok) { *answer = ok; });
+        OpenScreen(FennockLoginPanelScreen, {.userName = UserName, .onAnswer = [answer](bool ok) { *answer = ok; }});
         eng::WaitUntil answered{[answer] { return answer->has_value(); }};
         co_yield answered;
         if (**answer) {

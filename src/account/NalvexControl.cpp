@@ -8,7 +8,7 @@
 #include "account/NalvexUser.h"
 #include "account/NalvexWebSend_Register.h"
 #include "account/data/LoginInfo.h"
-#include "account/ui/NalvexLoginPanel.h"
+#include "account/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
@@ -123,13 +123,17 @@ std::string NalvexControl::PasswordResetUrl() {
 eng::Routine NalvexControl::ProcessSDKLoginInfo(std::shared_ptr<LoginInfo> info) {
     if (!MiscSetting::Instance().CanNalvexLogin) co_return;
     eng::Ref<NalvexControl> self(this);
-    NalvexLoginPanel::ShowPanel(
-        [self](const std::string& user, const std::string& password, Completion done) {
-            if (NalvexControl* control = self.Get()) control->CoGetLoginRequestToken(user, password, std::move(done));
-        },
-        [self](const NalvexWebSend_Register& registration, Completion done) {
-            if (NalvexControl* control = self.Get()) control->CoGetRegisterRequestToken(registration, std::move(done));
-        });
+    OpenScreen(NalvexLoginPanelScreen,
+               {.login =
+                    [self](const std::string& user, const std::string& password, Completion done) {
+                        if (NalvexControl* control = self.Get())
+                            control->CoGetLoginRequestToken(user, password, std::move(done));
+                    },
+                .create =
+                    [self](const NalvexWebSend_Register& registration, Completion done) {
+                        if (NalvexControl* control = self.Get())
+                            control->CoGetRegisterRequestToken(registration, std::move(done));
+                    }});
     while (!isFinish)
         co_yield nullptr;
     const std::string id = nalvexUser && nalvexUser->user ? std::to_string(nalvexUser->user->id) : std::string();

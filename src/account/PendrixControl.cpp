@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "account/AccountLogout.h"
 #include "account/data/LoginInfo.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/LogoutPanel.h"
-#include "account/ui/PendrixLoginPanel.h"
 #include "content/LocalizationText.h"
 #include "core/MiscSetting.h"
 #include "core/SavedLogin.h"
@@ -48,10 +48,11 @@ eng::Routine PendrixControl::Init() {
     if (!SavedLogin::SavedID().empty()) co_return;
     auto chosen = std::make_shared<bool>(false);
     eng::Ref<PendrixControl> self(this);
-    PendrixLoginPanel::ShowPanel([self, chosen](const Game::LoginInfo& info) {
-        if (PendrixControl* pendrix = self.Get()) pendrix->LoginInfo = std::make_shared<Game::LoginInfo>(info);
-        *chosen = true;
-    });
+    OpenScreen(PendrixLoginPanelScreen, {.onChosen = [self, chosen](const Game::LoginInfo& info) {
+                   if (PendrixControl* pendrix = self.Get())
+                       pendrix->LoginInfo = std::make_shared<Game::LoginInfo>(info);
+                   *chosen = true;
+               }});
     eng::WaitUntil made{[chosen] { return *chosen; }};
     co_yield made;
 }
@@ -91,8 +92,8 @@ void PendrixControl::ProcessRemoveAccount() {
                     }
                     auto* box = MessageBoxControl::ShowMessage(
                         LocalizationText::Get("UI_MsgBox_Msg"), LocalizationText::Get("UI_Account_LogoutMessage"),
-                        [](MessageBoxControl::eMessageBoxResult) { LogoutPanel::Logout(); });
-                    if (!box) LogoutPanel::Logout();
+                        [](MessageBoxControl::eMessageBoxResult) { LogOutAccount(); });
+                    if (!box) LogOutAccount();
                 });
             });
     });

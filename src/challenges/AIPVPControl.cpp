@@ -10,8 +10,7 @@
 #include "challenges/AIPVPManager.h"
 #include "challenges/ChallengeFighters.h"
 #include "challenges/data/AIFightData.h"
-#include "challenges/ui/AIPVPHUD.h"
-#include "challenges/ui/AIPVPResultPanel.h"
+#include "challenges/data/Screens.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "character/data/RoleData.h"
@@ -27,7 +26,6 @@
 #include "core/MathHelper.h"
 #include "core/MiscSetting.h"
 #include "core/model/GameControl.h"
-#include "core/ui/CanvasControl.h"
 #include "core/ui/FloatingUpMessage.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -135,25 +133,15 @@ void AIPVPControl::Start() {
 }
 
 void AIPVPControl::RefreshHUD() {
-    if (Game::AIPVPHUD* hud = AIPVPHUD.Get()) hud->RefreshData();
+    if (AIPVPHUD && hudView_) hudView_->RefreshData();
 }
 
 eng::Routine AIPVPControl::RunAIPVP() {
     // 1. The heads-up panel, the stage's input and camera handed over, the replay speed.
     // Shared with the panel's callback, which may come after this routine has stopped.
     const auto hudAnswered = std::make_shared<bool>(false);
-    if (CanvasControl* canvas = CanvasControl::Instance()) {
-        const eng::Ref<AIPVPControl> self(this);
-        canvas->ShowPanelAsync<Game::AIPVPHUD>(HUDName, [self, hudAnswered](Game::AIPVPHUD* hud) {
-            *hudAnswered = true;
-            AIPVPControl* control = self.Get();
-            if (!control || !hud) return;
-            control->AIPVPHUD.Reset(hud);
-            hud->AIPVPControl.Reset(control);
-        });
-    } else {
+    if (!OpenScreen(AIPVPHUDScreen, {.replay = this, .onAnswered = [hudAnswered] { *hudAnswered = true; }}))
         *hudAnswered = true;
-    }
     while (!*hudAnswered)
         co_yield nullptr;
     if (!AIPVPHUD) eng::log::Warning("AIPVPControl: no heads-up panel \"{}\"; the replay goes on without it", HUDName);
@@ -170,7 +158,7 @@ eng::Routine AIPVPControl::RunAIPVP() {
         if (Game::BattleHUDControl* hud = stage->BattleHUDControl.Get()) hud->DiableAIHidePart();
     }
     if (eng::Camera* camera = eng::Camera::main()) camera->fieldOfView = MiscSetting::Instance().AIPVPCameraFOV;
-    eng::Time::SetTimeScale(AIPVPHUD::NormalSpeed);
+    eng::Time::SetTimeScale(AIPVPHUDView::NormalSpeed);
     co_yield eng::WaitSeconds{1};
 
     // 2 and 3. The fighters, created asynchronously: every creation asked for is waited for, failures too.
@@ -274,7 +262,7 @@ eng::Routine AIPVPControl::RunAIPVP() {
     eng::Time::SetTimeScale(1);
     co_yield eng::WaitSeconds{kAnnounceSeconds};
     IsReplayOver = true;
-    AIPVPResultPanel::ShowPanel({});
+    OpenScreen(AIPVPResultPanelScreen);
 }
 
 // ---- the fighters ----

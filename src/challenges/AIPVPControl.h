@@ -23,6 +23,7 @@ class AccountData;
 class AIFightData;
 class AIPVPCamera;
 class AIPVPHUD;
+class AIPVPHUDView;
 class AIPVPOrder;
 class AIRoleFightInfo;
 class BattleStageControl;
@@ -65,6 +66,11 @@ public:
     std::vector<eng::Ref<CharacterControl>> Enemys;
     eng::Ref<Game::AIPVPCamera> AIPVPCamera;
     eng::Ref<Game::AIPVPHUD> AIPVPHUD;
+    // Takes the heads-up panel that opened for this replay (its registration hands it over).
+    template <class HUD> void HoldHUD(HUD* hud) {
+        AIPVPHUD.Reset(hud);
+        hudView_ = hud;
+    }
     std::shared_ptr<Game::AIFightData> AIFightData;
     eng::Ref<CharacterControl> NowPlayer;
     eng::Ref<CharacterControl> NowEnemy;
@@ -122,6 +128,8 @@ private:
     eng::GameObject* PlaceOf(int index) const;
 
     int playingRound_ = -1;
+    // The held heads-up panel as the replay redraws it; read only while AIPVPHUD is alive.
+    AIPVPHUDView* hudView_ = nullptr;
     // Fighters asked for, and creations answered (made or failed).
     int asked_ = 0;
     int answered_ = 0;

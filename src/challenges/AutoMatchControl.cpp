@@ -6,7 +6,7 @@
 #include "account/model/AccountManager.h"
 #include "challenges/ChallengeScreenParts.h"
 #include "challenges/PVELobbyControlContext.h"
-#include "challenges/ui/PVENetMessageBox.h"
+#include "challenges/data/Screens.h"
 #include "core/ClientServices.h"
 #include "core/model/GameControl.h"
 #include "core/ui/ConnectionUI.h"
@@ -30,9 +30,7 @@ namespace Game {
 
 namespace {
 
-bool Active(const eng::Ref<eng::GameObject>& inObject) {
-    return inObject && inObject->activeSelf();
-}
+using Button = CoopRoomBox::Button;
 
 } // namespace
 
@@ -61,8 +59,8 @@ int AutoMatchControl::SearchCount() {
 
 bool AutoMatchControl::IsWaitingRoom() const {
     if (!PVELobbyControlContext) return false;
-    const PVENetMessageBox* box = PVELobbyControlContext->PVENetMessageBox.Get();
-    return box && box->gameObject().activeSelf();
+    const CoopRoomBox* box = PVELobbyControlContext->RoomBox();
+    return box && box->BoxShown();
 }
 
 eng::Routine AutoMatchControl::ProcessMatchRoom(std::shared_ptr<SceneStaticData> inScene) {
@@ -81,24 +79,23 @@ eng::Routine AutoMatchControl::ProcessMatchRoom(std::shared_ptr<SceneStaticData>
         if (!IsWaitingRoom()) continue;
 
         while (IsWaitingRoom()) {
-            PVENetMessageBox* box = PVELobbyControlContext->PVENetMessageBox.Get();
-            box->BindAutoMatchControl.Reset(this);
-            if (Active(box->ReadyButton)) box->OnReady();
-            const bool longWait = box->GetWaitCountDown() < PVENetMessageBox::WaitingTime * 0.5;
-            if (Active(box->StartGameButton) &&
-                (static_cast<int>(box->NetPlayerItems.size()) >= MatchRoomManager::PVECount || longWait)) {
-                if (Active(box->AIButton)) {
+            CoopRoomBox* box = PVELobbyControlContext->RoomBox();
+            box->BindAutoMatch(this);
+            if (box->Shows(Button::Ready)) box->OnReady();
+            const bool longWait = box->GetWaitCountDown() < CoopRoomBox::WaitingTime * 0.5;
+            if (box->Shows(Button::StartGame) && (box->MemberCount() >= MatchRoomManager::PVECount || longWait)) {
+                if (box->Shows(Button::AI)) {
                     box->OnCallAI();
                     for (int check = 0; check < AIWaitChecks; ++check) {
-                        box = IsWaitingRoom() ? PVELobbyControlContext->PVENetMessageBox.Get() : nullptr;
-                        if (!box || static_cast<int>(box->NetPlayerItems.size()) >= MatchRoomManager::PVECount) break;
+                        box = IsWaitingRoom() ? PVELobbyControlContext->RoomBox() : nullptr;
+                        if (!box || box->MemberCount() >= MatchRoomManager::PVECount) break;
                         co_yield eng::WaitSeconds{1};
                     }
                     if (!IsWaitingRoom()) break;
-                    box = PVELobbyControlContext->PVENetMessageBox.Get();
+                    box = PVELobbyControlContext->RoomBox();
                 }
                 // The run ends here: the box's start must not stop the routine it is called from.
-                box->BindAutoMatchControl.Reset(nullptr);
+                box->BindAutoMatch(nullptr);
                 ConnectionUI::Hide("");
                 box->OnStartGame();
                 co_return;

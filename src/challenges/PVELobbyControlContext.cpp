@@ -1,7 +1,7 @@
 #include "challenges/PVELobbyControlContext.h"
 
 #include "account/model/AccountManager.h"
-#include "challenges/ui/PVENetMessageBox.h"
+#include "challenges/data/Screens.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/ui/ConnectionUI.h"
@@ -24,7 +24,7 @@ std::shared_ptr<PVELobbyControlContext> PVELobbyControlContext::CreateNoMessageC
 }
 
 void PVELobbyControlContext::OnNetRefreshList() {
-    if (Game::PVENetMessageBox* box = PVENetMessageBox.Get()) box->RefreshData();
+    if (CoopRoomBox* box = RoomBox()) box->RefreshData();
 }
 
 void PVELobbyControlContext::OnSetRoomMaster() {
@@ -42,11 +42,11 @@ void PVELobbyControlContext::OnNetJoinRoom() {
 
 void PVELobbyControlContext::OnEnterRoom() {
     ConnectionUI::Hide("");
-    Game::PVENetMessageBox::ShowBox(shared_from_this());
+    OpenScreen(PVENetMessageBoxScreen, {.context = shared_from_this()});
 }
 
 void PVELobbyControlContext::CloseUI() {
-    if (Game::PVENetMessageBox* box = PVENetMessageBox.Get(); box && box->gameObject().activeSelf()) box->Hide();
+    if (CoopRoomBox* box = RoomBox(); box && box->BoxShown()) box->HideBox();
 }
 
 void PVELobbyControlContext::OnDisconnect() {
@@ -63,14 +63,14 @@ void PVELobbyControlContext::OnNetJoinError() {
 }
 
 void PVELobbyControlContext::OnStartEnterRoomScene() {
-    if (Game::PVENetMessageBox* box = PVENetMessageBox.Get()) {
+    if (CoopRoomBox* box = RoomBox()) {
         box->StopAutoMatch();
-        box->Hide();
+        box->HideBox();
     }
 }
 
 void PVELobbyControlContext::OnAskStartRoom() {
-    if (Game::PVENetMessageBox* box = PVENetMessageBox.Get()) box->OnConfirm();
+    if (CoopRoomBox* box = RoomBox()) box->OnConfirm();
 }
 
 bool PVELobbyControlContext::IsCanStart() const {

@@ -9,6 +9,7 @@
 
 namespace Game {
 class AccountManager;
+class CoopRoomBox;
 class PVENetMessageBox;
 class WWWError;
 } // namespace Game
@@ -21,8 +22,14 @@ namespace Game::GNET {
 class PVELobbyControlContext final : public ILobbyControlContext,
                                      public std::enable_shared_from_this<PVELobbyControlContext> {
 public:
-    // The room box, registered by the box when it opens for this context.
+    // The room box, registered by the box when it opens for this context (HoldRoomBox).
     eng::Ref<Game::PVENetMessageBox> PVENetMessageBox;
+    template <class Box> void HoldRoomBox(Box* box) {
+        PVENetMessageBox.Reset(box);
+        roomBox_ = box;
+    }
+    // The held room box while it lives, else none.
+    CoopRoomBox* RoomBox() const { return PVENetMessageBox ? roomBox_ : nullptr; }
     bool isNeedErrorMessageBox = true;
 
     // A context without the error boxes (auto-match).
@@ -56,6 +63,7 @@ public:
 
 private:
     LobbyControl* _LobbyControl = nullptr;
+    CoopRoomBox* roomBox_ = nullptr;
     // The battle in play, for the lost link's box (none in a battle) and the loading check.
     std::shared_ptr<BattleHold> battle_ = BattleEvents::NewHold();
 };

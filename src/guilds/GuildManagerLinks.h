@@ -6,17 +6,17 @@ namespace Game {
 
 class ClientServices;
 
-// The guild managers' and the guild shop page's answer to GuildLinks. Installed by InstallGuilds.
-class GuildManagerLinks final : public GuildLinks {
+// The guild managers' answer to GuildLinks. The guild shop page's part (SetActivityShop, ShowActivityShop) is
+// answered by the guild screens' half (ui/GuildShopLinks.cpp), which Install sets; installed by InstallGuilds.
+class GuildManagerLinks : public GuildLinks {
 public:
+    // Sets the whole answer, this half with the screens' one (defined with the screens).
     static void Install(ClientServices& services);
 
     void JoinPlayerGuild(AccountManager& account, const std::string& playerName, JoinDone done) override;
     void QueryBossPoints(AccountManager& account) override;
     MemberQuests HeldMemberQuests(AccountManager& account) override;
     void QueryMemberQuests(AccountManager& account, MemberDone done) override;
-    bool SetActivityShop(eng::GameObject& page, const std::shared_ptr<ActivityStaticData>& activity) override;
-    void ShowActivityShop(eng::GameObject& page) override;
 };
 
 } // namespace Game

@@ -5,7 +5,6 @@
 #include "items/ItemsRowControl.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "items/ui/widgets/ItemListUIControl.h"
 #include "runes/data/GemStaticData.h"
 
 namespace Game {
@@ -22,10 +21,6 @@ std::vector<eng::GameObject*> ItemWidgetBinding::RowIcons(eng::GameObject& rowCe
 
 void ItemWidgetBinding::BindIcon(eng::GameObject& iconObject, const std::shared_ptr<ItemData>& item) const {
     if (auto* icon = iconObject.GetComponent<ItemIconControl>()) icon->SetItemData(item);
-}
-
-void ItemWidgetBinding::SetItemList(eng::GameObject& listObject, const std::map<std::string, int>& items) const {
-    if (auto* list = listObject.GetComponent<ItemListUIControl>()) list->SetItems(items);
 }
 
 std::vector<std::shared_ptr<ItemData>> ItemWidgetBinding::ItemsOf(const std::map<std::string, int>& items) const {

@@ -12,7 +12,8 @@ namespace Game {
 
 // The item widgets' binding over the item folder (ItemGridBinding): grid rows with a row control give its icons in
 // the row's order; item icons and item lists bind through their components; items, icons and gem colours come from
-// the item table. Installed by items.
+// the item table. Installed by items. SetItemList is defined with the item list widget it fills
+// (ui/widgets/ItemListUIControl.cpp).
 class ItemWidgetBinding : public ItemGridBinding::Default {
 public:
     std::vector<eng::GameObject*> RowIcons(eng::GameObject& rowCell) const override;

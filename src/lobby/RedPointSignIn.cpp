@@ -1,24 +1,27 @@
 #include "lobby/RedPointSignIn.h"
 
-#include "lobby/ui/LobbyMainUIControl.h"
+#include <optional>
+
+#include "core/ClientServices.h"
+#include "core/ui/LobbyLinks.h"
 
 namespace Game {
 
-void RedPointSignInMirror::Mirror(bool LobbyMainUIControl::*flag) const {
-    const LobbyMainUIControl* home = LobbyMainUIControl::Live();
-    if (home) Show(home->*flag);
+void RedPointSignInMirror::Mirror(LobbyRedPoint point) const {
+    const std::optional<LobbyBadge> badge = ClientServices::Current().Get<LobbyLinks>().Badge(point);
+    if (badge) Show(badge->lit);
 }
 
 void RedPoint_30Days::Check() {
-    Mirror(&LobbyMainUIControl::IsShowSignReward_Month_Remind);
+    Mirror(LobbyRedPoint::SignInRewardMonth);
 }
 
 void RedPoint_SevenDay::Check() {
-    Mirror(&LobbyMainUIControl::IsShowSignReward_Remind);
+    Mirror(LobbyRedPoint::SignInReward);
 }
 
 void RedPoint_SevenDayActivity::Check() {
-    Mirror(&LobbyMainUIControl::IsShowActivitySignReward_Remind);
+    Mirror(LobbyRedPoint::ActivitySignInReward);
 }
 
 ENG_RECORD_DEFINE(RedPointSignInMirror)

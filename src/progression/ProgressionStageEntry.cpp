@@ -2,15 +2,8 @@
 
 #include <utility>
 
-#include "character/data/RoleData.h"
-#include "character/data/RoleDataAndPetData.h"
-#include "core/ClientServices.h"
-#include "core/ui/CanvasControl.h"
-#include "core/ui/ConnectionUI.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
 #include "progression/StageControl.h"
-#include "progression/ui/team/EnterSceneUIControl.h"
 #include "stage/LoadLevelInfo.h"
 
 namespace Game {
@@ -28,10 +21,6 @@ void Refuse(const StageEntry::Answer& answer) {
     if (answer) answer(false);
 }
 } // namespace
-
-void ProgressionStageEntry::Install(ClientServices& services) {
-    services.Set<StageEntry>(std::make_shared<ProgressionStageEntry>());
-}
 
 void ProgressionStageEntry::Enter(std::shared_ptr<LoadLevelInfo> level, LoadingType loading, Answer answer) {
     if (StageControl* stage = Driver("a scene load"))
@@ -63,67 +52,6 @@ void ProgressionStageEntry::EnterNewcomerScene(const std::string& sceneId) {
 
 void ProgressionStageEntry::AddFirstRole(LoadLevelInfo& level) {
     StageControl::AddFirstRole(level);
-}
-
-void ProgressionStageEntry::TeamRolesFor(std::shared_ptr<SceneStaticData> scene, RolesAnswer answer) {
-    auto finish = [scene = std::move(scene), answer = std::move(answer)](EnterSceneUIControl* screen) {
-        std::vector<std::shared_ptr<RoleData>> roles;
-        if (screen && scene) {
-            screen->EnterSceneStaticData = scene;
-            screen->Reset();
-            screen->gameObject().SetActive(false);
-            if (const auto level = screen->CreateLoadLevelInfo()) {
-                for (const auto* list : {&level->Roles, &level->Helpers})
-                    for (const auto& entry : *list)
-                        if (entry && entry->RoleData) roles.push_back(entry->RoleData);
-            }
-        }
-        if (answer) answer(std::move(roles));
-    };
-    if (CanvasControl* canvas = CanvasControl::Instance()) {
-        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, std::move(finish));
-    } else {
-        finish(nullptr);
-    }
-}
-
-void ProgressionStageEntry::EnterWithTeamScreen(std::shared_ptr<SceneStaticData> scene) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) return;
-    canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [scene](EnterSceneUIControl* screen) {
-        if (!screen) return;
-        ConnectionUI::Show("");
-        screen->EnterSceneStaticData = scene;
-        screen->Reset();
-        screen->gameObject().SetActive(false);
-        screen->OnEnterScene();
-    });
-}
-
-void ProgressionStageEntry::ChosenTeamRoleIds(RoleIdsAnswer answer) {
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) return;
-    canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name,
-                                               [answer = std::move(answer)](EnterSceneUIControl* screen) {
-                                                   if (!screen) return;
-                                                   std::vector<std::string> roles;
-                                                   if (const auto level = screen->CreateLoadLevelInfo())
-                                                       for (const auto& role : level->Roles)
-                                                           if (role && role->RoleData)
-                                                               roles.push_back(role->RoleData->StaticID);
-                                                   if (answer) answer(std::move(roles));
-                                               });
-}
-
-void ProgressionStageEntry::HideTeamScreen() {
-    if (CanvasControl* canvas = CanvasControl::Instance())
-        canvas->GetPanelAsync<EnterSceneUIControl>(EnterSceneUIControl::Name, [](EnterSceneUIControl* screen) {
-            if (screen) screen->gameObject().SetActive(false);
-        });
-}
-
-bool ProgressionStageEntry::ContinuousFightChosen() const {
-    return EnterSceneUIControl::s_LastIsContinuousFight;
 }
 
 void ProgressionStageEntry::Restart(const std::string& uiFunction, Answer answer) {

@@ -8,9 +8,11 @@ class ClientServices;
 
 // The way into and out of a stage through the client object's scene-change driver (StageControl). Without a client
 // object or its driver an entry, a check or a return is refused (false) with a warning, and there is no running
-// load. Installed by InstallProgression.
-class ProgressionStageEntry final : public StageEntry {
+// load. The team screen's part (the team's roles, the entry through it, its continuous-fight choice) is answered by
+// the team screens' half (ui/team/StageEntryScreens.cpp), which Install sets; installed by StageControl::Install.
+class ProgressionStageEntry : public StageEntry {
 public:
+    // Sets the whole answer, this half with the screens' one (defined with the screens).
     static void Install(ClientServices& services);
 
     void Enter(std::shared_ptr<LoadLevelInfo> level, LoadingType loading, Answer answer) override;
@@ -20,11 +22,6 @@ public:
                          const std::string& buttonText, Answer answer, bool cancelButtonSwapped) override;
     void EnterNewcomerScene(const std::string& sceneId) override;
     void AddFirstRole(LoadLevelInfo& level) override;
-    void TeamRolesFor(std::shared_ptr<SceneStaticData> scene, RolesAnswer answer) override;
-    void EnterWithTeamScreen(std::shared_ptr<SceneStaticData> scene) override;
-    void ChosenTeamRoleIds(RoleIdsAnswer answer) override;
-    void HideTeamScreen() override;
-    bool ContinuousFightChosen() const override;
     void Restart(const std::string& uiFunction, Answer answer) override;
     void EnterNextStage(const std::string& uiFunction, Answer answer) override;
 

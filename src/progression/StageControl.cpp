@@ -44,7 +44,7 @@
 #include "progression/data/SceneClassStaticData.h"
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/ui/StoryEndGameUIControl.h"
+#include "progression/data/Screens.h"
 #include "roles/RoleManager.h"
 #include "rooms/RoomNetworkManager.h"
 #include "shops/StoreManager.h"
@@ -233,11 +233,7 @@ constexpr const char* ShortfallTitle = "UI_MsgBox_Msg";
 
 // After a passing check the story-end panel is made ready on the top canvas and kept hidden.
 void PrepareStoryEndPanel() {
-    CanvasControl* top = CanvasControl::TopCanva();
-    if (!top) return;
-    top->GetPanelAsync<StoryEndGameUIControl>(StoryEndGameUIControl::Name, [](StoryEndGameUIControl* panel) {
-        if (panel) panel->gameObject().SetActive(false);
-    });
+    OpenScreen(StoryEndGameUIControlScreen);
 }
 
 } // namespace

@@ -25,7 +25,7 @@
 #include "shops/data/CustomStoreProduct.h"
 #include "shops/data/NewStoreProduct.h"
 #include "shops/data/NewStoreStaticData.h"
-#include "shops/ui/OpenBoxUIControl.h"
+#include "shops/data/Screens.h"
 
 namespace Game {
 
@@ -38,8 +38,13 @@ void OkBox(const char* title, const std::string& text) {
 eng::Routine ShowAtFrameEnd(std::string storeID, bool free, bool ticket, StoreManager::ItemList items,
                             StoreManager::ItemList fragments, bool byStore, std::function<void()> onDone) {
     co_yield eng::WaitEndOfFrame{};
-    OpenBoxUIControl::ShowPanel(LocalizationText::Get("UI_BuyItemResult"), free, ticket, storeID, std::move(items),
-                                std::move(fragments), byStore, nullptr);
+    OpenScreen(OpenBoxUIControlScreen, {.title = LocalizationText::Get("UI_BuyItemResult"),
+                                        .free = free,
+                                        .ticket = ticket,
+                                        .storeID = std::move(storeID),
+                                        .items = std::move(items),
+                                        .fragments = std::move(fragments),
+                                        .byStore = byStore});
     if (onDone) onDone();
 }
 
@@ -94,7 +99,7 @@ void StoreControl::AskForRatingPrompt(const std::vector<std::shared_ptr<ItemData
         if (!item || !item->IsRoleType() || item->NowStar() <= 1) continue;
         if (StoreManager* store = Store())
             store->ShowComment(true, [](bool due) {
-                if (due) OpenBoxUIControl::ShowComment = true;
+                if (due) ShowComment = true;
             });
         return;
     }
@@ -207,8 +212,13 @@ void StoreControl::BuyBox(const std::string& inStoreID, bool IsOpenByStore, BoxP
         if (!ok) return;
         if (!fromStore) {
             if (StoreControl* control = self.Get()) control->AskForRatingPrompt(items);
-            OpenBoxUIControl::ShowPanel(LocalizationText::Get("UI_BuyItemResult"), free, ticket, inStoreID, items,
-                                        fragments, IsOpenByStore, nullptr);
+            OpenScreen(OpenBoxUIControlScreen, {.title = LocalizationText::Get("UI_BuyItemResult"),
+                                                .free = free,
+                                                .ticket = ticket,
+                                                .storeID = inStoreID,
+                                                .items = items,
+                                                .fragments = fragments,
+                                                .byStore = IsOpenByStore});
             return;
         }
         // The store screen opens the show once the frame's work is done, from the client object's routine.

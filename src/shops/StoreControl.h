@@ -23,6 +23,9 @@ class StoreControl : public eng::Component {
 public:
     // The account model the rules read and buy through; none: the client object's.
     AccountManager* AccountModel = nullptr;
+    // Set by a box purchase when the server answers that the rating prompt is due; the summon show asks for the
+    // rating when it closes and clears it.
+    static inline bool ShowComment = false;
 
     // The client object's rules; without a client object, the first in the scene.
     static StoreControl* Instance();

@@ -7,13 +7,14 @@
 #include "account/FBHelper.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfoList.h"
+#include "account/data/AccountSummary.h"
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/AccountInfoListPanel.h"
-#include "account/ui/LoginUIControl.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/SavedLogin.h"
 #include "core/model/GameControl.h"
+#include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
 #include "net/http/WWWError.h"
 #include "stage/StageEntry.h"
@@ -44,16 +45,17 @@ void SocialAccountLink::LinkAccount(std::function<void()> onLinked) {
             if (onLinked) onLinked();
             return;
         }
-        std::vector<AccountInfoListPanel::AccountInfo> accounts;
+        std::vector<LoginAccount::AccountSummary> accounts;
         for (const auto& account : list->Accounts)
-            if (account) accounts.push_back(AccountInfoListPanel::SummaryOf(*account));
-        AccountInfoListPanel::ShowPanel(std::move(accounts), [](const AccountInfoListPanel::AccountInfo& chosen) {
-            AccountManager* current = GameControl::HeldAccountManager();
-            const std::string currentId = current && current->AccountData ? current->AccountData->ID() : "";
-            if (chosen.id != currentId) SavedLogin::SetSavedID(chosen.id);
-            LoginUIControl::IsReEnter = true;
-            ClientServices::Current().Get<StageEntry>().BackToLogin();
-        });
+            if (account) accounts.push_back(AccountSummaryOf(*account));
+        OpenScreen(AccountInfoListPanelScreen,
+                   {.accounts = std::move(accounts), .onChosen = [](const LoginAccount::AccountSummary& chosen) {
+                        AccountManager* current = GameControl::HeldAccountManager();
+                        const std::string currentId = current && current->AccountData ? current->AccountData->ID() : "";
+                        if (chosen.id != currentId) SavedLogin::SetSavedID(chosen.id);
+                        ClientServices::Current().Get<LoginReturn>().SetLoginReEnter();
+                        ClientServices::Current().Get<StageEntry>().BackToLogin();
+                    }});
     });
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "account/AccountInstall.h"
 #include "account/AccountLoginServices.h"
 #include "account/ui/ContractUIControl.h"
 #include "account/ui/LoginUIControl.h"
@@ -16,6 +17,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/InputBox.h"
 #include "core/ui/MessageBoxControl.h"
+#include "core/ui/ScreenRouter.h"
 #include "devserver/DevServer.h"
 #include "engine/assets/TemplateScenes.h"
 #include "engine/core/Engine.h"
@@ -48,6 +50,9 @@ protected:
         Game::NetworkSetting::Instance().IP = server.Address();
         Game::GameControlLogin::Install(Game::ClientServices::Current());
         Game::LoginUIControl::Install(Game::ClientServices::Current());
+        // The sign-in controllers open the login road's panels by key, as the account install registers them.
+        Game::ScreenRouter::Install(Game::ClientServices::Current());
+        Game::RegisterAccountScreens(Game::ClientServices::Current());
         // The login road ends in a scene load through the client object's driver.
         Game::StageControl::Install(Game::ClientServices::Current());
         auto patches = gc_test::FakePatchSteps::Install();

@@ -44,6 +44,7 @@ TEST_F(LogoutRoadTest, AGuestIsWarnedAndNoKeepsTheLogin) {
     EXPECT_FALSE(LoggedOut());
     EXPECT_EQ(backToLogin, 0);
     EXPECT_FALSE(Game::LoginUIControl::IsReEnter);
+    EXPECT_EQ(loginReturn->reEnterRequests, 0);
 }
 
 TEST_F(LogoutRoadTest, AGuestWhoConfirmsIsLoggedOut) {
@@ -64,7 +65,7 @@ TEST_F(LogoutRoadTest, AnAccountBoundToTheSocialNetworkLogsOutWithoutAWarning) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(LoggedOut());
     EXPECT_TRUE(Control().IsSDKChangeAccount);
-    EXPECT_TRUE(Game::LoginUIControl::IsReEnter);
+    EXPECT_EQ(loginReturn->reEnterRequests, 1) << "the login screen is asked to re-enter";
     EXPECT_FALSE(social->IsLoggedIn());
     EXPECT_EQ(backToLogin, 1);
 }
@@ -91,7 +92,11 @@ TEST_P(NextLoginTest, TheNextLoginShowsTheChoicePanelOnlyAfterALogout) {
     ASSERT_TRUE(screen.Press(c.logout ? *panel->LogoutButton : *panel->ReturnToLoginButton));
     EXPECT_EQ(backToLogin, 1);
     EXPECT_EQ(Control().IsSDKChangeAccount, c.logout);
-    EXPECT_TRUE(Game::LoginUIControl::IsReEnter);
+    // The logout asks the login screen's way back for the re-entry; the return to login sets it on the screen.
+    if (c.logout)
+        EXPECT_EQ(loginReturn->reEnterRequests, 1);
+    else
+        EXPECT_TRUE(Game::LoginUIControl::IsReEnter);
 
     bool stepEnded = false;
     auto step = [](Game::GameControl& control, bool& ended) -> eng::Routine {

@@ -83,7 +83,7 @@ protected:
         Game::AdModManager::MaxCount = 10;
         Game::AdModManager::RewardCount = 20;
         Game::AdModManager::isStart = false;
-        Game::AdMobPanel::isRefresh = false;
+        Game::AdModManager::isRefresh = false;
     }
     static devserver::DevServerOptions Options() { return gc_test::LocalServerSession::PlainNames(); }
     template <class F> bool WaitFor(F done) {

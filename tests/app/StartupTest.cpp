@@ -822,6 +822,15 @@ const Row kRows[] = {
              Game::AddGoldRewardStepScreen.name,
              Game::CostGoldRewardScreen.name,
              Game::GrowthPlanScreen.name,
+             Game::FennockLoginPanelScreen.name,
+             Game::NalvexLoginPanelScreen.name,
+             Game::PendrixLoginPanelScreen.name,
+             Game::AccountInfoListPanelScreen.name,
+             Game::AIPVPHUDScreen.name,
+             Game::AIPVPResultPanelScreen.name,
+             Game::PVENetMessageBoxScreen.name,
+             Game::StoryEndGameUIControlScreen.name,
+             Game::OpenBoxUIControlScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "challenges/PvpRoomMatch.h"
 #include "challenges/data/KingRankData.h"
 #include "challenges/data/PVP1V1Result.h"
 #include "challenges/ui/PVP1V1Panel.h"
 #include "challenges/ui/PVP1V1ResultPanel.h"
 #include "challenges/ui/PVPKingPanel.h"
 #include "challenges/ui/PVPWaitPanel.h"
+#include "challenges/ui/PvpRoomMatch.h"
 #include "content/LocalizationText.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"

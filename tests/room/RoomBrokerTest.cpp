@@ -8,6 +8,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "challenges/ChallengeBattleLinks.h"
+#include "challenges/ChallengesInstall.h"
 #include "challenges/ui/PVENetMessageBox.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
@@ -247,10 +248,11 @@ TEST_F(RoomBrokerFlowTest, ARefusedJoinShowsTheBoxOfItsError) {
     EXPECT_EQ(server->RoomCount(), 1u);
 }
 
-// The context a flow opens its room with comes from the challenges' links as their install sets them: the room box
-// opens once the room is entered and the connecting overlay goes.
+// The context a flow opens its room with comes from the challenges' links as their install sets them, and opens the
+// room box by the key their screens register: the box opens once the room is entered and the connecting overlay goes.
 TEST_F(RoomBrokerFlowTest, TheCreateFlowOpensTheRoomBoxOfTheContextTheChallengesMake) {
     Game::ChallengeBattleLinks::Install(Game::ClientServices::Current());
+    Game::RegisterChallengesScreens(Game::ClientServices::Current());
     Game::MatchRoomControl::ProcessCreateRoom(*account, Game::SceneStaticData::GetStaticData(kCoopScene), false);
     ASSERT_TRUE(WaitFor([] { return Game::PVENetMessageBox::IsShow(); })) << "no room box opened";
     EXPECT_FALSE(Game::ConnectionUI::IsShow());

@@ -183,13 +183,13 @@ TEST_F(OpenBoxShowTest, ASingleSummonsConfirmSendsNothing) {
 
 TEST_F(OpenBoxShowTest, ADueRatingPromptOpensOnceTheShowClosesAndOnlyOnce) {
     for (bool due : {true, false}) {
-        OpenBoxUIControl::ShowComment = due;
+        Game::StoreControl::ShowComment = due;
         Open("ONE", {Line("C1")});
         show->OnComfirm();
         ASSERT_TRUE(StepUntil([&] { return !show->gameObject().activeSelf(); }));
         auto* prompt = OpenedPanel<Game::CommentUIControl>(false, due ? 100 : 5);
         EXPECT_EQ(prompt != nullptr, due);
-        EXPECT_FALSE(OpenBoxUIControl::ShowComment);
+        EXPECT_FALSE(Game::StoreControl::ShowComment);
         if (prompt) prompt->Hide();
     }
 }

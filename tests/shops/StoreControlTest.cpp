@@ -149,7 +149,7 @@ protected:
         Game::NewStoreStaticData::InitStaticData(kShop, true);
         account->AccountData->StoreProducts.reset();
         ASSERT_TRUE(Await<bool>([this](auto done) { Store().QueryStoreProducts(done); }));
-        OpenBoxUIControl::ShowComment = false;
+        Game::StoreControl::ShowComment = false;
         auto* holder = eng::ui::CreateUIObject("Rules");
         rules = holder->AddComponent<StoreControl>();
         rules->AccountModel = account.get();
@@ -161,7 +161,7 @@ protected:
         ForgetSent();
     }
     void TearDown() override {
-        OpenBoxUIControl::ShowComment = false;
+        Game::StoreControl::ShowComment = false;
         gc_test::LoadDemoTables();
     }
     StoreManager& Store() { return *account->StoreManager; }
@@ -277,7 +277,7 @@ TEST_P(RatingPromptTest, TheRatingQuestionGoesOutOnlyForARoleAboveOneStarUnderIt
         EXPECT_EQ(asked[0].value("Comment", ""), "True");
     }
     // Asking with "finished" true, the devserver answers that the prompt is no longer due.
-    EXPECT_FALSE(OpenBoxUIControl::ShowComment);
+    EXPECT_FALSE(Game::StoreControl::ShowComment);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RatingPromptTest,

@@ -3,7 +3,8 @@
 
 The screens of each kind (a panel, a panel of a panel template, a row only a panel uses, a part source of a panel,
 the screen registration) move into their folder's ui/ with every include and named path following; the models (a
-manager, the install, a drawing component that a manager includes, a unit of the override list, the battle's and
+manager, the install, a drawing component that a manager includes, a unit of the override list and a component that
+only it and a screen include, the battle's and
 the records' files) stay. A second run moves nothing.
 Usage: move_screens_test.py ROOT (the checkout whose scripts/, docs/ARCHITECTURE.md and .clang-format are used)
 """
@@ -58,11 +59,15 @@ TREE = {
         "#pragma once", '#include "events/TopUpPanel.h"', "namespace Game {",
         "class GiftPanel final : public TopUpPanel<GiftPanel> {};", "}"],
     "src/shops/StoreControl.h": [
-        "#pragma once", '#include "engine/ui/Text.h"', "namespace Game {",
+        "#pragma once", '#include "engine/ui/Text.h"', '#include "shops/StoreBadge.h"', "namespace Game {",
         "class StoreControl final : public eng::Component {};", "}"],
+    # Included by the override unit and by a screen: a model, as the override unit is no screen user.
+    "src/shops/StoreBadge.h": [
+        "#pragma once", '#include "engine/ui/Text.h"', "namespace Game {",
+        "class StoreBadge final : public eng::Component {};", "}"],
     "src/shops/ShopPanel.h": [
-        "#pragma once", '#include "core/ui/Panel.h"', '#include "shops/StoreControl.h"', "namespace Game {",
-        "class ShopPanel final : public Panel<ShopPanel> {};", "}"],
+        "#pragma once", '#include "core/ui/Panel.h"', '#include "shops/StoreBadge.h"', '#include "shops/StoreControl.h"',
+        "namespace Game {", "class ShopPanel final : public Panel<ShopPanel> {};", "}"],
     "src/stage/WaveControl.h": [
         "#pragma once", '#include "engine/ui/Text.h"', "namespace Game {",
         "class WaveControl final : public eng::Component {};", "}"],
@@ -93,7 +98,7 @@ INCLUDES_AFTER = {
     "src/quests/QuestsInstall.cpp": [
         "engine/ui/Text.h", "quests/QuestsInstall.h", "quests/ui/QuestPanel.h", "quests/ui/QuestRow.h"],
     "src/events/ui/GiftPanel.h": ["events/ui/TopUpPanel.h"],
-    "src/shops/ui/ShopPanel.h": ["core/ui/Panel.h", "shops/StoreControl.h"],
+    "src/shops/ui/ShopPanel.h": ["core/ui/Panel.h", "shops/StoreBadge.h", "shops/StoreControl.h"],
     "tests/quests/QuestPanelTest.cpp": ["quests/QuestManager.h", "quests/ui/QuestPanel.h"],
 }
 

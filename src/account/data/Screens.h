@@ -2,6 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "account/data/AccountSummary.h"
 
 #include "core/ui/ScreenRouter.h"
 
@@ -12,6 +16,8 @@ class GameObject;
 namespace Game {
 
 class FBInviteRewardStaticData;
+class LoginInfo;
+class NalvexWebSend_Register;
 
 // The account screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallAccount.
@@ -42,5 +48,34 @@ struct JapLawsArgs {
     int page = 1;
 };
 inline constexpr ScreenKey<JapLawsArgs> JapLawsScreen{"account.JapLaws"};
+
+// The login road's platform screens, which the sign-in controllers open.
+// The edition SDK user's confirmation: onAnswer gets true to go on with userName, false to change the account.
+struct FennockLoginPanelArgs {
+    std::string userName;
+    std::function<void(bool)> onAnswer;
+};
+inline constexpr ScreenKey<FennockLoginPanelArgs> FennockLoginPanelScreen{"account.FennockLoginPanel"};
+
+// The portal login and registration: each form hands its fields to its action, which calls done when answered.
+struct NalvexLoginPanelArgs {
+    using Completion = std::function<void()>;
+    std::function<void(const std::string& userName, const std::string& password, Completion done)> login;
+    std::function<void(const NalvexWebSend_Register& registration, Completion done)> create;
+};
+inline constexpr ScreenKey<NalvexLoginPanelArgs> NalvexLoginPanelScreen{"account.NalvexLoginPanel"};
+
+// The login choice (platform sign-in, social network or guest): onChosen gets the chosen login.
+struct PendrixLoginPanelArgs {
+    std::function<void(const LoginInfo&)> onChosen;
+};
+inline constexpr ScreenKey<PendrixLoginPanelArgs> PendrixLoginPanelScreen{"account.PendrixLoginPanel"};
+
+// The choice among the accounts a login or a social-network binding returned: onChosen gets the confirmed one.
+struct AccountInfoListPanelArgs {
+    std::vector<LoginAccount::AccountSummary> accounts;
+    std::function<void(const LoginAccount::AccountSummary&)> onChosen;
+};
+inline constexpr ScreenKey<AccountInfoListPanelArgs> AccountInfoListPanelScreen{"account.AccountInfoListPanel"};
 
 } // namespace Game

@@ -8,11 +8,14 @@
 #include "account/ui/BindAccountPanel.h"
 #include "account/ui/ContractUIControl.h"
 #include "account/ui/FBInviteRewardObject.h"
+#include "account/ui/FennockLoginPanel.h"
 #include "account/ui/JapLawsPanel.h"
 #include "account/ui/LoginBulletinUIControl.h"
 #include "account/ui/LoginUIControl.h"
 #include "account/ui/LogoutPanel.h"
+#include "account/ui/NalvexLoginPanel.h"
 #include "account/ui/PendrixCustomServicePanel.h"
+#include "account/ui/PendrixLoginPanel.h"
 #include "account/ui/ServerSelectPanel.h"
 #include "core/ClientServices.h"
 #include "core/ui/NewLoadingPanel.h"
@@ -47,6 +50,16 @@ void RegisterAccountScreens(ClientServices& services) {
     router.Register(ContractScreen, [](const NoScreenArgs&) { ContractUIControl::ShowPanel(); });
     router.Register(PendrixCustomServiceScreen, [](const NoScreenArgs&) { PendrixCustomServicePanel::ShowPanel(); });
     router.Register(JapLawsScreen, [](const JapLawsArgs& args) { JapLawsPanel::ShowPanel(args.page, [] {}); });
+    router.Register(FennockLoginPanelScreen, [](const FennockLoginPanelArgs& args) {
+        FennockLoginPanel::ShowPanel(args.userName, args.onAnswer);
+    });
+    router.Register(NalvexLoginPanelScreen,
+                    [](const NalvexLoginPanelArgs& args) { NalvexLoginPanel::ShowPanel(args.login, args.create); });
+    router.Register(PendrixLoginPanelScreen,
+                    [](const PendrixLoginPanelArgs& args) { PendrixLoginPanel::ShowPanel(args.onChosen); });
+    router.Register(AccountInfoListPanelScreen, [](const AccountInfoListPanelArgs& args) {
+        AccountInfoListPanel::ShowPanel(args.accounts, args.onChosen);
+    });
 }
 
 } // namespace Game

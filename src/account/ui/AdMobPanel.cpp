@@ -33,8 +33,8 @@ void AdMobPanel::OnAwake() {
 }
 
 void AdMobPanel::Update() {
-    if (!isRefresh) return;
-    isRefresh = false;
+    if (!AdModManager::isRefresh) return;
+    AdModManager::isRefresh = false;
     Refresh();
 }
 

@@ -7,14 +7,11 @@
 namespace Game {
 
 // The rewarded-advert offer screen ("UI/Sdk/AdMobPanel"): adverts left today, the premium currency an advert
-// pays, and the watch button. It asks for the advert record when it awakes and again on the frame after
-// isRefresh was set (a rewarded advert sets it).
+// pays, and the watch button. It asks for the advert record when it awakes and again on the frame after a rewarded
+// advert set AdModManager::isRefresh.
 class AdMobPanel final : public Panel<AdMobPanel> {
 public:
     static constexpr const char* Name = "UI/Sdk/AdMobPanel";
-
-    // Refresh the open panel on the next frame.
-    static inline bool isRefresh = false;
 
 #define GC_AD_MOB_PANEL_FIELDS(F)                                                                                      \
     F(eng::Ref<eng::ui::Text>, TodayCount, RewardCount, NextTime)                                                      \

@@ -1,10 +1,6 @@
 #include "account/ui/LogoutPanel.h"
 
-#include <exception>
-
-#include "account/FBHelper.h"
-#include "account/FennockControl.h"
-#include "account/GoogleSignInControl.h"
+#include "account/AccountLogout.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
 #include "account/data/SocialInfo.h"
@@ -12,7 +8,6 @@
 #include "account/ui/LoginUIControl.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
-#include "core/SavedLogin.h"
 #include "core/model/GameControl.h"
 #include "core/ui/LoginReturn.h"
 #include "core/ui/MessageBoxControl.h"
@@ -54,23 +49,7 @@ void LogoutPanel::OnLogout() {
 }
 
 void LogoutPanel::Logout() {
-    eng::log::Info("logout");
-    LoginUIControl::IsReEnter = true;
-    if (GameControl* control = GameControl::Existing()) control->IsSDKChangeAccount = true;
-    SavedLogin::SetSavedID("");
-    // Sign-out failures never stop the logout.
-    try {
-        GoogleSignInControl::SignOut();
-    } catch (const std::exception& e) {
-        eng::log::Warning("logout: platform sign-out failed ({})", e.what());
-    }
-    try {
-        FBHelper::Logout();
-    } catch (const std::exception& e) {
-        eng::log::Warning("logout: social-network logout failed ({})", e.what());
-    }
-    FennockControl::Logout();
-    BackToLogin();
+    LogOutAccount();
 }
 
 void LogoutPanel::OnReturnToLogin() {

@@ -21,8 +21,7 @@ public:
     }
     void OnLogout();
     void OnReturnToLogin();
-    // The logout itself: re-enter, SDK change of account, the saved account id emptied, every sign-in signed out,
-    // then back to the login scene. Also the end of the account withdrawal.
+    // The logout itself (LogOutAccount, account/AccountLogout.h).
     static void Logout();
 
 protected:

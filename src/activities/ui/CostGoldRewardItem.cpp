@@ -8,6 +8,7 @@
 #include "core/ui/LobbyLinks.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
+#include "events/data/EventRewardPopup.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {

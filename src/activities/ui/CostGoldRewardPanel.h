@@ -4,7 +4,7 @@
 
 #include "activities/CostGoldRewardManager.h"
 #include "core/ui/PanelKit.h"
-#include "events/ui/TopUpEventPanel.h"
+#include "core/ui/TopUpEventPanel.h"
 
 namespace Game {
 

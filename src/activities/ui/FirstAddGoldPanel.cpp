@@ -10,7 +10,7 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/LobbyPanelOpener.h"
 #include "engine/storage/StoredSettings.h"
-#include "events/ui/TopUpEventPanel.h"
+#include "events/data/EventRewardPopup.h"
 
 namespace Game {
 

@@ -17,7 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "events/ui/TopUpEventPanel.h"
+#include "events/data/EventRewardPopup.h"
 #include "items/data/CreateItemResult.h"
 
 namespace Game {

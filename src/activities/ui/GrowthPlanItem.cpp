@@ -15,6 +15,7 @@
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
+#include "events/data/EventRewardPopup.h"
 #include "items/ItemIconControl.h"
 
 namespace Game {

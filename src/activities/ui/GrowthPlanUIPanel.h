@@ -2,7 +2,7 @@
 
 #include "activities/GrowthPlanManager.h"
 #include "core/ui/PanelKit.h"
-#include "events/ui/TopUpEventPanel.h"
+#include "core/ui/TopUpEventPanel.h"
 
 namespace Game {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/data/Screens.h"
 #include "core/ui/PanelKit.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -17,12 +18,9 @@ class AIPVPControl;
 // The heads-up panel of the stored-team fight replay ("UI/AIPVP/AIPVPHUD"): the round, both names, the round's two
 // fighters' icons and HP shares, one win mark per finished round and side, the speed switch and a drag that turns
 // the replay camera. The replay opens it and refreshes it at each round start and after each hit.
-class AIPVPHUD final : public Panel<AIPVPHUD>, public eng::ui::IDragHandler {
+class AIPVPHUD final : public Panel<AIPVPHUD>, public eng::ui::IDragHandler, public AIPVPHUDView {
 public:
     static constexpr const char* Name = "UI/AIPVP/AIPVPHUD";
-    // Replay time scales: normal and with the speed switch on.
-    static constexpr float NormalSpeed = 1.3f;
-    static constexpr float AddSpeed = 2;
     // The camera pitch the drag may reach, in degrees.
     static constexpr float MinPitch = -15;
     static constexpr float MaxPitch = 40;
@@ -39,7 +37,7 @@ public:
     std::vector<eng::Ref<eng::GameObject>> EnemyWinItems;
     eng::Ref<Game::AIPVPControl> AIPVPControl;
 
-    void RefreshData();
+    void RefreshData() override;
     void OnSpeedToggle(bool on);
     void OnDrag(eng::ui::PointerEventData& data) override;
     void Start() override;

@@ -1,8 +1,11 @@
 #include "challenges/ChallengesInstall.h"
 
+#include "challenges/AIPVPControl.h"
 #include "challenges/data/Screens.h"
+#include "challenges/ui/AIPVPHUD.h"
 #include "challenges/ui/AIPVPPanel.h"
 #include "challenges/ui/AIPVPRecordPanel.h"
+#include "challenges/ui/AIPVPResultPanel.h"
 #include "challenges/ui/AbyssPanel.h"
 #include "challenges/ui/AbyssResultPanel.h"
 #include "challenges/ui/CoGameResultPanel.h"
@@ -16,6 +19,7 @@
 #include "challenges/ui/KingRewardInfoPanel.h"
 #include "challenges/ui/NetLobbyPanel.h"
 #include "challenges/ui/NetRoomListPanel.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "challenges/ui/PVP1V1Panel.h"
 #include "challenges/ui/PVP1V1ResultPanel.h"
 #include "challenges/ui/PVP1V1StartPanel.h"
@@ -23,6 +27,7 @@
 #include "challenges/ui/PVPWaitPanel.h"
 #include "challenges/ui/WorldBossPanel.h"
 #include "core/ClientServices.h"
+#include "core/ui/CanvasControl.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
@@ -40,6 +45,24 @@ void RegisterChallengesScreens(ClientServices& services) {
     router.Register(CoRoomListScreen, [](const NoScreenArgs&) { CoGameRoomListPanel::ShowPanel({}); });
     router.Register(NetLobbyScreen, [](const NoScreenArgs&) { NetLobbyPanel::ShowPanel(nullptr); });
     router.Register(AIPVPScreen, [](const NoScreenArgs&) { AIPVPPanel::ShowPanel([](AIPVPPanel*) {}); });
+    router.Register(AIPVPHUDScreen, [](const AIPVPHUDArgs& args) {
+        CanvasControl* canvas = CanvasControl::Instance();
+        if (!canvas) {
+            if (args.onAnswered) args.onAnswered();
+            return;
+        }
+        const eng::Ref<AIPVPControl> replay(args.replay);
+        canvas->ShowPanelAsync<AIPVPHUD>(AIPVPControl::HUDName, [replay, answered = args.onAnswered](AIPVPHUD* hud) {
+            if (answered) answered();
+            AIPVPControl* control = replay.Get();
+            if (!control || !hud) return;
+            control->HoldHUD(hud);
+            hud->AIPVPControl.Reset(control);
+        });
+    });
+    router.Register(PVENetMessageBoxScreen,
+                    [](const PVENetMessageBoxArgs& args) { PVENetMessageBox::ShowBox(args.context); });
+    router.Register(AIPVPResultPanelScreen, [](const NoScreenArgs&) { AIPVPResultPanel::ShowPanel({}); });
     router.Register(NetRoomListScreen,
                     [](const NetRoomListArgs& args) { NetRoomListPanel::ShowPanel(args.scene, nullptr); });
     router.Register(GuildBossRewardsScreen, [](const GuildBossRewardsArgs& args) {

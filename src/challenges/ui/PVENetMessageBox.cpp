@@ -80,7 +80,7 @@ void PVENetMessageBox::GetBox(const std::shared_ptr<GNET::PVELobbyControlContext
         CanvasControl* top = CanvasControl::TopCanva();
         if (top && top->IsPanelShow(TeachingUIPanel::Name)) box->gameObject().SetAsFirstSibling();
         box->Context = context;
-        context->PVENetMessageBox = box;
+        context->HoldRoomBox(box);
         box->RefreshData();
         if (callback) callback(box);
     });
@@ -120,6 +120,26 @@ GNET::LobbyControl* PVENetMessageBox::Lobby() const {
 
 bool PVENetMessageBox::ButtonShown(const eng::Ref<eng::GameObject>& inButton) {
     return inButton && inButton->activeSelf();
+}
+
+bool PVENetMessageBox::BoxShown() const {
+    return gameObject().activeSelf();
+}
+
+bool PVENetMessageBox::Shows(Button button) const {
+    switch (button) {
+    case Button::Ready:
+        return ButtonShown(ReadyButton);
+    case Button::StartGame:
+        return ButtonShown(StartGameButton);
+    case Button::AI:
+        return ButtonShown(AIButton);
+    }
+    return false;
+}
+
+void PVENetMessageBox::BindAutoMatch(AutoMatchControl* run) {
+    BindAutoMatchControl.Reset(run);
 }
 
 void PVENetMessageBox::RefreshData() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "challenges/data/Screens.h"
 #include "core/ui/PanelKit.h"
 #include "core/ui/PanelLookup.h"
 #include "engine/base/DateTime.h"
@@ -23,11 +24,9 @@ class PVELobbyControlContext;
 // leave, AI, auto match and the chat post. Its lobby context opens it, redraws it on member changes, answers the
 // start question through it and hides it at the battle's start or a lost link. A ready member whose last role
 // choice had continuous fighting on starts the room on its own once the room is full or the countdown runs low.
-class PVENetMessageBox final : public Panel<PVENetMessageBox> {
+class PVENetMessageBox final : public Panel<PVENetMessageBox>, public CoopRoomBox {
 public:
     static constexpr const char* Name = "UI/Activity/PVENetMessageBox";
-    // Seconds of the wait countdown.
-    static constexpr int WaitingTime = 120;
     // Seconds since the wait began after which the master may call AI members.
     static constexpr double AIButtonSeconds = 50;
     // A ready continuous fighter starts the room at this countdown, and again every AutoStartRepeat seconds.
@@ -67,27 +66,37 @@ public:
     // Leaves the room through the shown box, as its cancel button does.
     static void CancelPanel();
 
-    void RefreshData();
+    bool BoxShown() const override;
+    bool Shows(Button button) const override;
+    int MemberCount() const override {
+        return static_cast<int>(NetPlayerItems.size());
+    }
+    void HideBox() override {
+        Hide();
+    }
+    void BindAutoMatch(AutoMatchControl* run) override;
+
+    void RefreshData() override;
     void RefreshButtons();
     void DisableAllButton();
     void AddNetPlayerItem(const std::shared_ptr<NetPlayerInfo>& inInfo);
     int GetRealPlayerCount() const;
     // WaitingTime less the seconds since StartTime, not below 0, cut to a whole number.
-    int GetWaitCountDown() const;
+    int GetWaitCountDown() const override;
     bool IsShowAIButton() const;
     // The periodic update's AI button rule: master, more than 50 s of wait, not a guild-boss room, room not full.
     bool AIButtonRule() const;
 
-    void OnReady();
-    void OnStartGame();
+    void OnReady() override;
+    void OnStartGame() override;
     // Answers the room's start question with yes.
-    void OnConfirm();
+    void OnConfirm() override;
     // Leaves the room: no to the start, close and remove; the box hides.
     void OnCancel();
-    void StopAutoMatch();
+    void StopAutoMatch() override;
     void OnTeamSetting();
     void OnAutoMatchToggle();
-    void OnCallAI();
+    void OnCallAI() override;
     void OnChatUI();
     // Posts the room to the chat, at most once per chat send limit.
     void OnSendMsg();

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/ui/TopUpEventPanel.h"
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
+#include "events/data/EventRewardPopup.h"
 #include "events/ui/AddGoldContinuePanel.h"
-#include "events/ui/TopUpEventPanel.h"
 #include "items/ui/widgets/ItemListUIControl.h"
 
 namespace Game {

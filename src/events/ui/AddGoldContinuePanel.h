@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "core/ui/TopUpEventPanel.h"
 #include "events/AddGoldContinueManager.h"
-#include "events/ui/TopUpEventPanel.h"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/ui/PanelKit.h"
+#include "core/ui/TopUpEventPanel.h"
 #include "events/AddGoldRankManager.h"
-#include "events/ui/TopUpEventPanel.h"
 
 namespace Game {
 

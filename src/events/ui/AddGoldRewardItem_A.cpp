@@ -5,6 +5,7 @@
 #include "core/ui/LobbyLinks.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
+#include "events/data/EventRewardPopup.h"
 #include "events/ui/AddGoldRewardPanel_A.h"
 #include "items/ItemIconControl.h"
 

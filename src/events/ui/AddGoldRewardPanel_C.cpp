@@ -6,6 +6,7 @@
 #include "core/ui/LobbyLinks.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/UiText.h"
+#include "events/data/EventRewardPopup.h"
 #include "events/ui/AddGoldRewardItem_C.h"
 #include "events/ui/widgets/EventCountdown.h"
 

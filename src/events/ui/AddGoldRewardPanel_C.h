@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ui/PanelKit.h"
+#include "core/ui/TopUpEventPanel.h"
 #include "events/AddGoldRewardManager_C.h"
-#include "events/ui/TopUpEventPanel.h"
 
 namespace Game {
 

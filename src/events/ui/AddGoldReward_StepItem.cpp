@@ -7,6 +7,7 @@
 #include "core/ui/UiText.h"
 #include "engine/assets/BindByPath.h"
 #include "engine/ui/Listen.h"
+#include "events/data/EventRewardPopup.h"
 #include "events/ui/AddGoldReward_StepPanel.h"
 #include "items/ItemIconControl.h"
 

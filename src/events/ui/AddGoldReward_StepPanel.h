@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/ui/PanelKit.h"
+#include "core/ui/TopUpEventPanel.h"
 #include "events/AddGoldRewardManager_Step.h"
-#include "events/ui/TopUpEventPanel.h"
 
 namespace eng::ui {
 class RawImage;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/ui/PanelKit.h"
+#include "core/ui/TopUpEventPanel.h"
 #include "events/BonusGiftManager.h"
 #include "events/NewAccountBonusGiftManager.h"
 #include "events/data/BonusGiftRecords.h"
-#include "events/ui/TopUpEventPanel.h"
 #include "events/ui/widgets/EventCountdown.h"
 
 namespace Game {

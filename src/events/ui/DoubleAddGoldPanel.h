@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "core/ui/TopUpEventPanel.h"
 #include "events/DoubleAddGoldManager.h"
-#include "events/ui/TopUpEventPanel.h"
 
 namespace Game {
 

@@ -44,4 +44,8 @@ inline constexpr ScreenKey<TeamChoiceArgs> TeamChoiceScreen{"progression.TeamCho
 // The team screen on its team-setting form (no stage), pushed on the lobby history.
 inline constexpr ScreenKey<NoScreenArgs> EnterSceneScreen{"progression.EnterScene"};
 
+// The story-end screen made ready on the top canvas and hidden at once, so that a stage's end shows it without a
+// wait (a passing entry check readies it); nothing without a top canvas.
+inline constexpr ScreenKey<NoScreenArgs> StoryEndGameUIControlScreen{"progression.StoryEndGameUIControl"};
+
 } // namespace Game

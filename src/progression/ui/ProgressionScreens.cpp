@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ClientServices.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/LobbyLinks.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -105,6 +106,13 @@ void RegisterProgressionScreens(ClientServices& services) {
         EnterSceneUIControl::Open(PanelCanvas::Main, [](EnterSceneUIControl& team) {
             team.SetTeamReset();
             ClientServices::Current().Get<LobbyLinks>().ShowPanel(team.gameObject(), true);
+        });
+    });
+    router.Register(StoryEndGameUIControlScreen, [](const NoScreenArgs&) {
+        CanvasControl* top = CanvasControl::TopCanva();
+        if (!top) return;
+        top->GetPanelAsync<StoryEndGameUIControl>(StoryEndGameUIControl::Name, [](StoryEndGameUIControl* panel) {
+            if (panel) panel->gameObject().SetActive(false);
         });
     });
 }

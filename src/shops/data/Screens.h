@@ -54,6 +54,20 @@ struct NewRoleShowArgs {
     std::vector<std::shared_ptr<ItemData>> roles;
 };
 inline constexpr ScreenKey<NewRoleShowArgs> GetNewRoleShowPanelScreen{"shops.GetNewRoleShowPanel"};
+
+// The summon show of a box purchase: its results and fragments under the title; free or ticket tells how it was
+// paid, byStore whether a store cell bought it; onClose runs when the show closes (none: nothing).
+struct OpenBoxUIControlArgs {
+    std::string title;
+    bool free = false;
+    bool ticket = false;
+    std::string storeID;
+    std::vector<std::shared_ptr<ItemData>> items;
+    std::vector<std::shared_ptr<ItemData>> fragments;
+    bool byStore = false;
+    std::function<void()> onClose;
+};
+inline constexpr ScreenKey<OpenBoxUIControlArgs> OpenBoxUIControlScreen{"shops.OpenBoxUIControl"};
 // The store as the lobby's top bar opens it: the dynamic (activity) store with its activity buttons, refreshed and
 // pushed on the lobby history; with an activity, the shop tab left first and that activity's store selected.
 struct StoreArgs {

@@ -513,8 +513,8 @@ void OpenBoxUIControl::ClosePanel(std::function<void()> action) {
     gameObject().SetActive(false);
     ShowTopBar(true);
     // A purchase whose answer said the rating prompt is due asks for it once the show is closed.
-    if (ShowComment) {
-        ShowComment = false;
+    if (StoreControl::ShowComment) {
+        StoreControl::ShowComment = false;
         CommentUIControl::ShowPanel(nullptr);
     }
     if (action) action();

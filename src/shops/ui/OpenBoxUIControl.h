@@ -25,9 +25,6 @@ public:
     enum class ePhase { Idle, Intro, Reveal, Result, Presenting };
     using ItemList = std::vector<std::shared_ptr<ItemData>>;
 
-    // Set by a box purchase when the server answers that the rating prompt is due.
-    static inline bool ShowComment = false;
-
 #define GC_OPEN_BOX_UI_CONTROL_FIELDS(F)                                                                               \
     F(eng::Ref<eng::GameObject>, ResultPanel, OkButton, SkipButton, BuyAgainButton, ReSummonButton, ItemParent)        \
     F(eng::Ref<eng::GameObject>, UI_StoreShow, UI_StoreShow_End, UI_StoreShow_GetFairy, UI_StoreShow_Get,              \

@@ -14,6 +14,7 @@
 #include "shops/ui/GetNewRoleShowPanel.h"
 #include "shops/ui/LeftBtnUIControl.h"
 #include "shops/ui/NewStoreUIControl.h"
+#include "shops/ui/OpenBoxUIControl.h"
 #include "shops/ui/StoreADUIControl.h"
 #include "shops/ui/StoreUIControl.h"
 
@@ -68,6 +69,10 @@ void RegisterShopsScreens(ClientServices& services) {
     router.Register(BuyBattlePointsScreen, [](const NoScreenArgs&) { BuyEnergyPopupUIControl::ShowBPPanel(); });
     router.Register(GetNewRoleShowPanelScreen,
                     [](const NewRoleShowArgs& args) { GetNewRoleShowPanel::ShowPanel(args.roles, nullptr); });
+    router.Register(OpenBoxUIControlScreen, [](const OpenBoxUIControlArgs& args) {
+        OpenBoxUIControl::ShowPanel(args.title, args.free, args.ticket, args.storeID, args.items, args.fragments,
+                                    args.byStore, args.onClose);
+    });
     // The shop panels' components and the item screens' links to them (ShopsComponents.cpp).
     RegisterShopsComponents(services);
     router.Register(StoreScreen, [](const StoreArgs& args) {

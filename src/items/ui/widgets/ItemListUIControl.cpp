@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "items/ItemIconControl.h"
 #include "items/ItemOrder.h"
+#include "items/ItemWidgetBinding.h"
 #include "items/ItemWidgetLinks.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
@@ -93,6 +94,11 @@ void ItemListUIControl::DisplayItem(eng::GameObject& cell, int index) {
             icon->PointGeted->SetActive(*reached);
         }
     }
+}
+
+// The item widgets' binding fills an item list through this widget (the binding is declared with the models).
+void ItemWidgetBinding::SetItemList(eng::GameObject& listObject, const std::map<std::string, int>& items) const {
+    if (auto* list = listObject.GetComponent<ItemListUIControl>()) list->SetItems(items);
 }
 
 ENG_RECORD_DEFINE(ItemListUIControl, ENG_FIELD(IsShowCount), ENG_FIELD(LoopScrollRect), ENG_FIELD(ItemIconPrefab))

@@ -1,6 +1,7 @@
-#include "events/ui/TopUpEventPanel.h"
+#include "events/data/EventRewardPopup.h"
 
 #include "core/ui/UiText.h"
+#include "items/data/CreateItemResult.h"
 #include "items/data/Screens.h"
 
 namespace Game {

@@ -5,21 +5,18 @@
 #include <string_view>
 #include <vector>
 
-#include "account/model/AccountManager.h"
-#include "activities/data/BaseBusinessActivityTable.h"
-#include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/Panel.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/RecyclingList.h"
-#include "items/data/CreateItemResult.h"
 
 namespace Game {
 
-// What the top-up event screens share: their presence in the main canvas's registry, the opening that fills them,
-// the seen marker they write, the account's event manager they read (`Manager`, asked of the panel base) and the
-// reward popup of a claim.
+// What the top-up event screens of events and activities share: their presence in the main canvas's registry, the
+// opening that fills them, the seen marker they write, the account's event manager they read (`Manager`, asked of
+// the panel base) and their lists' rows. A claim's reward popup is events' ShowEventRewardPopup
+// (events/data/EventRewardPopup.h).
 template <class T, class Manager> class TopUpEventPanel : public Panel<T> {
 public:
     // Whether the screen is registered and shown.
@@ -46,9 +43,9 @@ public:
 
     // The current account's manager of the event, or null.
     static Manager* Events() { return Panel<T>::template Manager<Manager>(); }
-    // The period of the table is seen on this device.
-    static void MarkSeen(std::string_view switchId, const BaseBusinessActivityTable& table) {
-        eng::StoredSettings::Instance().SetInt(BaseBusinessActivityTable::SeenMarkerKey(switchId, table.EndTime), 1);
+    // The period of the table (an event table: its SeenMarkerKey and EndTime) is seen on this device.
+    template <class Table> static void MarkSeen(std::string_view switchId, const Table& table) {
+        eng::StoredSettings::Instance().SetInt(Table::SeenMarkerKey(switchId, table.EndTime), 1);
     }
     // A list's cell callback: row `index` of `rows` to the cell's Row component (its SetData); an index out of the
     // rows or a cell without the component does nothing.
@@ -65,9 +62,5 @@ public:
         list->RefillCells(0);
     }
 };
-
-// The reward popup of an event's claim ("UI_MsgBox_GetItem", merged lines), when the claim gave anything; whether
-// it did.
-bool ShowEventRewardPopup(const std::shared_ptr<CreateItemResult>& items);
 
 } // namespace Game

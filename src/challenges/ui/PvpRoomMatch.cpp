@@ -1,4 +1,4 @@
-#include "challenges/PvpRoomMatch.h"
+#include "challenges/ui/PvpRoomMatch.h"
 
 #include <utility>
 
