@@ -941,8 +941,7 @@ const Row kRows[] = {
          eng::GameObject* roleCell = eng::ui::CreateUIObject("RoleCell");
          auto* roleSlot = roleCell->AddComponent<Game::RoleSettingItem>();
          if (!services.Get<Game::RoleSlots>().ShowWithHP(*roleCell, nullptr, 0.25f) ||
-             roleSlot->Mode != Game::RoleSettingUIControl::SettingMode::RoleWithHP_Expedition ||
-             roleSlot->Info.HPRate != 0.25f)
+             roleSlot->Mode != Game::RoleSettingMode::RoleWithHP_Expedition || roleSlot->Info.HPRate != 0.25f)
              failures += "the role slots did not reach the role cell; ";
          eng::Destroy(roleCell);
          return failures;

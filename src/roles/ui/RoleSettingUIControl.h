@@ -7,6 +7,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "roles/RoleSelectItemInfo.h"
+#include "roles/data/RoleSettingMode.h"
 #include "roles/data/TeamMemberSelectItemInfo.h"
 
 namespace Game {
@@ -28,14 +29,7 @@ public:
     static constexpr const char* Name = "UI/Role/RoleSettingUIControl";
     static constexpr int TeamSize = 6;
 
-    enum class SettingMode {
-        None = 0,
-        OwnedRole = 1,
-        AllRole = 2,
-        RoleWithFriend = 3,
-        RoleWithHP_Expedition = 4,
-        RoleWithHP_Abyss = 5
-    };
+    using SettingMode = RoleSettingMode;
     // What mode RoleWithFriend shows: own roles, or the friends' helpers.
     enum class ShowMode { OwnedRole = 0, RoleWithFirend = 1 };
 

@@ -29,7 +29,7 @@ public:
         RoleSelectItemInfo info;
         if (role) info.GameFriendFightData->SetRole(*role);
         info.HPRate = hpRate;
-        slot->SetData(info, RoleSettingUIControl::SettingMode::RoleWithHP_Expedition);
+        slot->SetData(info, RoleSettingMode::RoleWithHP_Expedition);
         return true;
     }
     bool ShowEmpty(eng::GameObject& cell) override {

@@ -71,7 +71,7 @@ void PlayerCardPanel::SetPlayerCard(std::shared_ptr<Game::PlayerCard> inCard) {
         if (i < roles.size() && roles[i]) {
             RoleSelectItemInfo info;
             info.GameFriendFightData->SetRole(*roles[i]);
-            row->SetData(info, RoleSettingUIControl::SettingMode::OwnedRole);
+            row->SetData(info, RoleSettingMode::OwnedRole);
         } else {
             row->SetNull();
         }
