@@ -129,7 +129,7 @@
 #include "quests/data/Screens.h"
 #include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "runes/data/GemMergeEventStaticData.h"
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"

@@ -9,8 +9,6 @@
 #include "challenges/ui/CoGameRoomListPanel.h"
 #include "challenges/ui/ExpeditionPanel.h"
 #include "challenges/ui/ExpeditionResultPanel.h"
-#include "challenges/ui/ExpeditionRoleUI.h"
-#include "challenges/ui/ExpeditionSceneUI.h"
 #include "challenges/ui/KingPlayerInfoUI.h"
 #include "challenges/ui/KingResultPanel.h"
 #include "challenges/ui/KingRewardInfoPanel.h"
@@ -22,6 +20,8 @@
 #include "challenges/ui/PVPKingPanel.h"
 #include "challenges/ui/PVPWaitPanel.h"
 #include "challenges/ui/WorldBossPanel.h"
+#include "challenges/ui/widgets/ExpeditionRoleUI.h"
+#include "challenges/ui/widgets/ExpeditionSceneUI.h"
 #include "core/ClientServices.h"
 #include "engine/assets/ComponentRegistry.h"
 

@@ -17,8 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
-#include "roles/ui/RoleSettingItem.h"
 #include "roles/ui/RoleSortingPanel.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 

@@ -12,9 +12,9 @@
 #include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
 #include "roles/ui/RoleSelectUIControl.h"
-#include "roles/ui/RoleSettingItem.h"
 #include "roles/ui/RoleSettingUIControl.h"
 #include "roles/ui/RoleUIControl.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 

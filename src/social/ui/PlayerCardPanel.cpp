@@ -15,7 +15,7 @@
 #include "guilds/data/GuildLinks.h"
 #include "net/http/WWWError.h"
 #include "roles/RoleSelectItemInfo.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendManager.h"
 #include "social/data/PlayerCard.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "challenges/ui/ExpeditionSceneUI.h"
+#include "challenges/ui/widgets/ExpeditionSceneUI.h"
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "pets/ui/PetSelectListControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 #include "progression/ui/team/EnterSceneSelectRolePetControl.h"
 #include "progression/ui/widgets/StarConditionControl.h"
-#include "roles/ui/RoleSettingItem.h"
 #include "roles/ui/RoleSettingUIControl.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 

@@ -17,13 +17,13 @@
 #include "equipment/data/N_EquipPetData.h"
 #include "items/data/ItemData.h"
 #include "pets/data/PetData.h"
-#include "pets/ui/PetSelectListControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/ui/team/EnterSceneSelectRolePetControl.h"
 #include "progression/ui/team/EnterSceneUIControl.h"
 #include "roles/RoleManager.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 

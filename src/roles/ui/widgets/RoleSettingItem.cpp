@@ -1,4 +1,4 @@
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 #include <string>
 
