@@ -44,4 +44,16 @@ inline constexpr ScreenKey<TeamChoiceArgs> TeamChoiceScreen{"progression.TeamCho
 // The team screen on its team-setting form (no stage), pushed on the lobby history.
 inline constexpr ScreenKey<NoScreenArgs> EnterSceneScreen{"progression.EnterScene"};
 
+// The team screen for a scene the developer tools name, pushed on the lobby history; its next confirm skips the
+// entry checks. onShown runs once the screen is up, before it is set for the scene.
+struct EnterSceneGmToolArgs {
+    std::shared_ptr<SceneStaticData> scene;
+    std::function<void()> onShown;
+};
+inline constexpr ScreenKey<EnterSceneGmToolArgs> EnterSceneGmToolScreen{"progression.EnterSceneGmTool"};
+
+// Marks the endless tower page to build its floor list anew on its next show (the developer tools set the floor
+// reached); nothing opens.
+inline constexpr ScreenKey<NoScreenArgs> UnlimitedTowerRefreshScreen{"progression.UnlimitedTowerRefresh"};
+
 } // namespace Game

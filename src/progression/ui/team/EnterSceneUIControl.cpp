@@ -86,8 +86,9 @@ void EnterSceneUIControl::ShowForScene(std::shared_ptr<SceneStaticData> inScene,
     });
 }
 
-void EnterSceneUIControl::ShowForGmTool(std::shared_ptr<SceneStaticData> inScene) {
-    Open(PanelCanvas::Main, [inScene](EnterSceneUIControl& panel) {
+void EnterSceneUIControl::ShowForGmTool(std::shared_ptr<SceneStaticData> inScene, std::function<void()> onShown) {
+    Open(PanelCanvas::Main, [inScene, onShown = std::move(onShown)](EnterSceneUIControl& panel) {
+        if (onShown) onShown();
         panel.EnterSceneStaticData = inScene;
         panel.Reset();
         // Set after Reset, which clears it for every other way in.

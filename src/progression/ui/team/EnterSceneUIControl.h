@@ -96,8 +96,9 @@ public:
     // Opens the screen for a scene (chapter list, towers, activities, expedition) and pushes it on the lobby
     // history; `isHidePrePanel` hides the panel below.
     static void ShowForScene(std::shared_ptr<SceneStaticData> inScene, bool isHidePrePanel = true);
-    // The developer tools' entry: the scene typed in, entered without the entry checks.
-    static void ShowForGmTool(std::shared_ptr<SceneStaticData> inScene);
+    // The developer tools' entry: the scene typed in, entered without the entry checks; onShown runs once the screen
+    // is up, before it is set for the scene.
+    static void ShowForGmTool(std::shared_ptr<SceneStaticData> inScene, std::function<void()> onShown = {});
     // The lobby's team button: the team editor.
     static void ShowTeamSetting();
     static bool IsShow();
