@@ -1,6 +1,8 @@
 #include "progression/ui/team/EnterSceneUIControl.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
@@ -40,7 +42,7 @@
 #include "progression/ui/team/EnterSceneSelectRolePetControl.h"
 #include "progression/ui/widgets/StarConditionControl.h"
 #include "roles/RoleManager.h"
-#include "roles/ui/RoleUIControl.h"
+#include "roles/data/Screens.h"
 #include "roles/ui/widgets/RoleSettingItem.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/data/StarConditionStaticData.h"
@@ -49,7 +51,7 @@ namespace Game {
 
 namespace {
 
-using Mode = RoleSettingUIControl::SettingMode;
+using Mode = RoleSettingMode;
 
 void TeamShow(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -123,10 +125,7 @@ void EnterSceneUIControl::ProcessPVE() {
 
 void EnterSceneUIControl::OnAwake() {
     gameObject().SetName("EnterSceneUIControl");
-    if (RoleSettingUIControl) {
-        RoleSettingUIControl->OnChangeRoleUICallBack = Bind(&EnterSceneUIControl::OnChangeRoleCallBack);
-        RoleSettingUIControl->AlwaysHideSelect = true;
-    }
+    if (TeamRolePicker* picker = Picker()) picker->ServeTeam(Bind(&EnterSceneUIControl::OnChangeRoleCallBack));
     if (PetSelectListControl) {
         PetSelectListControl->onChangePetCallBack = Bind(&EnterSceneUIControl::OnChangePet);
     }
@@ -179,8 +178,12 @@ EnterSceneSelectRolePetControl* EnterSceneUIControl::Slot(int index) const {
     return RoleUIs[static_cast<std::size_t>(index)].Get();
 }
 
+TeamRolePicker* EnterSceneUIControl::Picker() const {
+    return RoleSettingUIControl ? RoleSettingUIControl->GetComponent<TeamRolePicker>() : nullptr;
+}
+
 void EnterSceneUIControl::HideSelectLists() {
-    if (RoleSettingUIControl) RoleSettingUIControl->gameObject().SetActive(false);
+    if (RoleSettingUIControl) RoleSettingUIControl->SetActive(false);
     if (PetSelectListControl) PetSelectListControl->gameObject().SetActive(false);
 }
 
@@ -425,12 +428,9 @@ void EnterSceneUIControl::ShowStageInfo() {
 
 void EnterSceneUIControl::OnTeamUI() {
     // The role screen opens on the account's first role.
-    RoleUIControl::ShowPanel([](RoleUIControl* screen) {
-        const AccountData* account = AccountRecord();
-        if (!screen || !account) return;
-        const auto ids = account->RoleIDs();
-        if (!ids.empty()) screen->SetRole(account->GetRoleDataByID(ids.front()), RoleUIControl::eSelectMode::Role);
-    });
+    const AccountData* account = AccountRecord();
+    const auto ids = account ? account->RoleIDs() : std::vector<std::string>{};
+    OpenScreen(RoleScreen, {.page = RolePage::Role, .roleId = ids.empty() ? std::string{} : ids.front()});
 }
 
 // ---- the confirm ----
