@@ -35,9 +35,12 @@ struct RoleListArgs {
 };
 inline constexpr ScreenKey<RoleListArgs> RoleListScreen{"roles.RoleList"};
 
-// The role screen loaded without being shown; with runeRemind its rune reminder is refreshed once it is there.
+// The role screen loaded without being shown; once it is there, with runeRemind its rune reminder is refreshed,
+// with roleInfo its role's name, weapon and fight value, with equipRemind its equipment reminder (in that order).
 struct RoleRefreshArgs {
     bool runeRemind = false;
+    bool roleInfo = false;
+    bool equipRemind = false;
 };
 inline constexpr ScreenKey<RoleRefreshArgs> RoleRefreshScreen{"roles.RoleRefresh"};
 

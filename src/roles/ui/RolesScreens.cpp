@@ -59,8 +59,11 @@ void RegisterRolesScreens(ClientServices& services) {
         });
     });
     router.Register(RoleRefreshScreen, [](const RoleRefreshArgs& args) {
-        RoleUIControl::GetPanel([runeRemind = args.runeRemind](RoleUIControl* roles) {
-            if (roles && runeRemind) roles->RefreshRemind_Rune();
+        RoleUIControl::GetPanel([args](RoleUIControl* roles) {
+            if (!roles) return;
+            if (args.runeRemind) roles->RefreshRemind_Rune();
+            if (args.roleInfo) roles->UpdateRoleInfo();
+            if (args.equipRemind) roles->RefreshRemind_Equip();
         });
     });
     router.Register(RoleListScreen, [](const RoleListArgs& args) {
