@@ -822,6 +822,12 @@ const Row kRows[] = {
              Game::AddGoldRewardStepScreen.name,
              Game::CostGoldRewardScreen.name,
              Game::GrowthPlanScreen.name,
+             Game::EnterSceneGmToolScreen.name,
+             Game::UnlimitedTowerRefreshScreen.name,
+             Game::ForgingGemRemovedScreen.name,
+             Game::OnlineRewardUIScreen.name,
+             Game::FBSharePanelScreen.name,
+             Game::QuestItemScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)
