@@ -23,6 +23,7 @@
 #include "core/ui/CanvasControl.h"
 #include "core/ui/WebViewObject.h"
 #include "devserver/DevEventStore.h"
+#include "devserver/OnlineRewardHandler.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/FakeApplication.h"
@@ -31,7 +32,10 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "events/NewAccountCostGoldRewardManager.h"
+#include "events/OnlineRewardManager.h"
+#include "events/data/OnlineRewardRecords.h"
 #include "events/ui/MonthCardPanel.h"
+#include "events/ui/OnlineRewardUI.h"
 #include "events/ui/SignInMonthPanel.h"
 #include "lobby/ui/LobbyMainUIControl.h"
 #include "roles/ui/RoleSelectUIControl.h"
@@ -293,6 +297,31 @@ INSTANTIATE_TEST_SUITE_P(, EventHubRowTest,
                                            OutsideRowCase{
                                                "GiftCodeSwitchedOff", {}, HubRow::SerialNumber, false, false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The online-time row opens its page as the hub's page on the general event's table, once the table and its record
+// are in; a row chosen before the page arrives keeps the page out of the hub.
+TEST_F(EventHubTest, TheOnlineTimeRowShowsItsEventsTableUnlessAnotherRowWasChosenMeanwhile) {
+    ordered_json steps = ordered_json::array();
+    for (int i = 0; i < 3; ++i)
+        steps.push_back({{"WaitTime", 60}, {"RewardItem", {{"IndexID", 1}, {"ID", "1"}, {"Count", 100}}}});
+    DevEventStore::SetSeed(devserver::OnlineRewardHandler::Family, {{"_id", "OR-HUB"}, {"LoginRewards", steps}}, -1, 30,
+                           {{"RewardTimes", 0}});
+    ActivityListPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+
+    hub->Select(HubRow::OnlineReward);
+    ASSERT_TRUE(StepUntilReal([&] { return PageOf<Game::OnlineRewardUI>(*hub) != nullptr; }, 10));
+    Game::OnlineRewardUI* page = PageOf<Game::OnlineRewardUI>(*hub);
+    ASSERT_NE(page->OnlineRewardTable, nullptr);
+    EXPECT_EQ(page->OnlineRewardTable->_id, "OR-HUB");
+    EXPECT_EQ(page->eType, Game::OnlineRewardManager::eLoginRewardType::OnlineReward);
+
+    hub->Select(HubRow::OnlineReward);
+    hub->Select(HubRow::MonthCard);
+    Settle();
+    ASSERT_NE(PageOf<Game::MonthCardPanel>(*hub), nullptr);
+    EXPECT_FALSE(page->gameObject().activeSelf()) << "the online page that arrived late is hidden";
+}
 
 TEST_F(EventHubTest, ReopeningTheHubAfterTheSharePageShowsItAgainWithItsButtonsRefreshed) {
     ActivityListPanel* hub = OpenOnSharePage();

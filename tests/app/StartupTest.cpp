@@ -129,7 +129,7 @@
 #include "quests/data/Screens.h"
 #include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "runes/data/GemMergeEventStaticData.h"
 #include "runes/data/GemStaticData.h"
 #include "runes/data/RuneBasicStaticData.h"
@@ -831,6 +831,12 @@ const Row kRows[] = {
              Game::PVENetMessageBoxScreen.name,
              Game::StoryEndGameUIControlScreen.name,
              Game::OpenBoxUIControlScreen.name,
+             Game::EnterSceneGmToolScreen.name,
+             Game::UnlimitedTowerRefreshScreen.name,
+             Game::ForgingGemRemovedScreen.name,
+             Game::OnlineRewardUIScreen.name,
+             Game::FBSharePanelScreen.name,
+             Game::QuestItemScreen.name,
          };
          std::string missing;
          for (std::string_view key : keys)
@@ -950,8 +956,7 @@ const Row kRows[] = {
          eng::GameObject* roleCell = eng::ui::CreateUIObject("RoleCell");
          auto* roleSlot = roleCell->AddComponent<Game::RoleSettingItem>();
          if (!services.Get<Game::RoleSlots>().ShowWithHP(*roleCell, nullptr, 0.25f) ||
-             roleSlot->Mode != Game::RoleSettingUIControl::SettingMode::RoleWithHP_Expedition ||
-             roleSlot->Info.HPRate != 0.25f)
+             roleSlot->Mode != Game::RoleSettingMode::RoleWithHP_Expedition || roleSlot->Info.HPRate != 0.25f)
              failures += "the role slots did not reach the role cell; ";
          eng::Destroy(roleCell);
          return failures;

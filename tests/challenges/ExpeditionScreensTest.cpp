@@ -7,8 +7,8 @@
 #include "challenges/ExpeditionManager.h"
 #include "challenges/data/ExpeditionData.h"
 #include "challenges/ui/ExpeditionPanel.h"
-#include "challenges/ui/ExpeditionRoleUI.h"
-#include "challenges/ui/ExpeditionSceneUI.h"
+#include "challenges/ui/widgets/ExpeditionRoleUI.h"
+#include "challenges/ui/widgets/ExpeditionSceneUI.h"
 #include "content/LocalizationText.h"
 #include "core/ui/MessageBoxControl.h"
 #include "engine/ui/Slider.h"
@@ -19,7 +19,7 @@
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/ui/team/EnterSceneUIControl.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "support/client/KnownAccountPlayTest.h"
 
 namespace expedition_screens_test {

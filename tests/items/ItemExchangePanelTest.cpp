@@ -11,8 +11,8 @@
 #include "engine/ui/UIObjects.h"
 #include "items/data/ItemExchangeStaticData.h"
 #include "items/data/ItemStaticData.h"
-#include "items/ui/ItemExchangeFormulaItem.h"
-#include "items/ui/ItemExchangePanel.h"
+#include "items/ui/widgets/ItemExchangeFormulaItem.h"
+#include "items/ui/widgets/ItemExchangePanel.h"
 #include "runes/ui/PetForgingPanel.h"
 #include "support/EngineTest.h"
 

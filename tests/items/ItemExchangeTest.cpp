@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "items/ItemExchangeManager.h"
 #include "items/data/ItemExchangeStaticData.h"
-#include "items/ui/ItemExchangeFormulaItem.h"
+#include "items/ui/widgets/ItemExchangeFormulaItem.h"
 #include "quests/QuestManager.h"
 
 namespace item_server_test {

@@ -48,9 +48,9 @@
 #include "progression/ui/team/SceneCostUIControl.h"
 #include "progression/ui/towers/UnlimitedTowerLayer.h"
 #include "progression/ui/towers/UnlimitedTowerPanel.h"
-#include "roles/ui/RoleSettingItem.h"
 #include "roles/ui/RoleSettingUIControl.h"
 #include "roles/ui/RoleUIControl.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "social/FriendManager.h"
 #include "social/data/GameFriendData.h"
 #include "stage/LoadLevelInfo.h"
@@ -448,6 +448,12 @@ INSTANTIATE_TEST_SUITE_P(
         CarriedHPCase{"AbyssWithoutARecord", "21", {}, {{"-", 0}}, {"", "", "", "", "", ""}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The role picker on the team screen's picker object; none when the object holds none.
+Game::RoleSettingUIControl* PickerOf(const EnterSceneUIControl& panel) {
+    return panel.RoleSettingUIControl ? panel.RoleSettingUIControl->GetComponent<Game::RoleSettingUIControl>()
+                                      : nullptr;
+}
+
 // The picker's entries, in list order: the role's static id, "+" for a borrowed one, "#" when locked.
 std::vector<std::string> PickerRows(const Game::RoleSettingUIControl& picker) {
     std::vector<std::string> out;
@@ -467,7 +473,9 @@ TEST_F(TeamScreenTest, ThePickerListsOwnRolesOrTheOfferedHelpersAndAPressedCellF
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(SlotOf(*panel, 2).CanUseFriend);
     panel->OnClickSelectRole(SlotOf(*panel, 2));
-    auto& picker = *panel->RoleSettingUIControl;
+    Game::RoleSettingUIControl* found = PickerOf(*panel);
+    ASSERT_NE(found, nullptr);
+    auto& picker = *found;
     EXPECT_EQ(PickerRows(picker), (std::vector<std::string>{"1001", "1002", "1003", "1004"}));
     picker.OnSwithFriendRole(true);
     ASSERT_TRUE(StepUntilReal([&] { return PickerRows(picker).size() == 2; }, 10.0)) << PickerRows(picker).size();
@@ -493,7 +501,9 @@ TEST_F(TeamScreenTest, TheExpeditionPickerLocksTheFallenRoles) {
     EnterSceneUIControl* panel = Open("20");
     ASSERT_NE(panel, nullptr);
     panel->OnClickSelectRole(SlotOf(*panel, 0));
-    auto& picker = *panel->RoleSettingUIControl;
+    Game::RoleSettingUIControl* found = PickerOf(*panel);
+    ASSERT_NE(found, nullptr);
+    auto& picker = *found;
     EXPECT_EQ(PickerRows(picker), (std::vector<std::string>{"1001", "1002#", "1003", "1004#"}));
 }
 
@@ -686,7 +696,7 @@ TEST_P(TeamCompositionTest, TapsPutEachRoleAndPetInOneSlotWithAtMostOneFriend) {
         pets.push_back(slot->PetID());
     EXPECT_EQ(pets, GetParam().pets);
     EXPECT_EQ(panel->_NowSelectFriendCount, GetParam().friends);
-    EXPECT_FALSE(panel->RoleSettingUIControl->gameObject().activeSelf());
+    EXPECT_FALSE(panel->RoleSettingUIControl->activeSelf());
 }
 
 const std::vector<std::string> kNoPets(6);

@@ -20,8 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "progression/data/SceneStaticData.h"
-#include "roles/ui/RoleSettingItem.h"
 #include "roles/ui/RoleSettingUIControl.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "support/client/AccountServerTest.h"
 #include "support/client/ClientTest.h"
 

@@ -16,6 +16,7 @@
 #include "items/data/ItemData.h"
 #include "lobby/LobbySceneTest.h"
 #include "progression/StageControl.h"
+#include "roles/data/Screens.h"
 #include "roles/ui/PlayerInfoPanel.h"
 #include "roles/ui/RoleUIControl.h"
 #include "runes/ui/RuneUIPanel.h"
@@ -238,6 +239,32 @@ TEST_F(RoleScreenTest, TheEquipmentRedDotIsAlwaysCleared) {
     screen->Remind_Equip->SetActive(true);
     screen->RefreshRemind_Equip();
     EXPECT_FALSE(screen->Remind_Equip->activeSelf());
+}
+
+// The refresh key other folders' screens open reaches the loaded role screen through the roles' registration: its
+// role information with roleInfo, its equipment red dot with equipRemind, neither without them.
+TEST_F(RoleScreenTest, TheRefreshKeyUpdatesTheRoleInformationAndTheEquipmentDotAsAsked) {
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->RoleName && screen->Remind_Equip);
+    screen->NowRoleID = "1001";
+    struct Case {
+        Game::RoleRefreshArgs args;
+        bool informed, dotCleared;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{.roleInfo = true}, true, false},
+        {{.equipRemind = true}, false, true},
+        {{.roleInfo = true, .equipRemind = true}, true, true},
+    };
+    for (const Case& c : cases) {
+        screen->RoleName->text = "-";
+        screen->Remind_Equip->SetActive(true);
+        EXPECT_TRUE(Game::OpenScreen(Game::RoleRefreshScreen, c.args));
+        Settle();
+        EXPECT_EQ(screen->RoleName->text != "-", c.informed) << c.args.roleInfo << c.args.equipRemind;
+        EXPECT_EQ(!screen->Remind_Equip->activeSelf(), c.dotCleared) << c.args.roleInfo << c.args.equipRemind;
+    }
 }
 
 // Worn pieces of sets, the set names they light and in which colour.

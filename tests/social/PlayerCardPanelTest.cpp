@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "guilds/GuildManager.h"
 #include "guilds/data/GuildData.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendManager.h"
 #include "social/data/PlayerCard.h"

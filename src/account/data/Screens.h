@@ -37,6 +37,15 @@ struct FBInviteRewardArgs {
 };
 inline constexpr ScreenKey<FBInviteRewardArgs> FBInviteRewardScreen{"account.FBInviteReward"};
 
+// The share page on the event hub's right side. Once it is up, wanted tells whether the hub still waits for it (else
+// it is hidden); then it is filled (onGoShare runs after its share button opened the role list) and adopt gets it.
+struct FBSharePanelArgs {
+    std::function<bool()> wanted;
+    std::function<void(eng::GameObject&)> adopt;
+    std::function<void()> onGoShare;
+};
+inline constexpr ScreenKey<FBSharePanelArgs> FBSharePanelScreen{"account.FBSharePanel"};
+
 // The account binding, the logout, the terms of service and the publisher's customer service panels.
 inline constexpr ScreenKey<NoScreenArgs> BindAccountScreen{"account.BindAccount"};
 inline constexpr ScreenKey<NoScreenArgs> LogoutScreen{"account.Logout"};

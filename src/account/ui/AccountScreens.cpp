@@ -8,6 +8,7 @@
 #include "account/ui/BindAccountPanel.h"
 #include "account/ui/ContractUIControl.h"
 #include "account/ui/FBInviteRewardObject.h"
+#include "account/ui/FBSharePanel.h"
 #include "account/ui/FennockLoginPanel.h"
 #include "account/ui/JapLawsPanel.h"
 #include "account/ui/LoginBulletinUIControl.h"
@@ -44,6 +45,18 @@ void RegisterAccountScreens(ClientServices& services) {
         if (!row) return;
         row->SetStaticData(args.step);
         row->onClick = args.onClick;
+    });
+    router.Register(FBSharePanelScreen, [](const FBSharePanelArgs& args) {
+        FBSharePanel::OpenOrNull(PanelCanvas::Main, [args](FBSharePanel* page) {
+            if (!page) return;
+            if (!args.wanted || !args.wanted()) {
+                page->gameObject().SetActive(false);
+                return;
+            }
+            page->onGoShare = args.onGoShare;
+            page->SetData();
+            if (args.adopt) args.adopt(page->gameObject());
+        });
     });
     router.Register(BindAccountScreen, [](const NoScreenArgs&) { BindAccountPanel::ShowPanel(); });
     router.Register(LogoutScreen, [](const NoScreenArgs&) { LogoutPanel::ShowPanel(); });

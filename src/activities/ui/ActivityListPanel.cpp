@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "account/data/Screens.h"
 #include "account/model/AccountManager.h"
-#include "account/ui/FBSharePanel.h"
 #include "activities/BusinessActivityManager.h"
 #include "activities/GrowthPlanManager.h"
 #include "activities/data/BusinessActivityImageDatas.h"
@@ -27,7 +27,6 @@
 #include "events/OnlineRewardManager.h"
 #include "events/data/OnlineRewardRecords.h"
 #include "events/data/Screens.h"
-#include "events/ui/OnlineRewardUI.h"
 #include "social/data/Screens.h"
 
 namespace Game {
@@ -200,27 +199,30 @@ void ActivityListPanel::OnAnnounceToggle(bool isOn) {
     if (isOn && SwitchOn(VC::AnnounceVerID)) OpenScreen(AnnounceScreen, {.onClose = [] {}});
 }
 
-template <class T> void ActivityListPanel::OpenPage(unsigned ticket, std::function<void(T&)> fill, bool fillFirst) {
-    T::OpenOrNull(PanelCanvas::Main, [self = Self(), ticket, fill = std::move(fill), fillFirst](T* page) {
+template <class T> void ActivityListPanel::OpenPage(unsigned ticket, std::function<void(T&)> fill) {
+    T::OpenOrNull(PanelCanvas::Main, [self = Self(), ticket, fill = std::move(fill)](T* page) {
         if (!page) return;
         ActivityListPanel* hub = self.Get();
         if (!hub || hub->selection_ != ticket) {
             page->gameObject().SetActive(false);
             return;
         }
-        if (fillFirst && fill) fill(*page);
         hub->SetNowPanel(&page->gameObject());
-        if (!fillFirst && fill) fill(*page);
+        if (fill) fill(*page);
     });
 }
 
+std::function<bool(eng::GameObject&)> ActivityListPanel::PageTaker(unsigned ticket) {
+    return [self = Self(), ticket](eng::GameObject& opened) {
+        ActivityListPanel* hub = self.Get();
+        if (!hub || hub->selection_ != ticket) return false;
+        hub->SetNowPanel(&opened);
+        return true;
+    };
+}
+
 void ActivityListPanel::OpenEventPage(unsigned ticket, ScreenKey<EventPageArgs> page) {
-    OpenScreen(page, {.adopt = [self = Self(), ticket](eng::GameObject& opened) {
-                   ActivityListPanel* hub = self.Get();
-                   if (!hub || hub->selection_ != ticket) return false;
-                   hub->SetNowPanel(&opened);
-                   return true;
-               }});
+    OpenScreen(page, {.adopt = PageTaker(ticket)});
 }
 
 template <class Slot>
@@ -292,18 +294,20 @@ void ActivityListPanel::Select(Row row) {
         const auto kind = row == Row::OnlineReward ? OnlineRewardManager::eLoginRewardType::OnlineReward
                                                    : OnlineRewardManager::eLoginRewardType::OnlineReward_NewAccount;
         OnlineRewardManager* online = account->OnlineRewardManager.get();
-        online->QueryTable(kind, Bind([ticket, kind](ActivityListPanel& hub, std::shared_ptr<OnlineRewardTable> table) {
-                               OnlineRewardManager* later = Manager<OnlineRewardManager>();
-                               if (!table || !table->CheckTime() || !later) return;
-                               later->QueryRecord(
-                                   kind, table->_id,
-                                   hub.Bind([ticket, kind, table](ActivityListPanel& shown, auto record) {
-                                       if (record)
-                                           shown.OpenPage<OnlineRewardUI>(ticket, [table, kind](OnlineRewardUI& page) {
-                                               page.SetData(table, kind);
-                                           });
-                                   }));
-                           }));
+        online->QueryTable(
+            kind, Bind([ticket, kind](ActivityListPanel& hub, std::shared_ptr<OnlineRewardTable> table) {
+                OnlineRewardManager* later = Manager<OnlineRewardManager>();
+                if (!table || !table->CheckTime() || !later) return;
+                later->QueryRecord(
+                    kind, table->_id, hub.Bind([ticket, kind, table](ActivityListPanel& shown, auto record) {
+                        if (record)
+                            OpenScreen(
+                                OnlineRewardUIScreen,
+                                {.adopt = shown.PageTaker(ticket),
+                                 .table = table,
+                                 .newAccount = kind == OnlineRewardManager::eLoginRewardType::OnlineReward_NewAccount});
+                    }));
+            }));
         return;
     }
     case Row::AddGoldRank:
@@ -313,13 +317,17 @@ void ActivityListPanel::Select(Row row) {
         if (SwitchOn(VC::AddGoldContinue)) OpenEventPage(ticket, AddGoldContinuePanelScreen);
         return;
     case Row::FBShare:
-        return OpenPage<FBSharePanel>(
-            ticket,
-            [](FBSharePanel& page) {
-                page.onGoShare = &ActivityListPanel::HidePanel;
-                page.SetData();
-            },
-            true);
+        OpenScreen(FBSharePanelScreen, {.wanted =
+                                            [self = Self(), ticket] {
+                                                const ActivityListPanel* hub = self.Get();
+                                                return hub && hub->selection_ == ticket;
+                                            },
+                                        .adopt =
+                                            [self = Self()](eng::GameObject& page) {
+                                                if (ActivityListPanel* hub = self.Get()) hub->SetNowPanel(&page);
+                                            },
+                                        .onGoShare = &ActivityListPanel::HidePanel});
+        return;
     case Row::Count:
         return;
     }

@@ -133,12 +133,15 @@ private:
     void OnToggle(int row, bool isOn);
     void OnAnnounceToggle(bool isOn);
     // Opens T through the registry for the selection numbered `ticket`; when it is still the latest selection the
-    // page becomes current and `fill` runs on it (before it becomes the page when `fillFirst`).
-    template <class T> void OpenPage(unsigned ticket, std::function<void(T&)> fill, bool fillFirst = false);
+    // page becomes current and `fill` runs on it.
+    template <class T> void OpenPage(unsigned ticket, std::function<void(T&)> fill);
 
     // Opens the event page of that key for the selection numbered `ticket`; when it is still the latest selection
     // the page becomes current (the registration fills a page that shows an event's records).
     void OpenEventPage(unsigned ticket, ScreenKey<EventPageArgs> page);
+    // A page's adopt callback for selection `ticket`: true (and the page made the hub's) while the hub lives and
+    // that selection is still the current one.
+    std::function<bool(eng::GameObject&)> PageTaker(unsigned ticket);
 
     // After the switch test, the event's table query (any answer), then the event page of that key.
     template <class Slot>

@@ -31,7 +31,7 @@
 #include "quests/data/QuestData.h"
 #include "quests/data/QuestProgress.h"
 #include "quests/data/QuestStaticData.h"
-#include "quests/ui/QuestItem.h"
+#include "quests/data/Screens.h"
 
 namespace Game {
 
@@ -219,10 +219,8 @@ void CarnivalPanel::RefreshRemind(const CarnivalTable& inTable) {
 
 void CarnivalPanel::DisplayItem(eng::GameObject& cell, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= _ShowQuestDataList.size()) return;
-    QuestItem* row = cell.GetComponent<QuestItem>();
-    if (!row) return;
-    row->SetQuest(_ShowQuestDataList[index], nullptr, nullptr);
-    row->OnReceiveAction = Bind(&CarnivalPanel::OnReceiveSingle);
+    OpenScreen(QuestItemScreen,
+               {.cell = &cell, .quest = _ShowQuestDataList[index], .onReceive = Bind(&CarnivalPanel::OnReceiveSingle)});
 }
 
 void CarnivalPanel::OnReceiveSingle(std::shared_ptr<QuestData>) {

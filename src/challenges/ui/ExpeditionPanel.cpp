@@ -8,7 +8,7 @@
 #include "activities/data/ActivityStaticData.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/data/ExpeditionData.h"
-#include "challenges/ui/ExpeditionSceneUI.h"
+#include "challenges/ui/widgets/ExpeditionSceneUI.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/TimeHelper.h"

@@ -4,7 +4,7 @@
 
 #include "challenges/ExpeditionBattleControl.h"
 #include "challenges/data/ExpeditionData.h"
-#include "challenges/ui/ExpeditionRoleUI.h"
+#include "challenges/ui/widgets/ExpeditionRoleUI.h"
 #include "character/data/CharacterData.h"
 #include "combat/CharacterControl.h"
 #include "items/ui/widgets/ItemListUIControl.h"

@@ -24,7 +24,6 @@
 #include "core/SavedLogin.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
-#include "core/ui/LobbyLinks.h"
 #include "core/ui/MessageBoxControl.h"
 #include "devtools/AnalysisManager.h"
 #include "devtools/DeviceReset.h"
@@ -53,8 +52,7 @@
 #include "presentation/RenderToTexturePuppetModel.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneStaticData.h"
-#include "progression/ui/team/EnterSceneUIControl.h"
-#include "progression/ui/towers/UnlimitedTowerPanel.h"
+#include "progression/data/Screens.h"
 #include "quests/QuestManager.h"
 #include "quests/TeachingManager.h"
 #include "quests/data/QuestData.h"
@@ -442,17 +440,10 @@ void GmCmdUIControl::EnterStage() {
         MessageBoxControl::ShowMessage("Msg", "無此關卡");
         return;
     }
-    CanvasControl* canvas = CanvasControl::Instance();
-    if (!canvas) return;
-    canvas->ShowPanelAsync<EnterSceneUIControl>(
-        EnterSceneUIControl::Name, [self = Self(), scene](EnterSceneUIControl* screen) {
-            if (!screen) return;
-            if (GmCmdUIControl* panel = self.Get()) panel->OnClose();
-            screen->EnterSceneStaticData = scene;
-            screen->Reset();
-            screen->IsFromGmTool = true; // after Reset, which clears it
-            ClientServices::Current().Get<LobbyLinks>().ShowPanel(screen->gameObject(), true);
-        });
+    // The developer panel closes once the team screen is up.
+    OpenScreen(EnterSceneGmToolScreen, {.scene = scene, .onShown = [self = Self()] {
+                                            if (GmCmdUIControl* panel = self.Get()) panel->OnClose();
+                                        }});
 }
 
 void GmCmdUIControl::OnChangeAID() {
@@ -556,7 +547,7 @@ void GmCmdUIControl::OnNewQuest() {
 void GmCmdUIControl::SetUnlimitedTowerLayer() {
     if (auto* gm = Manager<GmManager>()) {
         gm->GmPassUnlimitedTower(Try(UnlimitedTowerLayerField).value_or(0), [] {
-            UnlimitedTowerPanel::GmRefresh = true;
+            OpenScreen(UnlimitedTowerRefreshScreen);
             Say("無限塔設定完成!");
         });
     }

@@ -47,7 +47,7 @@
 #include "runes/GemManager.h"
 #include "runes/GemRequests.h"
 #include "runes/data/GemStaticData.h"
-#include "runes/ui/PetForgingPanel.h"
+#include "runes/data/Screens.h"
 #include "runes/ui/widgets/GemAttrItem.h"
 
 namespace Game {
@@ -700,10 +700,7 @@ void EquipmentInfo::AfterGemRemoved(const GemRemoveResult& result, const std::sh
         canvas->GetPanelAsync<EquipmentPanel>(EquipmentPanel::Name, [gemItem](EquipmentPanel* screen) {
             if (screen) screen->OnInfoRemoveGem(gemItem);
         });
-    if (canvas->IsPanelShow(PetForgingPanel::Name))
-        canvas->GetPanelAsync<PetForgingPanel>(PetForgingPanel::Name, [gemItem](PetForgingPanel* screen) {
-            if (screen) screen->OnEquipInfoGemRemove(gemItem);
-        });
+    OpenScreen(ForgingGemRemovedScreen, {.gem = gemItem});
 }
 
 namespace {

@@ -31,7 +31,7 @@
 #include "presentation/LobbyCameraControl.h"
 #include "presentation/LobbyCharacterControl.h"
 #include "roles/RoleManager.h"
-#include "roles/ui/RoleUIControl.h"
+#include "roles/data/Screens.h"
 #include "runes/data/GemStaticData.h"
 
 namespace Game {
@@ -494,9 +494,7 @@ void EquipmentPanel::SetShowOtherEquiping(bool isShow) {
 }
 
 void EquipmentPanel::UpdateRoleFightValue() {
-    RoleUIControl::GetPanel([](RoleUIControl* screen) {
-        if (screen) screen->UpdateRoleInfo();
-    });
+    OpenScreen(RoleRefreshScreen, {.roleInfo = true});
 }
 
 // ---- detail box ----

@@ -20,7 +20,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "items/data/Screens.h"
-#include "roles/ui/RoleUIControl.h"
+#include "roles/data/Screens.h"
 
 namespace Game {
 
@@ -217,9 +217,7 @@ void EquipmentPanel::OnAddClassReply(const ItemPtr& upgraded, const ItemPtr& bef
     } else {
         finish();
     }
-    RoleUIControl::GetPanel([](RoleUIControl* screen) {
-        if (screen) screen->RefreshRemind_Equip();
-    });
+    OpenScreen(RoleRefreshScreen, {.equipRemind = true});
 }
 
 } // namespace Game

@@ -15,7 +15,7 @@
 #include "items/ItemScreenServices.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
-#include "roles/ui/RoleUIControl.h"
+#include "roles/data/Screens.h"
 
 namespace Game {
 
@@ -77,9 +77,7 @@ void EquipmentPanel::OnEquipChange(const ItemPtr& inItemData, bool isEquiping) {
     RefreshItems();
     SetDetail();
     UpdateRoleFightValue();
-    RoleUIControl::GetPanel([](RoleUIControl* screen) {
-        if (screen) screen->RefreshRemind_Equip();
-    });
+    OpenScreen(RoleRefreshScreen, {.equipRemind = true});
     ShowFightValueChange(oldValue, 0.0f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "core/ui/ScreenRouter.h"
 
@@ -9,6 +10,8 @@ class GameObject;
 }
 
 namespace Game {
+
+class OnlineRewardTable;
 
 // The event screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallEvents.
@@ -30,6 +33,14 @@ inline constexpr ScreenKey<EventPageArgs> AddGoldRewardPanel_CScreen{"events.Add
 inline constexpr ScreenKey<EventPageArgs> AddGoldReward_StepPanelScreen{"events.AddGoldReward_StepPanel"};
 inline constexpr ScreenKey<EventPageArgs> AddGoldRankPanelScreen{"events.AddGoldRankPanel"};
 inline constexpr ScreenKey<EventPageArgs> AddGoldContinuePanelScreen{"events.AddGoldContinuePanel"};
+// The online-time reward page of the event hub, taken as the hub's other pages are (adopt); once the hub took it,
+// it shows the table, in its new-account form with newAccount.
+struct OnlineRewardUIArgs {
+    std::function<bool(eng::GameObject&)> adopt;
+    std::shared_ptr<OnlineRewardTable> table;
+    bool newAccount = false;
+};
+inline constexpr ScreenKey<OnlineRewardUIArgs> OnlineRewardUIScreen{"events.OnlineRewardUI"};
 // The battle pass, pushed on the lobby history.
 inline constexpr ScreenKey<NoScreenArgs> BattlePassScreen{"events.BattlePass"};
 

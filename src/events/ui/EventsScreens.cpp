@@ -30,7 +30,7 @@ namespace Game {
 namespace {
 
 // Whether the opened page is the hub's now; else it is hidden.
-template <class T> bool Adopted(const EventPageArgs& args, T* page) {
+template <class Args, class T> bool Adopted(const Args& args, T* page) {
     if (!page) return false;
     if (args.adopt && args.adopt(page->gameObject())) return true;
     page->gameObject().SetActive(false);
@@ -68,6 +68,13 @@ void RegisterEventsScreens(ClientServices& services) {
     RegisterFilledPage<AddGoldRewardPanel_C>(router, AddGoldRewardPanel_CScreen);
     RegisterFilledPage<AddGoldReward_StepPanel>(router, AddGoldReward_StepPanelScreen);
     RegisterFilledPage<AddGoldRankPanel>(router, AddGoldRankPanelScreen);
+    router.Register(OnlineRewardUIScreen, [](const OnlineRewardUIArgs& args) {
+        OnlineRewardUI::OpenOrNull(PanelCanvas::Main, [args](OnlineRewardUI* page) {
+            using Kind = OnlineRewardManager::eLoginRewardType;
+            if (Adopted(args, page))
+                page->SetData(args.table, args.newAccount ? Kind::OnlineReward_NewAccount : Kind::OnlineReward);
+        });
+    });
     RegisterFilledPage<AddGoldContinuePanel>(router, AddGoldContinuePanelScreen);
     router.Register(BattlePassScreen,
                     [](const NoScreenArgs&) { BattlePassUIControl::ShowPanel([](BattlePassUIControl*) {}, nullptr); });

@@ -33,8 +33,8 @@
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
 #include "pets/ui/PetFateItem.h"
-#include "pets/ui/PetSelectListControl.h"
 #include "pets/ui/PetSelectUIControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 #include "core/widgets/IconStarControl.h"
 #include "engine/routine/Routine.h"
 #include "pets/PetPuppetControl.h"
-#include "pets/ui/PetSelectListControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 
 namespace Game {
 

@@ -8,10 +8,10 @@
 #include "pets/ui/PetFateItem.h"
 #include "pets/ui/PetInfoUIControl.h"
 #include "pets/ui/PetRewardUIControl.h"
-#include "pets/ui/PetSelectListControl.h"
 #include "pets/ui/PetSelectUIControl.h"
 #include "pets/ui/PetUIControl.h"
 #include "pets/ui/widgets/PetIconControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 
 namespace Game {
 

@@ -47,5 +47,16 @@ inline constexpr ScreenKey<NoScreenArgs> EnterSceneScreen{"progression.EnterScen
 // The story-end screen made ready on the top canvas and hidden at once, so that a stage's end shows it without a
 // wait (a passing entry check readies it); nothing without a top canvas.
 inline constexpr ScreenKey<NoScreenArgs> StoryEndGameUIControlScreen{"progression.StoryEndGameUIControl"};
+// The team screen for a scene the developer tools name, pushed on the lobby history; its next confirm skips the
+// entry checks. onShown runs once the screen is up, before it is set for the scene.
+struct EnterSceneGmToolArgs {
+    std::shared_ptr<SceneStaticData> scene;
+    std::function<void()> onShown;
+};
+inline constexpr ScreenKey<EnterSceneGmToolArgs> EnterSceneGmToolScreen{"progression.EnterSceneGmTool"};
+
+// Marks the endless tower page to build its floor list anew on its next show (the developer tools set the floor
+// reached); nothing opens.
+inline constexpr ScreenKey<NoScreenArgs> UnlimitedTowerRefreshScreen{"progression.UnlimitedTowerRefresh"};
 
 } // namespace Game

@@ -55,7 +55,7 @@ void EndGameRewardRoleExpObject::ShowCard(const std::shared_ptr<RoleData>& role)
     RoleSelectItemInfo info;
     info.GameFriendFightData = std::make_shared<GameFriendFightData>();
     if (role) info.GameFriendFightData->SetRole(*role);
-    RoleItem->SetData(std::move(info), RoleSettingUIControl::SettingMode::OwnedRole);
+    RoleItem->SetData(std::move(info), RoleSettingMode::OwnedRole);
 }
 
 void EndGameRewardRoleExpObject::NoRoleAndPet() {

@@ -4,7 +4,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 

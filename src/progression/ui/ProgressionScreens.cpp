@@ -73,6 +73,10 @@ void RegisterProgressionScreens(ClientServices& services) {
     router.Register(TeamChoiceScreen, [](const TeamChoiceArgs& args) {
         EnterSceneUIControl::ShowSelectUIByPreFight(args.scene, args.onDone);
     });
+    router.Register(EnterSceneGmToolScreen, [](const EnterSceneGmToolArgs& args) {
+        EnterSceneUIControl::ShowForGmTool(args.scene, args.onShown);
+    });
+    router.Register(UnlimitedTowerRefreshScreen, [](const NoScreenArgs&) { UnlimitedTowerPanel::GmRefresh = true; });
     // The adventure map's components and the item screens' link to it (AdventureJump).
     AdventureListUIControl::InstallItemLinks(services);
     // The result screens under "UI/Stage/".

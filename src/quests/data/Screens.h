@@ -1,10 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "core/ui/ScreenRouter.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace Game {
+
+class QuestData;
 
 // The quest screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallQuests.
@@ -19,5 +26,14 @@ struct QuestArgs {
     std::function<void()> onShown;
 };
 inline constexpr ScreenKey<QuestArgs> QuestScreen{"quests.Quest"};
+
+// The quest row on a list cell of another folder's screen: shows the quest, outside the quest panels, and calls
+// onReceive with the claimed record after a successful claim; nothing when the cell holds no quest row.
+struct QuestItemArgs {
+    eng::GameObject* cell = nullptr;
+    std::shared_ptr<QuestData> quest;
+    std::function<void(std::shared_ptr<QuestData>)> onReceive;
+};
+inline constexpr ScreenKey<QuestItemArgs> QuestItemScreen{"quests.QuestItem"};
 
 } // namespace Game

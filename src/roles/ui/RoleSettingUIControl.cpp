@@ -1,6 +1,8 @@
 #include "roles/ui/RoleSettingUIControl.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"
@@ -17,8 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "progression/data/SceneStaticData.h"
 #include "roles/RoleManager.h"
-#include "roles/ui/RoleSettingItem.h"
 #include "roles/ui/RoleSortingPanel.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 
@@ -43,6 +45,25 @@ RoleSettingUIControl::RoleSettingUIControl() {
         entry->TeamNumber = i;
         NowTeamMemberSelectItemInfo.push_back(std::move(entry));
     }
+}
+
+void RoleSettingUIControl::ServeTeam(std::function<void(RoleSettingItem&)> onPicked) {
+    OnChangeRoleUICallBack = std::move(onPicked);
+    AlwaysHideSelect = true;
+}
+
+std::shared_ptr<TeamMemberSelectItemInfo> RoleSettingUIControl::TeamMember(int slot) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= NowTeamMemberSelectItemInfo.size()) return nullptr;
+    return NowTeamMemberSelectItemInfo[static_cast<std::size_t>(slot)];
+}
+
+void RoleSettingUIControl::SetTeamMember(int slot, std::shared_ptr<TeamMemberSelectItemInfo> entry) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= NowTeamMemberSelectItemInfo.size()) return;
+    NowTeamMemberSelectItemInfo[static_cast<std::size_t>(slot)] = std::move(entry);
+}
+
+void RoleSettingUIControl::ShowFriendSwitch(bool show) {
+    if (SwitchFriendObject) SwitchFriendObject->SetActive(show);
 }
 
 void RoleSettingUIControl::OnAwake() {

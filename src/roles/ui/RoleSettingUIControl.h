@@ -7,6 +7,8 @@
 
 #include "core/ui/PanelKit.h"
 #include "roles/RoleSelectItemInfo.h"
+#include "roles/data/RoleSettingMode.h"
+#include "roles/data/Screens.h"
 #include "roles/data/TeamMemberSelectItemInfo.h"
 
 namespace Game {
@@ -23,19 +25,12 @@ class SceneStaticData;
 // role (the unowned locked), own roles or friends' helpers, or the owned roles with the health they keep in the
 // expedition or the abyss. Rows follow the client's role order, then the stored sort key and order; each cell shows
 // the selected, remove, helper, team-slot and stage-bonus marks. Main thread only.
-class RoleSettingUIControl final : public Panel<RoleSettingUIControl> {
+class RoleSettingUIControl final : public Panel<RoleSettingUIControl>, public TeamRolePicker {
 public:
     static constexpr const char* Name = "UI/Role/RoleSettingUIControl";
     static constexpr int TeamSize = 6;
 
-    enum class SettingMode {
-        None = 0,
-        OwnedRole = 1,
-        AllRole = 2,
-        RoleWithFriend = 3,
-        RoleWithHP_Expedition = 4,
-        RoleWithHP_Abyss = 5
-    };
+    using SettingMode = RoleSettingMode;
     // What mode RoleWithFriend shows: own roles, or the friends' helpers.
     enum class ShowMode { OwnedRole = 0, RoleWithFirend = 1 };
 
@@ -80,9 +75,16 @@ public:
     // Sets the mode, the stage's bonus roles (kept when no stage is given) and the chosen helper (kept when the id
     // is empty), then rebuilds.
     void SetMode(SettingMode inMode, const std::string& inNowSelectFriendID,
-                 std::shared_ptr<SceneStaticData> inSceneStaticData);
+                 std::shared_ptr<SceneStaticData> inSceneStaticData) override;
     // The role of the current row (an empty role for none). Callers call it before SetMode.
-    void SetSelectByRole(std::shared_ptr<RoleData> inRoleData);
+    void SetSelectByRole(std::shared_ptr<RoleData> inRoleData) override;
+    // ---- the team screen's picker (TeamRolePicker) ----
+    void ServeTeam(std::function<void(RoleSettingItem&)> onPicked) override;
+    // None for a slot outside the team.
+    std::shared_ptr<TeamMemberSelectItemInfo> TeamMember(int slot) const override;
+    // Nothing for a slot outside the team.
+    void SetTeamMember(int slot, std::shared_ptr<TeamMemberSelectItemInfo> entry) override;
+    void ShowFriendSwitch(bool show) override;
     // Rebuilds the rows of the mode, shows or hides the helper switch and asks for today's helper uses.
     void SetData();
     // Rebuilds the rows: in the given order when a sorted list is given (each role with the row data of the mode),

@@ -12,9 +12,9 @@
 #include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
 #include "roles/ui/RoleSelectUIControl.h"
-#include "roles/ui/RoleSettingItem.h"
 #include "roles/ui/RoleSettingUIControl.h"
 #include "roles/ui/RoleUIControl.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 
@@ -29,7 +29,7 @@ public:
         RoleSelectItemInfo info;
         if (role) info.GameFriendFightData->SetRole(*role);
         info.HPRate = hpRate;
-        slot->SetData(info, RoleSettingUIControl::SettingMode::RoleWithHP_Expedition);
+        slot->SetData(info, RoleSettingMode::RoleWithHP_Expedition);
         return true;
     }
     bool ShowEmpty(eng::GameObject& cell) override {
@@ -59,8 +59,11 @@ void RegisterRolesScreens(ClientServices& services) {
         });
     });
     router.Register(RoleRefreshScreen, [](const RoleRefreshArgs& args) {
-        RoleUIControl::GetPanel([runeRemind = args.runeRemind](RoleUIControl* roles) {
-            if (roles && runeRemind) roles->RefreshRemind_Rune();
+        RoleUIControl::GetPanel([args](RoleUIControl* roles) {
+            if (!roles) return;
+            if (args.runeRemind) roles->RefreshRemind_Rune();
+            if (args.roleInfo) roles->UpdateRoleInfo();
+            if (args.equipRemind) roles->RefreshRemind_Equip();
         });
     });
     router.Register(RoleListScreen, [](const RoleListArgs& args) {

@@ -12,6 +12,7 @@ class Component;
 
 namespace Game {
 
+class ItemStaticData;
 class RoleData;
 
 // The rune screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
@@ -30,6 +31,13 @@ struct ForgingHeadPicArgs {
     std::function<void()> beforeOpen;
 };
 inline constexpr ScreenKey<ForgingHeadPicArgs> ForgingHeadPicScreen{"runes.ForgingHeadPic"};
+
+// Tells the forging screen, while it shows, that the equipment information took the gem off a piece; nothing opens
+// when it does not show.
+struct ForgingGemRemovedArgs {
+    std::shared_ptr<ItemStaticData> gem;
+};
+inline constexpr ScreenKey<ForgingGemRemovedArgs> ForgingGemRemovedScreen{"runes.ForgingGemRemoved"};
 
 // The rune page as the role screen holds it for its rune mode: told once the role switch of the screen that holds
 // it, then the role to show.

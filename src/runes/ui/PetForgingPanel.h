@@ -9,7 +9,7 @@
 
 #include "core/ui/PanelKit.h"
 #include "items/ItemExchangeHost.h"
-#include "items/ui/ItemExchangePanel.h"
+#include "items/ui/widgets/ItemExchangePanel.h"
 #include "runes/ui/GemUpgradePanel.h"
 
 namespace Game {

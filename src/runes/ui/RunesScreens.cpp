@@ -35,6 +35,13 @@ void RegisterRunesScreens(ClientServices& services) {
                 if (screen->CostMoneyObject) screen->CostMoneyObject->SetActive(true);
             });
     });
+    router.Register(ForgingGemRemovedScreen, [](const ForgingGemRemovedArgs& args) {
+        CanvasControl* canvas = CanvasControl::Instance();
+        if (!canvas || !canvas->IsPanelShow(PetForgingPanel::Name)) return;
+        canvas->GetPanelAsync<PetForgingPanel>(PetForgingPanel::Name, [gem = args.gem](PetForgingPanel* screen) {
+            if (screen) screen->OnEquipInfoGemRemove(gem);
+        });
+    });
     router.Register(RuneScreen, [](const RuneArgs& args) {
         CanvasControl* canvas = CanvasControl::Instance();
         if (!canvas) return;

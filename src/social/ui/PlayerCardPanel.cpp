@@ -15,7 +15,7 @@
 #include "guilds/data/GuildLinks.h"
 #include "net/http/WWWError.h"
 #include "roles/RoleSelectItemInfo.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "social/AccountSubInfoUI.h"
 #include "social/FriendManager.h"
 #include "social/data/PlayerCard.h"
@@ -71,7 +71,7 @@ void PlayerCardPanel::SetPlayerCard(std::shared_ptr<Game::PlayerCard> inCard) {
         if (i < roles.size() && roles[i]) {
             RoleSelectItemInfo info;
             info.GameFriendFightData->SetRole(*roles[i]);
-            row->SetData(info, RoleSettingUIControl::SettingMode::OwnedRole);
+            row->SetData(info, RoleSettingMode::OwnedRole);
         } else {
             row->SetNull();
         }

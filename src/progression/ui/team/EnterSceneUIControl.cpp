@@ -1,6 +1,8 @@
 #include "progression/ui/team/EnterSceneUIControl.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "account/AnalysisEventManager.h"
 #include "account/data/AccountData.h"
@@ -8,7 +10,7 @@
 #include "challenges/ExpeditionManager.h"
 #include "challenges/FriendFightHelpManager.h"
 #include "challenges/data/ExpeditionData.h"
-#include "challenges/ui/ExpeditionSceneUI.h"
+#include "challenges/ui/widgets/ExpeditionSceneUI.h"
 #include "character/data/BattleBuff.h"
 #include "character/data/RoleData.h"
 #include "content/DataTable.h"
@@ -32,7 +34,7 @@
 #include "items/data/ItemData.h"
 #include "items/data/ItemStaticData.h"
 #include "pets/data/PetData.h"
-#include "pets/ui/PetSelectListControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 #include "progression/StageControl.h"
 #include "progression/StageManager.h"
 #include "progression/data/SceneData.h"
@@ -40,8 +42,8 @@
 #include "progression/ui/team/EnterSceneSelectRolePetControl.h"
 #include "progression/ui/widgets/StarConditionControl.h"
 #include "roles/RoleManager.h"
-#include "roles/ui/RoleSettingItem.h"
-#include "roles/ui/RoleUIControl.h"
+#include "roles/data/Screens.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/data/StarConditionStaticData.h"
 
@@ -49,7 +51,7 @@ namespace Game {
 
 namespace {
 
-using Mode = RoleSettingUIControl::SettingMode;
+using Mode = RoleSettingMode;
 
 void TeamShow(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -86,8 +88,9 @@ void EnterSceneUIControl::ShowForScene(std::shared_ptr<SceneStaticData> inScene,
     });
 }
 
-void EnterSceneUIControl::ShowForGmTool(std::shared_ptr<SceneStaticData> inScene) {
-    Open(PanelCanvas::Main, [inScene](EnterSceneUIControl& panel) {
+void EnterSceneUIControl::ShowForGmTool(std::shared_ptr<SceneStaticData> inScene, std::function<void()> onShown) {
+    Open(PanelCanvas::Main, [inScene, onShown = std::move(onShown)](EnterSceneUIControl& panel) {
+        if (onShown) onShown();
         panel.EnterSceneStaticData = inScene;
         panel.Reset();
         // Set after Reset, which clears it for every other way in.
@@ -122,10 +125,7 @@ void EnterSceneUIControl::ProcessPVE() {
 
 void EnterSceneUIControl::OnAwake() {
     gameObject().SetName("EnterSceneUIControl");
-    if (RoleSettingUIControl) {
-        RoleSettingUIControl->OnChangeRoleUICallBack = Bind(&EnterSceneUIControl::OnChangeRoleCallBack);
-        RoleSettingUIControl->AlwaysHideSelect = true;
-    }
+    if (TeamRolePicker* picker = Picker()) picker->ServeTeam(Bind(&EnterSceneUIControl::OnChangeRoleCallBack));
     if (PetSelectListControl) {
         PetSelectListControl->onChangePetCallBack = Bind(&EnterSceneUIControl::OnChangePet);
     }
@@ -178,8 +178,12 @@ EnterSceneSelectRolePetControl* EnterSceneUIControl::Slot(int index) const {
     return RoleUIs[static_cast<std::size_t>(index)].Get();
 }
 
+TeamRolePicker* EnterSceneUIControl::Picker() const {
+    return RoleSettingUIControl ? RoleSettingUIControl->GetComponent<TeamRolePicker>() : nullptr;
+}
+
 void EnterSceneUIControl::HideSelectLists() {
-    if (RoleSettingUIControl) RoleSettingUIControl->gameObject().SetActive(false);
+    if (RoleSettingUIControl) RoleSettingUIControl->SetActive(false);
     if (PetSelectListControl) PetSelectListControl->gameObject().SetActive(false);
 }
 
@@ -424,12 +428,9 @@ void EnterSceneUIControl::ShowStageInfo() {
 
 void EnterSceneUIControl::OnTeamUI() {
     // The role screen opens on the account's first role.
-    RoleUIControl::ShowPanel([](RoleUIControl* screen) {
-        const AccountData* account = AccountRecord();
-        if (!screen || !account) return;
-        const auto ids = account->RoleIDs();
-        if (!ids.empty()) screen->SetRole(account->GetRoleDataByID(ids.front()), RoleUIControl::eSelectMode::Role);
-    });
+    const AccountData* account = AccountRecord();
+    const auto ids = account ? account->RoleIDs() : std::vector<std::string>{};
+    OpenScreen(RoleScreen, {.page = RolePage::Role, .roleId = ids.empty() ? std::string{} : ids.front()});
 }
 
 // ---- the confirm ----

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "challenges/ui/ExpeditionSceneUI.h"
+#include "challenges/ui/widgets/ExpeditionSceneUI.h"
 #include "core/ui/PanelKit.h"
 #include "engine/routine/Routine.h"
-#include "pets/ui/PetSelectListControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 #include "progression/ui/team/EnterSceneSelectRolePetControl.h"
 #include "progression/ui/widgets/StarConditionControl.h"
-#include "roles/ui/RoleSettingItem.h"
-#include "roles/ui/RoleSettingUIControl.h"
+#include "roles/data/RoleSettingMode.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 
@@ -24,6 +24,7 @@ class PetData;
 class RoleSettingItem;
 class SceneData;
 class SceneStaticData;
+class TeamRolePicker;
 
 // The team-selection screen ("UI/Stage/EnterSceneUIControl"): the last screen before a battle in every mode that
 // enters a scene, and the lobby's team editor. It shows the scene's name, boss element, star conditions and weapon
@@ -68,7 +69,8 @@ public:
     F(eng::Ref<eng::GameObject>, MoppingUpDisable_1, MoppingUpDisable_3, MoppingUpDisable_10)                          \
     F(eng::Ref<eng::ui::Button>, MoppingUpButton_1, MoppingUpButton_3, MoppingUpButton_10, TeamButton)                 \
     F(std::vector<eng::Ref<EnterSceneSelectRolePetControl>>, RoleUIs)                                                  \
-    F(eng::Ref<Game::RoleSettingUIControl>, RoleSettingUIControl)                                                      \
+    /* The object of the role picker (roles' TeamRolePicker), which the template places. */                            \
+    F(eng::Ref<eng::GameObject>, RoleSettingUIControl)                                                                 \
     F(eng::Ref<Game::PetSelectListControl>, PetSelectListControl)                                                      \
     F(std::vector<eng::Ref<eng::GameObject>>, HideInSetTeam, ShowInSetTeam, NowSelectTeamBar)                          \
     F(eng::Ref<eng::ui::Button>, EnterButton, StageInfoButton, LeftButton, RightButton, SaveTeamButton,                \
@@ -83,7 +85,7 @@ public:
     std::function<void(bool)> _Callback;
     int _NowSelectTeam = 0;
     SettingMode _NowSetTeamMode = SettingMode::EnterScene;
-    RoleSettingUIControl::SettingMode _Mode = RoleSettingUIControl::SettingMode::OwnedRole;
+    RoleSettingMode _Mode = RoleSettingMode::OwnedRole;
     int _NowSelectFriendCount = 0;
     std::string _NowSelectFriendID;
     eng::Ref<EnterSceneSelectRolePetControl> CurrentSelectRole;
@@ -96,8 +98,9 @@ public:
     // Opens the screen for a scene (chapter list, towers, activities, expedition) and pushes it on the lobby
     // history; `isHidePrePanel` hides the panel below.
     static void ShowForScene(std::shared_ptr<SceneStaticData> inScene, bool isHidePrePanel = true);
-    // The developer tools' entry: the scene typed in, entered without the entry checks.
-    static void ShowForGmTool(std::shared_ptr<SceneStaticData> inScene);
+    // The developer tools' entry: the scene typed in, entered without the entry checks; onShown runs once the screen
+    // is up, before it is set for the scene.
+    static void ShowForGmTool(std::shared_ptr<SceneStaticData> inScene, std::function<void()> onShown = {});
     // The lobby's team button: the team editor.
     static void ShowTeamSetting();
     static bool IsShow();
@@ -108,7 +111,7 @@ public:
     void SetTeamReset();
     void OnEnterScene();
     std::shared_ptr<LoadLevelInfo> CreateLoadLevelInfo();
-    void SetMode(RoleSettingUIControl::SettingMode inMode) {
+    void SetMode(RoleSettingMode inMode) {
         _Mode = inMode;
     }
 
@@ -126,7 +129,7 @@ public:
     void OnChangeTeamSelectBar();
     void SaveTeam();
     void OnClickSelectRole(EnterSceneSelectRolePetControl& inSlot);
-    void ShowSelectRoleList(RoleSettingUIControl::SettingMode forceChangeMode);
+    void ShowSelectRoleList(RoleSettingMode forceChangeMode);
     void OnChangeRoleCallBack(RoleSettingItem& inItem);
     void OnRemoveRole();
     void OnClickSelectPet(EnterSceneSelectRolePetControl& inSlot);
@@ -177,6 +180,8 @@ protected:
 
 private:
     EnterSceneSelectRolePetControl* Slot(int index) const;
+    // The role picker on its object; none when the template holds none.
+    TeamRolePicker* Picker() const;
     void HideObject(bool isTeamSet);
     void ApplySlotRules();
     void InitMode();

@@ -17,19 +17,21 @@
 #include "equipment/data/N_EquipPetData.h"
 #include "items/data/ItemData.h"
 #include "pets/data/PetData.h"
-#include "pets/ui/PetSelectListControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 #include "progression/StageControl.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/ui/team/EnterSceneSelectRolePetControl.h"
 #include "progression/ui/team/EnterSceneUIControl.h"
 #include "roles/RoleManager.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/data/Screens.h"
+#include "roles/data/TeamMemberSelectItemInfo.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 
 namespace {
 
-using Mode = RoleSettingUIControl::SettingMode;
+using Mode = RoleSettingMode;
 
 std::string CompositionRecordID(const EnterSceneSelectRolePetControl& slot) {
     const auto role = slot.Role();
@@ -68,12 +70,12 @@ void EnterSceneUIControl::ApplySlotRules() {
 }
 
 void EnterSceneUIControl::ClearSlots(bool forScene) {
-    auto* picker = RoleSettingUIControl.Get();
+    TeamRolePicker* picker = Picker();
     for (int i = 0; i < SlotCount; ++i) {
         EnterSceneSelectRolePetControl* slot = Slot(i);
         if (!slot) continue;
-        auto entry = picker ? picker->NowTeamMemberSelectItemInfo[static_cast<std::size_t>(i)]
-                            : std::make_shared<TeamMemberSelectItemInfo>();
+        auto entry = picker ? picker->TeamMember(i) : nullptr;
+        if (!entry) entry = std::make_shared<TeamMemberSelectItemInfo>();
         entry->RoleID.clear();
         slot->TeamMemberSelectItemInfo = entry;
         if (forScene) slot->_NowSceneStaticData = EnterSceneStaticData;
@@ -205,23 +207,22 @@ void EnterSceneUIControl::OnClickSelectRole(EnterSceneSelectRolePetControl& inSl
 }
 
 void EnterSceneUIControl::ShowSelectRoleList(Mode forceChangeMode) {
-    auto* picker = RoleSettingUIControl.Get();
+    TeamRolePicker* picker = Picker();
     if (!picker) return;
     for (const auto& ref : RoleUIs)
         if (EnterSceneSelectRolePetControl* slot = ref.Get(); slot && slot->SelectRole()) {
             picker->SetSelectByRole(slot->Role());
             break;
         }
-    picker->gameObject().SetActive(true);
-    if (picker->SwitchFriendObject) picker->SwitchFriendObject->SetActive(false);
+    RoleSettingUIControl->SetActive(true);
+    picker->ShowFriendSwitch(false);
     switch (forceChangeMode) {
     case Mode::None:
         picker->SetMode(_Mode, {}, EnterSceneStaticData);
         break;
     case Mode::RoleWithFriend:
         picker->SetMode(Mode::RoleWithFriend, _NowSelectFriendID, EnterSceneStaticData);
-        if (picker->SwitchFriendObject && EnterSceneStaticData && EnterSceneStaticData->CanUseFriend())
-            picker->SwitchFriendObject->SetActive(true);
+        if (EnterSceneStaticData && EnterSceneStaticData->CanUseFriend()) picker->ShowFriendSwitch(true);
         break;
     default:
         picker->SetMode(forceChangeMode, {}, EnterSceneStaticData);
@@ -282,8 +283,8 @@ void EnterSceneUIControl::OnChangeRoleCallBack(RoleSettingItem& inItem) {
             // A role stands in one slot only.
             CompositionEmpty(*slot);
         }
-        if (auto* picker = RoleSettingUIControl.Get(); picker && slot->TeamMemberSelectItemInfo)
-            picker->NowTeamMemberSelectItemInfo[static_cast<std::size_t>(i)] = slot->TeamMemberSelectItemInfo;
+        if (TeamRolePicker* picker = Picker(); picker && slot->TeamMemberSelectItemInfo)
+            picker->SetTeamMember(i, slot->TeamMemberSelectItemInfo);
     }
     if (dropReplaced && !replacedFriendID.empty())
         for (int i = 0; i < SlotCount; ++i)
@@ -300,7 +301,7 @@ void EnterSceneUIControl::OnRemoveRole() {
 
 void EnterSceneUIControl::OnClickSelectPet(EnterSceneSelectRolePetControl& inSlot) {
     if (!SelectSlot(inSlot, true)) return;
-    if (RoleSettingUIControl) RoleSettingUIControl->gameObject().SetActive(false);
+    if (RoleSettingUIControl) RoleSettingUIControl->SetActive(false);
     ShowSelectPetList();
 }
 

@@ -1,4 +1,4 @@
-#include "items/ui/ItemExchangeFormulaItem.h"
+#include "items/ui/widgets/ItemExchangeFormulaItem.h"
 
 #include "account/data/AccountData.h"
 #include "account/data/AccountInfo.h"

@@ -1,4 +1,4 @@
-#include "challenges/ui/ExpeditionSceneUI.h"
+#include "challenges/ui/widgets/ExpeditionSceneUI.h"
 
 #include <string>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "challenges/ChallengeScreenParts.h"
 #include "challenges/ExpeditionManager.h"
 #include "challenges/data/ExpeditionData.h"
-#include "challenges/ui/ExpeditionRoleUI.h"
+#include "challenges/ui/widgets/ExpeditionRoleUI.h"
 #include "character/data/RoleData.h"
 #include "core/model/GameControl.h"
 #include "core/widgets/RewardUIItem.h"

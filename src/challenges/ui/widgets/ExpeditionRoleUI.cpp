@@ -1,4 +1,4 @@
-#include "challenges/ui/ExpeditionRoleUI.h"
+#include "challenges/ui/widgets/ExpeditionRoleUI.h"
 
 #include "challenges/FriendFightHelpManager.h"
 #include "character/data/CharacterStaticData.h"

@@ -1,4 +1,4 @@
-#include "pets/ui/PetSelectListControl.h"
+#include "pets/ui/widgets/PetSelectListControl.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include "pets/data/PetData.h"
 #include "pets/data/PetShowStaticData.h"
 #include "pets/data/PetStaticData.h"
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 namespace Game {
 

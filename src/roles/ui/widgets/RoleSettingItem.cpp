@@ -1,4 +1,4 @@
-#include "roles/ui/RoleSettingItem.h"
+#include "roles/ui/widgets/RoleSettingItem.h"
 
 #include <string>
 
@@ -39,9 +39,8 @@ bool UnderRemindersHidden(const eng::GameObject& object) {
     return false;
 }
 
-bool IsHPMode(RoleSettingUIControl::SettingMode mode) {
-    return mode == RoleSettingUIControl::SettingMode::RoleWithHP_Expedition ||
-           mode == RoleSettingUIControl::SettingMode::RoleWithHP_Abyss;
+bool IsHPMode(RoleSettingMode mode) {
+    return mode == RoleSettingMode::RoleWithHP_Expedition || mode == RoleSettingMode::RoleWithHP_Abyss;
 }
 
 // The count held of the item id (0 when none).
@@ -61,7 +60,7 @@ AccountManager* RoleSettingItem::Model() const {
     return Account ? Account : AccountModel();
 }
 
-void RoleSettingItem::SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingUIControl::SettingMode inMode) {
+void RoleSettingItem::SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingMode inMode) {
     Mode = inMode;
     Info = inRoleInfo;
     const auto role = Info.Role();
@@ -86,8 +85,7 @@ void RoleSettingItem::SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingU
             HPBar->gameObject().SetActive(Info.HPRate > 0);
             HPBar->SetValueWithoutNotify(Info.HPRate);
         }
-    } else if (Mode == RoleSettingUIControl::SettingMode::OwnedRole ||
-               Mode == RoleSettingUIControl::SettingMode::AllRole) {
+    } else if (Mode == RoleSettingMode::OwnedRole || Mode == RoleSettingMode::AllRole) {
         Show(LevelObject, !role->_id.empty());
         RefreshRemind_Role();
     }

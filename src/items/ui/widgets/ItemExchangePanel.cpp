@@ -1,4 +1,4 @@
-#include "items/ui/ItemExchangePanel.h"
+#include "items/ui/widgets/ItemExchangePanel.h"
 
 #include "account/model/AccountManager.h"
 #include "core/VersionControlManager.h"
@@ -6,7 +6,7 @@
 #include "core/ui/CanvasControl.h"
 #include "items/ItemExchangeHost.h"
 #include "items/data/ItemExchangeStaticData.h"
-#include "items/ui/ItemExchangeFormulaItem.h"
+#include "items/ui/widgets/ItemExchangeFormulaItem.h"
 
 namespace Game {
 

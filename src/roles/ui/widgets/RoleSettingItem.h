@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "items/WeaponTypeIconControl.h"
 #include "roles/RoleSelectItemInfo.h"
-#include "roles/ui/RoleSettingUIControl.h"
+#include "roles/data/RoleSettingMode.h"
 
 namespace Game {
 
@@ -52,7 +52,7 @@ public:
     RoleSelectItemInfo Info;
     // The pet shown when a pet list uses the cell.
     std::shared_ptr<PetStaticData> NowPetData;
-    RoleSettingUIControl::SettingMode Mode = RoleSettingUIControl::SettingMode::OwnedRole;
+    RoleSettingMode Mode = RoleSettingMode::OwnedRole;
     std::function<void(RoleSettingItem&)> onClick;
     // The account model the cell reads; none: the client's.
     AccountManager* Account = nullptr;
@@ -61,7 +61,7 @@ public:
         return Lock && Lock->activeSelf();
     }
     // Shows a row in a mode; a row without a role shows the empty cell.
-    void SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingUIControl::SettingMode inMode);
+    void SetData(const RoleSelectItemInfo& inRoleInfo, RoleSettingMode inMode);
     void SetData(const RoleSelectItemInfo& inRoleInfo) {
         SetData(inRoleInfo, Mode);
     }
