@@ -165,8 +165,20 @@ void RoomShard::Join(LinkState& state, const std::string& roomId, const ordered_
             return MoveTo(state, shard, roomId, data);
         return Refuse(state, request, "no such room");
     }
+    if (found->second.phase != Room::Phase::Lobby) return Refuse(state, request, "the room has started");
+    // An older link of the account still in the room leaves it first: a room holds an account once. Its replace
+    // may still be on its way here from the shard of a link confirmed between the two.
+    if (const Member* held = found->second.Find(state.netId); held && held->link != state.link->Serial()) {
+        if (auto older = links.find(held->link); older != links.end()) {
+            older->second.link->MarkClosing("replaced by a new link of the account");
+            older->second.roomId.clear();
+            older->second.final = false;
+        }
+        Leave(roomId, state.netId);
+        found = rooms.find(roomId);
+        if (found == rooms.end()) return Refuse(state, request, "no such room");
+    }
     Room& room = found->second;
-    if (room.phase != Room::Phase::Lobby) return Refuse(state, request, "the room has started");
     if (static_cast<int>(room.members.size()) >= room.size) return Refuse(state, request, "the room is full");
     Member member = MemberOf(state, data, false);
     state.roomId = room.id;

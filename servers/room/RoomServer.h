@@ -41,7 +41,8 @@ struct RoomServerOptions {
     // written less than this long ago waits until the interval has passed, so that a busy link's deliveries go out
     // together in few sends at the cost of at most this much latency. Negative: kDefaultFlushIntervalMs, none when
     // stepped (a stepped test's clock stands still between its moves); 0: every loop turn writes what it queued.
-    // The default is 0 until an interval shows a gain and the sharded replace-during-move case passes with one.
+    // The default is 0: measured beside 5 ms, an interval saved no CPU a delivery and lengthened a quiet server's
+    // round trip by up to the interval (servers/room/README.md).
     int flushIntervalMs = -1;
     static constexpr int kDefaultFlushIntervalMs = 0;
 };

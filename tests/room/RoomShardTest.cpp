@@ -313,6 +313,61 @@ TEST_F(ShardedRoomTest, ALinkClosedWhileItMovesLeavesNoMemberBehind) {
     EXPECT_EQ(server->ShardLinkCounts(), (std::vector<std::size_t>{4, 0, 0, 0}));
 }
 
+// Links of one account on every loop, their member checks answered at once, each replacing the one confirmed
+// before it while the word of an earlier replace may still be on its way to the room's loop: whichever reaches the
+// room first, the room never holds the account twice (the master hears each of its joins left again before the
+// next), one link of the account stays in the room and, once it closes, the room is the master's alone.
+TEST_F(ShardedRoomTest, LinksOfAnAccountConfirmedAtOnceLeaveTheRoomOneMemberOfIt) {
+    RoomPeer& master = Connect();
+    const std::string roomId = Create(master, Aid(1));
+    ASSERT_FALSE(roomId.empty());
+    const std::string aid = Aid(2);
+    const auto held = [&] {
+        std::lock_guard lock(game->mutex);
+        return game->held.size();
+    };
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        {
+            std::lock_guard lock(game->mutex);
+            game->silent = true;
+        }
+        std::vector<std::unique_ptr<RawMember>> joiners;
+        for (int i = 0; i < kLoops; ++i) {
+            joiners.push_back(std::make_unique<RawMember>(server->Port()));
+            ASSERT_TRUE(joiners.back()->Connected());
+            joiners.back()->Frame(JoinMessage(aid, roomId).dump());
+        }
+        ASSERT_TRUE(Eventually([&] { return held() == static_cast<std::size_t>(kLoops); })) << held() << " checks";
+        std::vector<room::GameServerLink::CheckDone> answers;
+        {
+            std::lock_guard lock(game->mutex);
+            answers.swap(game->held);
+            game->silent = false;
+        }
+        for (auto& done : answers)
+            done({room::GameServerLink::Check::Confirmed, {}, game->Roles(), game->hpItems});
+        ASSERT_TRUE(Eventually([&] { return server->LinkCount() == 2; })) << server->LinkCount() << " links";
+        joiners.clear();
+        ASSERT_TRUE(Eventually([&] { return server->LinkCount() == 1; })) << server->LinkCount() << " links";
+    }
+    master.PollFor(100);
+    int inRoom = 0;
+    int joins = 0;
+    for (const Json& m : master.received) {
+        if (m.contains("Data") && m["Data"].is_object() && m["Data"].value("AID", "") == aid) {
+            EXPECT_EQ(inRoom, 0) << "join " << joins << " came while the account was in the room";
+            ++inRoom;
+            ++joins;
+        }
+        if (m.contains("RRemove") && m["RRemove"] == aid) --inRoom;
+    }
+    EXPECT_EQ(inRoom, 0);
+    EXPECT_GE(joins, kRounds);
+    EXPECT_EQ(server->ShardRoomCounts(), (std::vector<std::size_t>{1, 0, 0, 0}));
+}
+
 // What a member sends behind its join while its link moves to the room's loop counts once against the flood limit,
 // both for a new link (held through its member check, then through the move) and for a link that had a room on its
 // own loop: a joiner sending most of a second's limit behind its join loses none of it.
