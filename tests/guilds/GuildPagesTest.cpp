@@ -52,7 +52,7 @@
 #include "shops/ui/StoreUIControl.h"
 #include "social/ChatManager.h"
 #include "social/data/ChatData.h"
-#include "social/ui/ChatItem.h"
+#include "social/ui/widgets/ChatItem.h"
 #include "support/ScreenDriver.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"

@@ -1,4 +1,4 @@
-#include "social/ui/ChatItem.h"
+#include "social/ui/widgets/ChatItem.h"
 
 #include <utility>
 
