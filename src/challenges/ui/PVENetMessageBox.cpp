@@ -33,7 +33,7 @@
 #include "rooms/data/NetPlayerInfo.h"
 #include "rooms/data/RoomInfo.h"
 #include "social/ChatManager.h"
-#include "social/ui/ChatPanel.h"
+#include "social/data/Screens.h"
 #include "stage/StageEntry.h"
 
 namespace Game {
@@ -302,7 +302,7 @@ void PVENetMessageBox::OnCallAI() {
 }
 
 void PVENetMessageBox::OnChatUI() {
-    ChatPanel::ShowPanel();
+    OpenScreen(ChatScreen);
 }
 
 void PVENetMessageBox::OnSendMsg() {
@@ -318,17 +318,11 @@ void PVENetMessageBox::OnSendMsg() {
     LastSendTime = now;
     const auto scene = lobby->RoomInfo ? lobby->RoomInfo->SceneStaticData() : nullptr;
     const bool guildBoss = scene && scene->Type() == SceneStaticData::eType::GuildBoss;
-    ChatPanel::ShowPanel([weak = Context, guildBoss](ChatPanel&) {
-        auto owner = weak.lock();
-        if (!owner) return;
-        owner->ProcessSentChat([guildBoss] {
-            ChatPanel* chat = ChatPanel::Live();
-            if (!chat) return;
-            chat->_NowChannel = guildBoss ? ChatManager::Channel::Guild : ChatManager::Channel::Room;
-            chat->HighLightButtonByChannel();
-            chat->RefershMsg(true);
-        });
-    });
+    OpenScreen(ChatScreen, {.onShown = [weak = Context, guildBoss] {
+                   auto owner = weak.lock();
+                   if (!owner) return;
+                   owner->ProcessSentChat([guildBoss] { OpenScreen(ChatChannelScreen, {.guild = guildBoss}); });
+               }});
 }
 
 } // namespace Game

@@ -50,10 +50,10 @@
 #include "shops/ui/CustomStoreBuyUIControl.h"
 #include "shops/ui/OpenBoxUIControl.h"
 #include "social/MailManager.h"
+#include "social/data/ChatScreenView.h"
 #include "social/data/HeadFrameStaticData.h"
 #include "social/data/MailData.h"
 #include "social/data/Screens.h"
-#include "social/ui/ChatPanel.h"
 
 namespace Game {
 
@@ -286,9 +286,8 @@ void LobbyToolBar::ProcessOnBackEvent() {
         WaitingBox::HidePanel();
     } else if (WebViewControl::IsShow()) {
         WebViewControl::HidePanel();
-    } else if (ChatPanel* chat = ChatPanel::Live(); chat && chat->gameObject().activeInHierarchy() && chat->enabled()) {
-        chat->gameObject().SetActive(false);
-    } else if (!ProcessGeneralBack()) {
+    } else if (!ClientServices::Current().Get<ChatScreenView>().HideShown() && !ProcessGeneralBack()) {
+        // Neither a shown chat screen (hidden by the call) nor anything else to close: the quit box.
         if (GameControl* control = GameControl::Existing()) control->ProcessBackQuitGame();
     }
 }
