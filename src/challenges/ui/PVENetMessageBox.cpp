@@ -26,7 +26,7 @@
 #include "engine/core/Time.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/Screens.h"
-#include "quests/ui/TeachingUIPanel.h"
+#include "quests/data/TeachingOverlay.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/RoomNetworkManager.h"
@@ -77,8 +77,8 @@ void PVENetMessageBox::GetBox(const std::shared_ptr<GNET::PVELobbyControlContext
             return;
         }
         // Behind a shown tutorial, whose pointer must stay on top.
-        CanvasControl* top = CanvasControl::TopCanva();
-        if (top && top->IsPanelShow(TeachingUIPanel::Name)) box->gameObject().SetAsFirstSibling();
+        if (ClientServices::Current().Get<TeachingOverlayView>().ShownOnTopCanvas())
+            box->gameObject().SetAsFirstSibling();
         box->Context = context;
         context->PVENetMessageBox = box;
         box->RefreshData();

@@ -41,8 +41,8 @@
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/TeachingControl.h"
+#include "quests/data/TeachingOverlay.h"
 #include "quests/data/TeachingStaticData.h"
-#include "quests/ui/TeachingUIPanel.h"
 #include "roles/ui/PlayerInfoPanel.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
@@ -333,8 +333,8 @@ bool LobbyToolBar::ProcessGeneralBack() {
         bar->OnBack();
         return true;
     }
-    TeachingUIPanel* teaching = TeachingUIPanel::Live();
-    if (teaching && &teaching->gameObject() == candidate) return true; // swallowed while a tutorial shows
+    if (ClientServices::Current().Get<TeachingOverlayView>().Live() == candidate)
+        return true; // swallowed while a tutorial shows
     if (auto* box = candidate->GetComponent<OpenBoxUIControl>())
         box->HidePanel();
     else
