@@ -1,5 +1,8 @@
 #include "challenges/ChallengesInstall.h"
 
+#include <memory>
+
+#include "challenges/data/RoomWaitBoxes.h"
 #include "challenges/data/Screens.h"
 #include "challenges/ui/AIPVPPanel.h"
 #include "challenges/ui/AIPVPRecordPanel.h"
@@ -16,18 +19,42 @@
 #include "challenges/ui/KingRewardInfoPanel.h"
 #include "challenges/ui/NetLobbyPanel.h"
 #include "challenges/ui/NetRoomListPanel.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "challenges/ui/PVP1V1Panel.h"
 #include "challenges/ui/PVP1V1ResultPanel.h"
 #include "challenges/ui/PVP1V1StartPanel.h"
 #include "challenges/ui/PVPKingPanel.h"
 #include "challenges/ui/PVPWaitPanel.h"
+#include "challenges/ui/WaitingBox.h"
 #include "challenges/ui/WorldBossPanel.h"
 #include "core/ClientServices.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace Game {
 
+namespace {
+
+// The waiting boxes' answer to the lobby's back key.
+class WaitBoxes final : public RoomWaitBoxes {
+public:
+    bool CancelShown() override {
+        if (PVENetMessageBox::IsShow()) {
+            PVENetMessageBox::CancelPanel();
+        } else if (PVPWaitPanel::IsShow()) {
+            PVPWaitPanel::HidePanel();
+        } else if (WaitingBox::IsShow()) {
+            WaitingBox::HidePanel();
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
 void RegisterChallengesScreens(ClientServices& services) {
+    services.Set<RoomWaitBoxes>(std::make_shared<WaitBoxes>());
     ScreenRouter& router = services.Get<ScreenRouter>();
     router.Register(KingFightScreen, [](const NoScreenArgs&) { PVPKingPanel::ShowPanel({}); });
     router.Register(OneVsOneScreen, [](const NoScreenArgs&) { PVP1V1Panel::ShowPanel({}); });
