@@ -5,6 +5,7 @@
 #include "account/data/AccountInfo.h"
 #include "content/LocalizationText.h"
 #include "content/PublicVariableStaticData.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/MessageBoxControl.h"
@@ -21,7 +22,7 @@
 #include "pets/data/PetBehaviorStaticData.h"
 #include "presentation/EffectControl.h"
 #include "presentation/SoundControl.h"
-#include "quests/ui/TeachingUIPanel.h"
+#include "quests/data/TeachingOverlay.h"
 
 namespace Game {
 
@@ -213,9 +214,7 @@ void PetPuppetControl::OnPointerExit(eng::ui::PointerEventData& data) {
 void PetPuppetControl::OnPointerClick(eng::ui::PointerEventData& data) {
     eng::GameObject* over = data.pointerEnter.Get();
     if (IsPlayMotion || !over) return;
-    if (TeachingUIPanel* teaching = TeachingUIPanel::Live())
-        if (eng::GameObject* dialog = teaching->PetDilaog.Get(); dialog && dialog->activeSelf())
-            dialog->SetActive(false);
+    ClientServices::Current().Get<TeachingOverlayView>().HidePetDialog();
     if (over == TouchChest.Get())
         OnTouchChest();
     else if (over == TouchOther.Get())

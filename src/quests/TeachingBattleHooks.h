@@ -5,20 +5,22 @@
 namespace Game {
 
 class ClientServices;
+class TeachingControl;
 
-// The tutorial's answer to the battle's hooks: the overlay TeachingUIControl and the client object's
-// TeachingControl. Installed by InstallQuests.
-class TeachingBattleHooks final : public TeachingHooks {
+// The tutorial's answer to the battle's hooks: the client object's TeachingControl starts the tutorials here; the
+// battle overlay TeachingUIControl is answered by the tutorial screens' half (ui/TeachingBattleScreens.cpp), which
+// Install sets. Installed by InstallQuests.
+class TeachingBattleHooks : public TeachingHooks {
 public:
+    // Sets the whole answer, this half with the screens' one (defined with the screens).
     static void Install(ClientServices& services);
 
     void StartTeach(int teachId) override;
     void StartBattleTeachings() override;
-    void ShowSkillPanel(bool newcomerScene) override;
-    void SetOverlayShown(bool shown) override;
-    void OnWaveStart(const std::string& waveName) override;
-    void OnWaveEnd(const std::string& waveName) override;
-    void OnSkillUse(const std::string& skillId) override;
+
+protected:
+    // The client object's tutorial runner; null without a client object.
+    static TeachingControl* Teaching();
 };
 
 } // namespace Game

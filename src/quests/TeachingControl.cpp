@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "account/data/AccountData.h"
@@ -22,8 +23,9 @@
 #include "engine/ui/Toggle.h"
 #include "items/data/ItemData.h"
 #include "quests/TeachingManager.h"
+#include "quests/data/Screens.h"
+#include "quests/data/TeachingOverlay.h"
 #include "quests/data/TeachingStaticData.h"
-#include "quests/ui/TeachingUIPanel.h"
 #include "stage/BattleEvents.h"
 
 namespace Game {
@@ -117,33 +119,46 @@ void TeachingControl::StartTeach(int inTeachID) {
     const auto rows = TeachingStaticData::GetStaticDataList(inTeachID);
     ConnectionUI::Show(ConnectionFlag);
     eng::Ref<TeachingControl> self(this);
-    TeachingUIPanel::ShowPanel([self, inTeachID, rows](Game::TeachingUIPanel* panel) {
+    auto onShown = [self, inTeachID, rows](TeachingOverlay* overlay, eng::Component* panel) {
         TeachingControl* control = self.Get();
         ConnectionUI::Hide(ConnectionFlag);
         if (!control) return;
-        if (!panel) {
-            // Nothing can show the tutorial: it does not stay running, or it would block every later one.
-            eng::log::Error("tutorial {}: the overlay {} could not be opened; the tutorial is not started", inTeachID,
-                            TeachingUIPanel::Name);
-            if (control->_NowTeachingID == inTeachID) control->_NowTeachingID = 0;
+        if (!overlay || !panel) {
+            control->NotOpened(inTeachID);
             return;
         }
         control->TeachingUIPanel.Reset(panel);
-        panel->onFinish = [self](std::shared_ptr<TeachingStaticData> row) {
+        overlay->SetFinish([self](std::shared_ptr<TeachingStaticData> row) {
             if (TeachingControl* owner = self.Get()) owner->OnFinish(std::move(row));
-        };
-        panel->SetData(rows.front());
-    });
+        });
+        overlay->SetData(rows.front());
+    };
+    const bool asked = OpenScreen(TeachingUIPanelScreen, {.onShown = std::move(onShown)});
+    if (!asked) {
+        ConnectionUI::Hide(ConnectionFlag);
+        NotOpened(inTeachID);
+    }
+}
+
+void TeachingControl::NotOpened(int inTeachID) {
+    // Nothing can show the tutorial: it does not stay running, or it would block every later one.
+    eng::log::Error("tutorial {}: the overlay {} could not be opened; the tutorial is not started", inTeachID,
+                    TeachingUIPanelScreen.name);
+    if (_NowTeachingID == inTeachID) _NowTeachingID = 0;
+}
+
+TeachingOverlay* TeachingControl::Overlay() const {
+    return dynamic_cast<TeachingOverlay*>(TeachingUIPanel.Get());
 }
 
 void TeachingControl::Update() {
-    Game::TeachingUIPanel* panel = TeachingUIPanel.Get();
+    TeachingOverlay* panel = Overlay();
     if (_NowTeachingID == 0 || !panel) return;
     _NextUpdateTime -= eng::Time::unscaledDeltaTime();
     if (_NextUpdateTime > 0) return;
     _NextUpdateTime = CoverCheckPeriod;
     const bool covered = IsAnyUICover();
-    eng::GameObject& overlay = panel->gameObject();
+    eng::GameObject& overlay = TeachingUIPanel->gameObject();
     if (covered && !_IsPause) {
         _IsPause = true;
         panel->TeachPause();
@@ -159,14 +174,14 @@ void TeachingControl::Update() {
 }
 
 bool TeachingControl::IsAnyUICover() const {
-    Game::TeachingUIPanel* panel = TeachingUIPanel.Get();
+    const TeachingOverlay* panel = Overlay();
     if (!panel) return false;
     const auto& row = panel->NowTeachingStaticData();
     eng::GameObject* focus = panel->GetFocus();
     if (!row || !focus || row->ShowType != TeachingStaticData::eType::Operating ||
         row->Focus.find("LobbyToolBar") != std::string::npos)
         return false;
-    const eng::GameObject* overlay = &panel->gameObject();
+    const eng::GameObject* overlay = &TeachingUIPanel->gameObject();
     bool covered = false;
     if (CanvasControl* main = CanvasControl::Instance()) {
         const std::vector<eng::GameObject*> children = main->gameObject().Children();

@@ -12,8 +12,8 @@ namespace Game {
 class AccountManager;
 class BattleHold;
 class BattleStageControl;
+class TeachingOverlay;
 class TeachingStaticData;
-class TeachingUIPanel;
 
 // The tutorial runner on the client object: decides whether a tutorial may start, starts it in the tutorial
 // overlay, remembers which one runs and chains the follow-up when it ends. Screens of other subsystems try the
@@ -53,8 +53,9 @@ public:
     // The overlay is paused by a cover; it stays set after the tutorial ends, until the cover goes.
     bool IsPause() const { return _IsPause; }
 
-    // The overlay of the running tutorial; kept after it ends and reused by the next one.
-    eng::Ref<Game::TeachingUIPanel> TeachingUIPanel;
+    // The overlay of the running tutorial (quests' TeachingUIPanel, opened by its key); kept after it ends and reused
+    // by the next one.
+    eng::Ref<eng::Component> TeachingUIPanel;
 
     std::string_view TypeName() const override { return "TeachingControl"; }
     bool WantsUpdate() const override { return true; }
@@ -66,6 +67,10 @@ public:
     static constexpr const char* ConnectionFlag = "Teaching";
 
 private:
+    // The held overlay as the runner drives it; null once it is gone.
+    TeachingOverlay* Overlay() const;
+    // The overlay could not be asked for or opened: logged, and the tutorial does not stay running.
+    void NotOpened(int inTeachID);
     // The held account model; null before the client object holds one.
     static AccountManager* Account();
 

@@ -11,6 +11,7 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "content/DataTable.h"
+#include "core/ClientServices.h"
 #include "core/EngineHelper.h"
 #include "core/RunState.h"
 #include "core/TimeHelper.h"
@@ -20,11 +21,22 @@
 #include "net/http/WWWError.h"
 #include "net/json/JsonSerializer.h"
 #include "quests/QuestManager.h"
-#include "social/ui/ChatPanel.h"
+#include "social/data/ChatScreenView.h"
 
 namespace Game {
 
 namespace {
+
+// The chat screen as social's screens installed it (ChatScreenView); on a set without them no chat screen lives,
+// which is not logged: the model has its answer for that.
+Languages ShownWorldLanguage() {
+    const ChatScreenView* view = ClientServices::Current().Find<ChatScreenView>();
+    return view ? view->WorldLanguage() : Languages::COMPLEX;
+}
+bool ChatScreenShown() {
+    const ChatScreenView* view = ClientServices::Current().Find<ChatScreenView>();
+    return view && view->Shown();
+}
 
 eng::Color ItemNameColor(int color) {
     switch (color) {
@@ -218,9 +230,9 @@ void ChatManager::Report(const std::string& inName, std::function<void()> inCall
 ChatManager::ChatList ChatManager::ChatDatas(Channel inChannel) const {
     switch (inChannel) {
     case Channel::Complex: {
-        const ChatPanel* screen = ChatPanel::Live();
-        if (!screen || screen->NowLanguage == Languages::COMPLEX) return NormalChatDatas;
-        const std::string_view language = LanguageInfo::Code(screen->NowLanguage);
+        const Languages shown = ShownWorldLanguage();
+        if (shown == Languages::COMPLEX) return NormalChatDatas;
+        const std::string_view language = LanguageInfo::Code(shown);
         ChatList lines;
         for (const auto& line : NormalChatDatas)
             if (line->ChatMsg.LanguageType == language) lines.push_back(line);
@@ -252,8 +264,7 @@ std::shared_ptr<ChatData> ChatManager::GetLastGuildChatData() const {
 bool ChatManager::IsRemindChat() const {
     const auto last = GetLastGuildChatData();
     if (!last) return false;
-    const ChatPanel* screen = ChatPanel::Live();
-    if (screen && screen->isActiveAndEnabled()) return false;
+    if (ChatScreenShown()) return false;
     return !(LastGuildMsg && LastGuildMsg->_id == last->_id);
 }
 

@@ -30,9 +30,11 @@
 #include "activities/data/Screens.h"
 #include "activities/ui/LimitedTimeActivityPanel.h"
 #include "challenges/WorldBossManager.h"
+#include "challenges/data/RoomWaitBoxes.h"
 #include "challenges/data/Screens.h"
 #include "challenges/data/WorldBossData.h"
 #include "challenges/data/WorldBossLookup.h"
+#include "challenges/ui/PVENetMessageBox.h"
 #include "content/ContentServices.h"
 #include "content/LocalizationText.h"
 #include "content/PatchDownloadServices.h"
@@ -62,6 +64,7 @@
 #include "core/model/GameControl.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/BannedWordCheck.h"
+#include "core/ui/CanvasControl.h"
 #include "core/ui/FightValueUpMessageUI.h"
 #include "core/ui/FirstSeenScreen.h"
 #include "core/ui/HeadlessConfirm.h"
@@ -127,6 +130,8 @@
 #include "quests/QuestManager.h"
 #include "quests/data/QuestLinks.h"
 #include "quests/data/Screens.h"
+#include "quests/data/TeachingOverlay.h"
+#include "quests/ui/TeachingUIPanel.h"
 #include "roles/data/RoleSlots.h"
 #include "roles/data/Screens.h"
 #include "roles/ui/widgets/RoleSettingItem.h"
@@ -137,11 +142,15 @@
 #include "runes/data/Screens.h"
 #include "shops/data/Screens.h"
 #include "shops/data/ShopLinks.h"
+#include "shops/ui/OpenBoxUIControl.h"
 #include "shops/ui/StoreProductItemControl.h"
+#include "social/ChatManager.h"
 #include "social/FriendManager.h"
+#include "social/data/ChatScreenView.h"
 #include "social/data/GameFriendData.h"
 #include "social/data/Screens.h"
 #include "social/data/SocialLinks.h"
+#include "social/ui/ChatPanel.h"
 #include "stage/BattleItems.h"
 #include "stage/LoadLevelInfo.h"
 #include "stage/StageEntry.h"
@@ -711,6 +720,9 @@ const Row kRows[] = {
              {"LocalSettingTargets", services.Has<Game::LocalSettingTargets>()},
              {"LoadingPictures", services.Has<Game::LoadingPictures>()},
              {"TypedNameFilter", services.Has<Game::TypedNameFilter>()},
+             {"ChatScreenView", services.Has<Game::ChatScreenView>()},
+             {"TeachingOverlayView", services.Has<Game::TeachingOverlayView>()},
+             {"RoomWaitBoxes", services.Has<Game::RoomWaitBoxes>()},
          };
          std::string missing;
          for (const auto& [name, has] : installed)
@@ -809,6 +821,8 @@ const Row kRows[] = {
              Game::HeadPicScreen.name,
              Game::MailScreen.name,
              Game::ChatScreen.name,
+             Game::ChatChannelScreen.name,
+             Game::TeachingUIPanelScreen.name,
              Game::StoreScreen.name,
              Game::DebugInfoScreen.name,
              Game::PrintLogScreen.name,
@@ -859,6 +873,69 @@ const Row kRows[] = {
          Game::ExtraRewardUIControl::HidePanel();
          if (closed != 1) return "the caller's callback ran " + std::to_string(closed) + " times on close";
          return {};
+     }},
+    // Each answer differs from the view's default, which a missing registration would leave.
+    {"TheScreenViewsOfTheChatTheTutorialAndTheRoomBoxesReachTheirLiveScreens", Variant::Returning,
+     [](StartupRun& run) -> std::string {
+         if (!run.client->StepUntil([&run] { return run.client->App().Reached("home"); }, 30))
+             return "the lobby's main screen did not come up";
+         auto& services = Game::ClientServices::Current();
+         std::string failures;
+
+         auto shown = std::make_shared<int>(0);
+         if (!Game::OpenScreen(Game::ChatScreen, {.onShown = [shown] { ++*shown; }}))
+             return "the chat's key is not registered";
+         if (!run.client->StepUntil([shown] { return *shown > 0; }, 10)) return "the chat did not show";
+         Game::ChatPanel* chat = Game::ChatPanel::Live();
+         auto& chatView = services.Get<Game::ChatScreenView>();
+         if (*shown != 1 || !chat) failures += "the chat's callback ran " + std::to_string(*shown) + " times; ";
+         if (chat) {
+             if (!chatView.Shown()) failures += "the chat view did not see the chat shown; ";
+             chat->NowLanguage = Game::Languages::ENG;
+             if (chatView.WorldLanguage() != Game::Languages::ENG)
+                 failures += "the chat view answered another world language; ";
+             Game::OpenScreen(Game::ChatChannelScreen, {.guild = true});
+             if (chat->_NowChannel != Game::ChatManager::Channel::Guild)
+                 failures += "the chat was not turned to the guild channel; ";
+             Game::OpenScreen(Game::ChatChannelScreen, {.guild = false});
+             if (chat->_NowChannel != Game::ChatManager::Channel::Room)
+                 failures += "the chat was not turned to the room channel; ";
+             chat->NowLanguage = Game::Languages::COMPLEX;
+             if (!chatView.HideShown() || chat->gameObject().activeSelf())
+                 failures += "the chat view did not hide the chat; ";
+             if (chatView.HideShown() || chatView.Shown()) failures += "the chat view still saw the chat shown; ";
+         }
+
+         Game::CanvasControl* top = Game::CanvasControl::TopCanva();
+         if (!top) return failures + "no top canvas";
+         eng::GameObject* overlayObject = eng::ui::CreateUIObject("TeachingOverlayCheck", &top->gameObject());
+         auto* overlay = overlayObject->AddComponent<Game::TeachingUIPanel>();
+         eng::GameObject* dialog = eng::ui::CreateUIObject("PetDilaog", overlayObject);
+         overlay->PetDilaog.Reset(dialog);
+         auto& tutorial = services.Get<Game::TeachingOverlayView>();
+         if (tutorial.Live() != overlayObject || !tutorial.Shown() || !tutorial.AnyActive())
+             failures += "the tutorial view did not find the overlay; ";
+         tutorial.HidePetDialog();
+         if (dialog->activeSelf()) failures += "the tutorial view left the pet dialogue shown; ";
+         eng::Destroy(overlayObject);
+
+         auto* box = eng::ui::CreateUIObject("PVENetMessageBoxCheck", &top->gameObject())
+                         ->AddComponent<Game::PVENetMessageBox>();
+         top->AddPanel(Game::PVENetMessageBox::Name, box);
+         if (!services.Get<Game::RoomWaitBoxes>().CancelShown()) failures += "the room boxes saw no box shown; ";
+         run.client->StepUntil([box] { return !box->gameObject().activeSelf(); }, 5);
+         if (box->gameObject().activeSelf()) failures += "the room box stayed shown after its cancel; ";
+         eng::Destroy(&box->gameObject());
+
+         eng::GameObject* showObject = eng::ui::CreateUIObject("SummonShowCheck");
+         showObject->AddComponent<Game::OpenBoxUIControl>();
+         auto& shops = services.Get<Game::ShopLinks>();
+         if (!shops.CloseSummonShow(*showObject)) failures += "the shop links found no summon show; ";
+         eng::GameObject* plain = eng::ui::CreateUIObject("PlainCheck");
+         if (shops.CloseSummonShow(*plain)) failures += "the shop links took a plain object for a summon show; ";
+         eng::Destroy(showObject);
+         eng::Destroy(plain);
+         return failures;
      }},
     {"AnEventPageOpensByKeyAndIsHiddenWhenTheHubDoesNotTakeIt", Variant::Returning,
      [](StartupRun& run) -> std::string {

@@ -52,7 +52,7 @@
 #include "shops/ui/StoreUIControl.h"
 #include "social/ChatManager.h"
 #include "social/data/ChatData.h"
-#include "social/ui/ChatItem.h"
+#include "social/ui/widgets/ChatItem.h"
 #include "support/ScreenDriver.h"
 #include "support/client/DemoTables.h"
 #include "support/client/FakeConfirm.h"
@@ -512,8 +512,10 @@ protected:
     }
     std::vector<std::string> Products() const {
         std::vector<std::string> ids;
-        for (const auto& cell : shop->ProductUIList)
+        for (const auto& object : shop->ProductUIList) {
+            const auto* cell = object ? object->GetComponent<Game::StoreProductItemControl>() : nullptr;
             ids.push_back(cell && cell->StoreStaticData() ? cell->StoreStaticData()->ID : "?");
+        }
         return ids;
     }
 
@@ -540,7 +542,7 @@ TEST_F(GuildShopTest, TheActivitysCurrenciesShowInOrderAndItsSwitchedOnProductsG
 
     // A purchase redraws the counts only.
     Account().ItemManager->GetItemByID("7003")->Count = 4321;
-    first->onBuyEnd();
+    first->GetComponent<Game::StoreProductItemControl>()->onBuyEnd();
     EXPECT_EQ(Icons()[0]->DKPCount->text, "X4321");
     EXPECT_EQ(shop->ProductUIList[0], first);
     EXPECT_EQ(shop->DKPItems->CreatedCount(Game::GuildShopPanel::DKPItemIconsPool), 2);

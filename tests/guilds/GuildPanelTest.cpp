@@ -906,9 +906,11 @@ TEST_F(GuildPanelTest, TheShopTabOpensTheStoreOnTheGuildBossShop) {
         },
         10));
     std::vector<std::string> products;
-    for (const auto& cell : shop->ProductUIList) {
+    for (const auto& object : shop->ProductUIList) {
+        ASSERT_TRUE(object);
+        const auto* cell = object->GetComponent<Game::StoreProductItemControl>();
         ASSERT_TRUE(cell && cell->StoreStaticData());
-        EXPECT_TRUE(cell->gameObject().activeInHierarchy());
+        EXPECT_TRUE(object->activeInHierarchy());
         products.push_back(cell->StoreStaticData()->ID);
     }
     EXPECT_EQ(products, (std::vector<std::string>{"GBOSS_GOODS_1", "GBOSS_GOODS_2"}));

@@ -18,6 +18,7 @@
 #include "quests/TeachingControl.h"
 #include "quests/data/TeachingStaticData.h"
 #include "quests/ui/TeachingUIPanel.h"
+#include "roles/ui/PlayerInfoPanel.h"
 #include "social/ui/ChatPanel.h"
 
 namespace {
@@ -138,6 +139,35 @@ TEST_F(LobbyBarTest, HomeEndsTheRunningTutorialAndStartsTheLobbyTutorialsInOrder
     for (const auto& entry : entries)
         if (entry.message.rfind("StartTeach[", 0) == 0) started.push_back(entry.message);
     EXPECT_EQ(started, (Names{"StartTeach[3]", "StartTeach[5]"}));
+}
+
+// ---- closing the pop-ups ----
+
+// Closing the pop-ups before another screen opens takes the pet choice and then a LobbyBarPopup (the role screen's
+// attribute sheet) off the top of a history of two or more; any other panel stays.
+TEST_F(LobbyBarTest, ClosingThePopUpsPopsThePetChoiceAndTheAttributeSheetOnly) {
+    const struct {
+        const char* name;
+        std::vector<std::string> pushed;
+        Names history;
+    } cases[] = {
+        {"the sheet on top", {"A", "Sheet"}, {"A"}},
+        {"the pet choice over the sheet", {"A", "Sheet", "PetSelecting"}, {"A"}},
+        {"the pet choice alone", {"A", "PetSelecting"}, {"A"}},
+        {"a plain panel on top", {"Sheet", "A"}, {"Sheet", "A"}},
+        {"a history of one", {"Sheet"}, {"Sheet"}},
+    };
+    MakeLobby();
+    for (const auto& c : cases) {
+        bar->OnHome();
+        for (const std::string& name : c.pushed) {
+            eng::GameObject* panel = MakePanel(name);
+            if (name == "Sheet") panel->AddComponent<Game::PlayerInfoPanel>();
+            bar->ShowPanel(panel, true);
+        }
+        bar->ClosePopupUI();
+        EXPECT_EQ(History(), c.history) << c.name;
+    }
 }
 
 // ---- the device back key ----

@@ -54,6 +54,10 @@ protected:
     }
     void TearDown() override { Game::BusinessActivityManager::FirstFailGameRecord = false; }
     static Game::TeachingControl& Control() { return *Game::GameControl::Existing()->TeachingControl(); }
+    // The overlay the runner holds; null before it opened one.
+    static Game::TeachingUIPanel* HeldOverlay() {
+        return dynamic_cast<Game::TeachingUIPanel*>(Control().TeachingUIPanel.Get());
+    }
     static Game::AccountData& Data() { return *Account().AccountData; }
     static void SetDone(const std::vector<int>& done) {
         Game::BaseBitData bits;
@@ -157,10 +161,9 @@ TEST_F(TeachingControlTest, OfTwoLobbyTutorialsTheFirstStartsAndItsEndChainsTheF
         Control().StartTeach(id);
     EXPECT_EQ(Control().NowTeachingID(), 31);
     const auto first = TeachingStaticData::GetStaticDataList(31).front();
-    ASSERT_TRUE(StepUntilReal(
-        [&] { return Control().TeachingUIPanel && Control().TeachingUIPanel->NowTeachingStaticData() == first; }, 10))
+    ASSERT_TRUE(StepUntilReal([&] { return HeldOverlay() && HeldOverlay()->NowTeachingStaticData() == first; }, 10))
         << "the overlay shows the first step";
-    Game::TeachingUIPanel* panel = Control().TeachingUIPanel.Get();
+    Game::TeachingUIPanel* panel = HeldOverlay();
     Game::ConnectionUI* connecting = Game::ConnectionUI::Live();
     ASSERT_NE(connecting, nullptr);
     EXPECT_EQ(std::count(connecting->FlagList.begin(), connecting->FlagList.end(), "Teaching"), 0)
@@ -228,11 +231,11 @@ protected:
         const auto step = TeachingStaticData::GetStaticDataList(id).at(index);
         const bool shown = StepUntilReal(
             [&] {
-                Game::TeachingUIPanel* panel = Control().TeachingUIPanel.Get();
+                Game::TeachingUIPanel* panel = HeldOverlay();
                 return panel && panel->gameObject().activeInHierarchy() && panel->NowTeachingStaticData() == step;
             },
             10);
-        return shown ? Control().TeachingUIPanel.Get() : nullptr;
+        return shown ? HeldOverlay() : nullptr;
     }
 };
 
@@ -332,12 +335,12 @@ protected:
         Control().StartTeach(id);
         const auto step = TeachingStaticData::GetStaticDataList(id).front();
         const bool shown = StepUntilReal([&] {
-            Game::TeachingUIPanel* panel = Control().TeachingUIPanel.Get();
+            Game::TeachingUIPanel* panel = HeldOverlay();
             return panel && panel->NowTeachingStaticData() == step;
         });
         return shown;
     }
-    Game::TeachingUIPanel& Overlay() { return *Control().TeachingUIPanel.Get(); }
+    Game::TeachingUIPanel& Overlay() { return *HeldOverlay(); }
     // Frames of the manual clock until the condition holds; -1 when it does not within `limit`.
     int FramesUntil(const std::function<bool()>& condition, int limit = 120) {
         for (int frames = 0; frames <= limit; ++frames) {

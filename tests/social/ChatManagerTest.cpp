@@ -14,6 +14,7 @@
 #include "social/data/ChatBlockSettingStaticData.h"
 #include "social/ui/ChatPanel.h"
 #include "support/client/ClientTest.h"
+#include "support/client/FolderScreens.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ TEST_F(ChatManagerTest, TheBanOfAReportCountIsTheLastRowItReaches) {
 // The world channel follows the open chat screen's language, matched by the language's name; the other channels
 // give their own lists.
 TEST_F(ChatManagerTest, TheWorldChannelFiltersByTheScreensLanguageName) {
+    // The chat screen's view the model reads, as social's screen registration installs it.
+    gc_test::RegisterFolderScreens(services);
     auto line = [](const char* language, const char* content) {
         auto made = Line("Complex", "A1", content);
         made->ChatMsg.LanguageType = language;

@@ -1,6 +1,9 @@
 #include "challenges/ChallengesInstall.h"
 
+#include <memory>
+
 #include "challenges/AIPVPControl.h"
+#include "challenges/data/RoomWaitBoxes.h"
 #include "challenges/data/Screens.h"
 #include "challenges/ui/AIPVPHUD.h"
 #include "challenges/ui/AIPVPPanel.h"
@@ -23,6 +26,7 @@
 #include "challenges/ui/PVP1V1StartPanel.h"
 #include "challenges/ui/PVPKingPanel.h"
 #include "challenges/ui/PVPWaitPanel.h"
+#include "challenges/ui/WaitingBox.h"
 #include "challenges/ui/WorldBossPanel.h"
 #include "challenges/ui/widgets/ExpeditionRoleUI.h"
 #include "challenges/ui/widgets/ExpeditionSceneUI.h"
@@ -32,7 +36,29 @@
 
 namespace Game {
 
+namespace {
+
+// The waiting boxes' answer to the lobby's back key.
+class WaitBoxes final : public RoomWaitBoxes {
+public:
+    bool CancelShown() override {
+        if (PVENetMessageBox::IsShow()) {
+            PVENetMessageBox::CancelPanel();
+        } else if (PVPWaitPanel::IsShow()) {
+            PVPWaitPanel::HidePanel();
+        } else if (WaitingBox::IsShow()) {
+            WaitingBox::HidePanel();
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
 void RegisterChallengesScreens(ClientServices& services) {
+    services.Set<RoomWaitBoxes>(std::make_shared<WaitBoxes>());
     ScreenRouter& router = services.Get<ScreenRouter>();
     router.Register(KingFightScreen, [](const NoScreenArgs&) { PVPKingPanel::ShowPanel({}); });
     router.Register(OneVsOneScreen, [](const NoScreenArgs&) { PVP1V1Panel::ShowPanel({}); });

@@ -26,14 +26,14 @@
 #include "engine/core/Time.h"
 #include "progression/data/SceneStaticData.h"
 #include "progression/data/Screens.h"
-#include "quests/ui/TeachingUIPanel.h"
+#include "quests/data/TeachingOverlay.h"
 #include "rooms/LobbyControl.h"
 #include "rooms/MatchRoomManager.h"
 #include "rooms/RoomNetworkManager.h"
 #include "rooms/data/NetPlayerInfo.h"
 #include "rooms/data/RoomInfo.h"
 #include "social/ChatManager.h"
-#include "social/ui/ChatPanel.h"
+#include "social/data/Screens.h"
 #include "stage/StageEntry.h"
 
 namespace Game {
@@ -77,8 +77,8 @@ void PVENetMessageBox::GetBox(const std::shared_ptr<GNET::PVELobbyControlContext
             return;
         }
         // Behind a shown tutorial, whose pointer must stay on top.
-        CanvasControl* top = CanvasControl::TopCanva();
-        if (top && top->IsPanelShow(TeachingUIPanel::Name)) box->gameObject().SetAsFirstSibling();
+        if (ClientServices::Current().Get<TeachingOverlayView>().ShownOnTopCanvas())
+            box->gameObject().SetAsFirstSibling();
         box->Context = context;
         context->HoldRoomBox(box);
         box->RefreshData();
@@ -322,7 +322,7 @@ void PVENetMessageBox::OnCallAI() {
 }
 
 void PVENetMessageBox::OnChatUI() {
-    ChatPanel::ShowPanel();
+    OpenScreen(ChatScreen);
 }
 
 void PVENetMessageBox::OnSendMsg() {
@@ -338,17 +338,11 @@ void PVENetMessageBox::OnSendMsg() {
     LastSendTime = now;
     const auto scene = lobby->RoomInfo ? lobby->RoomInfo->SceneStaticData() : nullptr;
     const bool guildBoss = scene && scene->Type() == SceneStaticData::eType::GuildBoss;
-    ChatPanel::ShowPanel([weak = Context, guildBoss](ChatPanel&) {
-        auto owner = weak.lock();
-        if (!owner) return;
-        owner->ProcessSentChat([guildBoss] {
-            ChatPanel* chat = ChatPanel::Live();
-            if (!chat) return;
-            chat->_NowChannel = guildBoss ? ChatManager::Channel::Guild : ChatManager::Channel::Room;
-            chat->HighLightButtonByChannel();
-            chat->RefershMsg(true);
-        });
-    });
+    OpenScreen(ChatScreen, {.onShown = [weak = Context, guildBoss] {
+                   auto owner = weak.lock();
+                   if (!owner) return;
+                   owner->ProcessSentChat([guildBoss] { OpenScreen(ChatChannelScreen, {.guild = guildBoss}); });
+               }});
 }
 
 } // namespace Game

@@ -26,4 +26,12 @@ public:
     eng::GameObject* Bar() const override { return nullptr; }
 };
 
+// A panel that the lobby bar, when it closes its pop-ups before another screen opens, takes off the top of its
+// history (the role screen's attribute sheet): a marker that the panel derives from, so that the bar needs not know
+// its type.
+class LobbyBarPopup {
+public:
+    virtual ~LobbyBarPopup() = default;
+};
+
 } // namespace Game

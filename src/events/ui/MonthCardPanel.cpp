@@ -15,7 +15,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "events/MonthCardManager.h"
 #include "events/data/MonthCardRecords.h"
-#include "quests/ui/QuestPanel.h"
+#include "quests/data/Screens.h"
 
 namespace Game {
 
@@ -101,9 +101,9 @@ void MonthCardPanel::Refresh(const MonthCardData& inData) {
 }
 
 void MonthCardPanel::OnGoGetReward() {
-    QuestPanel::ShowPanel([self = Self()](QuestPanel* quests) {
-        if (MonthCardPanel* panel = self.Get(); panel && quests) panel->Hide();
-    });
+    OpenScreen(QuestScreen, {.onShown = [self = Self()] {
+                   if (MonthCardPanel* panel = self.Get()) panel->Hide();
+               }});
 }
 
 void MonthCardPanel::OnDisable() {

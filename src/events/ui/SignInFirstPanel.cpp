@@ -16,7 +16,7 @@
 #include "events/ui/widgets/SignInRewardItem.h"
 #include "items/data/CreateItemResult.h"
 #include "items/data/Screens.h"
-#include "quests/ui/TeachingUIPanel.h"
+#include "quests/data/TeachingOverlay.h"
 
 namespace Game {
 
@@ -95,7 +95,7 @@ void SignInFirstPanel::Refresh() {
 }
 
 void SignInFirstPanel::Update() {
-    if (TeachingUIPanel::Shown()) Hide();
+    if (Need<TeachingOverlayView>().Shown()) Hide();
 }
 
 void SignInFirstPanel::OnReceieve() {

@@ -16,8 +16,8 @@
 #include "net/http/WWWError.h"
 #include "social/ChatManager.h"
 #include "social/data/ChatData.h"
-#include "social/ui/ChatItem.h"
-#include "social/ui/ChatItemGroup.h"
+#include "social/ui/widgets/ChatItem.h"
+#include "social/ui/widgets/ChatItemGroup.h"
 #include "social/ui/widgets/MarqueeUIBottom.h"
 
 namespace Game {

@@ -17,8 +17,8 @@
 #include "guilds/ui/DKPItemIconControl.h"
 #include "shops/StoreManager.h"
 #include "shops/data/NewStoreReset.h"
+#include "shops/data/ShopLinks.h"
 #include "shops/data/ShopResetStaticData.h"
-#include "shops/ui/StoreProductItemControl.h"
 
 namespace Game {
 
@@ -63,9 +63,9 @@ void GuildShopPanel::RefreshItemCount() {
         if (auto* icon = DKPItems->Take<DKPItemIconControl>(DKPItemIconsPool)) icon->SetData(id);
 }
 
-StoreProductItemControl* GuildShopPanel::GetItemByCache() {
+eng::GameObject* GuildShopPanel::GetItemByCache() {
     while (!CacheList.empty()) {
-        eng::Ref<StoreProductItemControl> cell = CacheList.front();
+        eng::Ref<eng::GameObject> cell = CacheList.front();
         CacheList.erase(CacheList.begin());
         if (cell) return cell.Get();
     }
@@ -75,28 +75,27 @@ StoreProductItemControl* GuildShopPanel::GetItemByCache() {
 void GuildShopPanel::Show() {
     const AccountData* data = AccountRecord();
     if (!data) return;
-    if (StoreProductItem) StoreProductItem->gameObject().SetActive(false);
+    if (StoreProductItem) StoreProductItem->SetActive(false);
     for (auto& cell : ProductUIList) {
         if (!cell) continue;
-        cell->gameObject().SetActive(false);
+        cell->SetActive(false);
         CacheList.push_back(cell);
     }
     ProductUIList.clear();
+    ShopLinks& products = Need<ShopLinks>();
     if (const auto* rows = NewStoreStaticData::GetStaticDataList(ShopDropType)) {
         for (const auto& row : *rows) {
             if (!row ||
                 !VersionControlManager::IsVersionActive(data->VersionControlInfo, std::span(row->VersionControlList())))
                 continue;
-            StoreProductItemControl* cell = GetItemByCache();
-            if (!cell && StoreProductItem) {
-                eng::GameObject* made =
-                    eng::Instantiate(StoreProductItem->gameObject(), StoreProductItem->gameObject().parent());
-                cell = made ? made->GetComponent<StoreProductItemControl>() : nullptr;
-            }
+            eng::GameObject* cell = GetItemByCache();
+            if (!cell && StoreProductItem) cell = eng::Instantiate(*StoreProductItem, StoreProductItem->parent());
             if (!cell) continue;
-            cell->gameObject().SetActive(true);
-            cell->SetStoreStaticData(row);
-            cell->onBuyEnd = Bind(&GuildShopPanel::OnBuyEnd);
+            cell->SetActive(true);
+            if (!products.SetProductCell(*cell, row, Bind(&GuildShopPanel::OnBuyEnd))) {
+                cell->SetActive(false);
+                continue;
+            }
             ProductUIList.emplace_back(cell);
         }
     }

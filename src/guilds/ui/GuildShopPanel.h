@@ -13,12 +13,11 @@ namespace Game {
 
 class AccountData;
 class ActivityStaticData;
-class StoreProductItemControl;
 
 // The activity shop page of the store screen (the guild shop for the guild-boss activity): the store rows of the
 // activity's type whose feature switches are on, one product cell each (cells are kept and reused across
 // rebuilds), the owned counts of the activity's currencies, the manual reset with its next cost, and a countdown
-// to the next daily reset.
+// to the next daily reset. The cells are shops' product cells, filled through ShopLinks.
 class GuildShopPanel final : public Panel<GuildShopPanel> {
 public:
     static constexpr const char* Name = "UI/Store/GuildShopPanel";
@@ -29,13 +28,14 @@ public:
     F(eng::Ref<eng::ObjectPool>, DKPItems)                                                                             \
     F(eng::Ref<eng::GameObject>, ResetButton)                                                                          \
     F(eng::Ref<eng::ui::Text>, ResetCostText, ResetTimeText)                                                           \
-    F(eng::Ref<Game::StoreProductItemControl>, StoreProductItem)
+    F(eng::Ref<eng::GameObject>, StoreProductItem)
     ENG_DECLARE_FIELDS(GC_GUILD_SHOP_PANEL_FIELDS)
 
     std::vector<std::string> DKPItemIDList;
     NewStoreStaticData::EStoreType ShopDropType = NewStoreStaticData::EStoreType::KingBattleShop;
-    std::vector<eng::Ref<StoreProductItemControl>> ProductUIList;
-    std::vector<eng::Ref<StoreProductItemControl>> CacheList;
+    // The product cells' objects on show, and those kept for reuse.
+    std::vector<eng::Ref<eng::GameObject>> ProductUIList;
+    std::vector<eng::Ref<eng::GameObject>> CacheList;
 
     // Takes the activity's store type (of its first store row) and currencies; an activity without store rows is
     // logged ("ShopType is null") and changes nothing.
@@ -50,7 +50,7 @@ public:
     void ResetShop(int type);
     void OnShopReset(bool ok);
     // The first reuse cell, taken out of the cache; null when the cache is empty.
-    StoreProductItemControl* GetItemByCache();
+    eng::GameObject* GetItemByCache();
 
     void OnEnable() override;
 

@@ -10,15 +10,14 @@
 #include "account/data/AccountInfo.h"
 #include "account/model/AccountManager.h"
 #include "activities/data/ActivityStaticData.h"
-#include "challenges/ui/PVENetMessageBox.h"
-#include "challenges/ui/PVPWaitPanel.h"
-#include "challenges/ui/WaitingBox.h"
+#include "challenges/data/RoomWaitBoxes.h"
 #include "content/LocalizationText.h"
 #include "core/ClientServices.h"
 #include "core/RunState.h"
 #include "core/TimeHelper.h"
 #include "core/model/GameControl.h"
 #include "core/ui/CanvasControl.h"
+#include "core/ui/LobbyBarView.h"
 #include "core/ui/MessageBoxControl.h"
 #include "core/ui/ShowObject.h"
 #include "core/ui/WebViewControl.h"
@@ -41,19 +40,17 @@
 #include "progression/data/SceneData.h"
 #include "progression/data/SceneStaticData.h"
 #include "quests/TeachingControl.h"
+#include "quests/data/TeachingOverlay.h"
 #include "quests/data/TeachingStaticData.h"
-#include "quests/ui/TeachingUIPanel.h"
-#include "roles/ui/PlayerInfoPanel.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/data/NewStoreStaticData.h"
 #include "shops/data/Screens.h"
-#include "shops/ui/CustomStoreBuyUIControl.h"
-#include "shops/ui/OpenBoxUIControl.h"
+#include "shops/data/ShopLinks.h"
 #include "social/MailManager.h"
+#include "social/data/ChatScreenView.h"
 #include "social/data/HeadFrameStaticData.h"
 #include "social/data/MailData.h"
 #include "social/data/Screens.h"
-#include "social/ui/ChatPanel.h"
 
 namespace Game {
 
@@ -266,31 +263,30 @@ void LobbyToolBar::OnHome() {
 }
 
 void LobbyToolBar::ClosePopupUI() {
-    CustomStoreBuyUIControl::HidePanel();
+    ClientServices::Current().Get<ShopLinks>().HideGiftPurchase();
     if (_HistoryPanels.size() < 2) return;
     if (eng::GameObject* top = NowPanel(); top && top->name() == "PetSelecting") PopTop();
     if (_HistoryPanels.empty()) return;
-    if (eng::GameObject* top = NowPanel(); top && top->GetComponent<PlayerInfoPanel>()) PopTop();
+    if (eng::GameObject* top = NowPanel(); top && top->GetComponent<LobbyBarPopup>()) PopTop();
 }
 
 // ---- the back key ----
 
 void LobbyToolBar::ProcessOnBackEvent() {
+    ClientServices& services = ClientServices::Current();
     if (MessageBoxControl::IsShow()) {
         MessageBoxControl::DestroyAllBox();
-    } else if (PVENetMessageBox::IsShow()) {
-        PVENetMessageBox::CancelPanel();
-    } else if (PVPWaitPanel::IsShow()) {
-        PVPWaitPanel::HidePanel();
-    } else if (WaitingBox::IsShow()) {
-        WaitingBox::HidePanel();
-    } else if (WebViewControl::IsShow()) {
-        WebViewControl::HidePanel();
-    } else if (ChatPanel* chat = ChatPanel::Live(); chat && chat->gameObject().activeInHierarchy() && chat->enabled()) {
-        chat->gameObject().SetActive(false);
-    } else if (!ProcessGeneralBack()) {
-        if (GameControl* control = GameControl::Existing()) control->ProcessBackQuitGame();
+        return;
     }
+    // The room box, the wait panel and the matching box leave as their cancel does.
+    if (services.Get<RoomWaitBoxes>().CancelShown()) return;
+    if (WebViewControl::IsShow()) {
+        WebViewControl::HidePanel();
+        return;
+    }
+    if (services.Get<ChatScreenView>().HideShown()) return;
+    if (!ProcessGeneralBack())
+        if (GameControl* control = GameControl::Existing()) control->ProcessBackQuitGame();
 }
 
 namespace {
@@ -334,12 +330,10 @@ bool LobbyToolBar::ProcessGeneralBack() {
         bar->OnBack();
         return true;
     }
-    TeachingUIPanel* teaching = TeachingUIPanel::Live();
-    if (teaching && &teaching->gameObject() == candidate) return true; // swallowed while a tutorial shows
-    if (auto* box = candidate->GetComponent<OpenBoxUIControl>())
-        box->HidePanel();
-    else
-        candidate->SetActive(false);
+    if (ClientServices::Current().Get<TeachingOverlayView>().Live() == candidate)
+        return true; // swallowed while a tutorial shows
+    // The summon show closes as its skip does; anything else is hidden.
+    if (!ClientServices::Current().Get<ShopLinks>().CloseSummonShow(*candidate)) candidate->SetActive(false);
     return true;
 }
 

@@ -23,7 +23,7 @@
 #include "lobby/ui/LobbyMainUIControl.h"
 #include "presentation/SoundControl.h"
 #include "progression/data/SceneStaticData.h"
-#include "quests/ui/TeachingUIPanel.h"
+#include "quests/data/TeachingOverlay.h"
 #include "stage/BattleStageControl.h"
 #include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"
@@ -187,8 +187,8 @@ void SettingsUIControl::OnBackToMain() {
 void SettingsUIControl::Update() {
     // A tutorial step is never held behind the pause menu.
     if (!Need<LocalSettingTargets>().InBattle()) return;
-    TeachingUIPanel* tutorial = TeachingUIPanel::Live();
-    if (tutorial && tutorial->gameObject().activeInHierarchy()) OnContinue();
+    const eng::GameObject* tutorial = Need<TeachingOverlayView>().Live();
+    if (tutorial && tutorial->activeInHierarchy()) OnContinue();
 }
 
 // ---- modes ----

@@ -7,11 +7,13 @@
 
 namespace eng {
 class GameObject;
-}
+class Component;
+} // namespace eng
 
 namespace Game {
 
 class QuestData;
+class TeachingOverlay;
 
 // The quest screens other folders open through the screen router (core/ui/ScreenRouter.h), registered by
 // InstallQuests.
@@ -35,5 +37,11 @@ struct QuestItemArgs {
     std::function<void(std::shared_ptr<QuestData>)> onReceive;
 };
 inline constexpr ScreenKey<QuestItemArgs> QuestItemScreen{"quests.QuestItem"};
+// The tutorial overlay on the top canvas, reused from one tutorial to the next; onShown gets it as the runner drives
+// it and as its component, or both null when it cannot be opened.
+struct TeachingUIPanelArgs {
+    std::function<void(TeachingOverlay* overlay, eng::Component* panel)> onShown;
+};
+inline constexpr ScreenKey<TeachingUIPanelArgs> TeachingUIPanelScreen{"quests.TeachingUIPanel"};
 
 } // namespace Game

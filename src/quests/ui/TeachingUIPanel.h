@@ -3,23 +3,26 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/PanelKit.h"
+#include "quests/data/TeachingOverlay.h"
 
 namespace Game {
 
 class TeachingStaticData;
 
 // The tutorial overlay on the top canvas, reused from one tutorial to the next: it shows a tutorial step by step
-// in table order, marks it complete and tells the runner when it ends. Other screens read its instance (the
-// lobby's back key leaves it alone; a tap on the 2D pet hides its pet dialog).
+// in table order, marks it complete and tells the runner when it ends. The runner drives it as a TeachingOverlay;
+// the other folders read it through TeachingOverlayView (the lobby's back key leaves it alone; a tap on the 2D pet
+// hides its pet dialog).
 //
 // A step with a Focus waits (up to LoadTimeout real seconds) for its element, found by FocusTag or by hierarchy
 // path, to be active; an Operating step then advances when the player presses that element. A step without one
 // advances through the overlay's own controls (OnNext); an Ignore step passes at once. A TimePause step freezes
 // game time until the tutorial leaves it (another step, a pause, the end).
-class TeachingUIPanel final : public Panel<TeachingUIPanel> {
+class TeachingUIPanel final : public Panel<TeachingUIPanel>, public TeachingOverlay {
 public:
     static constexpr const char* Name = "UI/Teahcing/TeachingUIPanel";
     // The game time scale while a TimePause step shows.
@@ -64,7 +67,7 @@ public:
     eng::Ref<eng::GameObject> PrefabInstance;
 
     // Starts the tutorial of this row (its first) from that step.
-    void SetData(std::shared_ptr<TeachingStaticData> inRow);
+    void SetData(std::shared_ptr<TeachingStaticData> inRow) override;
     // The overlay's own continue controls: the next step, or the end after the last.
     void OnNext();
     // A control of the focused element was pressed: advances when the name is the focused element's.
@@ -81,17 +84,20 @@ public:
     void OnSkipInS_1();
     // The runner's cover check: the step stops (game time runs again, the voice stops) until TeachPauseCancel
     // shows it anew.
-    void TeachPause();
-    void TeachPauseCancel();
+    void TeachPause() override;
+    void TeachPauseCancel() override;
 
     // The tutorial shown; 0 before the first.
     int NowTeachingID = 0;
     // The step shown; null before SetData.
-    const std::shared_ptr<TeachingStaticData>& NowTeachingStaticData() const { return _NowTeachingStaticData; }
+    const std::shared_ptr<TeachingStaticData>& NowTeachingStaticData() const override { return _NowTeachingStaticData; }
     // The current step's element once found, else null.
-    eng::GameObject* GetFocus() const { return _FocusObject.Get(); }
+    eng::GameObject* GetFocus() const override { return _FocusObject.Get(); }
     // Told the row of the step that ended the tutorial.
     std::function<void(std::shared_ptr<TeachingStaticData>)> onFinish;
+    void SetFinish(std::function<void(std::shared_ptr<TeachingStaticData>)> inOnFinish) override {
+        onFinish = std::move(inOnFinish);
+    }
 
     void OnDestroy() override;
     bool WantsUpdate() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/ui/LobbyBarView.h"
 #include "core/ui/PanelKit.h"
 
 namespace Game {
@@ -10,8 +11,8 @@ class RoleData;
 
 // The role's full attribute sheet, opened over the role screen (which stays visible under it) and closed through
 // the lobby history. Totals come from the role with the account model; the rates and element masteries from the
-// role's attribute row. The top bar closes it before mail, chat or the store open.
-class PlayerInfoPanel final : public Panel<PlayerInfoPanel> {
+// role's attribute row. The top bar closes it before mail, chat or the store open (a LobbyBarPopup).
+class PlayerInfoPanel final : public Panel<PlayerInfoPanel>, public LobbyBarPopup {
 public:
     static constexpr const char* Name = "UI/Role/PlayerInfoPanel";
 

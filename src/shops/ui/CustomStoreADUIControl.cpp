@@ -16,9 +16,8 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Texture2D.h"
-#include "quests/ui/TeachingUIPanel.h"
+#include "quests/data/TeachingOverlay.h"
 #include "shops/CustomStoreManager.h"
 #include "shops/HeldCustomStore.h"
 #include "shops/NetCustomStore.h"
@@ -34,9 +33,7 @@ std::weak_ptr<const eng::Template> CustomStoreADUIControl::_CustomStoreADUIContr
 namespace {
 
 bool TutorialOverlayUp() {
-    eng::Engine* engine = eng::Engine::TryCurrent();
-    TeachingUIPanel* overlay = engine ? engine->FindObjectOfType<TeachingUIPanel>() : nullptr;
-    return overlay && overlay->gameObject().activeInHierarchy();
+    return ClientServices::Current().Get<TeachingOverlayView>().AnyActive();
 }
 
 bool SwitchedOn() {

@@ -18,6 +18,7 @@
 #include "shops/ui/ChangeItemIcon.h"
 #include "shops/ui/ChangePetPic.h"
 #include "shops/ui/CommentUIControl.h"
+#include "shops/ui/CustomStoreBuyUIControl.h"
 #include "shops/ui/CustomStoreGridListUIControl.h"
 #include "shops/ui/CustomStoreProductObject.h"
 #include "shops/ui/CustomStoreRowControl.h"
@@ -51,7 +52,7 @@ public:
     }
 };
 
-// The shop managers and the product cell for the other folders.
+// The shop managers, the product cell, the gift purchase box and the summon show for the other folders.
 class ShopManagerLinks final : public ShopLinks {
 public:
     bool SetProductCell(eng::GameObject& cell, std::shared_ptr<NewStoreStaticData> row,
@@ -71,6 +72,13 @@ public:
     void RefreshLuckyCatOffers(AccountManager& account, const std::string& luckyCatStep) override {
         if (CustomStoreManager* gifts = account.Find<CustomStoreManager>())
             gifts->RefreshTriggerList("", "", luckyCatStep);
+    }
+    void HideGiftPurchase() override { CustomStoreBuyUIControl::HidePanel(); }
+    bool CloseSummonShow(eng::GameObject& object) override {
+        OpenBoxUIControl* show = object.GetComponent<OpenBoxUIControl>();
+        if (!show) return false;
+        show->HidePanel();
+        return true;
     }
 };
 

@@ -65,8 +65,17 @@ inline constexpr ScreenKey<HeadPicArgs> HeadPicScreen{"social.HeadPic"};
 // The mailbox, refreshed, shown and pushed on the lobby history, on its mail information.
 inline constexpr ScreenKey<NoScreenArgs> MailScreen{"social.Mail"};
 
-// The chat panel on the top canvas.
-inline constexpr ScreenKey<NoScreenArgs> ChatScreen{"social.Chat"};
+// The chat panel on the top canvas; onShown (may be empty) runs once it shows.
+struct ChatArgs {
+    std::function<void()> onShown;
+};
+inline constexpr ScreenKey<ChatArgs> ChatScreen{"social.Chat"};
+// The live chat panel (nothing while none lives) turned to the guild channel or, without guild, the room channel:
+// that tab lit and the channel's lines drawn down to the newest.
+struct ChatChannelArgs {
+    bool guild = false;
+};
+inline constexpr ScreenKey<ChatChannelArgs> ChatChannelScreen{"social.ChatChannel"};
 
 // The announcement board's not-today record: today's day number, stored when it is refused.
 inline constexpr const char* AnnounceNotTodayKey = "AnnonuceDays";

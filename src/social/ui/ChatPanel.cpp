@@ -14,9 +14,9 @@
 #include "engine/core/Time.h"
 #include "net/http/WWWError.h"
 #include "social/data/ChatData.h"
-#include "social/ui/ChatItem.h"
-#include "social/ui/ChatItemGroup.h"
 #include "social/ui/ChatLanguageSelectPanel.h"
+#include "social/ui/widgets/ChatItem.h"
+#include "social/ui/widgets/ChatItemGroup.h"
 
 namespace Game {
 

@@ -1,9 +1,12 @@
 #include "social/SocialInstall.h"
 
+#include <memory>
+
 #include "core/ClientServices.h"
 #include "core/ui/CanvasControl.h"
 #include "core/ui/LobbyLinks.h"
 #include "engine/core/GameObject.h"
+#include "social/data/ChatScreenView.h"
 #include "social/data/Screens.h"
 #include "social/ui/AnnounceUIPanel.h"
 #include "social/ui/ChatPanel.h"
@@ -18,7 +21,31 @@
 
 namespace Game {
 
+namespace {
+
+// The chat screen's answer to the chat model and the lobby's back key.
+class ChatPanelView final : public ChatScreenView {
+public:
+    Languages WorldLanguage() const override {
+        const ChatPanel* screen = ChatPanel::Live();
+        return screen ? screen->NowLanguage : Languages::COMPLEX;
+    }
+    bool Shown() const override {
+        const ChatPanel* screen = ChatPanel::Live();
+        return screen && screen->isActiveAndEnabled();
+    }
+    bool HideShown() override {
+        ChatPanel* screen = ChatPanel::Live();
+        if (!screen || !screen->gameObject().activeInHierarchy() || !screen->enabled()) return false;
+        screen->gameObject().SetActive(false);
+        return true;
+    }
+};
+
+} // namespace
+
 void RegisterSocialScreens(ClientServices& services) {
+    services.Set<ChatScreenView>(std::make_shared<ChatPanelView>());
     ScreenRouter& router = services.Get<ScreenRouter>();
     router.Register(EquipSetHeadPicScreen, [](const NoScreenArgs&) {
         HeadPicPanel::OpenOrNull(PanelCanvas::Main, [](HeadPicPanel* panel) {
@@ -57,7 +84,20 @@ void RegisterSocialScreens(ClientServices& services) {
             panel->OnMailInfo();
         });
     });
-    router.Register(ChatScreen, [](const NoScreenArgs&) { ChatPanel::ShowPanel(); });
+    router.Register(ChatScreen, [](const ChatArgs& args) {
+        if (!args.onShown) {
+            ChatPanel::ShowPanel();
+            return;
+        }
+        ChatPanel::ShowPanel([onShown = args.onShown](ChatPanel&) { onShown(); });
+    });
+    router.Register(ChatChannelScreen, [](const ChatChannelArgs& args) {
+        ChatPanel* chat = ChatPanel::Live();
+        if (!chat) return;
+        chat->_NowChannel = args.guild ? ChatManager::Channel::Guild : ChatManager::Channel::Room;
+        chat->HighLightButtonByChannel();
+        chat->RefershMsg(true);
+    });
     router.Register(RankingScreen, [](const NoScreenArgs&) {
         RankingPanel::Open(PanelCanvas::Main, [](RankingPanel& ranking) {
             ClientServices::Current().Get<LobbyLinks>().ShowPanel(ranking.gameObject(), true);

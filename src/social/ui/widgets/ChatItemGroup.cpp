@@ -1,10 +1,10 @@
-#include "social/ui/ChatItemGroup.h"
+#include "social/ui/widgets/ChatItemGroup.h"
 
 #include <utility>
 
 #include "engine/ui/LayoutElement.h"
 #include "social/data/ChatData.h"
-#include "social/ui/ChatItem.h"
+#include "social/ui/widgets/ChatItem.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "social/ui/ChatItem.h"
+#include "social/ui/widgets/ChatItem.h"
 
 #include <utility>
 
@@ -33,7 +33,7 @@
 #include "social/FriendManager.h"
 #include "social/data/ChatData.h"
 #include "social/data/HeadPicStaticData.h"
-#include "social/ui/PlayerCardPanel.h"
+#include "social/data/Screens.h"
 #include "social/ui/widgets/PlayerText.h"
 #include "stage/StageEntry.h"
 
@@ -256,7 +256,7 @@ void ChatItem::OnReport() {
 
 void ChatItem::OnPlayerCard() {
     OnCancelFunctions();
-    if (_ChatData) PlayerCardPanel::ShowPanel(_ChatData->ChatMsg.SenderName, nullptr);
+    if (_ChatData) OpenScreen(PlayerCardScreen, {.name = _ChatData->ChatMsg.SenderName});
 }
 
 void ChatItem::OnJoinGuild() {
