@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "InProcessClient.h"
+#include "account/AccountLogout.h"
 #include "account/UniAndroidPermission.h"
 #include "account/data/AccountData.h"
 #include "account/data/AccountSubInfo.h"
@@ -25,7 +26,6 @@
 #include "account/model/AccountManager.h"
 #include "account/model/AccountModelLinks.h"
 #include "account/ui/ContractUIControl.h"
-#include "account/ui/LogoutPanel.h"
 #include "activities/data/ActivityStaticData.h"
 #include "activities/data/Screens.h"
 #include "activities/ui/LimitedTimeActivityPanel.h"
@@ -1119,7 +1119,7 @@ const Row kRows[] = {
          if (!control) return "no client object";
          if (auto failure = EveryManagerIsBuilt(*control); !failure.empty()) return "before the logout, " + failure;
          const Game::AccountManager* before = control->AccountManager.get();
-         Game::LogoutPanel::Logout();
+         Game::LogOutAccount();
          const bool again = run.client->StepUntil(
              [&] {
                  Game::AccountManager* model = control->AccountManager.get();

@@ -41,15 +41,12 @@ void LogoutPanel::OnLogout() {
         return;
     }
     if (social->HasBind()) {
-        Logout();
+        LogOutAccount();
         return;
     }
     // A guest account cannot be found again once logged out.
-    Ask(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_Account_GuestLogoutWarning"), Logout);
-}
-
-void LogoutPanel::Logout() {
-    LogOutAccount();
+    Ask(LocalizationText::Get("UI_MsgBox_Confirm"), LocalizationText::Get("UI_Account_GuestLogoutWarning"),
+        LogOutAccount);
 }
 
 void LogoutPanel::OnReturnToLogin() {

@@ -19,10 +19,9 @@ public:
     static void ShowPanel() {
         Open(PanelCanvas::Main, nullptr);
     }
+    // The logout itself is LogOutAccount (account/AccountLogout.h).
     void OnLogout();
     void OnReturnToLogin();
-    // The logout itself (LogOutAccount, account/AccountLogout.h).
-    static void Logout();
 
 protected:
     void OnAwake() override;

@@ -35,9 +35,8 @@ public:
         return screen && screen->isActiveAndEnabled();
     }
     bool HideShown() override {
-        ChatPanel* screen = ChatPanel::Live();
-        if (!screen || !screen->gameObject().activeInHierarchy() || !screen->enabled()) return false;
-        screen->gameObject().SetActive(false);
+        if (!Shown()) return false;
+        ChatPanel::Live()->gameObject().SetActive(false);
         return true;
     }
 };
