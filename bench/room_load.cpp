@@ -1,10 +1,13 @@
 // The room server under load from members in processes of their own: starts a standalone devserver and room
 // server (the built programs), then member processes that each log their accounts in at the devserver, create and
 // join rooms, start them and fight, sending moves of their own fighter and skill hits at a steady rate. After a
-// warm-up it measures for a while and reports, for each fight mode and in all, the rooms held, the round trip of a
-// move from its sender to the other members (p50, p99, max), the members the server dropped and the hits it took;
-// then the room server's CPU a message in and a delivery out (read from its /proc stat: the load's own CPU is
-// apart) and its resident memory a room.
+// warm-up it measures for a while and reports, for each fight mode and in all, the rooms held, the messages sent
+// against those asked and the moves heard against those the sent moves ask for, the round trip of a move from its
+// sender to the other members (p50, p99, max) to its arrival (the kernel's stamp: the server's part) and to its read
+// (the load's own wait too), how late the load's sends went out, the members the server dropped and the hits it
+// took; then the room server's CPU a message in and a delivery out (read from its /proc stat: the load's own CPU is
+// apart), each of its threads' CPU and the time it waited for a core, the member processes' CPU, and the server's
+// resident memory a room.
 //
 // The modes (--mode, one of them or "mix", the rooms taking the three in turn):
 // - coop: rooms of four of a co-operative scene; the master announces the monsters of the level design's first
@@ -19,12 +22,18 @@
 // them end, and the report counts the members whose fight the server ended.
 //
 //   bench_room_load --bin DIR [--resources DIR] [--mode coop|king|duel|mix] [--rooms N] [--rate N]
-//                   [--processes N] [--seconds N] [--warm-up N] [--hit-every N] [--flush-ms N] [--work DIR]
+//                   [--processes N] [--seconds N] [--warm-up N] [--hit-every N] [--flush-ms N]
+//                   [--server-session own|shared] [--work DIR]
 //
 // Each member process holds its share of the members on a source address of its own (127.0.1.<n>), so that no
-// process nears the descriptor limit and no address runs short of ports. --flush-ms hands the room server its least
-// time between two writes of a member's queue (else the server's default). The goals: 4,000 rooms at 10 messages a
-// member a second, and 1,000 rooms at 100, each with a p99 under 50 ms and no member dropped.
+// process nears the descriptor limit and no address runs short of ports; without --processes there are enough of
+// them that none holds more than 4,000 members or sends more than 25,000 messages a second. A process's loop sends
+// each member's due messages in one write, stamped as they are written, and drains each readable socket. The room
+// server runs in a session of its own (--server-session shared: in the load's), so that the kernel's scheduler,
+// which shares the cores among sessions, gives it its own share beside the member processes'. --flush-ms hands the
+// room server its least time between two writes of a member's queue (else the server's default). The goals: 4,000
+// rooms at 10 messages a member a second, and 1,000 rooms at 100, each with a p99 under 50 ms and no member
+// dropped.
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +50,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <queue>
 #include <random>
 #include <sstream>
 #include <string>
@@ -55,6 +65,8 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -104,15 +116,30 @@ constexpr std::array<Mode, 3> kModes = {{
     {"king", Fight::King, "601", "LD_KING_1", "GReady", "GStart"},
     {"duel", Fight::Duel, "651", "LD_PVP1V1_1", "GReady", "GStart"},
 }};
+// A member process holds at most this many members and sends at most this many messages a second, unless
+// --processes says otherwise: each one stays well below a core (and its descriptors below the limit).
+constexpr std::int64_t kMembersAProcess = 4'000;
+constexpr std::int64_t kMessagesAProcess = 25'000;
+constexpr int kMaxProcesses = 250;
 // A member's heartbeat while the other rooms are set up, well within the server's idle limit.
 constexpr std::int64_t kHeartbeatUs = 4'000'000;
 
-// Round trips in buckets of 100 us up to 2 s; one more for longer ones.
+// Times in buckets of 100 us up to 2 s; one more for longer ones.
 constexpr std::size_t kBucketUs = 100;
 constexpr std::size_t kBuckets = 20'000;
 
+// A member's message more than this late is left out (and counted as missed): a member far behind does not burst.
+constexpr std::int64_t kLateLimitUs = 200'000;
+
 std::int64_t NowUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// The wall clock, which the kernel's arrival stamps of the members' reads are on, in microseconds.
+std::int64_t RealUs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
 }
 
 struct Options {
@@ -120,13 +147,14 @@ struct Options {
     std::string resources;
     std::string work;
     int rooms = 1000;
-    int rate = 10; // messages a member a second
-    int processes = 4;
+    int rate = 10;        // messages a member a second
+    int processes = 0;    // member processes: chosen from the load when not given
     int setupThreads = 3; // in each member process
     int seconds = 10;
     int warmUp = 3;
     int hitEvery = 2;          // every n-th message of a member is a hit
     std::string flushMs;       // the room server's --flush-ms, when given
+    bool serverSession = true; // the room server in a session of its own (--server-session own), else the load's
     std::vector<int> modes{0}; // the modes the rooms take in turn (indexes of kModes)
 };
 
@@ -135,7 +163,7 @@ struct Options {
         stderr,
         "room_load: %s\nusage: bench_room_load --bin DIR [--resources DIR] [--mode coop|king|duel|mix] [--rooms N] "
         "[--rate N] [--processes N] [--setup-threads N] [--seconds N] [--warm-up N] [--hit-every N] "
-        "[--flush-ms N] [--work DIR]\n",
+        "[--flush-ms N] [--server-session own|shared] [--work DIR]\n",
         why);
     std::exit(1);
 }
@@ -175,6 +203,9 @@ Options Parse(int argc, char** argv) {
             if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
                 Usage("--flush-ms is a whole number of milliseconds");
             options.flushMs = value;
+        } else if (name == "--server-session") {
+            if (value != "own" && value != "shared") Usage("--server-session is own or shared");
+            options.serverSession = value == "own";
         } else if (name == "--mode") {
             options.modes.clear();
             for (int m = 0; m < static_cast<int>(kModes.size()); ++m)
@@ -185,7 +216,7 @@ Options Parse(int argc, char** argv) {
     }
     if (options.bin.empty()) Usage("--bin (the folder of the built devserver and room programs) is missing");
     if (options.resources.empty()) options.resources = options.bin + "/../resources";
-    if (options.processes > 250) Usage("at most 250 member processes");
+    if (options.processes > kMaxProcesses) Usage("at most 250 member processes");
     return options;
 }
 
@@ -196,12 +227,18 @@ struct Program {
     int out = -1; // its standard output
 };
 
-// Starts a program with its standard output on a pipe and its standard error into a file.
-Program Spawn(const std::vector<std::string>& args, const std::string& errorFile) {
+// Starts a program with its standard output on a pipe and its standard error into a file; it ends when this
+// process does. In a session of its own (`ownSession`) the kernel's scheduler gives it a share of the cores of its
+// own, beside the member processes' share, rather than one share for the two.
+Program Spawn(const std::vector<std::string>& args, const std::string& errorFile, bool ownSession) {
     int fds[2];
     if (::pipe(fds) != 0) return {};
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
+        if (ownSession) ::setsid();
         ::dup2(fds[1], STDOUT_FILENO);
         const int error = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (error >= 0) ::dup2(error, STDERR_FILENO);
@@ -270,16 +307,52 @@ std::int64_t CpuTicks(pid_t pid, const std::string& thread = {}) {
     return user + system;
 }
 
-// Each thread's CPU time so far, by thread id.
-std::map<std::string, std::int64_t> ThreadTicks(pid_t pid) {
-    std::map<std::string, std::int64_t> ticks;
+// A thread's CPU time so far (clock ticks) and its time runnable but waiting for a core (ns, its schedstat).
+struct ThreadUse {
+    std::int64_t ticks = 0;
+    std::int64_t waitNs = 0;
+};
+
+// Each thread of the process, by thread id.
+std::map<std::string, ThreadUse> Threads(pid_t pid) {
+    std::map<std::string, ThreadUse> threads;
     const std::string folder = "/proc/" + std::to_string(pid) + "/task";
     if (DIR* tasks = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(tasks))
-            if (entry->d_name[0] != '.') ticks[entry->d_name] = CpuTicks(pid, entry->d_name);
+        while (const dirent* entry = ::readdir(tasks)) {
+            if (entry->d_name[0] == '.') continue;
+            ThreadUse& use = threads[entry->d_name];
+            use.ticks = CpuTicks(pid, entry->d_name);
+            std::ifstream schedule(folder + "/" + entry->d_name + "/schedstat");
+            std::int64_t running = 0;
+            schedule >> running >> use.waitNs;
+        }
         ::closedir(tasks);
     }
-    return ticks;
+    return threads;
+}
+
+// What the threads that lived through both reads used between them, each (busiest first) and in all.
+struct ThreadsUsed {
+    std::vector<ThreadUse> each;
+    std::int64_t ticks = 0;
+    std::int64_t busiestTicks = 0;
+    std::int64_t busiestWaitNs = 0;
+};
+
+ThreadsUsed Used(const std::map<std::string, ThreadUse>& before, const std::map<std::string, ThreadUse>& after) {
+    ThreadsUsed used;
+    for (const auto& [thread, now] : after)
+        if (const auto then = before.find(thread); then != before.end())
+            used.each.push_back({now.ticks - then->second.ticks, now.waitNs - then->second.waitNs});
+    std::sort(used.each.begin(), used.each.end(),
+              [](const ThreadUse& a, const ThreadUse& b) { return a.ticks > b.ticks; });
+    for (const ThreadUse& use : used.each)
+        used.ticks += use.ticks;
+    if (!used.each.empty()) {
+        used.busiestTicks = used.each.front().ticks;
+        used.busiestWaitNs = used.each.front().waitNs;
+    }
+    return used;
 }
 
 std::int64_t ResidentKiB(pid_t pid) {
@@ -342,6 +415,51 @@ bool SendAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// An id as a JSON string.
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else
+            out += c;
+    }
+    out += '"';
+}
+
+// A frame around the JSON text.
+void AppendFrame(std::string& out, std::string_view text) {
+    const auto header = Net::FrameCodec::EncodeHeader(static_cast<std::uint32_t>(text.size()));
+    out.append(reinterpret_cast<const char*>(header.data()), header.size());
+    out += text;
+}
+
+// A move of the member's own fighter carrying its send time ("P": ["T<microseconds>", "0.0"]), written without a
+// JSON tree: the load's messages cost it little.
+void AppendMove(std::string& out, std::string_view own, std::int64_t stampUs) {
+    thread_local std::string text;
+    text = "{\"CI\":" + std::to_string(Game::NetFighterComponents::Move) + ",\"ID\":";
+    AppendQuoted(text, own);
+    text += ",\"P\":[\"T" + std::to_string(stampUs) + "\",\"0.0\"],\"D\":90,\"M\":1}";
+    AppendFrame(out, text);
+}
+
+// A skill hit of the member's own fighter on the target.
+void AppendHit(std::string& out, std::string_view target, std::string_view own) {
+    thread_local std::string text;
+    text = "{\"CI\":" + std::to_string(Game::NetFighterComponents::Skill) + ",\"ID\":";
+    AppendQuoted(text, target);
+    text += ",\"Da\":{\"Damage\":0,\"SourceNetID\":";
+    AppendQuoted(text, own);
+    text += std::string(",\"SourceSkillID\":\"") + kSkill + "\",\"TriggerIndex\":0,\"ShowHitValue\":0}}";
+    AppendFrame(out, text);
 }
 
 // Blocking (with the socket's receive time-out): the first message carrying the key; null when none came.
@@ -519,63 +637,119 @@ bool SetUpRoom(const Shared& shared, int modeIndex, const std::string& source, G
     return true;
 }
 
-// What a member process reports of the measure, for one mode's rooms.
-struct Figures {
-    std::uint64_t sent = 0;      // messages its members sent
-    std::uint64_t delivered = 0; // messages they received
-    std::uint64_t moves = 0;     // moves of others received: the round trips counted
-    std::uint64_t dropped = 0;   // members the server closed while measuring
-    std::uint64_t hits = 0;      // hits of others the server took and relayed
-    std::uint64_t hitsSent = 0;  // hits its members sent
-    std::uint64_t fills = 0;     // HP items its members used
-    std::uint64_t ended = 0;     // members whose fight the server ended (from the start of the battle's messages)
-    std::int64_t maxUs = 0;
+// Times in buckets of 100 us up to 2 s, one more for longer ones: the share below which a quantile falls.
+struct Histogram {
     std::vector<std::uint64_t> buckets = std::vector<std::uint64_t>(kBuckets + 1, 0);
+    std::uint64_t count = 0;
+    std::int64_t maxUs = 0;
 
-    std::string Line() const {
-        std::ostringstream line;
-        line << sent << ' ' << delivered << ' ' << moves << ' ' << dropped << ' ' << hits << ' ' << hitsSent << ' '
-             << fills << ' ' << ended << ' ' << maxUs;
-        for (std::size_t b = 0; b < buckets.size(); ++b)
-            if (buckets[b]) line << ' ' << b << ':' << buckets[b];
-        return line.str();
+    void Add(std::int64_t us) {
+        us = std::max<std::int64_t>(0, us);
+        ++count;
+        maxUs = std::max(maxUs, us);
+        ++buckets[std::min(static_cast<std::size_t>(us) / kBucketUs, kBuckets)];
     }
-    // A line of Line() read back.
-    static Figures Read(std::istringstream& line) {
-        Figures figures;
-        line >> figures.sent >> figures.delivered >> figures.moves >> figures.dropped >> figures.hits >>
-            figures.hitsSent >> figures.fills >> figures.ended >> figures.maxUs;
-        for (std::string bucket; line >> bucket;) {
-            const auto colon = bucket.find(':');
-            if (colon == std::string::npos) continue;
-            const std::size_t b = std::stoul(bucket.substr(0, colon));
-            if (b <= kBuckets) figures.buckets[b] += std::stoull(bucket.substr(colon + 1));
-        }
-        return figures;
-    }
-    void Add(const Figures& part) {
-        sent += part.sent;
-        delivered += part.delivered;
-        moves += part.moves;
-        dropped += part.dropped;
-        hits += part.hits;
-        hitsSent += part.hitsSent;
-        fills += part.fills;
-        ended += part.ended;
+    void Add(const Histogram& part) {
+        count += part.count;
         maxUs = std::max(maxUs, part.maxUs);
         for (std::size_t b = 0; b < buckets.size(); ++b)
             buckets[b] += part.buckets[b];
     }
-    // The round trip below which the share q of the moves came back, in ms.
+    // The time below which the share q of the samples fell, in ms (a bucket's upper end).
     double Quantile(double q) const {
-        if (moves == 0) return 0.0;
-        const auto want = static_cast<std::uint64_t>(q * static_cast<double>(moves - 1));
+        if (count == 0) return 0.0;
+        const auto want = static_cast<std::uint64_t>(q * static_cast<double>(count - 1));
         std::uint64_t seen = 0;
         for (std::size_t b = 0; b < buckets.size(); ++b) {
             seen += buckets[b];
             if (seen > want) return static_cast<double>((b + 1) * kBucketUs) / 1000.0;
         }
         return static_cast<double>(maxUs) / 1000.0;
+    }
+    std::string Describe() const {
+        // A quantile in the last bucket is only known to be past its start.
+        const auto quantile = [&](double q) {
+            char text[32];
+            const double ms = Quantile(q);
+            if (ms > static_cast<double>(kBuckets * kBucketUs) / 1000.0)
+                std::snprintf(text, sizeof text, "over %.0f ms", static_cast<double>(kBuckets * kBucketUs) / 1000.0);
+            else
+                std::snprintf(text, sizeof text, "%.1f ms", ms);
+            return std::string(text);
+        };
+        char text[160];
+        std::snprintf(text, sizeof text, "p50 %s, p99 %s, max %.1f ms (%" PRIu64 " samples)", quantile(0.50).c_str(),
+                      quantile(0.99).c_str(), static_cast<double>(maxUs) / 1000.0, count);
+        return text;
+    }
+    void Write(std::ostream& line) const {
+        line << ' ' << count << ' ' << maxUs;
+        for (std::size_t b = 0; b < buckets.size(); ++b)
+            if (buckets[b]) line << ' ' << b << ':' << buckets[b];
+        line << " |";
+    }
+    static Histogram Read(std::istream& line) {
+        Histogram histogram;
+        line >> histogram.count >> histogram.maxUs;
+        for (std::string bucket; line >> bucket && bucket != "|";) {
+            const auto colon = bucket.find(':');
+            if (colon == std::string::npos) continue;
+            const std::size_t b = std::stoul(bucket.substr(0, colon));
+            if (b <= kBuckets) histogram.buckets[b] += std::stoull(bucket.substr(colon + 1));
+        }
+        return histogram;
+    }
+};
+
+// What a member process reports of the measure, for one mode's rooms.
+struct Figures {
+    std::uint64_t sent = 0;      // messages its members sent
+    std::uint64_t movesSent = 0; // moves among them (each one the room's other members should hear)
+    std::uint64_t missed = 0;    // messages the members were due to send and never did (the load far behind)
+    std::uint64_t delivered = 0; // messages they received
+    std::uint64_t dropped = 0;   // members the server closed while measuring
+    std::uint64_t hits = 0;      // hits of others the server took and relayed
+    std::uint64_t hitsSent = 0;  // hits its members sent
+    std::uint64_t fills = 0;     // HP items its members used
+    std::uint64_t ended = 0;     // members whose fight the server ended (from the start of the battle's messages)
+    // The round trip of a move of another member: from its send to the kernel's arrival stamp of the read that
+    // took it (the server's and the network's part), and to the read (the load's own wait for its turn too).
+    Histogram arrival;
+    Histogram read;
+    Histogram late; // how long after their time the members' messages went out
+
+    std::string Line() const {
+        std::ostringstream line;
+        line << sent << ' ' << movesSent << ' ' << missed << ' ' << delivered << ' ' << dropped << ' ' << hits << ' '
+             << hitsSent << ' ' << fills << ' ' << ended;
+        arrival.Write(line);
+        read.Write(line);
+        late.Write(line);
+        return line.str();
+    }
+    // A line of Line() read back.
+    static Figures Read(std::istringstream& line) {
+        Figures figures;
+        line >> figures.sent >> figures.movesSent >> figures.missed >> figures.delivered >> figures.dropped >>
+            figures.hits >> figures.hitsSent >> figures.fills >> figures.ended;
+        figures.arrival = Histogram::Read(line);
+        figures.read = Histogram::Read(line);
+        figures.late = Histogram::Read(line);
+        return figures;
+    }
+    void Add(const Figures& part) {
+        sent += part.sent;
+        movesSent += part.movesSent;
+        missed += part.missed;
+        delivered += part.delivered;
+        dropped += part.dropped;
+        hits += part.hits;
+        hitsSent += part.hitsSent;
+        fills += part.fills;
+        ended += part.ended;
+        arrival.Add(part.arrival);
+        read.Add(part.read);
+        late.Add(part.late);
     }
 };
 
@@ -688,6 +862,9 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
         });
 
     std::vector<std::unique_ptr<Member>> members;
+    // The members' next sends, earliest first: (time, index in members).
+    using Due = std::pair<std::int64_t, std::uint32_t>;
+    std::priority_queue<Due, std::vector<Due>, std::greater<>> due;
     const std::int64_t periodUs = 1'000'000 / options.rate;
     const auto duelFloor = static_cast<std::int64_t>(static_cast<double>(shared.fighterMaxHp) * kDuelFloorShare);
     const auto duelFill = static_cast<std::int64_t>(static_cast<double>(shared.fighterMaxHp) * kDuelFillShare);
@@ -696,19 +873,132 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
     bool going = false; // sending the battle's messages
     bool measuring = false;
     bool readySent = false;
-    std::int64_t cpuAtStart = 0;
+    std::map<std::string, ThreadUse> threadsAtStart;
     std::vector<std::uint8_t> buffer(1 << 16);
-    std::vector<epoll_event> events(1024);
+    std::vector<epoll_event> events(4096);
+
+    // The member's messages that are due, gathered into one send; a message later than kLateLimitUs is never sent
+    // (counted as missed), so that a member far behind does not burst.
+    const auto sendDue = [&](Member& member, std::int64_t now) {
+        if (!going) {
+            // Until every process's rooms are set up, a heartbeat keeps the link alive.
+            member.nextSend = now + kHeartbeatUs;
+            member.out += Frame({{"HB", 1}});
+        }
+        Figures& figure = figures[static_cast<std::size_t>(member.mode)];
+        while (going && member.nextSend <= now) {
+            if (now - member.nextSend > kLateLimitUs) {
+                const std::int64_t skipped = (now - member.nextSend - kLateLimitUs) / periodUs + 1;
+                member.nextSend += skipped * periodUs;
+                if (measuring) figure.missed += static_cast<std::uint64_t>(skipped);
+                continue;
+            }
+            if (measuring) figure.late.Add(now - member.nextSend);
+            member.nextSend += periodUs;
+            const std::uint64_t n = member.sent++;
+            const auto own = member.hp.find(member.own);
+            std::string target;
+            if (kModes[member.mode].fight == Fight::Duel && member.hpItems > 0 && !member.filling &&
+                own != member.hp.end() && own->second > 0 && own->second < duelFill) {
+                // Low: an HP item fills the fighter (every member hears its HP, the filler among them).
+                member.out += Frame({{"CI", Game::NetFighterComponents::Skill}, {"ID", member.own}, {"HPIt", 1}});
+                --member.hpItems;
+                member.filling = true;
+                if (measuring) ++figure.fills;
+            } else if (n % static_cast<std::uint64_t>(options.hitEvery) ==
+                           static_cast<std::uint64_t>(options.hitEvery) - 1 &&
+                       !(target = HitTarget(member, n, duelFloor)).empty()) {
+                AppendHit(member.out, target, member.own);
+                if (measuring) ++figure.hitsSent;
+            } else {
+                // Stamped as it is written: the time it waited for its turn is the load's, not the round trip's.
+                AppendMove(member.out, member.own, RealUs());
+                if (measuring) ++figure.movesSent;
+            }
+            if (measuring) ++figure.sent;
+        }
+        if (member.out.empty()) return;
+        const ssize_t written = ::send(member.fd, member.out.data(), member.out.size(), MSG_NOSIGNAL);
+        if (written > 0) member.out.erase(0, static_cast<std::size_t>(written));
+    };
+
+    // Takes what the member's socket holds, read by read until it is empty. Each read's arrival is the kernel's
+    // stamp of the last packet it took (so a frame's is at most late, never early).
+    const auto receive = [&](Member& member) {
+        Figures& figure = figures[static_cast<std::size_t>(member.mode)];
+        const bool scored = kModes[member.mode].fight != Fight::Coop;
+        for (;;) {
+            iovec part{buffer.data(), buffer.size()};
+            alignas(cmsghdr) char stamps[CMSG_SPACE(sizeof(timespec))];
+            msghdr header{};
+            header.msg_iov = &part;
+            header.msg_iovlen = 1;
+            header.msg_control = stamps;
+            header.msg_controllen = sizeof stamps;
+            const ssize_t n = ::recvmsg(member.fd, &header, 0);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                member.dropped = true;
+                ::epoll_ctl(epollFd, EPOLL_CTL_DEL, member.fd, nullptr);
+                ::close(member.fd);
+                if (measuring) ++figure.dropped;
+                return;
+            }
+            if (n < 0) return;
+            const std::int64_t read = RealUs();
+            std::int64_t arrived = read;
+            for (cmsghdr* c = CMSG_FIRSTHDR(&header); c; c = CMSG_NXTHDR(&header, c))
+                if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+                    timespec at{};
+                    std::memcpy(&at, CMSG_DATA(c), sizeof at);
+                    arrived = static_cast<std::int64_t>(at.tv_sec) * 1'000'000 + at.tv_nsec / 1000;
+                }
+            member.codec.Feed(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n)),
+                              [&](std::span<const std::uint8_t> payload) {
+                                  const std::string_view text(reinterpret_cast<const char*>(payload.data()),
+                                                              payload.size());
+                                  const std::int64_t stamp = StampOf(text);
+                                  if (stamp <= 0) {
+                                      if (scored) {
+                                          Heard(member, text);
+                                          // Its own item came back: the HP is in.
+                                          if (member.filling && text.find("\"HPIt\"") != std::string_view::npos &&
+                                              text.find("\"" + member.own + "\"") != std::string_view::npos)
+                                              member.filling = false;
+                                      }
+                                      if (going && !member.ended &&
+                                          (text.find("\"GameOver\"") != std::string_view::npos ||
+                                           text.find("\"IsWin\"") != std::string_view::npos)) {
+                                          member.ended = true;
+                                          ++figure.ended;
+                                      }
+                                  }
+                                  if (!measuring) return true;
+                                  ++figure.delivered;
+                                  if (stamp <= 0) {
+                                      if (text.find("\"Da\"") != std::string_view::npos) ++figure.hits;
+                                      return true;
+                                  }
+                                  figure.arrival.Add(arrived - stamp);
+                                  figure.read.Add(read - stamp);
+                                  return true;
+                              });
+            if (static_cast<std::size_t>(n) < buffer.size()) return;
+        }
+    };
+
     for (;;) {
         {
             std::lock_guard lock(handMutex);
             for (auto& member : handed) {
                 ::fcntl(member->fd, F_SETFL, ::fcntl(member->fd, F_GETFL) | O_NONBLOCK);
+                int yes = 1;
+                ::setsockopt(member->fd, SOL_SOCKET, SO_TIMESTAMPNS, &yes, sizeof yes);
                 member->nextSend = NowUs() + static_cast<std::int64_t>(random() % kHeartbeatUs);
                 epoll_event event{};
                 event.events = EPOLLIN;
                 event.data.u64 = members.size();
                 ::epoll_ctl(epollFd, EPOLL_CTL_ADD, member->fd, &event);
+                due.push({member->nextSend, static_cast<std::uint32_t>(members.size())});
                 members.push_back(std::move(member));
             }
             handed.clear();
@@ -723,56 +1013,20 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
             WriteLine(report, line + " " + std::to_string(roomsFailed.load()) + " " + firstWhy);
             readySent = true;
         }
-        const std::int64_t now = NowUs();
-        for (auto& member : members) {
-            if (member->dropped || now < member->nextSend) continue;
-            if (!going) {
-                // Until every process's rooms are set up, a heartbeat keeps the link alive.
-                member->nextSend = now + kHeartbeatUs;
-                member->out += Frame({{"HB", 1}});
-                const ssize_t written = ::send(member->fd, member->out.data(), member->out.size(), MSG_NOSIGNAL);
-                if (written > 0) member->out.erase(0, static_cast<std::size_t>(written));
-                continue;
-            }
-            member->nextSend += periodUs;
-            if (member->nextSend < now - 1'000'000) member->nextSend = now; // far behind: do not burst
-            Figures& figure = figures[static_cast<std::size_t>(member->mode)];
-            const std::uint64_t n = member->sent++;
-            const auto own = member->hp.find(member->own);
-            Json message;
-            std::string target;
-            if (kModes[member->mode].fight == Fight::Duel && member->hpItems > 0 && !member->filling &&
-                own != member->hp.end() && own->second > 0 && own->second < duelFill) {
-                // Low: an HP item fills the fighter (every member hears its HP, the filler among them).
-                message = {{"CI", Game::NetFighterComponents::Skill}, {"ID", member->own}, {"HPIt", 1}};
-                --member->hpItems;
-                member->filling = true;
-                if (measuring) ++figure.fills;
-            } else if (n % static_cast<std::uint64_t>(options.hitEvery) ==
-                           static_cast<std::uint64_t>(options.hitEvery) - 1 &&
-                       !(target = HitTarget(*member, n, duelFloor)).empty()) {
-                message = {{"CI", Game::NetFighterComponents::Skill},
-                           {"ID", target},
-                           {"Da",
-                            {{"Damage", 0},
-                             {"SourceNetID", member->own},
-                             {"SourceSkillID", kSkill},
-                             {"TriggerIndex", 0},
-                             {"ShowHitValue", 0}}}};
-                if (measuring) ++figure.hitsSent;
-            } else {
-                message = {{"CI", Game::NetFighterComponents::Move},
-                           {"ID", member->own},
-                           {"P", {std::string("T").append(std::to_string(now)), "0.0"}},
-                           {"D", 90},
-                           {"M", 1}};
-            }
-            member->out += Frame(message);
-            const ssize_t written = ::send(member->fd, member->out.data(), member->out.size(), MSG_NOSIGNAL);
-            if (written > 0) member->out.erase(0, static_cast<std::size_t>(written));
-            if (measuring) ++figure.sent;
+        std::int64_t now = NowUs();
+        while (!due.empty() && due.top().first <= now) {
+            const std::uint32_t index = due.top().second;
+            due.pop();
+            Member& member = *members[index];
+            if (member.dropped) continue;
+            sendDue(member, now);
+            due.push({member.nextSend, index});
         }
-        const int ready = ::epoll_wait(epollFd, events.data(), static_cast<int>(events.size()), 1);
+        // Wait for the sockets until the next send is due (at most 50 ms: the set-up threads hand rooms over).
+        now = NowUs();
+        const std::int64_t waitUs = due.empty() ? 50'000 : std::clamp<std::int64_t>(due.top().first - now, 0, 50'000);
+        const timespec wait{0, static_cast<long>(waitUs * 1000)};
+        const int ready = ::epoll_pwait2(epollFd, events.data(), static_cast<int>(events.size()), &wait, nullptr);
         for (int i = 0; i < ready; ++i) {
             if (events[i].data.u64 == ~0ull) {
                 char command = 0;
@@ -781,21 +1035,26 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
                 if (command == 'g') {
                     going = true;
                     const std::int64_t at = NowUs();
-                    for (auto& member : members)
-                        member->nextSend = at + static_cast<std::int64_t>(random() % periodUs);
+                    due = {};
+                    for (std::uint32_t m = 0; m < members.size(); ++m) {
+                        members[m]->nextSend = at + static_cast<std::int64_t>(random() % periodUs);
+                        due.push({members[m]->nextSend, m});
+                    }
                 } else if (command == 'm') {
                     for (Figures& figure : figures) {
                         const std::uint64_t ended = figure.ended;
                         figure = Figures{};
                         figure.ended = ended;
                     }
-                    cpuAtStart = CpuTicks(::getpid());
+                    threadsAtStart = Threads(::getpid());
                     measuring = true;
                 } else if (command == 's') {
                     measuring = false;
                     for (std::size_t m = 0; m < figures.size(); ++m)
                         WriteLine(report, "figures " + std::to_string(m) + " " + figures[m].Line());
-                    WriteLine(report, "cpu " + std::to_string(CpuTicks(::getpid()) - cpuAtStart));
+                    const ThreadsUsed used = Used(threadsAtStart, Threads(::getpid()));
+                    WriteLine(report, "cpu " + std::to_string(used.ticks) + " " + std::to_string(used.busiestTicks) +
+                                          " " + std::to_string(used.busiestWaitNs));
                 } else {
                     for (auto& member : members)
                         if (!member->dropped) ::close(member->fd);
@@ -804,54 +1063,7 @@ int MemberProcess(const Options& options, const Shared& shared, int first, int l
                 continue;
             }
             Member& member = *members[events[i].data.u64];
-            if (member.dropped) continue;
-            Figures& figure = figures[static_cast<std::size_t>(member.mode)];
-            const bool scored = kModes[member.mode].fight != Fight::Coop;
-            for (;;) {
-                const ssize_t n = ::recv(member.fd, buffer.data(), buffer.size(), 0);
-                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-                    member.dropped = true;
-                    ::epoll_ctl(epollFd, EPOLL_CTL_DEL, member.fd, nullptr);
-                    ::close(member.fd);
-                    if (measuring) ++figure.dropped;
-                    break;
-                }
-                if (n < 0) break;
-                const std::int64_t received = NowUs();
-                member.codec.Feed(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n)),
-                                  [&](std::span<const std::uint8_t> payload) {
-                                      const std::string_view text(reinterpret_cast<const char*>(payload.data()),
-                                                                  payload.size());
-                                      const std::int64_t stamp = StampOf(text);
-                                      if (stamp <= 0) {
-                                          if (scored) {
-                                              Heard(member, text);
-                                              // Its own item came back: the HP is in.
-                                              if (member.filling && text.find("\"HPIt\"") != std::string_view::npos &&
-                                                  text.find("\"" + member.own + "\"") != std::string_view::npos)
-                                                  member.filling = false;
-                                          }
-                                          if (going && !member.ended &&
-                                              (text.find("\"GameOver\"") != std::string_view::npos ||
-                                               text.find("\"IsWin\"") != std::string_view::npos)) {
-                                              member.ended = true;
-                                              ++figure.ended;
-                                          }
-                                      }
-                                      if (!measuring) return true;
-                                      ++figure.delivered;
-                                      if (stamp <= 0) {
-                                          if (text.find("\"Da\"") != std::string_view::npos) ++figure.hits;
-                                          return true;
-                                      }
-                                      const std::int64_t us = std::max<std::int64_t>(0, received - stamp);
-                                      ++figure.moves;
-                                      figure.maxUs = std::max(figure.maxUs, us);
-                                      ++figure.buckets[std::min(static_cast<std::size_t>(us) / kBucketUs, kBuckets)];
-                                      return true;
-                                  });
-                if (static_cast<std::size_t>(n) < buffer.size()) break;
-            }
+            if (!member.dropped) receive(member);
         }
     }
 }
@@ -913,6 +1125,24 @@ int main(int argc, char** argv) {
         shared.roomSizes[m] = scene->PlayerCount();
     }
 
+    std::int64_t memberCount = 0;
+    for (int r = 0; r < options.rooms; ++r)
+        memberCount += shared.roomSizes[static_cast<std::size_t>(options.modes[r % options.modes.size()])];
+    const auto ceilDivide = [](std::int64_t a, std::int64_t b) { return static_cast<int>((a + b - 1) / b); };
+    const int processes =
+        options.processes > 0
+            ? options.processes
+            : std::min(kMaxProcesses, std::max({2, ceilDivide(memberCount, kMembersAProcess),
+                                                ceilDivide(memberCount * options.rate, kMessagesAProcess)}));
+    {
+        // Each member is a descriptor; the process keeps a few more of its own.
+        rlimit files{};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        const std::int64_t mostMembers = ceilDivide(memberCount, processes) + 4;
+        if (files.rlim_cur != RLIM_INFINITY && mostMembers + 64 > static_cast<std::int64_t>(files.rlim_cur))
+            Usage("a member process would hold more members than its descriptor limit allows: more --processes");
+    }
+
     shared.roomPort = FreePort();
     const std::string roomAddress = "127.0.0.1:" + std::to_string(shared.roomPort);
     std::random_device device;
@@ -921,7 +1151,7 @@ int main(int argc, char** argv) {
 
     Program devserver = Spawn({options.bin + "/devserver", "--port", "0", "--resources", options.resources,
                                "--room-server", roomAddress, "--room-key", key, "--log-level", "warn"},
-                              work + "/devserver.log");
+                              work + "/devserver.log", false);
     shared.gameServer = FirstLine(devserver);
     if (shared.gameServer.empty()) {
         std::fprintf(stderr, "room_load: the devserver did not start (see %s/devserver.log)\n", work.c_str());
@@ -940,7 +1170,7 @@ int main(int argc, char** argv) {
                                          "--log-level",
                                          "warn"};
     if (!options.flushMs.empty()) roomArgs.insert(roomArgs.end(), {"--flush-ms", options.flushMs});
-    Program server = Spawn(roomArgs, work + "/room.log");
+    Program server = Spawn(roomArgs, work + "/room.log", options.serverSession);
     if (FirstLine(server).empty()) {
         std::fprintf(stderr, "room_load: the room server did not start (see %s/room.log)\n", work.c_str());
         Stop(server);
@@ -954,12 +1184,12 @@ int main(int argc, char** argv) {
 
     const auto setupStart = Clock::now();
     std::vector<Child> children;
-    for (int p = 0; p < options.processes; ++p) {
+    for (int p = 0; p < processes; ++p) {
         int control[2];
         int report[2];
         if (::pipe(control) != 0 || ::pipe(report) != 0) Usage("cannot make a pipe");
-        const int first = options.rooms * p / options.processes;
-        const int last = options.rooms * (p + 1) / options.processes;
+        const int first = options.rooms * p / processes;
+        const int last = options.rooms * (p + 1) / processes;
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(control[1]);
@@ -1006,14 +1236,11 @@ int main(int argc, char** argv) {
     for (const Child& child : children)
         WriteLine(child.control, "m");
     const std::int64_t cpuBefore = CpuTicks(server.pid);
-    const auto threadsBefore = ThreadTicks(server.pid);
+    const auto threadsBefore = Threads(server.pid);
     const auto measureStart = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
     const std::int64_t cpuAfter = CpuTicks(server.pid);
-    std::int64_t busiestThread = 0;
-    for (const auto& [thread, ticks] : ThreadTicks(server.pid))
-        if (auto before = threadsBefore.find(thread); before != threadsBefore.end())
-            busiestThread = std::max(busiestThread, ticks - before->second);
+    const ThreadsUsed serverThreads = Used(threadsBefore, Threads(server.pid));
     const double measured = std::chrono::duration<double>(Clock::now() - measureStart).count();
     for (const Child& child : children)
         WriteLine(child.control, "s");
@@ -1021,6 +1248,9 @@ int main(int argc, char** argv) {
 
     std::array<Figures, kModes.size()> byMode;
     std::int64_t loadTicks = 0;
+    std::int64_t busiestLoad = 0;     // the most CPU one member process used
+    std::int64_t busiestLoop = 0;     // and one process's busiest thread (its loop)
+    std::int64_t busiestLoopWait = 0; // and the longest a loop waited for a core
     for (Child& child : children)
         for (;;) {
             std::istringstream line(ReadLine(child.report));
@@ -1033,7 +1263,14 @@ int main(int argc, char** argv) {
                 continue;
             }
             std::int64_t ticks = 0;
-            if (word == "cpu" && line >> ticks) loadTicks += ticks;
+            std::int64_t loopTicks = 0;
+            std::int64_t loopWaitNs = 0;
+            if (word == "cpu" && line >> ticks >> loopTicks >> loopWaitNs) {
+                loadTicks += ticks;
+                busiestLoad = std::max(busiestLoad, ticks);
+                busiestLoop = std::max(busiestLoop, loopTicks);
+                busiestLoopWait = std::max(busiestLoopWait, loopWaitNs);
+            }
             break;
         }
     Figures total;
@@ -1055,40 +1292,55 @@ int main(int argc, char** argv) {
     for (int m : options.modes)
         modeNames += std::string(modeNames.empty() ? "" : ", ") + kModes[m].name;
     std::printf("rooms %d of %d set up (%d failed) in %.1f s; modes %s; %d messages a member a second, %d member "
-                "processes\n",
-                held, options.rooms, failed, setupSeconds, modeNames.c_str(), options.rate, options.processes);
+                "processes; the room server in %s\n",
+                held, options.rooms, failed, setupSeconds, modeNames.c_str(), options.rate, processes,
+                options.serverSession ? "a session of its own" : "the load's session");
+    const auto perSecond = [&](std::uint64_t count) { return static_cast<double>(count) / measured; };
+    const auto share = [](double part, double whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
     // Each mode's rooms, then all of them.
     const auto describe = [&](const char* name, int rooms, int size, const Figures& f) {
-        std::printf("%s: %d rooms held; %.0f messages in/s, %.0f deliveries/s; members dropped %" PRIu64
-                    "; fights ended by the server %" PRIu64 " members\n",
-                    name, rooms, static_cast<double>(f.sent) / measured, static_cast<double>(f.delivered) / measured,
-                    f.dropped, f.ended);
-        std::printf("%s: round trip of a move: p50 %.1f ms, p99 %.1f ms, max %.1f ms (%" PRIu64 " samples)\n", name,
-                    f.Quantile(0.50), f.Quantile(0.99), static_cast<double>(f.maxUs) / 1000.0, f.moves);
+        const double asked = static_cast<double>(rooms) * size * options.rate;
+        std::printf("%s: %d rooms held; members dropped %" PRIu64 "; fights ended by the server %" PRIu64 " members\n",
+                    name, rooms, f.dropped, f.ended);
+        std::printf("%s: messages in %.0f/s of %.0f/s asked (%.1f%%; %.0f/s missed, the load too far behind), "
+                    "deliveries %.0f/s; moves heard %.0f/s of the %.0f/s the moves sent ask (%.1f%%)\n",
+                    name, perSecond(f.sent), asked, share(perSecond(f.sent), asked), perSecond(f.missed),
+                    perSecond(f.delivered), perSecond(f.arrival.count), perSecond(f.movesSent) * (size - 1),
+                    share(static_cast<double>(f.arrival.count), static_cast<double>(f.movesSent) * (size - 1)));
+        std::printf("%s: round trip of a move to its arrival: %s\n", name, f.arrival.Describe().c_str());
+        std::printf("%s: round trip of a move to its read (the load's own wait too): %s\n", name,
+                    f.read.Describe().c_str());
+        std::printf("%s: the load's sends after their time: %s\n", name, f.late.Describe().c_str());
         // A hit the server takes reaches every other member of the room; one it refuses reaches none.
         if (size < 2) return;
         const double taken = static_cast<double>(f.hits) / (size - 1);
-        std::printf("%s: hits %.0f/s sent, %.0f/s taken and relayed (%.1f%% of those sent); HP items used %" PRIu64
-                    "\n",
-                    name, static_cast<double>(f.hitsSent) / measured, taken / measured,
-                    f.hitsSent ? 100.0 * taken / static_cast<double>(f.hitsSent) : 0.0, f.fills);
+        std::printf(
+            "%s: hits %.0f/s sent, %.0f/s taken and relayed (%.1f%% of those sent); HP items used %" PRIu64 "\n", name,
+            perSecond(f.hitsSent), taken / measured, share(taken, static_cast<double>(f.hitsSent)), f.fills);
     };
     for (int m : options.modes)
         describe(kModes[m].name, heldOf[m], shared.roomSizes[m], byMode[m]);
     if (options.modes.size() > 1) {
-        std::printf("all: %.0f messages in/s, %.0f deliveries/s; members dropped %" PRIu64 "\n",
-                    static_cast<double>(total.sent) / measured, static_cast<double>(total.delivered) / measured,
-                    total.dropped);
-        std::printf("all: round trip of a move: p50 %.1f ms, p99 %.1f ms, max %.1f ms (%" PRIu64 " samples)\n",
-                    total.Quantile(0.50), total.Quantile(0.99), static_cast<double>(total.maxUs) / 1000.0, total.moves);
+        std::printf("all: %.0f messages in/s, %.0f deliveries/s; members dropped %" PRIu64 "\n", perSecond(total.sent),
+                    perSecond(total.delivered), total.dropped);
+        std::printf("all: round trip of a move to its arrival: %s\n", total.arrival.Describe().c_str());
+        std::printf("all: round trip of a move to its read: %s\n", total.read.Describe().c_str());
     }
+    const auto cores = [&](std::int64_t ticks) {
+        return static_cast<double>(ticks) / ticksPerSecond / measured * 100.0;
+    };
+    const auto waited = [&](std::int64_t ns) { return static_cast<double>(ns) / 1e9 / measured * 100.0; };
     std::printf("measured %.1f s\n", measured);
-    std::printf("room server CPU: %.0f%% of a core, %.2f us a message in, %.2f us a delivery; load processes %.0f%%\n",
+    std::printf("room server CPU: %.0f%% of a core, %.2f us a message in, %.2f us a delivery\n",
                 serverCpuUs / measured / 1e4, total.sent ? serverCpuUs / static_cast<double>(total.sent) : 0.0,
-                total.delivered ? serverCpuUs / static_cast<double>(total.delivered) : 0.0,
-                static_cast<double>(loadTicks) / ticksPerSecond / measured * 100.0);
-    std::printf("room server's busiest thread (its loop): %.0f%% of a core\n",
-                static_cast<double>(busiestThread) / ticksPerSecond / measured * 100.0);
+                total.delivered ? serverCpuUs / static_cast<double>(total.delivered) : 0.0);
+    std::printf("room server's threads (%% of a core used / %% of the time runnable but waiting for a core):");
+    for (const ThreadUse& thread : serverThreads.each)
+        if (cores(thread.ticks) >= 1.0) std::printf(" %.0f/%.0f", cores(thread.ticks), waited(thread.waitNs));
+    std::printf("\n");
+    std::printf("load processes: %.0f%% of a core in all; the busiest process %.0f%%, the busiest loop %.0f%% (its "
+                "longest wait for a core %.0f%% of the time)\n",
+                cores(loadTicks), cores(busiestLoad), cores(busiestLoop), waited(busiestLoopWait));
     std::printf("room server memory: %.1f KiB a room (%" PRId64 " KiB resident, %" PRId64 " KiB at start)\n",
                 held ? static_cast<double>(residentHeld - residentAtStart) / held : 0.0, residentHeld, residentAtStart);
     std::printf("machine load (1, 5, 15 min) at the measure's start: %s, at its end: %s\n", loadBefore.c_str(),
