@@ -217,6 +217,7 @@ Options Parse(int argc, char** argv) {
     if (options.bin.empty()) Usage("--bin (the folder of the built devserver and room programs) is missing");
     if (options.resources.empty()) options.resources = options.bin + "/../resources";
     if (options.processes > kMaxProcesses) Usage("at most 250 member processes");
+    if (options.rate > 1000) Usage("at most 1,000 messages a member a second");
     return options;
 }
 
