@@ -364,6 +364,41 @@ std::int64_t ResidentKiB(pid_t pid) {
     return 0;
 }
 
+// The bytes waiting in the kernel on both ends of the members' links, from /proc/net/tcp: what the server has not
+// read yet of its members' messages, and what the member processes have not read yet of the server's deliveries.
+struct Queues {
+    std::int64_t serverUnread = 0;
+    std::int64_t loadUnread = 0;
+    std::int64_t links = 0;
+};
+
+Queues QueuesOf(int roomPort) {
+    Queues queues;
+    std::ifstream file("/proc/net/tcp");
+    std::string line;
+    std::getline(file, line); // the header
+    while (std::getline(file, line)) {
+        // "sl: local rem st tx_queue:rx_queue ...", the addresses as hex "address:port".
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queue;
+        if (!(fields >> slot >> local >> remote >> state >> queue) || state != "01") continue;
+        const auto portOf = [](const std::string& address) {
+            const auto colon = address.find(':');
+            return colon == std::string::npos ? -1
+                                              : static_cast<int>(std::strtol(address.c_str() + colon + 1, nullptr, 16));
+        };
+        const auto colon = queue.find(':');
+        if (colon == std::string::npos) continue;
+        const std::int64_t unread = std::strtoll(queue.c_str() + colon + 1, nullptr, 16);
+        if (portOf(local) == roomPort) {
+            queues.serverUnread += unread;
+            ++queues.links;
+        } else if (portOf(remote) == roomPort)
+            queues.loadUnread += unread;
+    }
+    return queues;
+}
+
 std::string LoadAverage() {
     std::ifstream file("/proc/loadavg");
     std::string one, five, fifteen;
@@ -1239,7 +1274,19 @@ int main(int argc, char** argv) {
     const std::int64_t cpuBefore = CpuTicks(server.pid);
     const auto threadsBefore = Threads(server.pid);
     const auto measureStart = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
+    // The kernel's queues on both ends, looked at a quarter, half and three quarters into the measure (a look at
+    // tens of thousands of sockets takes a while on a busy machine).
+    Queues queued;
+    int looks = 0;
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        std::this_thread::sleep_until(measureStart + std::chrono::milliseconds(250 * options.seconds * quarter));
+        const Queues now = QueuesOf(shared.roomPort);
+        queued.serverUnread += now.serverUnread;
+        queued.loadUnread += now.loadUnread;
+        queued.links += now.links;
+        ++looks;
+    }
+    std::this_thread::sleep_until(measureStart + std::chrono::seconds(options.seconds));
     const std::int64_t cpuAfter = CpuTicks(server.pid);
     const ThreadsUsed serverThreads = Used(threadsBefore, Threads(server.pid));
     const double measured = std::chrono::duration<double>(Clock::now() - measureStart).count();
@@ -1339,6 +1386,15 @@ int main(int argc, char** argv) {
     for (const ThreadUse& thread : serverThreads.each)
         if (cores(thread.ticks) >= 1.0) std::printf(" %.0f/%.0f", cores(thread.ticks), waited(thread.waitNs));
     std::printf("\n");
+    if (looks > 0) {
+        const double links = static_cast<double>(queued.links) / looks;
+        std::printf("unread in the kernel, on average of %d looks: by the server %.0f KiB (%.2f KiB a link), by the "
+                    "load processes %.0f KiB (%.2f KiB a link)\n",
+                    looks, static_cast<double>(queued.serverUnread) / looks / 1024.0,
+                    links > 0 ? static_cast<double>(queued.serverUnread) / looks / 1024.0 / links : 0.0,
+                    static_cast<double>(queued.loadUnread) / looks / 1024.0,
+                    links > 0 ? static_cast<double>(queued.loadUnread) / looks / 1024.0 / links : 0.0);
+    }
     std::printf("load processes: %.0f%% of a core in all; the busiest process %.0f%%, the busiest loop %.0f%% (its "
                 "longest wait for a core %.0f%% of the time)\n",
                 cores(loadTicks), cores(busiestLoad), cores(busiestLoop), waited(busiestLoopWait));
