@@ -496,8 +496,8 @@ struct WindowMarks {
 }
 #endif
 
-// How many bytes from a number cell's start the word road may read: a cell of up to 17 bytes whose parts are read as
-// words of eight bytes each.
+// How many bytes from a number cell's start the word road may read: a cell of up to 17 bytes whose digits are read in
+// one register of sixteen bytes from after the sign, or without SSE2 as words of eight bytes per part.
 constexpr std::ptrdiff_t kWordReach = 40;
 
 // The digits of [p, p + n), 1 <= n <= 8, read as one word (eight bytes readable at p): true with their value when all
@@ -606,9 +606,10 @@ alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0x
 }
 #endif
 
-// The short road of a number cell [p, stop) whose length is known, its digits read as whole words (kWordReach bytes
-// readable at p): true with `value` set for exactly the cells the short road's prefix takes whole (ReadIntegerPrefix,
-// ReadFloatPrefix) of at most 16 digits after the sign, with the same value; false for any other cell.
+// The short road of a number cell [p, stop) whose length is known, its digits read in one register or as whole words
+// (kWordReach bytes readable at p): true with `value` set for exactly the cells the short road's prefix takes whole
+// (ReadIntegerPrefix, ReadFloatPrefix) of at most 16 digits after the sign, with the same value; false for any other
+// cell.
 template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char* p, const char* stop, N& value) {
     if constexpr (std::endian::native != std::endian::little) {
         return false;
