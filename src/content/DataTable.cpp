@@ -500,6 +500,7 @@ struct WindowMarks {
 // one register of sixteen bytes from after the sign, or without SSE2 as words of eight bytes per part.
 constexpr std::ptrdiff_t kWordReach = 40;
 
+#if !defined(__SSE2__)
 // The digits of [p, p + n), 1 <= n <= 8, read as one word (eight bytes readable at p): true with their value when all
 // n bytes are digits. The bytes after them are shifted out unread.
 [[gnu::always_inline]] inline bool DigitWord(const char* p, std::size_t n, std::uint64_t& value) {
@@ -525,6 +526,7 @@ constexpr std::ptrdiff_t kWordReach = 40;
     value = high * 100000000u + low;
     return true;
 }
+#endif
 
 #if defined(__SSE2__)
 // The inverse of 5^j modulo 2^64 (5^j is odd), j = 0 to 16: an exact division by 10^j is a shift by j and a
