@@ -594,7 +594,7 @@ alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0x
         return false;
     }
     count = n - (dot != 0 ? 1 : 0);
-    // The digits before the dot stay; those after it move up one byte over it.
+    // The digits before the dot stay; those after it move one byte toward the front, over the dot.
     const __m128i kept = FirstBytes(n);
     __m128i gathered = _mm_and_si128(values, kept);
     if (dotAllowed) {
@@ -692,7 +692,7 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
 }
 
 // A number cell whose end is known, kWordReach bytes readable from its start: empty or exactly "0" keeps the default;
-// else the short road when the cell is one of its numbers (read as words, else by its prefix), else the full
+// else the short road when the cell is one of its numbers (read whole, else by its prefix), else the full
 // conversion. The prefix may read words up to `end`: it stops at the cell's end, which is a mark, never a byte of a
 // number.
 template <class N> inline void ReadBoundedNumber(N& field, const char* p, const char* stop, const char* end) {
