@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -495,10 +496,11 @@ struct WindowMarks {
 }
 #endif
 
-// How many bytes from a number cell's start the word road may read: a cell of up to 17 bytes whose parts are read as
-// words of eight bytes each.
+// How many bytes from a number cell's start the word road may read: a cell of up to 17 bytes whose digits are read in
+// one register of sixteen bytes from after the sign, or without SSE2 as words of eight bytes per part.
 constexpr std::ptrdiff_t kWordReach = 40;
 
+#if !defined(__SSE2__)
 // The digits of [p, p + n), 1 <= n <= 8, read as one word (eight bytes readable at p): true with their value when all
 // n bytes are digits. The bytes after them are shifted out unread.
 [[gnu::always_inline]] inline bool DigitWord(const char* p, std::size_t n, std::uint64_t& value) {
@@ -524,10 +526,92 @@ constexpr std::ptrdiff_t kWordReach = 40;
     value = high * 100000000u + low;
     return true;
 }
+#endif
 
-// The short road of a number cell [p, stop) whose length is known, its digits read as whole words (kWordReach bytes
-// readable at p): true with `value` set for exactly the cells the short road's prefix takes whole (ReadIntegerPrefix,
-// ReadFloatPrefix) of at most 16 digits after the sign, with the same value; false for any other cell.
+#if defined(__SSE2__)
+// The inverse of 5^j modulo 2^64 (5^j is odd), j = 0 to 16: an exact division by 10^j is a shift by j and a
+// multiplication by it.
+constexpr std::uint64_t InverseOdd(std::uint64_t a) {
+    std::uint64_t x = a; // right in the lowest three bits, as a * a = 1 modulo 8 for any odd a
+    for (int i = 0; i < 5; ++i) {
+        x *= 2 - a * x; // each step doubles the bits that are right
+    }
+    return x;
+}
+constexpr auto kInversePow5 = [] {
+    std::array<std::uint64_t, 17> inverse{};
+    std::uint64_t pow5 = 1;
+    for (std::size_t j = 0; j < inverse.size(); ++j, pow5 *= 5) {
+        inverse[j] = InverseOdd(pow5);
+    }
+    return inverse;
+}();
+
+// Sixteen bytes that keep the first k (0 to 16) of a register: loaded from kFirstBytes + 16 - k.
+alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,    0,    0,
+                                                      0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+[[gnu::always_inline]] inline __m128i FirstBytes(std::size_t k) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFirstBytes + 16 - k));
+}
+
+// The sixteen digit values of a register (the first byte the most significant, each 0 to 9) as one number, combined
+// pairwise in three multiply-adds of the lanes: pairs, then groups of four, then of eight.
+[[gnu::always_inline]] inline std::uint64_t SixteenDigitsValue(__m128i digits) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tens = _mm_set1_epi32(0x0001000A);         // 10, 1 in each pair of 16-bit lanes
+    const __m128i hundreds = _mm_set1_epi32(0x00010064);     // 100, 1
+    const __m128i tenThousands = _mm_set1_epi32(0x00012710); // 10000, 1
+    const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(digits, zero), tens),
+                                          _mm_madd_epi16(_mm_unpackhi_epi8(digits, zero), tens));
+    const __m128i fours = _mm_madd_epi16(pairs, hundreds);
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), tenThousands);
+    std::uint64_t both = 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&both), eights);
+    return (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
+}
+
+// The digits of the cell [q, q + n), 1 <= n <= 16, sixteen bytes readable at q, read in one register; for a float
+// one '.' may stand among them (`dotAllowed`), whose place is given in `whole` (n when there is none). True with the
+// digits' value (the dot left out) and their count when every other byte is a digit. The digits are gathered at the
+// front of the register, the bytes after them cleared, so that the register reads their value times 10^(16 - count),
+// which an exact division takes back.
+[[gnu::always_inline]] inline bool ReadDigitRegister(const char* q, std::size_t n, bool dotAllowed,
+                                                     std::uint64_t& value, std::size_t& count, std::size_t& whole) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i nine = _mm_set1_epi8(9);
+    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine)));
+    const unsigned cell = (1u << n) - 1;
+    unsigned dot = 0;
+    whole = n;
+    if (dotAllowed) {
+        const auto dots = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) & cell;
+        dot = dots & (0u - dots); // the first dot; a second one is not a digit and fails below
+        whole = dots != 0 ? static_cast<std::size_t>(std::countr_zero(dots)) : n;
+    }
+    if (((digits | dot) & cell) != cell) {
+        return false;
+    }
+    count = n - (dot != 0 ? 1 : 0);
+    // The digits before the dot stay; those after it move one byte toward the front, over the dot.
+    const __m128i kept = FirstBytes(n);
+    __m128i gathered = _mm_and_si128(values, kept);
+    if (dotAllowed) {
+        const __m128i after = _mm_andnot_si128(FirstBytes(whole + 1 < 16 ? whole + 1 : 16), kept);
+        gathered =
+            _mm_or_si128(_mm_and_si128(values, FirstBytes(whole)), _mm_srli_si128(_mm_and_si128(values, after), 1));
+    }
+    const std::size_t zeros = 16 - count;
+    value = (SixteenDigitsValue(gathered) >> zeros) * kInversePow5[zeros];
+    return true;
+}
+#endif
+
+// The short road of a number cell [p, stop) whose length is known, its digits read in one register or as whole words
+// (kWordReach bytes readable at p): true with `value` set for exactly the cells the short road's prefix takes whole
+// (ReadIntegerPrefix, ReadFloatPrefix) of at most 16 digits after the sign, with the same value; false for any other
+// cell.
 template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char* p, const char* stop, N& value) {
     if constexpr (std::endian::native != std::endian::little) {
         return false;
@@ -540,14 +624,16 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
             return false;
         }
 #if defined(__SSE2__)
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const auto dots =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) & ((1u << n) - 1);
-        const std::size_t whole = dots != 0 ? static_cast<std::size_t>(std::countr_zero(dots)) : n;
+        std::uint64_t digits = 0;
+        std::size_t count = 0;
+        std::size_t whole = 0;
+        if (!ReadDigitRegister(q, n, true, digits, count, whole)) {
+            return false;
+        }
+        return FloatFromDigits(digits, count, count - whole, negative, value);
 #else
         const void* const dot = std::memchr(q, '.', n);
         const std::size_t whole = dot != nullptr ? static_cast<std::size_t>(static_cast<const char*>(dot) - q) : n;
-#endif
         const std::size_t fraction = whole < n ? n - whole - 1 : 0;
         std::uint64_t integral = 0;
         std::uint64_t decimals = 0;
@@ -571,6 +657,7 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
                                                    100000000000000,
                                                    1000000000000000};
         return FloatFromDigits(integral * kPow10[fraction] + decimals, whole + fraction, fraction, negative, value);
+#endif
     } else {
         if (n - 1 < 2) {
             // One or two digits, the commonest numbers of the tables, without the word's arithmetic.
@@ -587,25 +674,34 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
             return false;
         }
         std::uint64_t magnitude = 0;
+#if defined(__SSE2__)
+        std::size_t count = 0;
+        std::size_t whole = 0;
+        if (!ReadDigitRegister(q, n, false, magnitude, count, whole)) {
+            return false;
+        }
+#else
         if (!DigitRun(q, n, magnitude)) {
             return false;
         }
+#endif
         const auto signedValue = static_cast<std::int64_t>(magnitude);
         value = static_cast<N>(negative ? -signedValue : signedValue);
         return true;
     }
 }
 
-// A number cell whose end is known: empty or exactly "0" keeps the default; else the short road when the cell is
-// one of its numbers (read as words where kWordReach bytes remain, else by its prefix), else the full conversion. The
-// prefix may read words up to `end`: it stops at the cell's end, which is a mark, never a byte of a number.
+// A number cell whose end is known, kWordReach bytes readable from its start: empty or exactly "0" keeps the default;
+// else the short road when the cell is one of its numbers (read whole, else by its prefix), else the full
+// conversion. The prefix may read words up to `end`: it stops at the cell's end, which is a mark, never a byte of a
+// number.
 template <class N> inline void ReadBoundedNumber(N& field, const char* p, const char* stop, const char* end) {
     const auto size = static_cast<std::size_t>(stop - p);
     if (size == 0 || (size == 1 && *p == '0')) {
         return;
     }
     N value{};
-    if (end - p >= kWordReach && ReadWordNumber(p, stop, value)) {
+    if (ReadWordNumber(p, stop, value)) {
         field = value;
         return;
     }
@@ -623,7 +719,7 @@ template <class N> inline void ReadBoundedNumber(N& field, const char* p, const 
     ParseNumber(std::string_view(p, size), field);
 }
 
-// One cell [p, stop) written into its field by the column's plan.
+// One cell [p, stop) written into its field by the column's plan, kWordReach bytes readable from its start.
 [[gnu::always_inline]] inline void ReadBoundedCell(const ColumnPlan& plan, char* row, const char* p, const char* stop,
                                                    const char* end) {
     switch (plan.op) {
@@ -639,7 +735,14 @@ template <class N> inline void ReadBoundedNumber(N& field, const char* p, const 
     case CellOp::Text: {
         const auto size = static_cast<std::size_t>(stop - p);
         if (size > 1 || (size == 1 && *p != '0')) {
-            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, static_cast<std::size_t>(end - p));
+            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, kShortText);
+        }
+        return;
+    }
+    case CellOp::Bool: {
+        const auto size = static_cast<std::size_t>(stop - p);
+        if (size != 0 && (size != 1 || *p != '0')) {
+            *reinterpret_cast<bool*>(row + plan.offset) = IsTrueCell(p, size);
         }
         return;
     }
@@ -649,34 +752,38 @@ template <class N> inline void ReadBoundedNumber(N& field, const char* p, const 
     }
 }
 
-// One record from p, which starts it; returns the record's end (its line end, or the end of the text). Where 64 bytes
-// remain, the marks among them are found at once, so that each cell's bounds come from one bit each and no cell waits
-// on the scan of the one before; the columns of a record that goes on past those bytes, and the records of the last
-// 64 bytes, are read by ScanCells.
+// One record from p, which starts it; returns where the next record may start: past the record's line end, with at
+// most further line ends before it (or the end of the text). Where 64 bytes and kWordReach more remain (so that each
+// cell that starts among the 64 has kWordReach bytes readable), the marks among the 64 are found at once, so that
+// each cell's bounds come from one bit each and no cell waits on the scan of the one before; the marks after the
+// record's line end are dropped, so that its last cell is the one whose end is that line end. The columns of a record
+// that goes on past those bytes, and the records of the text's last 104 bytes, are read by ScanCells.
 inline const char* ReadRecord(const ColumnPlan* plan, std::size_t planCount, char* row, const char* p, const char* end,
                               char sep) {
 #if defined(__SSE2__)
-    if (end - p >= 64) {
+    if (end - p >= 64 + kWordReach) {
         const WindowMarks window = MarksAt(p, sep);
-        std::uint64_t marks = window.marks;
+        const auto lineEnd = static_cast<unsigned>(window.lineEnds != 0 ? std::countr_zero(window.lineEnds) : 64);
+        std::uint64_t marks = lineEnd < 64 ? window.marks & ((std::uint64_t{2} << lineEnd) - 1) : window.marks;
+        // The first byte after the line end that ends no line, when the window holds one; else the window's end.
+        const std::uint64_t after = lineEnd < 64 ? ~window.lineEnds & (~std::uint64_t{1} << lineEnd) : 0;
+        const char* const next = after != 0 ? p + std::countr_zero(after) : p + 64;
         const char* cell = p;
-        for (std::size_t column = 0; column < planCount; ++column) {
+        const ColumnPlan* const last = plan + planCount;
+        for (const ColumnPlan* column = plan; column != last; ++column) {
             if (marks == 0) {
-                return ScanCells(plan, planCount, column, row, cell, end, sep);
+                return ScanCells(plan, planCount, static_cast<std::size_t>(column - plan), row, cell, end, sep);
             }
             const auto at = static_cast<unsigned>(std::countr_zero(marks));
             marks &= marks - 1;
-            const char* const stop = p + at;
-            ReadBoundedCell(plan[column], row, cell, stop, end);
-            if (((window.lineEnds >> at) & 1) != 0) {
-                return stop;
+            ReadBoundedCell(*column, row, cell, p + at, end);
+            if (at == lineEnd) {
+                return next;
             }
-            cell = stop + 1;
+            cell = p + at + 1;
         }
         // The columns after the last bound one, to the line end.
-        const auto from = static_cast<unsigned>(cell - p);
-        const std::uint64_t ends = from < 64 ? window.lineEnds & (~std::uint64_t{0} << from) : 0;
-        return ends != 0 ? p + std::countr_zero(ends) : NextLineEnd(cell, end);
+        return lineEnd < 64 ? next : NextLineEnd(cell, end);
     }
 #endif
     return ScanCells(plan, planCount, 0, row, p, end, sep);

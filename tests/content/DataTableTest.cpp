@@ -350,6 +350,47 @@ TEST(DataTableRows, ReadRandomDecimalsAsTheNearestFloat) {
     }
 }
 
+// Random runs of 1 to 19 digits, some signed, some with a point anywhere in them, some with one byte among them
+// that is no digit (the bytes beside the digits' codes, a second point, a sign, a blank, a letter), in a long table
+// whose cells are read straight from the text (each with many bytes after it, as in a shipped table): every row holds
+// what the single-cell conversion makes of its cell.
+TEST(DataTableRows, ReadRandomDigitRunsInALongTableAsTheSingleCellConversionDoes) {
+    std::mt19937 rng(23);
+    const char strays[] = {'/', ':', '.', '-', '+', ' ', 'e', 'a', '\t', '\x10', static_cast<char>(0xB0)};
+    std::vector<std::string> cells;
+    std::string text = "Count,Rate,Big,ID";
+    for (int i = 0; i < 20000; ++i) {
+        std::string cell = rng() % 4 == 0 ? "-" : "";
+        const std::size_t digits = 1 + rng() % 19;
+        for (std::size_t d = 0; d < digits; ++d)
+            cell += static_cast<char>('0' + rng() % 10);
+        if (rng() % 2 == 0) cell.insert(cell.begin() + static_cast<std::ptrdiff_t>(rng() % (cell.size() + 1)), '.');
+        if (rng() % 4 == 0) cell[rng() % cell.size()] = strays[rng() % std::size(strays)];
+        text += "\n" + cell + "," + cell + "," + cell + ",row" + std::to_string(i);
+        cells.push_back(std::move(cell));
+    }
+    const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+    ASSERT_EQ(rows.size(), cells.size());
+    const auto& record = eng::reflect::RecordOf<CellRow>();
+    int failures = 0;
+    for (std::size_t i = 0; i < cells.size() && failures < 20; ++i) {
+        CellRow expected;
+        if (cells[i] != "0") {
+            for (const char* name : {"Count", "Rate", "Big"}) {
+                const auto* field = record.Find(name);
+                Game::DataTable::SetCell(*field->type, field->Address(&expected), cells[i]);
+            }
+        }
+        const CellRow& got = *rows[i];
+        if (got.Count != expected.Count || got.Big != expected.Big ||
+            std::bit_cast<std::uint32_t>(got.Rate) != std::bit_cast<std::uint32_t>(expected.Rate)) {
+            ++failures;
+            ADD_FAILURE() << "cell \"" << cells[i] << "\": read " << got.Count << ", " << got.Big << ", " << got.Rate
+                          << "; expected " << expected.Count << ", " << expected.Big << ", " << expected.Rate;
+        }
+    }
+}
+
 // Bool cells: true for "1" and for "true" in any mix of cases, false for every near miss, on the straight road and
 // on the indexed one alike.
 TEST(DataTableRows, ReadBoolCellsAsTrueOnlyForOneAndTrueInAnyCase) {

@@ -17,6 +17,7 @@
 
 #include "content/DataTable.h"
 #include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "support/SourceDir.h"
 
@@ -296,10 +297,17 @@ TEST(TableCellRules, EveryShippedCellReadsByTheRulesOnBothRoads) {
     ExpectRows(cells, "\r\n");
 }
 
+// Malformed, empty, signed, exponent, blank-padded and overlong cells, the largest and smallest integers and the
+// cells past them: each gives the rule's value, and a cell that does not convert keeps the default silently (nothing
+// is logged for it, on either road).
 TEST(TableCellRules, EdgeCellsReadByTheRulesOnBothRoads) {
     const std::vector<std::string> cells(std::begin(kEdgeCells), std::end(kEdgeCells));
-    for (const char* lineEnd : {"\n", "\r\n", "\r"})
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        const eng::log::Capture log;
         ExpectRows(cells, lineEnd);
+        EXPECT_EQ(log.Count(eng::log::Level::Warning) + log.Count(eng::log::Level::Error), 0u)
+            << (log.Entries().empty() ? std::string() : log.Entries().front().message);
+    }
 }
 
 // A cell alone in a text shorter than the words the reader reads at once, at the end of a longer text, and after a
