@@ -10,6 +10,7 @@ void RoomShard::Relay(Room& room, const std::string& sender, ordered_json messag
         return it == room.objects.end() ? nullptr : &it->second.owner;
     };
     const RoomRelay::Verdict verdict = RoomRelay::Filter(sender, message, ownerOf, keys);
+    NetObject* moved = nullptr; // an object whose command carries a movement
     switch (verdict.kind) {
     case RoomRelay::Kind::Dropped:
         eng::log::Debug("room: dropped a message of {} in room {}: {}", eng::log::Outside(sender, 80), room.id,
@@ -25,7 +26,7 @@ void RoomShard::Relay(Room& room, const std::string& sender, ordered_json messag
         break;
     }
     case RoomRelay::Kind::Command:
-        if (!Commanded(room, sender, message, now)) return;
+        if (!Commanded(room, sender, message, now, moved)) return;
         break;
     case RoomRelay::Kind::NewId:
     case RoomRelay::Kind::BattleMessage:
@@ -34,6 +35,7 @@ void RoomShard::Relay(Room& room, const std::string& sender, ordered_json messag
     SendRoom(room, message, sender);
     if (verdict.echoToSender && (message.contains("PSk") || message.contains("HPIt")))
         if (const Member* member = room.Find(sender)) Send(member->link, RoomRelay::EchoOf(message));
+    if (moved) KeepMove(*moved, message);
     if (verdict.kind == RoomRelay::Kind::NewId) {
         Replay(room, sender);
         room.rules->FightersOut(room, sender, now);
@@ -224,8 +226,14 @@ bool RoomShard::HeaderOnly(const ordered_json& message) {
 void RoomShard::SendHp(const Room& room, const std::string& to, const std::string& id) {
     const auto hp = room.hp.HpOf(id);
     const Member* member = room.Find(to);
-    if (hp && member && member->link)
-        Send(member->link, ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", *hp}});
+    if (hp && member && member->link) {
+        // Set member by member: a list of pairs costs more to build than the record's dump.
+        ordered_json record(ordered_json::value_t::object);
+        record["CI"] = NetFighterComponents::Skill;
+        record["ID"] = id;
+        record["HP"] = *hp;
+        Send(member->link, record);
+    }
 }
 
 // A member's hit on an object, as the server decides it; one it does not take leaves the message.
@@ -273,20 +281,29 @@ void RoomShard::Hit(Room& room, const std::string& sender, const std::string& id
     room.rules->Hit(room, sender, id, object, damage, before, after, now);
 }
 
-// False when the command is not to be relayed.
-bool RoomShard::Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
+// The movement members of a relayed command become the object's last movement (for a later replay): taken from
+// the message, whose text went out already, into the storage of the one before.
+void RoomShard::KeepMove(NetObject& object, ordered_json& message) {
+    if (object.lastMove.is_object())
+        object.lastMove.clear();
+    else
+        object.lastMove = ordered_json::object();
+    auto& move = object.lastMove.get_ref<ordered_json::object_t&>();
+    for (const char* key : {"P", "D", "R", "M"})
+        if (auto it = message.find(key); it != message.end()) move.emplace(key, std::move(*it));
+}
+
+// False when the command is not to be relayed. `moved` names the object when the command carries a movement,
+// which the caller keeps once the command went out (KeepMove).
+bool RoomShard::Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now,
+                          NetObject*& moved) {
     const std::string id = message["ID"].get<std::string>();
     NetObject& object = room.objects.at(id);
     if (!Described(object, message)) {
         eng::log::Debug("room: dropped a description of {} that changes its kind", eng::log::Outside(id, 80));
         return false;
     }
-    if (message.contains("D") || message.contains("P")) {
-        ordered_json move = ordered_json::object();
-        for (const char* key : {"P", "D", "R", "M"})
-            if (auto it = message.find(key); it != message.end()) move[key] = *it;
-        object.lastMove = std::move(move);
-    }
+    if (message.contains("D") || message.contains("P")) moved = &object;
     if (message.contains("Da")) {
         Hit(room, sender, id, object, message, now);
         if (rooms.find(room.id) == rooms.end()) return false;

@@ -146,15 +146,27 @@ const std::vector<std::string_view>& RoomRelay::ServerOnlyKeys() {
 
 const ordered_json* RoomRelay::Field(const ordered_json& record, std::string_view field, const RoomKeyTable& keys) {
     if (!record.is_object()) return nullptr;
-    if (auto it = record.find(std::string(field)); it != record.end()) return &*it;
+    if (auto it = record.find(field); it != record.end()) return &*it;
     if (const auto shortKey = keys.ShortOf(field); !shortKey.empty())
-        if (auto it = record.find(std::string(shortKey)); it != record.end()) return &*it;
+        if (auto it = record.find(shortKey); it != record.end()) return &*it;
     return nullptr;
 }
 
 void RoomRelay::SetField(ordered_json& record, const char* field, ordered_json value, const RoomKeyTable& keys) {
-    if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
-    record[field] = std::move(value);
+    if (!record.is_object()) {
+        if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
+        record[field] = std::move(value);
+        return;
+    }
+    // Found in place, without a key made for the look-up (and compared by length first): the hit path sets ten
+    // fields a hit.
+    const std::string_view name(field);
+    if (const auto shortKey = keys.ShortOf(name); !shortKey.empty())
+        if (const auto it = record.find(shortKey); it != record.end()) record.erase(it);
+    if (const auto it = record.find(name); it != record.end())
+        *it = std::move(value);
+    else
+        record.get_ref<ordered_json::object_t&>().emplace(name, std::move(value));
 }
 
 void RoomRelay::ReplaceField(ordered_json& record, const char* field, ordered_json value, const RoomKeyTable& keys) {
