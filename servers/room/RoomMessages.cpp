@@ -4,6 +4,8 @@
 
 namespace room {
 
+using namespace std::string_view_literals;
+
 void RoomShard::Receive(LinkState& state, std::string_view payload, std::int64_t now) {
     bool tooDeep = false;
     ordered_json message = eng::reflect::JsonDepth::Parse(payload, &tooDeep);
@@ -14,16 +16,16 @@ void RoomShard::Receive(LinkState& state, std::string_view payload, std::int64_t
         return;
     }
     ordered_json batch;
-    if (auto it = message.find("#sd"); it != message.end()) {
+    if (auto it = message.find("#sd"sv); it != message.end()) {
         batch = std::move(*it);
-        message.erase("#sd");
+        message.erase("#sd"sv);
     }
     Handle(state, std::move(message), now);
     if (!batch.is_array()) return;
     for (auto& element : batch) {
         if (state.link->Closing()) return;
         if (!element.is_object()) continue;
-        element.erase("#sd");
+        element.erase("#sd"sv);
         Handle(state, std::move(element), now);
     }
 }
@@ -151,7 +153,7 @@ void RoomShard::Dispatch(LinkState& state, ordered_json& message, std::int64_t n
 
 // The link's heartbeat; a component command that carries one goes on.
 RoomShard::Next RoomShard::HeartBeat(Incoming& in) {
-    return in.message.contains("CI") && in.message.contains("ID") ? Next::More : Next::Done;
+    return in.message.contains("CI"sv) && in.message.contains("ID"sv) ? Next::More : Next::Done;
 }
 
 RoomShard::Next RoomShard::Ping(Incoming& in) {
