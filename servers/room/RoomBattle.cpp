@@ -4,12 +4,15 @@
 
 namespace room {
 
+using namespace std::string_view_literals;
+
 void RoomShard::Relay(Room& room, const std::string& sender, ordered_json message, std::int64_t now) {
     const RoomRelay::OwnerOf ownerOf = [&room](const std::string& id) -> const std::string* {
         const auto it = room.objects.find(id);
         return it == room.objects.end() ? nullptr : &it->second.owner;
     };
     const RoomRelay::Verdict verdict = RoomRelay::Filter(sender, message, ownerOf, keys);
+    NetObject* moved = nullptr; // an object whose command carries a movement
     switch (verdict.kind) {
     case RoomRelay::Kind::Dropped:
         eng::log::Debug("room: dropped a message of {} in room {}: {}", eng::log::Outside(sender, 80), room.id,
@@ -25,15 +28,16 @@ void RoomShard::Relay(Room& room, const std::string& sender, ordered_json messag
         break;
     }
     case RoomRelay::Kind::Command:
-        if (!Commanded(room, sender, message, now)) return;
+        if (!Commanded(room, sender, message, now, moved)) return;
         break;
     case RoomRelay::Kind::NewId:
     case RoomRelay::Kind::BattleMessage:
         break;
     }
     SendRoom(room, message, sender);
-    if (verdict.echoToSender && (message.contains("PSk") || message.contains("HPIt")))
+    if (verdict.echoToSender && (message.contains("PSk"sv) || message.contains("HPIt"sv)))
         if (const Member* member = room.Find(sender)) Send(member->link, RoomRelay::EchoOf(message));
+    if (moved) KeepMove(*moved, message);
     if (verdict.kind == RoomRelay::Kind::NewId) {
         Replay(room, sender);
         room.rules->FightersOut(room, sender, now);
@@ -42,23 +46,23 @@ void RoomShard::Relay(Room& room, const std::string& sender, ordered_json messag
 
 // The fighter record ("R1") of a spawn snapshot.
 ordered_json* RoomShard::FighterRecord(ordered_json& spawn) {
-    const auto serial = spawn.find("Serial");
+    const auto serial = spawn.find("Serial"sv);
     if (serial == spawn.end() || !serial->is_array() || serial->empty()) return nullptr;
     ordered_json& first = (*serial)[NetFighterComponents::Character];
     if (!first.is_object()) return nullptr;
-    const auto r1 = first.find("R1");
+    const auto r1 = first.find("R1"sv);
     return r1 != first.end() && r1->is_object() ? &*r1 : nullptr;
 }
 
 // The status records of a spawn snapshot's status component ("Buffs").
 ordered_json* RoomShard::StatusSnapshot(ordered_json& spawn) {
-    const auto serial = spawn.find("Serial");
+    const auto serial = spawn.find("Serial"sv);
     if (serial == spawn.end() || !serial->is_array() ||
         serial->size() <= static_cast<std::size_t>(NetFighterComponents::Status))
         return nullptr;
     ordered_json& statuses = (*serial)[NetFighterComponents::Status];
     if (!statuses.is_object()) return nullptr;
-    const auto list = statuses.find("Buffs");
+    const auto list = statuses.find("Buffs"sv);
     return list != statuses.end() && list->is_array() ? &*list : nullptr;
 }
 
@@ -218,14 +222,20 @@ std::string RoomShard::HitRefusal(const Room& room, const std::string& target, c
 // Whether the command carries anything besides its header.
 bool RoomShard::HeaderOnly(const ordered_json& message) {
     return std::all_of(message.items().begin(), message.items().end(),
-                       [](const auto& item) { return item.key() == "CI" || item.key() == "ID"; });
+                       [](const auto& item) { return item.key() == "CI"sv || item.key() == "ID"sv; });
 }
 
 void RoomShard::SendHp(const Room& room, const std::string& to, const std::string& id) {
     const auto hp = room.hp.HpOf(id);
     const Member* member = room.Find(to);
-    if (hp && member && member->link)
-        Send(member->link, ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", *hp}});
+    if (hp && member && member->link) {
+        // Set member by member: a list of pairs costs more to build than the record's dump.
+        ordered_json record(ordered_json::value_t::object);
+        record["CI"] = NetFighterComponents::Skill;
+        record["ID"] = id;
+        record["HP"] = *hp;
+        Send(member->link, record);
+    }
 }
 
 // A member's hit on an object, as the server decides it; one it does not take leaves the message.
@@ -234,7 +244,7 @@ void RoomShard::Hit(Room& room, const std::string& sender, const std::string& id
     ordered_json& damage = message["Da"];
     // Once the end is decided the HP stand still, and so does the damage count.
     if (room.outcome.decided) {
-        message.erase("Da");
+        message.erase("Da"sv);
         return;
     }
     std::string why = HitRefusal(room, id, damage);
@@ -251,7 +261,7 @@ void RoomShard::Hit(Room& room, const std::string& sender, const std::string& id
     if (!why.empty()) {
         eng::log::Debug("room: dropped a hit of {} on {} in room {}: {}", eng::log::Outside(sender, 80),
                         eng::log::Outside(id, 80), room.id, why);
-        message.erase("Da");
+        message.erase("Da"sv);
         // Its reporter's copy took no hit of the server's: it hears the HP the server keeps.
         SendHp(room, sender, id);
         return;
@@ -273,37 +283,46 @@ void RoomShard::Hit(Room& room, const std::string& sender, const std::string& id
     room.rules->Hit(room, sender, id, object, damage, before, after, now);
 }
 
-// False when the command is not to be relayed.
-bool RoomShard::Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now) {
+// The movement members of a relayed command become the object's last movement (for a later replay): taken from
+// the message, whose text went out already, into the storage of the one before.
+void RoomShard::KeepMove(NetObject& object, ordered_json& message) {
+    if (object.lastMove.is_object())
+        object.lastMove.clear();
+    else
+        object.lastMove = ordered_json::object();
+    auto& move = object.lastMove.get_ref<ordered_json::object_t&>();
+    for (const std::string_view key : {"P"sv, "D"sv, "R"sv, "M"sv})
+        if (auto it = message.find(key); it != message.end()) move.emplace(key, std::move(*it));
+}
+
+// False when the command is not to be relayed. `moved` names the object when the command carries a movement,
+// which the caller keeps once the command went out (KeepMove).
+bool RoomShard::Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now,
+                          NetObject*& moved) {
     const std::string id = message["ID"].get<std::string>();
     NetObject& object = room.objects.at(id);
     if (!Described(object, message)) {
         eng::log::Debug("room: dropped a description of {} that changes its kind", eng::log::Outside(id, 80));
         return false;
     }
-    if (message.contains("D") || message.contains("P")) {
-        ordered_json move = ordered_json::object();
-        for (const char* key : {"P", "D", "R", "M"})
-            if (auto it = message.find(key); it != message.end()) move[key] = *it;
-        object.lastMove = std::move(move);
-    }
-    if (message.contains("Da")) {
+    if (message.contains("D"sv) || message.contains("P"sv)) moved = &object;
+    if (message.contains("Da"sv)) {
         Hit(room, sender, id, object, message, now);
         if (rooms.find(room.id) == rooms.end()) return false;
     }
     // The owner's status on its own fighter: its damage and its defence read it from now on. A monster takes
     // only what helps it from the master; a status the server does not take goes to nobody.
-    if (auto buff = message.find("Buff"); buff != message.end()) {
+    if (auto buff = message.find("Buff"sv); buff != message.end()) {
         const ordered_json* statusId = RoomRelay::Field(*buff, "StatusStaticID", keys);
         const auto row = statusId && statusId->is_string() ? Game::StatusStaticData::GetStaticData(*statusId) : nullptr;
         if (!row || (object.monster && !row->IsBuff) || !room.hp.AddStatus(id, *buff, now, keys)) {
             Refused(room, sender, "a status on " + eng::log::Outside(id, 80), "not a status it may carry");
-            message.erase("Buff");
+            message.erase("Buff"sv);
         }
     }
     // A team switch: the newly visible fighter is in the fight, the one it replaces out of it, and it is its
     // member's main fighter from now on.
-    if (auto role = message.find("CRole"); role != message.end()) {
+    if (auto role = message.find("CRole"sv); role != message.end()) {
         object.visible = true;
         if (role->is_array() && !role->empty() && (*role)[0].is_string())
             if (auto previous = room.objects.find((*role)[0].get<std::string>());
@@ -313,7 +332,7 @@ bool RoomShard::Commanded(Room& room, const std::string& sender, ordered_json& m
     }
     // The HP item fills the fighter's HP (the clients' own rule when the item arrives), at most as often as its
     // member holds the item; every member hears the HP that results, so that all copies agree.
-    if (message.contains("HPIt")) {
+    if (message.contains("HPIt"sv)) {
         Member* member = object.monster ? nullptr : room.Find(object.member);
         if (!member || member->hpItemsUsed >= member->hpItems || !room.hp.Refill(id)) {
             Refused(room, sender, "an HP item on " + eng::log::Outside(id, 80),
@@ -321,7 +340,7 @@ bool RoomShard::Commanded(Room& room, const std::string& sender, ordered_json& m
                     : member->hpItemsUsed >= member->hpItems
                         ? "its member used the " + std::to_string(member->hpItems) + " it holds"
                         : "the fighter has fallen");
-            message.erase("HPIt");
+            message.erase("HPIt"sv);
         } else {
             ++member->hpItemsUsed;
             SendRoom(room, ordered_json{{"CI", NetFighterComponents::Skill}, {"ID", id}, {"HP", room.hp.Of(id)->hp}});
@@ -334,7 +353,7 @@ bool RoomShard::Commanded(Room& room, const std::string& sender, ordered_json& m
 // later gets the latest; one that would turn a player into a monster or back is refused. What the server
 // decided of the fighter (its data, the member it counts for, a monster's spot and camp) stays as announced.
 bool RoomShard::Described(NetObject& object, ordered_json& message) const {
-    const auto r1 = message.find("R1");
+    const auto r1 = message.find("R1"sv);
     if (r1 == message.end()) return true;
     const ordered_json* monster = RoomRelay::Field(*r1, "IsMonster", keys);
     if ((monster && FlagOf(*monster)) != object.monster) return false;
@@ -344,7 +363,7 @@ bool RoomShard::Described(NetObject& object, ordered_json& message) const {
         serial.push_back(ordered_json::object());
     ordered_json& first = serial[NetFighterComponents::Character];
     if (!first.is_object()) first = ordered_json::object();
-    const ordered_json announced = first.contains("R1") ? first["R1"] : ordered_json::object();
+    const ordered_json announced = first.contains("R1"sv) ? first["R1"] : ordered_json::object();
     for (const char* kept : {"Data", "CharID", "ScoreID", "IsEnemy", "Name"}) {
         if (!object.monster && std::string_view(kept) == "Name") continue;
         const ordered_json* value = RoomRelay::Field(announced, kept, keys);

@@ -31,21 +31,11 @@ struct RoomHpBook::Fighter {
 
 namespace {
 
-// The lists of a hit record the server writes: the target's statuses of the roll, none of the others (the clients
+// The lists of a hit record the server writes besides the target's statuses of the roll: always empty (the clients
 // roll no bonus skills on networked fighters).
-constexpr const char* kStatusLists[] = {"SAddTStatusIDList", "SAddSStatusIDList", "TAddSStatusIDList",
-                                        "TAddTStatusIDList"};
-// The fields of a hit the book decides; a repeated report gets them from the first.
-constexpr const char* kOutcomeFields[] = {"Damage",
-                                          "IsCriticalHit",
-                                          "ShowHitValue",
-                                          "VampireValue",
-                                          "SAddTStatusIDList",
-                                          "SAddSStatusIDList",
-                                          "TAddSStatusIDList",
-                                          "TAddTStatusIDList",
-                                          "PreHP",
-                                          "SHP"};
+constexpr const char* kEmptyStatusLists[] = {"SAddSStatusIDList", "TAddSStatusIDList", "TAddTStatusIDList"};
+// The fields WriteDecided may add to a hit record.
+constexpr std::size_t kDecidedFields = 10;
 
 std::int64_t IntOf(const ordered_json* value) {
     if (!value) return 0;
@@ -162,9 +152,7 @@ RoomHpBook::Outcome RoomHpBook::ApplyHit(const std::string& target, ordered_json
         return hit.source == source && hit.target == target && hit.key == key && hit.reporter != reporter;
     });
     if (latest != recent_.rend()) {
-        const ordered_json first = ordered_json::parse(latest->outcome);
-        for (const char* field : kOutcomeFields)
-            if (auto it = first.find(field); it != first.end()) RoomRelay::SetField(damage, field, *it, keys);
+        WriteDecided(damage, latest->outcome, keys);
         recent_.erase(std::next(latest).base());
         outcome.kind = Outcome::Kind::Repeated;
         return outcome;
@@ -239,21 +227,27 @@ RoomHpBook::Outcome RoomHpBook::ApplyHit(const std::string& target, ordered_json
             outcome.added.push_back(id);
         }
 
-    RoomRelay::SetField(damage, "Damage", hit.Damage, keys);
-    RoomRelay::SetField(damage, "IsCriticalHit", hit.IsCriticalHit ? 1 : 0, keys);
-    RoomRelay::SetField(damage, "ShowHitValue", 1, keys);
-    RoomRelay::SetField(damage, "VampireValue", hit.VampireValue, keys);
-    for (const char* list : kStatusLists)
-        RoomRelay::SetField(damage, list, ordered_json::array(), keys);
-    if (!outcome.added.empty()) RoomRelay::SetField(damage, "SAddTStatusIDList", outcome.added, keys);
-    RoomRelay::SetField(damage, "PreHP", victim.data->NowHP(), keys);
-    RoomRelay::SetField(damage, "SHP", victim.data->ShellValue(), keys);
-    ordered_json first = ordered_json::object();
-    for (const char* field : kOutcomeFields)
-        if (const ordered_json* value = RoomRelay::Field(damage, field, keys)) first[field] = *value;
-    recent_.push_back({source, target, key, reporter, nowMs, first.dump()});
+    Decided decided{hit.Damage,    hit.IsCriticalHit,    hit.VampireValue,
+                    outcome.added, victim.data->NowHP(), victim.data->ShellValue()};
+    WriteDecided(damage, decided, keys);
+    recent_.push_back({source, target, key, reporter, nowMs, std::move(decided)});
     outcome.kind = Outcome::Kind::Applied;
     return outcome;
+}
+
+void RoomHpBook::WriteDecided(ordered_json& damage, const Decided& decided, const RoomKeyTable& keys) {
+    // The record grows by these fields at most: room for them at once.
+    auto& members = damage.get_ref<ordered_json::object_t&>();
+    members.reserve(members.size() + kDecidedFields);
+    RoomRelay::SetField(damage, "Damage", decided.damage, keys);
+    RoomRelay::SetField(damage, "IsCriticalHit", decided.critical ? 1 : 0, keys);
+    RoomRelay::SetField(damage, "ShowHitValue", 1, keys);
+    RoomRelay::SetField(damage, "VampireValue", decided.vampire, keys);
+    RoomRelay::SetField(damage, "SAddTStatusIDList", decided.added, keys);
+    for (const char* list : kEmptyStatusLists)
+        RoomRelay::SetField(damage, list, ordered_json::array(), keys);
+    RoomRelay::SetField(damage, "PreHP", decided.hp, keys);
+    RoomRelay::SetField(damage, "SHP", decided.shell, keys);
 }
 
 bool RoomHpBook::Refill(const std::string& objectId) {

@@ -84,14 +84,25 @@ public:
 
 private:
     struct Fighter;
+    // The fields of a hit the book decided, as the first report got them.
+    struct Decided {
+        std::int64_t damage = 0;
+        bool critical = false;
+        int vampire = 0;
+        std::vector<std::string> added; // the target's statuses of the roll
+        std::int64_t hp = 0;            // the target's HP and shell after the hit
+        std::int64_t shell = 0;
+    };
     struct Hit {
         std::string source;
         std::string target;
         std::string key; // what else tells hits apart: skill and trigger
         std::string reporter;
         std::int64_t at = 0;
-        std::string outcome; // the fields of the hit as the first report made it (JSON text)
+        Decided outcome;
     };
+    // Writes what the book decided into a hit record.
+    static void WriteDecided(nlohmann::ordered_json& damage, const Decided& decided, const RoomKeyTable& keys);
     // Statuses past their end leave the fighter.
     void Expire(Fighter& fighter, std::int64_t nowMs);
     // Seconds since the book's first time.

@@ -18,7 +18,7 @@ RoomLink::~RoomLink() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool RoomLink::Read(std::vector<std::string>& payloads, std::int64_t now, std::size_t budget) {
+bool RoomLink::Read(Payloads& payloads, std::int64_t now, std::size_t budget) {
     std::uint8_t buffer[16384];
     std::size_t taken = 0;
     while (taken < budget) {
@@ -34,13 +34,12 @@ bool RoomLink::Read(std::vector<std::string>& payloads, std::int64_t now, std::s
             return false;
         }
         taken += static_cast<std::size_t>(size);
-        const auto result =
-            codec_->Feed(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(size)),
-                         [&](std::span<const std::uint8_t> payload) {
-                             payloads.emplace_back(reinterpret_cast<const char*>(payload.data()), payload.size());
-                             lastReceived_ = now;
-                             return true;
-                         });
+        const auto result = codec_->Feed(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(size)),
+                                         [&](std::span<const std::uint8_t> payload) {
+                                             payloads.Add(payload.data(), payload.size());
+                                             lastReceived_ = now;
+                                             return true;
+                                         });
         if (result != Net::FrameCodec::Result::Ok) {
             MarkClosing("bad frame: " + codec_->LastError());
             return false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Net {
@@ -38,9 +39,32 @@ public:
     int Fd() const { return fd_; }
     std::uint64_t Serial() const { return serial_; }
 
+    // The payloads of the frames a read took, side by side in one buffer that keeps its storage from read to read:
+    // a turn's frames cost no allocation each.
+    class Payloads {
+    public:
+        void Clear() {
+            bytes_.clear();
+            spans_.clear();
+        }
+        void Add(const void* data, std::size_t size) {
+            spans_.push_back({bytes_.size(), size});
+            bytes_.append(static_cast<const char*>(data), size);
+        }
+        std::size_t Count() const { return spans_.size(); }
+        // Valid until the next Add or Clear.
+        std::string_view operator[](std::size_t i) const {
+            return std::string_view(bytes_).substr(spans_[i].first, spans_[i].second);
+        }
+
+    private:
+        std::string bytes_;
+        std::vector<std::pair<std::size_t, std::size_t>> spans_; // offset and size of each payload
+    };
+
     // Reads what the socket holds (at most `budget` bytes) and appends the complete payloads. False when the link
     // must close: the peer closed, a socket error, or a bad frame (CloseReason says which).
-    bool Read(std::vector<std::string>& payloads, std::int64_t now, std::size_t budget = 256 * 1024);
+    bool Read(Payloads& payloads, std::int64_t now, std::size_t budget = 256 * 1024);
     // Queues one frame; false (and marked for closing) when the queue would pass its bound.
     bool Send(std::string_view payload);
     // Writes queued bytes until the socket would block; false on a socket error (the link is marked for closing).

@@ -4,55 +4,59 @@
 
 namespace room {
 
-void RoomShard::Receive(std::uint64_t serial, const std::string& payload, std::int64_t now) {
+using namespace std::string_view_literals;
+
+void RoomShard::Receive(LinkState& state, std::string_view payload, std::int64_t now) {
     bool tooDeep = false;
     ordered_json message = eng::reflect::JsonDepth::Parse(payload, &tooDeep);
     if (tooDeep || message.is_discarded() || !message.is_object()) {
-        Close(serial, tooDeep                  ? "a frame nested too deep"
-                      : message.is_discarded() ? "a frame that is no JSON"
-                                               : "a frame that is no object");
+        state.link->MarkClosing(tooDeep                  ? "a frame nested too deep"
+                                : message.is_discarded() ? "a frame that is no JSON"
+                                                         : "a frame that is no object");
         return;
     }
     ordered_json batch;
-    if (auto it = message.find("#sd"); it != message.end()) {
+    if (auto it = message.find("#sd"sv); it != message.end()) {
         batch = std::move(*it);
-        message.erase("#sd");
+        message.erase("#sd"sv);
     }
-    Handle(serial, std::move(message), now);
+    Handle(state, std::move(message), now);
     if (!batch.is_array()) return;
     for (auto& element : batch) {
-        if (!LinkOf(serial)) return;
+        if (state.link->Closing()) return;
         if (!element.is_object()) continue;
-        element.erase("#sd");
-        Handle(serial, std::move(element), now);
+        element.erase("#sd"sv);
+        Handle(state, std::move(element), now);
     }
 }
 
-void RoomShard::Handle(std::uint64_t serial, ordered_json message, std::int64_t now) {
-    LinkState* state = LinkOf(serial);
-    if (!state) return;
-    switch (state->link->Count(now, settings.floodMessagesPerSecond, settings.floodStrikes)) {
+void RoomShard::Handle(LinkState& state, ordered_json message, std::int64_t now) {
+    if (state.link->Closing()) return;
+    switch (state.link->Count(now, settings.floodMessagesPerSecond, settings.floodStrikes)) {
     case RoomLink::Rate::Pass:
         break;
     case RoomLink::Rate::Throttle:
         return;
     case RoomLink::Rate::Close:
-        state->link->MarkClosing("more than " + std::to_string(settings.floodMessagesPerSecond) +
-                                 " messages a second (a flood)");
+        state.link->MarkClosing("more than " + std::to_string(settings.floodMessagesPerSecond) +
+                                " messages a second (a flood)");
         return;
     }
-    Take(serial, std::move(message), now);
+    Take(state, std::move(message), now);
 }
 
 void RoomShard::Take(std::uint64_t serial, ordered_json message, std::int64_t now) {
-    LinkState* state = LinkOf(serial);
-    if (!state) return;
+    if (LinkState* state = LinkOf(serial)) Take(*state, std::move(message), now);
+}
+
+void RoomShard::Take(LinkState& state, ordered_json message, std::int64_t now) {
+    if (state.link->Closing()) return;
     // A message that makes a handler fail closes its sender's link only, logged; the loop goes on.
     try {
-        Dispatch(*state, message, now);
+        Dispatch(state, message, now);
     } catch (const std::exception& e) {
-        eng::log::Error("room: a message of {} failed: {}", eng::log::Outside(state->netId, 80), e.what());
-        Close(serial, std::string("a message the server could not take: ") + e.what());
+        eng::log::Error("room: a message of {} failed: {}", eng::log::Outside(state.netId, 80), e.what());
+        state.link->MarkClosing(std::string("a message the server could not take: ") + e.what());
     }
 }
 
@@ -84,6 +88,19 @@ const std::vector<RoomShard::MessageKind>& RoomShard::Kinds() {
     return kinds;
 }
 
+bool RoomShard::IsKindKey(std::string_view key) {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> distinct;
+        for (const MessageKind& kind : Kinds())
+            if (std::find(distinct.begin(), distinct.end(), kind.key) == distinct.end())
+                distinct.emplace_back(kind.key);
+        return distinct;
+    }();
+    // By length first: a command's members are one or two letters long.
+    return std::any_of(names.begin(), names.end(),
+                       [key](std::string_view name) { return name.size() == key.size() && name == key; });
+}
+
 RoomShard::Stage RoomShard::StageOf(const LinkState& state, Room*& room) {
     if (!state.final) return state.checking ? kChecking : kUnchecked;
     if (state.roomId.empty()) return kOutside;
@@ -110,12 +127,18 @@ void RoomShard::Dispatch(LinkState& state, ordered_json& message, std::int64_t n
     Incoming in{state, message, now};
     const Stage stage = StageOf(state, in.room);
     bool taken = false;
-    for (const MessageKind& kind : Kinds()) {
-        if (!(kind.stages & stage) || !message.contains(kind.key)) continue;
-        taken = true;
-        in.key = kind.key;
-        if ((this->*kind.handle)(in) == Next::Done) return;
-    }
+    // Most messages (a battle's commands) carry none of the kinds' keys: one look at each of their members
+    // tells, and the table is walked only for a message that does.
+    const bool named =
+        message.is_object() && std::ranges::any_of(message.get_ref<const ordered_json::object_t&>(),
+                                                   [](const auto& member) { return IsKindKey(member.first); });
+    if (named)
+        for (const MessageKind& kind : Kinds()) {
+            if (!(kind.stages & stage) || !message.contains(kind.key)) continue;
+            taken = true;
+            in.key = kind.key;
+            if ((this->*kind.handle)(in) == Next::Done) return;
+        }
     if (stage == kChecking) {
         if (state.queued.size() >= settings.pendingMessages)
             state.link->MarkClosing("too many messages before its member check ended");
@@ -130,7 +153,7 @@ void RoomShard::Dispatch(LinkState& state, ordered_json& message, std::int64_t n
 
 // The link's heartbeat; a component command that carries one goes on.
 RoomShard::Next RoomShard::HeartBeat(Incoming& in) {
-    return in.message.contains("CI") && in.message.contains("ID") ? Next::More : Next::Done;
+    return in.message.contains("CI"sv) && in.message.contains("ID"sv) ? Next::More : Next::Done;
 }
 
 RoomShard::Next RoomShard::Ping(Incoming& in) {

@@ -11,6 +11,8 @@
 namespace room {
 
 using nlohmann::ordered_json;
+// Keys as views: compared by length first, without a length count of the literal each time.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -37,7 +39,7 @@ RoomRelay::Verdict Drop(std::string reason) {
     return {RoomRelay::Kind::Dropped, false, std::move(reason)};
 }
 
-bool IsText(const ordered_json& message, const char* key) {
+bool IsText(const ordered_json& message, std::string_view key) {
     const auto it = message.find(key);
     return it != message.end() && it->is_string();
 }
@@ -68,9 +70,9 @@ bool ReadsAsInt(const ordered_json& value, long long& out) {
 
 RoomRelay::Verdict FilterSpawn(const std::string& sender, ordered_json& message, const RoomRelay::OwnerOf& ownerOf) {
     KeepOnly(message, {"SpawnID", "Index", "NID", "Serial"});
-    if (!IsText(message, "SpawnID") || !message.contains("Index") || !message.contains("NID"))
+    if (!IsText(message, "SpawnID"sv) || !message.contains("Index"sv) || !message.contains("NID"sv))
         return Drop("a spawn needs \"SpawnID\", \"Index\" and \"NID\"");
-    if (!IsText(message, "NID") || message["NID"].get_ref<const std::string&>() != sender)
+    if (!IsText(message, "NID"sv) || message["NID"].get_ref<const std::string&>() != sender)
         return Drop("a spawn's \"NID\" must be its sender");
     long long index = -1;
     if (!ReadsAsInt(message["Index"], index) || index != 0) return Drop("a spawn's \"Index\" must be 0");
@@ -80,13 +82,13 @@ RoomRelay::Verdict FilterSpawn(const std::string& sender, ordered_json& message,
         return Drop("a spawn's \"SpawnID\" must start with its sender's net id");
     if (const std::string* owner = ownerOf(id); owner && *owner != sender)
         return Drop("the object belongs to another member");
-    if (message.contains("Serial") && !message["Serial"].is_array()) return Drop("a spawn's \"Serial\" is no list");
+    if (message.contains("Serial"sv) && !message["Serial"].is_array()) return Drop("a spawn's \"Serial\" is no list");
     return {RoomRelay::Kind::Spawn, false, {}};
 }
 
 RoomRelay::Verdict FilterCommand(const std::string& sender, ordered_json& message, const RoomRelay::OwnerOf& ownerOf,
                                  const RoomKeyTable& keys) {
-    if (!IsText(message, "ID")) return Drop("a command's \"ID\" is no text");
+    if (!IsText(message, "ID"sv)) return Drop("a command's \"ID\" is no text");
     long long index = -1;
     if (!ReadsAsInt(message["CI"], index) || index < 0 || index >= Game::NetFighterComponents::Count)
         return Drop("a command's \"CI\" names no component");
@@ -96,7 +98,7 @@ RoomRelay::Verdict FilterCommand(const std::string& sender, ordered_json& messag
     bool carries = false;
     for (auto it = message.begin(); it != message.end();) {
         const std::string& key = it.key();
-        if (key == "CI" || key == "ID") {
+        if (key == "CI"sv || key == "ID"sv) {
             ++it;
             continue;
         }
@@ -104,7 +106,7 @@ RoomRelay::Verdict FilterCommand(const std::string& sender, ordered_json& messag
             if (!owns) return Drop("\"" + key + "\" for an object of another member");
             carries = true;
             ++it;
-        } else if (key == "Da") {
+        } else if (key == "Da"sv) {
             if (!it->is_object()) return Drop("\"Da\" is no record");
             const ordered_json* source = RoomRelay::Field(*it, "SourceNetID", keys);
             const std::string* sourceOwner =
@@ -113,7 +115,7 @@ RoomRelay::Verdict FilterCommand(const std::string& sender, ordered_json& messag
                 return Drop("\"Da\" from a member that owns neither its source nor its target");
             carries = true;
             ++it;
-        } else if (key == "Dead") {
+        } else if (key == "Dead"sv) {
             if (!it->is_string() || it->get_ref<const std::string&>() != sender)
                 return Drop("\"Dead\" must name its sender");
             carries = true;
@@ -125,12 +127,12 @@ RoomRelay::Verdict FilterCommand(const std::string& sender, ordered_json& messag
     if (!carries) return Drop("a command without anything a member may send");
     if (auto r1 = message.find("R1"); r1 != message.end() && !r1->is_object()) return Drop("\"R1\" is no record");
     // The status list of a cast is always empty from a client; a member must not put statuses on the others.
-    if (auto sk = message.find("Sk"); sk != message.end()) {
+    if (auto sk = message.find("Sk"sv); sk != message.end()) {
         if (!sk->is_object()) return Drop("\"Sk\" is no record");
         sk->erase("Buffs");
         if (const auto shortKey = keys.ShortOf("Buffs"); !shortKey.empty()) sk->erase(std::string(shortKey));
     }
-    const bool echo = message.contains("PSk") || message.contains("HPIt");
+    const bool echo = message.contains("PSk"sv) || message.contains("HPIt"sv);
     return {RoomRelay::Kind::Command, echo, {}};
 }
 
@@ -146,15 +148,27 @@ const std::vector<std::string_view>& RoomRelay::ServerOnlyKeys() {
 
 const ordered_json* RoomRelay::Field(const ordered_json& record, std::string_view field, const RoomKeyTable& keys) {
     if (!record.is_object()) return nullptr;
-    if (auto it = record.find(std::string(field)); it != record.end()) return &*it;
+    if (auto it = record.find(field); it != record.end()) return &*it;
     if (const auto shortKey = keys.ShortOf(field); !shortKey.empty())
-        if (auto it = record.find(std::string(shortKey)); it != record.end()) return &*it;
+        if (auto it = record.find(shortKey); it != record.end()) return &*it;
     return nullptr;
 }
 
 void RoomRelay::SetField(ordered_json& record, const char* field, ordered_json value, const RoomKeyTable& keys) {
-    if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
-    record[field] = std::move(value);
+    if (!record.is_object()) {
+        if (const auto shortKey = keys.ShortOf(field); !shortKey.empty()) record.erase(std::string(shortKey));
+        record[field] = std::move(value);
+        return;
+    }
+    // Found in place, without a key made for the look-up (and compared by length first): the hit path sets ten
+    // fields a hit.
+    const std::string_view name(field);
+    if (const auto shortKey = keys.ShortOf(name); !shortKey.empty())
+        if (const auto it = record.find(shortKey); it != record.end()) record.erase(it);
+    if (const auto it = record.find(name); it != record.end())
+        *it = std::move(value);
+    else
+        record.get_ref<ordered_json::object_t&>().emplace(name, std::move(value));
 }
 
 void RoomRelay::ReplaceField(ordered_json& record, const char* field, ordered_json value, const RoomKeyTable& keys) {
@@ -169,24 +183,24 @@ void RoomRelay::ReplaceField(ordered_json& record, const char* field, ordered_js
 RoomRelay::Verdict RoomRelay::Filter(const std::string& sender, ordered_json& message, const OwnerOf& ownerOf,
                                      const RoomKeyTable& keys) {
     if (!message.is_object()) return Drop("not an object");
-    message.erase("#sd");
-    if (message.contains("SpawnID")) return FilterSpawn(sender, message, ownerOf);
-    if (message.contains("DestoryID")) {
+    message.erase("#sd"sv);
+    if (message.contains("SpawnID"sv)) return FilterSpawn(sender, message, ownerOf);
+    if (message.contains("DestoryID"sv)) {
         KeepOnly(message, {"DestoryID"});
-        if (!IsText(message, "DestoryID")) return Drop("\"DestoryID\" is no text");
+        if (!IsText(message, "DestoryID"sv)) return Drop("\"DestoryID\" is no text");
         const std::string* owner = ownerOf(message["DestoryID"].get_ref<const std::string&>());
         if (!owner) return Drop("a destroy for an object the room does not hold");
         if (*owner != sender) return Drop("a destroy of another member's object");
         return {Kind::Destroy, false, {}};
     }
-    if (message.contains("NewID")) {
+    if (message.contains("NewID"sv)) {
         KeepOnly(message, {"NewID"});
-        if (!IsText(message, "NewID") || message["NewID"].get_ref<const std::string&>() != sender)
+        if (!IsText(message, "NewID"sv) || message["NewID"].get_ref<const std::string&>() != sender)
             return Drop("\"NewID\" must name its sender");
         return {Kind::NewId, false, {}};
     }
-    if (message.contains("CI") && message.contains("ID")) return FilterCommand(sender, message, ownerOf, keys);
-    if (message.contains("BMsg")) {
+    if (message.contains("CI"sv) && message.contains("ID"sv)) return FilterCommand(sender, message, ownerOf, keys);
+    if (message.contains("BMsg"sv)) {
         KeepOnly(message, {"BMsg"});
         long long index = -1;
         if (!ReadsAsInt(message["BMsg"], index)) return Drop("\"BMsg\" is no index");

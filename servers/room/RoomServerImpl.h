@@ -196,10 +196,11 @@ struct RoomShard final : RoomFightHost {
     std::mutex inboxMutex;
     std::vector<Handover> inbox;
     std::vector<std::uint64_t> moving; // links marked to move at the end of the step
-    // What a step read from each ready socket (kept from step to step for its buffers).
+    // What a step read from each ready socket (kept from step to step for its buffers), and the link's state: no
+    // link leaves the map before the step's end (CloseMarked, MoveMarked), so the state stays where it is.
     struct Reading {
-        std::uint64_t serial = 0;
-        std::vector<std::string> payloads;
+        LinkState* state = nullptr;
+        RoomLink::Payloads payloads;
     };
     std::vector<Reading> reads;
     std::uint64_t nextAccept = 0;
@@ -276,11 +277,14 @@ struct RoomShard final : RoomFightHost {
 
     // ---- receiving ----
 
-    void Receive(std::uint64_t serial, const std::string& payload, std::int64_t now);
+    // A frame of the link: its message, or each of a batch's. The link's state is one the step holds (a closing
+    // link takes no more).
+    void Receive(LinkState& state, std::string_view payload, std::int64_t now);
     // A message received: counted against the flood limit, then taken.
-    void Handle(std::uint64_t serial, ordered_json message, std::int64_t now);
+    void Handle(LinkState& state, ordered_json message, std::int64_t now);
     // A message taken without counting it: one held during the member check or the move, counted as it came.
     void Take(std::uint64_t serial, ordered_json message, std::int64_t now);
+    void Take(LinkState& state, ordered_json message, std::int64_t now);
 
     // ---- the message kinds ----
 
@@ -313,6 +317,8 @@ struct RoomShard final : RoomFightHost {
     };
 
     static const std::vector<MessageKind>& Kinds();
+    // Whether a member's key is the key of one of the kinds.
+    static bool IsKindKey(std::string_view key);
     Stage StageOf(const LinkState& state, Room*& room);
     void Dispatch(LinkState& state, ordered_json& message, std::int64_t now);
     Next HeartBeat(Incoming& in);
@@ -370,7 +376,8 @@ struct RoomShard final : RoomFightHost {
     void SendHp(const Room& room, const std::string& to, const std::string& id);
     void Hit(Room& room, const std::string& sender, const std::string& id, NetObject& object, ordered_json& message,
              std::int64_t now);
-    bool Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now);
+    bool Commanded(Room& room, const std::string& sender, ordered_json& message, std::int64_t now, NetObject*& moved);
+    static void KeepMove(NetObject& object, ordered_json& message);
     bool Described(NetObject& object, ordered_json& message) const;
     void Replay(Room& room, const std::string& member);
 

@@ -321,16 +321,16 @@ void RoomShard::Step(int waitMs) {
         if ((events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) == 0) continue;
         if (readCount == reads.size()) reads.emplace_back();
         Reading& read = reads[readCount++];
-        read.serial = serial;
-        read.payloads.clear();
+        read.state = &it->second;
+        read.payloads.Clear();
         link.Read(read.payloads, now);
     }
     if (inboxReady) TakeInbox(now);
-    for (std::size_t i = 0; i < readCount; ++i)
-        for (const std::string& payload : reads[i].payloads) {
-            if (!LinkOf(reads[i].serial)) break;
-            Receive(reads[i].serial, payload, now);
-        }
+    for (std::size_t i = 0; i < readCount; ++i) {
+        LinkState& state = *reads[i].state;
+        for (std::size_t p = 0; p < reads[i].payloads.Count() && !state.link->Closing(); ++p)
+            Receive(state, reads[i].payloads[p], now);
+    }
     TakeAnswers(now);
     if (now < lastTimerCheck) {
         // The clock went back: every reminder may be late.

@@ -145,6 +145,29 @@ TEST(RoomRelayKeys, NoServerOnlyKeyPassesAnyKindOfMessage) {
         }
 }
 
+// A field set in a record: replaced where the record holds it, else added last; its short key never stays beside
+// it. The record's text shows the order its members go out in.
+TEST(RoomRelayFields, SetFieldReplacesInPlaceOrAddsLastAndDropsTheShortKey) {
+    room::RoomKeyTable keys;
+    keys.Read("Damage,dg\n");
+    struct Case {
+        Json record;
+        const char* after;
+    };
+    const std::vector<Case> cases{
+        {Json{{"a", 1}}, R"({"a":1,"Damage":5})"},
+        {Json{{"Damage", 1}, {"a", 2}}, R"({"Damage":5,"a":2})"},
+        {Json{{"dg", 1}, {"a", 2}}, R"({"a":2,"Damage":5})"},
+        {Json{{"Damage", 1}, {"dg", 3}, {"a", 2}}, R"({"Damage":5,"a":2})"},
+        {Json{{"a", 2}, {"dg", 3}, {"Damage", 1}}, R"({"a":2,"Damage":5})"},
+    };
+    for (const Case& c : cases) {
+        Json record = c.record;
+        RoomRelay::SetField(record, "Damage", 5, keys);
+        EXPECT_EQ(record.dump(), c.after) << c.record.dump();
+    }
+}
+
 // The fighter data of a character as a client announces it.
 Json FighterData(const std::string& characterId) {
     return Game::JsonSerializer::SerializeToJson(*FighterDataOf(characterId));
@@ -346,6 +369,26 @@ TEST_F(RoomBattle, EveryHitIsTheServersOwnWhateverItsReportSaysAndADoubleReportC
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["Da"]["PreHP"], first["Da"]["PreHP"]);
     EXPECT_EQ(second["Da"]["Damage"], first["Da"]["Damage"]);
+}
+
+// The other end's report of a hit gets every field the server decided for the first, whatever it says itself.
+TEST_F(RoomBattle, ADoubleReportGetsEveryFieldTheFirstReportWasGiven) {
+    Fighters();
+    b->Send(Reported("100002_1", "100001_2", 1'000'000));
+    const Json first = a->WaitFor("Da");
+    ASSERT_TRUE(first.is_object());
+    Json again = Reported("100002_1", "100001_2", 3);
+    again["Da"]["IsCriticalHit"] = 1;
+    again["Da"]["SHP"] = 99;
+    again["Da"]["SAddSStatusIDList"] = {"ST_STUN"};
+    a->Send(again);
+    const Json second = b->WaitFor("Da");
+    ASSERT_TRUE(second.is_object());
+    for (const char* field : {"Damage", "IsCriticalHit", "ShowHitValue", "VampireValue", "SAddTStatusIDList",
+                              "SAddSStatusIDList", "TAddSStatusIDList", "TAddTStatusIDList", "PreHP", "SHP"}) {
+        ASSERT_TRUE(first["Da"].contains(field)) << field;
+        EXPECT_EQ(second["Da"][field], first["Da"][field]) << field;
+    }
 }
 
 TEST_F(RoomBattle, AHitTheServerCannotComputeIsDroppedAndItsReporterHearsTheHpItKeeps) {
