@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
                                                                              : CommandLine::Refused;
     if (!roomServer.empty()) server.SetRoomServerAddress(roomServer);
     // The chosen port on stdout, for scripts that start the server with --port 0.
+    // Caught before the address goes out: whoever reads it may ask the server to stop at once.
+    CommandLine::CatchStopSignals();
     std::printf("%s\n", server.Address().c_str());
     std::fflush(stdout);
     CommandLine::WaitForStopSignal();

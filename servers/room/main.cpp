@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
 
     room::RoomServer server(std::move(options));
     if (!server.Start()) return eng::CommandLine::Refused;
+    // Caught before the address goes out: whoever reads it may ask the server to stop at once.
+    eng::CommandLine::CatchStopSignals();
     std::printf("%s\n", server.Address().c_str());
     std::fflush(stdout);
     eng::CommandLine::WaitForStopSignal();

@@ -83,9 +83,13 @@ std::optional<int> CommandLine::Parse(CLI::App& app, int argc, const char* const
     return std::nullopt;
 }
 
-void CommandLine::WaitForStopSignal() {
+void CommandLine::CatchStopSignals() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+}
+
+void CommandLine::WaitForStopSignal() {
+    CatchStopSignals();
     while (!g_stopSignal)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }

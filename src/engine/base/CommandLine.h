@@ -45,7 +45,10 @@ public:
     // (printed on standard output), Usage after a usage error (the program, the error and a pointer to --help
     // on standard error).
     static std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv);
-    // For the server programs: returns once the process is interrupted or asked to quit (SIGINT, SIGTERM).
+    // For the server programs: catches SIGINT and SIGTERM from now on, so that a stop asked for before the wait
+    // (say, right after the program printed its address) still ends it through the wait.
+    static void CatchStopSignals();
+    // Returns once the process is interrupted or asked to quit (SIGINT, SIGTERM); catches them if not yet caught.
     static void WaitForStopSignal();
 };
 
