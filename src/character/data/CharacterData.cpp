@@ -1,6 +1,7 @@
 #include "character/data/CharacterData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <limits>
 #include <string_view>
@@ -535,6 +536,22 @@ constexpr std::uint64_t kDebuffBits = [] {
         bits |= std::uint64_t{1} << e.debuffNumber;
     return bits;
 }();
+constexpr std::uint64_t kBuffBits = [] {
+    std::uint64_t bits = 0;
+    for (const auto& e : kElements)
+        bits |= std::uint64_t{1} << e.buffNumber;
+    return bits;
+}();
+// Both sides number the elements consecutively in the order of kElements, so the set bits of a list, lowest first,
+// walk its elements in that order.
+constexpr bool ElementsNumberedInOrder() {
+    for (int i = 0; i < 6; ++i)
+        if (kElements[i].buffNumber != kElements[0].buffNumber + i ||
+            kElements[i].debuffNumber != kElements[0].debuffNumber + i)
+            return false;
+    return true;
+}
+static_assert(ElementsNumberedInOrder());
 
 std::string Upper(std::string text) {
     for (auto& c : text)
@@ -557,6 +574,30 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const Typ
         return 1.0f;
     }
     const auto& from = *source->Attr->AttributeStaticData();
+    if (log == nullptr) {
+        // The same steps over the list's element bits only (the rate asks for one or two elements a hit, of six).
+        if (source == this) {
+            // The last element listed gives the rate.
+            const std::uint64_t listed = types.bits & kBuffBits;
+            if (listed == 0) return has(1) ? 1.0f : 0.0f;
+            const int count = std::popcount(listed);
+            const float rate = from.*kElements[std::bit_width(listed) - 1 - kElements[0].buffNumber].master;
+            return average ? rate / static_cast<float>(count) : rate;
+        }
+        std::uint64_t listed = types.bits & kDebuffBits;
+        if (listed == 0) return 0.0f;
+        const auto& own = *Attr->AttributeStaticData();
+        const std::uint64_t resisted = Resistances().numbers;
+        const int count = std::popcount(listed);
+        float rate = 0;
+        for (; listed != 0; listed &= listed - 1) {
+            const int number = std::countr_zero(listed);
+            if (((resisted >> number) & 1) != 0) continue;
+            const ElementColumn& e = kElements[number - kElements[0].debuffNumber];
+            rate += std::max(from.*e.master - own.*e.resist, -1.0f);
+        }
+        return average ? rate / static_cast<float>(count) : rate;
+    }
     float rate = 0;
     int count = 0;
     if (source == this) {
