@@ -32,6 +32,7 @@
 #include "combat/data/StatusData.h"
 #include "combat/data/StatusStaticData.h"
 #include "content/PublicVariableStaticData.h"
+#include "content/RowKey.h"
 #include "core/CustomSetting.h"
 #include "core/DebugInfoSetting.h"
 #include "core/MathHelper.h"
@@ -165,14 +166,20 @@ template <class T> struct ShelvedAllocator {
 // The Sound of the effect component on the root of the effect template of that name under the effect folder (empty
 // for a missing template or none). Shut hit-effect gates ask this on most hits: the answer is kept, by the effect's
 // name, for as long as the loaded template is.
+struct KnownSound {
+    std::weak_ptr<const eng::Template> source;
+    std::string sound;
+};
+std::unordered_map<std::string, KnownSound>& TemplateSounds() {
+    static std::unordered_map<std::string, KnownSound> known;
+    return known;
+}
+
 const std::string& TemplateSound(const std::string& effectName) {
     static const std::string none;
     if (effectName.empty()) return none;
-    struct Known {
-        std::weak_ptr<const eng::Template> source;
-        std::string sound;
-    };
-    static std::unordered_map<std::string, Known> known;
+    using Known = KnownSound;
+    auto& known = TemplateSounds();
     if (const auto found = known.find(effectName); found != known.end() && !found->second.source.expired())
         return found->second.sound;
     const auto source = UiAssetLoader::LoadTemplate(EffectControl::EffectFolder + effectName);
@@ -187,6 +194,14 @@ const std::string& TemplateSound(const std::string& effectName) {
     Known& entry = known[effectName];
     entry = Known{source, std::move(sound)};
     return entry.sound;
+}
+
+// The effect template of that name is loaded and known to have no sound: TemplateSound would answer empty without
+// loading anything.
+bool KnownSilent(const std::string& effectName) {
+    if (effectName.empty()) return true;
+    const auto found = TemplateSounds().find(effectName);
+    return found != TemplateSounds().end() && !found->second.source.expired() && found->second.sound.empty();
 }
 
 // One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
@@ -239,7 +254,8 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
     hit.Missile = missile;
     hit.Proxy = proxy;
     if (const auto& row = missile->SkillTriggerStaticData) {
-        hit.SkillID = row->SKILL_ID;
+        // The slot often held a hit of the same skill: its text is kept then.
+        if (!SameRowKey(hit.SkillID, row->SKILL_ID)) hit.SkillID = row->SKILL_ID;
         hit.TriggerIndex = row->INDEX;
     } else {
         hit.SkillID.clear();
@@ -305,7 +321,8 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
     if (proxy) record->ProxyID = proxy->gameObject().name();
 
     const auto& trigger = missile.SkillTriggerStaticData;
-    skill = record->SkillRow();
+    // The record took its skill id from this trigger, which keeps the skill's row.
+    skill = trigger ? trigger->SkillRow() : record->SkillRow();
     Game::CharacterControl* source = missile.m_SourceCharacter.Get();
     std::span<const std::string> types;
     TypeNumbers numbers;
@@ -332,7 +349,6 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
         record->ShowHitValue = false;
     } else if (source && source->CharacterData) {
         FightCalculatorExtraInfo extra;
-        extra.DamageInfo = record;
         if (auto* part = dynamic_cast<CharacterControlProxy*>(proxy)) {
             extra.ExtraCriticalRate = part->ExtraCriticalRate;
             extra.ExtraDamageRate = part->DamageRate();
@@ -343,7 +359,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
         const bool logSteps =
             eng::device::Services::Get().device().IsEditor() && DebugInfoSetting::Instance().ShowDamageCalculate;
         if (logSteps) extra.Logs = &lines;
-        FightCalculator::CalculatMissileDamageInfo(*self->CharacterData, *source->CharacterData, *trigger, extra);
+        FightCalculator::WriteMissileDamage(*self->CharacterData, *source->CharacterData, *trigger, extra, *record);
         if (logSteps) {
             eng::log::Debug("============================ 詳細戰鬥公式 =============================");
             eng::log::Debug("========{}攻擊{}==========", source->CharacterName(), self->CharacterName());
@@ -439,15 +455,20 @@ void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {
     Game::CharacterControl* self = CharacterControl.Get();
     MissileControl* missile = record.SourceMissile();
     if (!self || record.IsMiss || !missile || missile->ExplosionEffectPrefab.empty()) return;
-    CustomSetting settings;
-    if (!settings.CanShowEffect(self) || !settings.CanShowEffect(missile->m_SourceCharacter.Get())) return;
     // The missile names its effects; their templates are under the effect folder.
     const std::string& effectName = record.IsCriticalHit && !missile->CriticalExplosionEffectPrefab.empty()
                                         ? missile->CriticalExplosionEffectPrefab
                                         : missile->ExplosionEffectPrefab;
     // One template shows on one fighter at most every ExplosionEffectInterval seconds, and one missile makes at
-    // most MaxEffectCountPerMissile effects; past the gate only the effect's sound plays.
-    if (!CheckHitEffect(missile->ExplosionEffectPrefab) || missile->NowEffectCount >= MaxEffectCountPerMissile) {
+    // most MaxEffectCountPerMissile effects; past the gate only the effect's sound plays, and only where effects
+    // show. The gate is asked first (most hits find it shut): a shut gate whose effect is known to have no sound
+    // does nothing whatever the settings say, so they are not asked.
+    const bool shut =
+        missile->NowEffectCount >= MaxEffectCountPerMissile || !CheckHitEffect(missile->ExplosionEffectPrefab);
+    if (shut && KnownSilent(effectName)) return;
+    CustomSetting settings;
+    if (!settings.CanShowEffect(self) || !settings.CanShowEffect(missile->m_SourceCharacter.Get())) return;
+    if (shut) {
         const std::string& sound = TemplateSound(effectName);
         if (!sound.empty()) SoundControl::PlaySound(sound, &gameObject());
         return;

@@ -365,11 +365,13 @@ eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
 #if defined(__SSE2__)
     // The three coordinates of a push fade in one register, each by the same operations in the same order as
     // Fade's (0 - a, times the clamped rate, plus a), and join the sum coordinate by coordinate in list order: the
-    // results are those of the scalar form, bit for bit. The time left, loaded beside them, is stored back as it was.
+    // results are those of the scalar form, bit for bit. The time left, loaded beside them and faded with them, is
+    // written back as it was after the register is stored.
     static_assert(std::is_standard_layout_v<HitForceState> && offsetof(HitForceState, HitForce) == 0 &&
                   offsetof(HitForceState, NowTime) == 3 * sizeof(float));
-    const __m128 coordinates = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
     const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set_ss(1.0f);
+    const __m128 frameFade = _mm_set_ss(fade);
     __m128 total = zero;
     for (auto& force : HitForceDataList) {
         if (force.IsAttract) {
@@ -377,12 +379,16 @@ eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
             total = _mm_add_ps(total, _mm_set_ps(0, pull.z, pull.y, pull.x));
             continue;
         }
-        const float rate = fade * force.RepulseTimeRate;
-        const float t = rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate);
+        // rate < 0 ? 0 : (rate > 1 ? 1 : rate), without branches: minss and maxss give their second operand for a
+        // rate that is not a number, as the comparisons do.
+        const __m128 rate = _mm_mul_ss(frameFade, _mm_load_ss(&force.RepulseTimeRate));
+        const __m128 t = _mm_max_ss(zero, _mm_min_ss(one, rate));
         auto* lanes = reinterpret_cast<float*>(&force);
+        const float timeLeft = force.NowTime;
         const __m128 was = _mm_loadu_ps(lanes);
-        const __m128 faded = _mm_add_ps(was, _mm_mul_ps(_mm_sub_ps(zero, was), _mm_set1_ps(t)));
-        _mm_storeu_ps(lanes, _mm_or_ps(_mm_and_ps(coordinates, faded), _mm_andnot_ps(coordinates, was)));
+        const __m128 faded = _mm_add_ps(was, _mm_mul_ps(_mm_sub_ps(zero, was), _mm_shuffle_ps(t, t, 0)));
+        _mm_storeu_ps(lanes, faded);
+        force.NowTime = timeLeft;
         total = _mm_add_ps(total, faded);
     }
     alignas(16) float out[4];

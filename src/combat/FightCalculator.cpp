@@ -29,10 +29,15 @@ namespace {
 
 using PV = PublicVariableStaticData;
 
-template <class... Args> void Log(std::vector<std::string>* logs, std::string_view format, Args&&... args) {
-    if (logs != nullptr) {
-        logs->push_back(TextFormat::TryFormatWith(format, std::forward<Args>(args)...).value_or(std::string(format)));
-    }
+template <class... Args>
+[[gnu::noinline]] void LogLine(std::vector<std::string>& logs, std::string_view format, const Args&... args) {
+    logs.push_back(TextFormat::TryFormatWith(format, args...).value_or(std::string(format)));
+}
+
+// A step's line when the steps are logged; without a log (every hit but the editor's) nothing is passed on.
+template <class... Args>
+[[gnu::always_inline]] inline void Log(std::vector<std::string>* logs, std::string_view format, const Args&... args) {
+    if (logs != nullptr) LogLine(*logs, format, args...);
 }
 
 // The cap value: MaxDamageRate x MAX_HP in 64 bits, saturated.
@@ -53,7 +58,13 @@ std::shared_ptr<DamageInfo> FightCalculator::CalculatMissileDamageInfo(Character
     if (!extra.DamageInfo) {
         extra.DamageInfo = std::make_shared<DamageInfo>();
     }
-    DamageInfo& hit = *extra.DamageInfo;
+    WriteMissileDamage(target, source, trigger, extra, *extra.DamageInfo);
+    return extra.DamageInfo;
+}
+
+void FightCalculator::WriteMissileDamage(CharacterData& target, CharacterData& source,
+                                         const SkillTriggerStaticData& trigger, const FightCalculatorExtraInfo& extra,
+                                         DamageInfo& hit) {
     std::vector<std::string>* logs = extra.Logs;
     const SkillStaticData* skill = trigger.KeptSkillRow();
     const AttributeData& from = *source.Attr;
@@ -108,13 +119,16 @@ std::shared_ptr<DamageInfo> FightCalculator::CalculatMissileDamageInfo(Character
     {
         const float before = damage;
         damage = damage * (1.0f - reduce) - PV::ConstantReduce() * static_cast<float>(defense);
-        Log(logs,
-            "減傷率{0} = DamageReduce{1} + ( DEFENSE{2} / (DEFENSE{3} + Level{4} * LEVEL_POWER{5} + "
-            "CONSTANT_DEFENSE{6}))",
-            reduce, to.AttributeStaticData()->DamageReduce, defense, defense, target.NowLevel(), PV::LEVEL_POWER(),
-            PV::CONSTANT_DEFENSE());
-        Log(logs, "{0} = ({1} * (1 - 減傷率{2})) - (CharacterDefense{3} * ConstantReduce{4})", damage, before, reduce,
-            defense, PV::ConstantReduce());
+        // The constants are read for the lines only when there are lines.
+        if (logs != nullptr) {
+            Log(logs,
+                "減傷率{0} = DamageReduce{1} + ( DEFENSE{2} / (DEFENSE{3} + Level{4} * LEVEL_POWER{5} + "
+                "CONSTANT_DEFENSE{6}))",
+                reduce, to.AttributeStaticData()->DamageReduce, defense, defense, target.NowLevel(), PV::LEVEL_POWER(),
+                PV::CONSTANT_DEFENSE());
+            Log(logs, "{0} = ({1} * (1 - 減傷率{2})) - (CharacterDefense{3} * ConstantReduce{4})", damage, before,
+                reduce, defense, PV::ConstantReduce());
+        }
     }
 
     // 6. Element rate of the skill, never averaged.
@@ -161,7 +175,6 @@ std::shared_ptr<DamageInfo> FightCalculator::CalculatMissileDamageInfo(Character
     // 12. Life steal.
     const int steal = FloatMath::FloorToInt(from.VAMPIRE() * static_cast<float>(hit.Damage));
     hit.VampireValue = FloatMath::Saturate<int>(static_cast<double>(steal) + from.VAMPIRE_Value());
-    return extra.DamageInfo;
 }
 
 int FightCalculator::CalculatStatusDamage(const CharacterData& target, const CharacterData* source,

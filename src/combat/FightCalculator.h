@@ -40,6 +40,10 @@ public:
     static std::shared_ptr<Game::DamageInfo> CalculatMissileDamageInfo(CharacterData& target, CharacterData& source,
                                                                        const SkillTriggerStaticData& trigger,
                                                                        FightCalculatorExtraInfo& extra);
+    // The same written into the record given (the extra info's record is not used): the damage reception works
+    // out every missile hit into the record it has made.
+    static void WriteMissileDamage(CharacterData& target, CharacterData& source, const SkillTriggerStaticData& trigger,
+                                   const FightCalculatorExtraInfo& extra, Game::DamageInfo& hit);
     // One tick of a damaging status: 1 on a target immune to its type.
     static int CalculatStatusDamage(const CharacterData& target, const CharacterData* source, const StatusData& status);
     // Whether the status takes hold; when it does, sets its DamageRate and EndTime (a duration in seconds).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,40 @@ TEST_F(ElementRateTest, AResistedElementCountsInTheDivisorButAddsNothing) {
     // fire resisted; wind max(0.2 - 0, -1) = 0.2; two elements.
     EXPECT_FLOAT_EQ(target->GetElementDamageRate(source.get(), std::vector<std::string>{"11", "14"}, true, &log), 0.1f);
     EXPECT_EQ(log, std::vector<std::string>{"免疫屬性 Fire_Debuff"});
+}
+
+// The rate asked without a log takes a shorter way: every list of elements (of either side, with the physical
+// and unknown numbers beside them), summed and averaged, resisted or not, gives the logged rate to the bit.
+TEST_F(ElementRateTest, EveryElementListGivesTheSameRateWithAndWithoutALog) {
+    AttributeStaticData tgt;
+    tgt.RESIST_LIGHT = 0.05f;
+    tgt.RESIST_DARK = -0.4f;
+    tgt.RESIST_FIRE = 0.25f;
+    tgt.RESIST_WATER = 1.8f;
+    tgt.RESIST_THUNDER = 0.7f;
+    tgt.RESIST_WIND = 0.125f;
+    auto resisting = Fighter(tgt);
+    auto ward = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData("FIREWARD"));
+    resisting->AddStatus(ward, nullptr);
+    for (const auto* asked : {source.get(), target.get(), resisting.get()}) {
+        for (int elements = 0; elements < 64; ++elements) {
+            for (const char* extra : {"", "1", "8", "99"}) {
+                std::vector<std::string> types;
+                if (*extra != 0) types.emplace_back(extra);
+                const int first = asked == source.get() ? 2 : 9;
+                for (int i = 0; i < 6; ++i)
+                    if ((elements >> i) & 1) types.push_back(std::to_string(first + i));
+                for (const bool average : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "list " << testing::PrintToString(types) << ", average "
+                                                    << average << ", asked " << (asked == source.get()));
+                    std::vector<std::string> log;
+                    const float logged = asked->GetElementDamageRate(source.get(), types, average, &log);
+                    const float plain = asked->GetElementDamageRate(source.get(), types, average);
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(plain), std::bit_cast<std::uint32_t>(logged));
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ElementRateTest, ASkillOverwrittenByTheCharacterUsesTheCharactersElementAndNeverAverages) {

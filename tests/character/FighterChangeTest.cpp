@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "character/data/BattleBuff.h"
 #include "combat/DamageInfo.h"
 #include "combat/FightCalculator.h"
 #include "combat/data/SkillData.h"
@@ -43,7 +44,8 @@ protected:
         Game::SkillStaticData::InitStaticData("ID,LevelGroup,TYPE\nSK,LG,11\nOTHER,LG,11\n", true);
         Game::SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,1\nLG,5,1.5\nLG,10,2\n", true);
         Game::StatusStaticData::InitStaticData(
-            "ID,STACK_TYPE,RESISTANCE_TYPE,ATTRIBUTE_ID\nFIREPROOF,PROOF,11,\nPLAIN,PLAIN,,\nGUARD,GUARD,,A_GUARD\n",
+            "ID,STACK_TYPE,RESISTANCE_TYPE,ATTRIBUTE_ID\nFIREPROOF,PROOF,11,\nPLAIN,PLAIN,,\nGUARD,GUARD,,A_GUARD\n"
+            "GUARDLESS,GUARD,,\n",
             true);
         trigger_.SKILL_ID = "SK";
         trigger_.DMG_RATE = 1;
@@ -231,5 +233,107 @@ INSTANTIATE_TEST_SUITE_P(
                        Game::PublicVariableStaticData::InitStaticData(constants, true);
                    }}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
+
+// A status that adds no attribute takes hold or ends without the attribute set being rebuilt, while nothing the
+// rebuild reads has changed since the last one. Each case changes one of those things without a rebuild (or holds
+// a status that adds attributes in the slot): the plain status taken, or ended, after it must leave the set a
+// rebuild makes.
+struct PlainStatusCase {
+    const char* name;
+    std::function<void(CharacterData& fighter)> before;
+    std::function<void(CharacterData& fighter)> change;
+    // The status taken after the change; none: the plain status, held from the start, ends.
+    const char* taken = "PLAIN";
+};
+
+void PrintTo(const PlainStatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// What the set gives that the cases change.
+std::vector<double> SetValues(const CharacterData& fighter) {
+    const Game::AttributeData& set = *fighter.Attr;
+    return {static_cast<double>(set.MAX_HP()), static_cast<double>(set.ATTACK()), static_cast<double>(set.DEFENSE()),
+            set.CRT_RATE(), set.CRT_DMG_Rate()};
+}
+
+// The fighter's own set (no character row) made of the source's attribute row.
+void OwnSet(CharacterData& fighter) {
+    fighter.StaticID.clear();
+    fighter.RAttr = std::make_shared<Game::AttributeData>();
+    fighter.RAttr->CalculateAttr(Game::AttributeStaticData::GetStaticData("A_SOURCE"), 1.0f);
+    fighter.ResetAttribute();
+}
+
+class ChangeBeforeAPlainStatus : public FighterChangeTest, public ::testing::WithParamInterface<PlainStatusCase> {};
+
+TEST_P(ChangeBeforeAPlainStatus, LeavesTheSetARebuildMakes) {
+    const PlainStatusCase& c = GetParam();
+    auto fighter = Make("TARGET");
+    if (c.before) c.before(*fighter);
+    if (c.taken == nullptr) Hold(*fighter, "PLAIN");
+    if (c.change) c.change(*fighter);
+    const std::vector<double> changed = SetValues(*fighter);
+    if (c.taken != nullptr) {
+        Hold(*fighter, c.taken);
+    } else {
+        const auto held = fighter->StatusMap.at("PLAIN");
+        fighter->RemoveStatus(held, nullptr);
+    }
+    const std::vector<double> after = SetValues(*fighter);
+    fighter->ResetAttribute();
+    const std::vector<double> rebuilt = SetValues(*fighter);
+    EXPECT_EQ(after, rebuilt);
+    EXPECT_NE(changed, rebuilt) << "the set is not yet what a rebuild makes before the status changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChangeBeforeAPlainStatus,
+    ::testing::Values(
+        PlainStatusCase{"SetWritten", nullptr,
+                        [](CharacterData& fighter) {
+                            fighter.Attr->Edit([](Game::AttributeStaticData& row) { row.ATTACK = 1500; });
+                        }},
+        PlainStatusCase{"SetWrittenThenThePlainStatusEnds", nullptr,
+                        [](CharacterData& fighter) {
+                            fighter.Attr->Edit([](Game::AttributeStaticData& row) { row.CRT_DMG_Rate = 3; });
+                        },
+                        nullptr},
+        PlainStatusCase{"CharacterChanged", nullptr, [](CharacterData& fighter) { fighter.StaticID = "SOURCE"; }},
+        PlainStatusCase{"OwnRowWritten", OwnSet,
+                        [](CharacterData& fighter) {
+                            fighter.RAttr->Edit([](Game::AttributeStaticData& row) { row.DEFENSE = 321; });
+                        }},
+        PlainStatusCase{"OwnSetReplaced", OwnSet,
+                        [](CharacterData& fighter) {
+                            fighter.RAttr = std::make_shared<Game::AttributeData>();
+                            fighter.RAttr->CalculateAttr(Game::AttributeStaticData::GetStaticData("A_GUARD"), 1.0f);
+                        },
+                        nullptr},
+        PlainStatusCase{"BattleBuffGiven", nullptr,
+                        [](CharacterData& fighter) {
+                            fighter.BattleBuff = std::make_shared<Game::BattleBuff>();
+                            fighter.BattleBuff->CRT = 0.5;
+                        }},
+        PlainStatusCase{"BattleBuffRaisedInPlace",
+                        [](CharacterData& fighter) {
+                            fighter.BattleBuff = std::make_shared<Game::BattleBuff>();
+                            fighter.BattleBuff->UseATKItem = true;
+                            fighter.ResetAttribute();
+                        },
+                        [](CharacterData& fighter) { fighter.BattleBuff->DEF = 2; }, nullptr},
+        PlainStatusCase{"FixedMaximumWritten", nullptr, [](CharacterData& fighter) { fighter.DynamicMaxHP = 4321; }},
+        // The statuses of another fighter copied in, one of them adding defence.
+        PlainStatusCase{"StatusesOfAnotherCopiedIn", nullptr,
+                        [](CharacterData& fighter) {
+                            auto other = std::make_shared<CharacterData>();
+                            Hold(*other, "GUARD");
+                            fighter.StatusMap = other->StatusMap;
+                        }},
+        // The plain status of the guarding one's stack type replaces it, and the guard's defence goes.
+        PlainStatusCase{"AStatusAddingDefenceReplaced", [](CharacterData& fighter) { Hold(fighter, "GUARD"); }, nullptr,
+                        "GUARDLESS"},
+        PlainStatusCase{"AStatusAddingDefenceTaken", nullptr, nullptr, "GUARD"}),
+    [](const ::testing::TestParamInfo<PlainStatusCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "combat/data/SkillTriggerStaticData.h"
 #include "core/CustomSetting.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "presentation/EffectControl.h"
+#include "presentation/SoundControl.h"
 
 namespace {
 
@@ -115,6 +117,34 @@ TEST_F(HitEffectTest, MissesAndSwitchedOffEffectsMakeNone) {
     target->CharacterDamageControl->OnMissileHit(Missile(), nullptr);
     EXPECT_TRUE(Effects(HitFxBang).empty());
     EXPECT_TRUE(Effects(HitFxOwn).empty());
+}
+
+// Past a shut gate only the effect's sound plays, and only while effects show: the switch decides on every hit,
+// also once the effect's sound is known.
+TEST_F(HitEffectTest, AShutGatePlaysTheEffectsSoundOnlyWhileEffectsShow) {
+    eng::Resources::AddDocument("Effect/FX_Loud", R"({"name": "FX_Loud", "components": [{"type": "EffectControl",
+                                    "fields": {"LiveTime": 10, "Sound": "boom"}}]})");
+    eng::Engine::Current().System<eng::AudioSystem>().CreateClip("boom", 5);
+    Game::SoundControl* sound = Game::SoundControl::Instance();
+    ASSERT_TRUE(StepUntil([&] { return sound->Ready; }, 120));
+    CharacterControl* target = Target("Target");
+    target->CharacterDamageControl->OnMissileHit(Missile("Effect/FX_Loud"), nullptr);
+    ASSERT_EQ(Effects("Effect/FX_Loud").size(), 1u) << "the first hit opens the gate; it is shut for 0.55 s after";
+    Step(2); // past the clip's replay guard
+    const std::size_t free = sound->AudioSourceList.size();
+    struct Case {
+        bool effectsShown;
+        std::size_t soundsPlayed; // since the first hit
+    };
+    const Case cases[] = {{false, 0}, {true, 1}, {false, 1}, {true, 2}, {true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shown " << c.effectsShown << ", sounds " << c.soundsPlayed);
+        Game::CustomSetting().SetIsShowEffect(c.effectsShown);
+        target->CharacterDamageControl->OnMissileHit(Missile("Effect/FX_Loud"), nullptr); // a fresh missile each time
+        Step(2); // a clip asked for again within its replay guard does not start again
+        EXPECT_EQ(free - sound->AudioSourceList.size(), c.soundsPlayed);
+        EXPECT_EQ(Effects("Effect/FX_Loud").size(), 1u);
+    }
 }
 
 TEST_F(HitEffectTest, AnEndedEffectGoesBackToItsMissileOrFighterAndIsReused) {

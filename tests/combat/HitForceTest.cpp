@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -162,6 +163,8 @@ TEST_F(HitForceTest, TheSumOfAFightersPushesIsBitForBitThatOfEachPushFadedAlone)
         {"plain pushes", {{{4, 1, 0}, 0.2f, 0.5f}, {{-3.25f, 0, 7.5f}, 4, 0.25f}, {{0.1f, 0.2f, 0.3f}, 1.7f, 1}}},
         {"a fade past the end stops at zero", {{{5, -2, 3}, 25, 0.1f}, {{1e30f, -1e30f, 3e-39f}, 1e4f, 0.3f}}},
         {"a negative rate fades nothing", {{{2, 3, -4}, -5, 0.2f}}},
+        {"a rate of minus zero or not a number",
+         {{{1, -2, 3}, -0.0f, 0.2f}, {{-0.0f, 0, 2}, -0.0f, 0.3f}, {{1, -2, 3}, std::nanf(""), 0.2f}}},
         {"signed zeros and the smallest floats", {{{-0.0f, 0.0f, -tiny}, 0.5f, 0.4f}, {{tiny, -0.0f, 0}, 3, 0.1f}}},
         {"many pushes, the sum in list order",
          {{{1e8f, 1, 0}, 0.3f, 1}, {{1, 1e-8f, 0}, 0.3f, 1}, {{-1e8f, 0, 1}, 0.3f, 1}, {{0.7f, 3, 2}, 0.9f, 1}}},

@@ -152,6 +152,29 @@ void AttributeData::CalculateAttr(const Game::AttributeStaticData* src, float ra
     Wrote();
 }
 
+bool AttributeData::AddsNothing(const Game::AttributeStaticData* src) {
+    // The fields CalculateAttr reads, in its order. A zero (of either sign) adds nothing to a sum that started
+    // from +0 (the cleared row's), and an empty text is not joined.
+    if (src == nullptr) return true;
+    const auto& s = *src;
+    const float floats[] = {s.Strength,       s.Agility,         s.Stamina,         s.HP_RATE,        s.ATK_RATE,
+                            s.DEF_RATE,       s.SPD_RATE,        s.SPEED,           s.Walk_Speed,     s.ATK_SPEED,
+                            s.CRT_RATE,       s.CRT_DMG_Rate,    s.CRT_Resist_Rate, s.MASTER_LIGHT,   s.MASTER_DARK,
+                            s.MASTER_FIRE,    s.MASTER_WATER,    s.MASTER_WIND,     s.MASTER_THUNDER, s.MASTER_PHYSICAL,
+                            s.RESIST_LIGHT,   s.RESIST_DARK,     s.RESIST_FIRE,     s.RESIST_WATER,   s.RESIST_WIND,
+                            s.RESIST_THUNDER, s.RESIST_PHYSICAL, s.VAMPIRE,         s.CDTIME_CHANGE,  s.Scale,
+                            s.Friction,       s.DamageReduce,    s.C1_PlusRate,     s.C2_PlusRate,    s.C3_PlusRate,
+                            s.C4_PlusRate,    s.C5_PlusRate,     s.PowerValueRate};
+    for (const float value : floats)
+        if (value != 0) return false;
+    const int ints[] = {s.HP_RECOVER, s.ATTACK,      s.DEFENSE, s.CRT_Value,     s.CRT_DMG_Value, s.CRT_Resist_Value,
+                        s.IRT_VALUE,  s.HitFlyValue, s.WEIGHT,  s.VAMPIRE_Value, s.CDTIME_Value};
+    for (const int value : ints)
+        if (value != 0) return false;
+    return s.MAX_HP == 0 && s.SKILLUP.empty() && s.BONUS_SKILL.empty() && s.ImmunityStatusAnimationLimitType.empty() &&
+           s.ImmunityMap().empty();
+}
+
 void AttributeData::WorkOut() const {
     Derived& d = derived_;
     const auto& a = *row_;

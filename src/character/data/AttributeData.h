@@ -30,6 +30,9 @@ public:
     void Clear();
     // Adds the row scaled by the rate; nothing happens for no row.
     void CalculateAttr(const Game::AttributeStaticData* row, float rate);
+    // Adding the row at any rate leaves every field of a set's row as it was (no row, or every field CalculateAttr
+    // reads zero or empty): only the version would count the write.
+    static bool AddsNothing(const Game::AttributeStaticData* row);
     void CalculateAttr(const std::shared_ptr<Game::AttributeStaticData>& row, float rate) {
         CalculateAttr(row.get(), rate);
     }

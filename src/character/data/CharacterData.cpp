@@ -1,6 +1,7 @@
 #include "character/data/CharacterData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <limits>
 #include <string_view>
@@ -404,6 +405,35 @@ void CharacterData::ResetAttribute() {
     if (DynamicMaxHP >= 1 && useRow) {
         Attr->SetMaxHP(DynamicMaxHP);
     }
+    // Team bonuses and a pet are read through records of their own: a set that holds any is rebuilt every time.
+    AttributeBuild& build = attributeBuild_;
+    build.known = TeamAttributeList.empty() && !(EquipingPet && EquipingPet->PetData);
+    build.set = Attr.get();
+    build.setVersion = Attr->Version();
+    build.tables = StaticTableGeneration();
+    build.statuses = StatusMap.Version();
+    build.row = row;
+    build.base = RAttr.get();
+    build.baseVersion = RAttr ? RAttr->Version() : 0;
+    build.buff = BattleBuff.get();
+    build.buffCrt = BattleBuff ? BattleBuff->CRT : 0;
+    build.buffDef = BattleBuff ? BattleBuff->DEF : 0;
+    build.buffSta = BattleBuff && BattleBuff->UseSTAItem;
+    build.buffAtk = BattleBuff && BattleBuff->UseATKItem;
+    build.dynamicMaxHP = DynamicMaxHP;
+}
+
+bool CharacterData::AttributeBuildHolds(std::uint64_t statusesBefore) const {
+    const AttributeBuild& build = attributeBuild_;
+    if (!build.known || build.set != Attr.get() || build.setVersion != Attr->Version() ||
+        build.statuses != statusesBefore || build.tables != StaticTableGeneration() ||
+        build.dynamicMaxHP != DynamicMaxHP || build.base != RAttr.get() ||
+        (RAttr && build.baseVersion != RAttr->Version()) || build.buff != BattleBuff.get())
+        return false;
+    if (BattleBuff && (build.buffCrt != BattleBuff->CRT || build.buffDef != BattleBuff->DEF ||
+                       build.buffSta != BattleBuff->UseSTAItem || build.buffAtk != BattleBuff->UseATKItem))
+        return false;
+    return TeamAttributeList.empty() && !(EquipingPet && EquipingPet->PetData) && build.row == CharacterRow();
 }
 
 float CharacterData::GetSkillRate(const SkillStaticData* skill, int& level) const {
@@ -535,6 +565,22 @@ constexpr std::uint64_t kDebuffBits = [] {
         bits |= std::uint64_t{1} << e.debuffNumber;
     return bits;
 }();
+constexpr std::uint64_t kBuffBits = [] {
+    std::uint64_t bits = 0;
+    for (const auto& e : kElements)
+        bits |= std::uint64_t{1} << e.buffNumber;
+    return bits;
+}();
+// Both sides number the elements consecutively in the order of kElements, so the set bits of a list, lowest first,
+// walk its elements in that order.
+constexpr bool ElementsNumberedInOrder() {
+    for (int i = 0; i < 6; ++i)
+        if (kElements[i].buffNumber != kElements[0].buffNumber + i ||
+            kElements[i].debuffNumber != kElements[0].debuffNumber + i)
+            return false;
+    return true;
+}
+static_assert(ElementsNumberedInOrder());
 
 std::string Upper(std::string text) {
     for (auto& c : text)
@@ -557,6 +603,30 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const Typ
         return 1.0f;
     }
     const auto& from = *source->Attr->AttributeStaticData();
+    if (log == nullptr) {
+        // The same steps over the list's element bits only (the rate asks for one or two elements a hit, of six).
+        if (source == this) {
+            // The last element listed gives the rate.
+            const std::uint64_t listed = types.bits & kBuffBits;
+            if (listed == 0) return has(1) ? 1.0f : 0.0f;
+            const int count = std::popcount(listed);
+            const float rate = from.*kElements[std::bit_width(listed) - 1 - kElements[0].buffNumber].master;
+            return average ? rate / static_cast<float>(count) : rate;
+        }
+        std::uint64_t listed = types.bits & kDebuffBits;
+        if (listed == 0) return 0.0f;
+        const auto& own = *Attr->AttributeStaticData();
+        const std::uint64_t resisted = Resistances().numbers;
+        const int count = std::popcount(listed);
+        float rate = 0;
+        for (; listed != 0; listed &= listed - 1) {
+            const int number = std::countr_zero(listed);
+            if (((resisted >> number) & 1) != 0) continue;
+            const ElementColumn& e = kElements[number - kElements[0].debuffNumber];
+            rate += std::max(from.*e.master - own.*e.resist, -1.0f);
+        }
+        return average ? rate / static_cast<float>(count) : rate;
+    }
     float rate = 0;
     int count = 0;
     if (source == this) {
@@ -759,8 +829,12 @@ void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusE
         return;
     }
     const std::string& stackType = row->STACK_TYPE;
+    const std::uint64_t statusesBefore = StatusMap.Version();
     auto held = StatusMap.find(stackType);
     const auto heldRow = held != StatusMap.end() && held->second ? held->second->StatusStaticData() : nullptr;
+    // The status held in the slot, stacked or replaced, and the new one add nothing to the set.
+    const bool addsNoAttribute = AttributeData::AddsNothing(row->AttributeStaticData().get()) &&
+                                 (!heldRow || AttributeData::AddsNothing(heldRow->AttributeStaticData().get()));
     if (heldRow && heldRow->STACK_LEVEL == row->STACK_LEVEL && row->STACK_COUNT >= 2) {
         held->second->StackCount = std::min(held->second->StackCount + 1, row->STACK_COUNT);
         held->second->EndTime = status->EndTime;
@@ -776,7 +850,7 @@ void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusE
     }
     const auto storedRow = status->StatusStaticData();
     const std::int64_t oldMax = MaxHP();
-    ResetAttribute();
+    RebuildAfterStatusChange(addsNoAttribute, statusesBefore);
     if (status->IsMaxHPChange() || storedRow->HealHPRate != 0) {
         RescaleHP(oldMax, storedRow->HealHPRate);
     }
@@ -790,7 +864,11 @@ void CharacterData::RemoveStatus(const std::shared_ptr<StatusData>& status, cons
     if (!row) {
         return;
     }
+    const std::uint64_t statusesBefore = StatusMap.Version();
     const auto held = StatusMap.find(row->STACK_TYPE);
+    const auto heldRow = held != StatusMap.end() && held->second ? held->second->StatusStaticData() : nullptr;
+    const bool addsNoAttribute = AttributeData::AddsNothing(row->AttributeStaticData().get()) &&
+                                 (!heldRow || AttributeData::AddsNothing(heldRow->AttributeStaticData().get()));
     if (held != StatusMap.end()) {
         if (held->second && --held->second->StackCount <= 0) {
             StatusMap.erase(held);
@@ -805,10 +883,19 @@ void CharacterData::RemoveStatus(const std::shared_ptr<StatusData>& status, cons
         ShellStatus = nullptr;
     }
     const std::int64_t oldMax = MaxHP();
-    ResetAttribute();
+    RebuildAfterStatusChange(addsNoAttribute, statusesBefore);
     if (status->IsMaxHPChange()) {
         RescaleHP(oldMax, 0.0f);
     }
+}
+
+void CharacterData::RebuildAfterStatusChange(bool addsNoAttribute, std::uint64_t statusesBefore) {
+    if (addsNoAttribute && AttributeBuildHolds(statusesBefore)) {
+        // The set is what a rebuild would make: only the status map moved on.
+        attributeBuild_.statuses = StatusMap.Version();
+        return;
+    }
+    ResetAttribute();
 }
 
 // ---- power value ---------------------------------------------------------------------------------------------------

@@ -232,6 +232,32 @@ private:
 
     // HP rescaled after a change of the maximum; a maximum below 1 keeps HP, clamped to the new maximum.
     void RescaleHP(std::int64_t oldMax, float healRate);
+
+    // What the last ResetAttribute read besides the statuses, and the set and status map as it left them. While
+    // they are all the same, a status change that adds or takes away no attribute leaves the set as a rebuild
+    // would make it, and none is made.
+    struct AttributeBuild {
+        bool known = false;
+        const AttributeData* set = nullptr;
+        std::uint64_t setVersion = 0;
+        std::uint64_t tables = 0;
+        std::uint64_t statuses = 0;
+        const Game::CharacterStaticData* row = nullptr;
+        const AttributeData* base = nullptr;
+        std::uint64_t baseVersion = 0;
+        const Game::BattleBuff* buff = nullptr;
+        double buffCrt = 0;
+        double buffDef = 0;
+        bool buffSta = false;
+        bool buffAtk = false;
+        std::int64_t dynamicMaxHP = 0;
+    };
+    AttributeBuild attributeBuild_;
+    // The set is the one the last rebuild made, and a rebuild now would read the same, the status map aside, which
+    // must be as the rebuild left it until `statusesBefore`.
+    bool AttributeBuildHolds(std::uint64_t statusesBefore) const;
+    // After a status change: ResetAttribute, unless the change adds or takes away no attribute and the build holds.
+    void RebuildAfterStatusChange(bool addsNoAttribute, std::uint64_t statusesBefore);
     std::vector<std::string> SetEffects(bool lobby) const;
 };
 ENG_RECORD_DECLARE(CharacterData)
