@@ -22,10 +22,10 @@ std::string Joined(const std::vector<std::string>& messages) {
 }
 } // namespace
 
-void BonusSkillDebugLog::ProcessShowBonusSkillInfo(const CharacterControl* receiver, const CharacterControl* source,
-                                                   const std::vector<std::shared_ptr<StatusStaticData>>& statuses,
-                                                   const std::vector<std::string>& messages) {
-    if (statuses.empty() || !DebugInfoSetting::Instance().ShowBonusSkill) return;
+void BonusSkillDebugLog::ShowStatuses(const CharacterControl* receiver, const CharacterControl* source,
+                                      const std::vector<std::shared_ptr<StatusStaticData>>& statuses,
+                                      const std::vector<std::string>& messages) {
+    if (!DebugInfoSetting::Instance().ShowBonusSkill) return;
     const std::string detail = Joined(messages);
     for (const auto& status : statuses) {
         if (!status) continue;

@@ -64,6 +64,20 @@ bool IsPetNormalAttack(const CharacterControl* main, const DamageInfo& record) {
     return data && data->EquipingPet && record.SourceSkillID == data->PetNormalAttackSkillID();
 }
 
+// Whether a hit of that interrupt value interrupts the fighter of that weight (its animator, none without one),
+// and whether the fighter was idle.
+bool Interrupts(const CharacterControl& self, CharacterAnimatorControl* animator, float interrupt, float weight,
+                bool& idle) {
+    idle = false;
+    if (self.IsHitAnimByAI || self.CharacterData->HaveShell()) return false;
+    if (interrupt > weight) return true;
+    if (animator && animator->IsIdle()) {
+        idle = true;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 struct CharacterDamageControl::MissileRequest {
@@ -295,7 +309,11 @@ CharacterDamageControl::Reaction CharacterDamageControl::GetReaction(const Damag
             out.Fly = static_cast<float>(row->HitFlyValue);
         }
     }
-    if (const SkillTriggerStaticData* trigger = record.TriggerRow()) {
+    // The missile's own trigger row when it has one (what TriggerRow answers first), without asking for the missile
+    // again.
+    const SkillTriggerStaticData* trigger =
+        missile && missile->SkillTriggerStaticData ? missile->SkillTriggerStaticData.get() : record.TriggerRow();
+    if (trigger) {
         out.Interrupt += trigger->IRT_VALUE;
         out.Fly += trigger->FLY_VALUE;
     }
@@ -316,7 +334,7 @@ void CharacterDamageControl::ProcessReaction(DamageInfo& record, bool invincible
         return;
     }
     bool idle = false;
-    if (CheckInterrupt(reaction.Interrupt, weight, idle) && record.Damage > 0) {
+    if (Interrupts(*self, animator, reaction.Interrupt, weight, idle) && record.Damage > 0) {
         if (skills) skills->NextSkillStaticData = nullptr;
         const int index = eng::Vector3::Dot(transform().forward(), record.HitForce) > 0 ? 1 : 0;
         animator->OnHit(index, idle);
@@ -326,15 +344,7 @@ void CharacterDamageControl::ProcessReaction(DamageInfo& record, bool invincible
 
 bool CharacterDamageControl::CheckInterrupt(float interrupt, float weight, bool& idle) {
     Game::CharacterControl* self = CharacterControl.Get();
-    idle = false;
-    if (self->IsHitAnimByAI || self->CharacterData->HaveShell()) return false;
-    if (interrupt > weight) return true;
-    CharacterAnimatorControl* animator = self->CharacterAnimatorControl();
-    if (animator && animator->IsIdle()) {
-        idle = true;
-        return true;
-    }
-    return false;
+    return Interrupts(*self, self->CharacterAnimatorControl(), interrupt, weight, idle);
 }
 
 eng::Routine CharacterDamageControl::ProcessHitForce(std::shared_ptr<DamageInfo> record) {

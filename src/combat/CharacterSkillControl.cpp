@@ -17,7 +17,6 @@
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"
 #include "combat/data/StatusStaticData.h"
-#include "content/RowKey.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -282,11 +281,8 @@ eng::Routine CharacterSkillControl::DelayMissileTimeStopUsingSkill(std::shared_p
     if (!NowSkillStaticData || NowSkillStaticData == skill) StopUsingSkill();
 }
 
-float CharacterSkillControl::GetCooldownTime(CooldownTimeType type, const std::string& id) const {
-    for (const auto& entry : SkillCoolDownList) {
-        if (entry.Type == type && SameRowKey(entry.ID, id)) return std::max(0.0f, entry.Time - Now());
-    }
-    return 0;
+float CharacterSkillControl::SecondsLeft(float end) {
+    return std::max(0.0f, end - Now());
 }
 
 void CharacterSkillControl::SetSkillCDTime(CooldownTimeType type, const std::string& id) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/RowKey.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -123,8 +124,12 @@ public:
     int GetSkillPriority(const SkillStaticData* skill);
     bool CheckUseSkillPriority(const SkillStaticData* now, const SkillStaticData* next);
 
-    // Seconds left, never below 0.
-    float GetCooldownTime(CooldownTimeType type, const std::string& id) const;
+    // Seconds left, never below 0. Each bonus-skill roll asks for every row it considers: the scan is inline.
+    float GetCooldownTime(CooldownTimeType type, const std::string& id) const {
+        for (const auto& entry : SkillCoolDownList)
+            if (entry.Type == type && SameRowKey(entry.ID, id)) return SecondsLeft(entry.Time);
+        return 0;
+    }
     void SetSkillCDTime(CooldownTimeType type, const std::string& id);
     bool CheckSkillNotInCooldownTime(const std::string& id) const;
 
@@ -155,6 +160,8 @@ public:
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 
 private:
+    // The seconds from now to a cooldown's end, never below 0.
+    static float SecondsLeft(float end);
     // The fire clip's normalized time within which the running skill counts as in use.
     float UsingRate();
     float NormalizedFireTime();

@@ -1,28 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "FighterFixture.h"
+#include "character/data/AttributeStaticData.h"
 #include "character/data/BonusSkillInfo.h"
 #include "character/data/OrderedStatusMap.h"
 #include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 
 namespace {
 
 using Game::BonusSkillStaticData;
 
+constexpr const char* kBonusSkills = "ID,CONDITION,TYPE,GENRE,StackTypeID,PROBABILITY,STATUS,TriggerCDTime\n"
+                                     "ANY,,,,,1,S1-S2,0.5\n"
+                                     "FIRE,0,11-12,,,1,S1,3\n"
+                                     "SKILLA,5,,SK_A-SK_B,,1,S1,3\n"
+                                     "POISONED,13,,,POISON,1,S1,3\n"
+                                     "NEVER,0,,,,0,S1,3\n";
+
 class BonusSkillTest : public gc_test::FighterTest {
 protected:
     void SetUp() override {
         FighterTest::SetUp();
-        BonusSkillStaticData::InitStaticData("ID,CONDITION,TYPE,GENRE,StackTypeID,PROBABILITY,STATUS,TriggerCDTime\n"
-                                             "ANY,,,,,1,S1-S2,0.5\n"
-                                             "FIRE,0,11-12,,,1,S1,3\n"
-                                             "SKILLA,5,,SK_A-SK_B,,1,S1,3\n"
-                                             "POISONED,13,,,POISON,1,S1,3\n"
-                                             "NEVER,0,,,,0,S1,3\n",
-                                             true);
+        BonusSkillStaticData::InitStaticData(kBonusSkills, true);
     }
     static std::vector<std::string> Roll(const std::string& id, const std::vector<std::string>& types,
                                          const std::string& genre, const std::vector<std::string>& stacks) {
@@ -59,6 +63,65 @@ INSTANTIATE_TEST_SUITE_P(Table, ConditionTexts,
                                            ConditionText{"9", "自身血量低於30%"},
                                            ConditionText{"15", "目標血量低於100%"}, ConditionText{"16", ""},
                                            ConditionText{"-1", ""}, ConditionText{"", ""}));
+
+// The rows an attribute row resolves for its fighter's rolls, kept between rolls, follow every change they depend
+// on: after each change the kept row answers the rows a row never read before answers.
+TEST_F(BonusSkillTest, TheResolvedRowsFollowEachChangeTheyDependOn) {
+    using Game::AttributeStaticData;
+    struct Change {
+        const char* name;
+        std::function<void(AttributeStaticData&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](AttributeStaticData&) {}},
+        {"the bonus-skill table filled again with the same rows",
+         [](AttributeStaticData&) { BonusSkillStaticData::InitStaticData(kBonusSkills, true); }},
+        {"the bonus-skill table filled again without a listed row",
+         [](AttributeStaticData&) {
+             BonusSkillStaticData::InitStaticData("ID,CONDITION,PROBABILITY,STATUS\nFIRE,0,1,S1\n", true);
+         }},
+        {"the bonus-skill table filled again with the missing row",
+         [](AttributeStaticData&) {
+             BonusSkillStaticData::InitStaticData("ID,CONDITION,PROBABILITY,STATUS\nANY,,1,S1\nFIRE,0,1,S1\n"
+                                                  "MISSING,1,1,S2\n",
+                                                  true);
+         }},
+        {"another table filled",
+         [](AttributeStaticData&) { Game::StatusStaticData::InitStaticData("ID\nS9\n", true); }},
+        {"the row cleared and given another list",
+         [](AttributeStaticData& row) {
+             row.Clear();
+             row.BONUS_SKILL = "NEVER-ANY";
+         }},
+        {"the row cleared and given the same list",
+         [](AttributeStaticData& row) {
+             row.Clear();
+             row.BONUS_SKILL = "ANY-MISSING-FIRE";
+         }},
+        {"the row cleared and left without a list", [](AttributeStaticData& row) { row.Clear(); }},
+    };
+    const auto ids = [](const AttributeStaticData::BonusSkillRowList& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows)
+            out.push_back(row->ID);
+        return out;
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        BonusSkillStaticData::InitStaticData(kBonusSkills, true);
+        AttributeStaticData kept;
+        kept.BONUS_SKILL = "ANY-MISSING-FIRE";
+        const auto before = kept.BonusSkillRows();
+        ASSERT_EQ(ids(*before), (std::vector<std::string>{"ANY", "FIRE"}));
+        ASSERT_EQ(kept.BonusSkillRows(), before) << "kept between reads";
+        change.apply(kept);
+        AttributeStaticData fresh;
+        fresh.BONUS_SKILL = kept.BONUS_SKILL;
+        // The same rows of the table, not only the same ids: a list kept over a fill names the rows it replaced.
+        EXPECT_EQ(*kept.BonusSkillRows(), *fresh.BonusSkillRows());
+        EXPECT_EQ(ids(*before), (std::vector<std::string>{"ANY", "FIRE"})) << "a list once returned stays as it was";
+    }
+}
 
 TEST_F(BonusSkillTest, ATypeListNeedsOneOfTheEventsTypes) {
     EXPECT_EQ(Roll("FIRE", {"8", "12"}, "", {}), std::vector<std::string>{"S1"});

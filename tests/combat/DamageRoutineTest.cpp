@@ -178,6 +178,43 @@ TEST_F(DamageRoutineTest, FlyAndInterruptAgainstTheWeightChooseTheReaction) {
     }
 }
 
+TEST_F(DamageRoutineTest, AMissileHitReactsWithItsOwnTriggerRowAndItsSourcesAttributes) {
+    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,ATTACK,WEIGHT,SPEED,Walk_Speed,HitFlyValue\n"
+                                              "HEAVY,1000,0,100,6,2,0\n"
+                                              "HITTER,1000,1000,0,6,2,0\n"
+                                              "SHOVER,1000,1000,0,6,2,120\n",
+                                              true);
+    // A row the missile carries that the table does not hold: its fly, not the table's row of the same key.
+    auto own = std::make_shared<Game::SkillTriggerStaticData>(*Game::SkillTriggerStaticData::GetStaticData("LIGHT", 0));
+    own->FLY_VALUE = 150;
+    struct Case {
+        const char* name;
+        const char* source;
+        const char* skill;
+        bool ownRow;
+        float flyPower; // against the target's weight of 100
+    };
+    const Case cases[] = {
+        {"the trigger's fly", "HITTER", "FLY", false, 30},
+        {"the source's fly added to the trigger's", "SHOVER", "LIGHT", false, 20},
+        {"the missile's own row", "HITTER", "LIGHT", true, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterControl* source = Ready("Source", c.source, CampEnum::PLAYER_CAMP);
+        CharacterControl* target = Ready("Target", "HEAVY");
+        Step();
+        Game::MissileControl* missile = Missile(source, target, c.skill);
+        if (c.ownRow) missile->SkillTriggerStaticData = own;
+        ASSERT_TRUE(target->CharacterDamageControl->OnMissileHit(missile, nullptr));
+        Step();
+        EXPECT_FLOAT_EQ(target->CharacterAnimatorControl()->LastHitFlyPower, c.flyPower);
+        eng::Destroy(&target->gameObject());
+        eng::Destroy(&source->gameObject());
+        Step();
+    }
+}
+
 TEST_F(DamageRoutineTest, AShellStopsTheFlinchButNotTheKnockUp) {
     CharacterControl* target = Ready("Target", "HEAVY");
     Step();

@@ -198,7 +198,7 @@ const std::vector<std::string>& AttributeStaticData::BONUS_SKILLs() const {
     return bonusSkills_.split;
 }
 
-std::shared_ptr<const AttributeStaticData::BonusSkillRowList> AttributeStaticData::BonusSkillRows() const {
+std::shared_ptr<const AttributeStaticData::BonusSkillRowList> AttributeStaticData::ResolveBonusSkillRows() const {
     const auto& ids = BONUS_SKILLs();
     // Every table's count (it changes with the bonus-skill table's), read inline.
     const std::uint64_t generation = StaticTableGeneration();

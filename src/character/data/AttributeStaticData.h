@@ -12,6 +12,7 @@
 #include "character/data/AttributeDisplay.h"
 #include "character/data/AttributeGroupStaticData.h"
 #include "content/StaticTable.h"
+#include "content/TableGeneration.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -131,7 +132,12 @@ public:
     using BonusSkillRowList = std::vector<std::shared_ptr<BonusSkillStaticData>>;
     // The bonus-skill rows of BONUS_SKILLs() in order, ids without a row left out; resolved on first read and
     // again after the bonus-skill table changed. The list does not change once returned: a holder may keep it.
-    std::shared_ptr<const BonusSkillRowList> BonusSkillRows() const;
+    // Every roll of the fighter's bonus skills reads it: a list still resolved is answered inline.
+    std::shared_ptr<const BonusSkillRowList> BonusSkillRows() const {
+        if (bonusSkillsRead_ && bonusSkills_.rows && bonusSkills_.rowsGeneration == StaticTableGeneration())
+            return bonusSkills_.rows;
+        return ResolveBonusSkillRows();
+    }
     // SKILLUP split at "-" without empty entries; one entry per extra level.
     std::vector<std::string> Skill_LvUps() const;
     std::map<std::string, int> Skill_LvUpMap() const;
@@ -169,6 +175,8 @@ private:
         std::uint64_t rowsGeneration = 0;
     };
     mutable BonusSkillCache bonusSkills_;
+    // BonusSkillRows once the list is stale or not resolved yet.
+    std::shared_ptr<const BonusSkillRowList> ResolveBonusSkillRows() const;
     // BONUS_SKILLs was read since the last Clear (until then it answers with the split it made).
     mutable bool bonusSkillsRead_ = false;
     mutable std::optional<std::vector<std::string>> skillUps_;

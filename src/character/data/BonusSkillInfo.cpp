@@ -8,8 +8,6 @@
 
 namespace Game {
 
-BonusSkillInfo::BonusSkillInfo(std::shared_ptr<CharacterData> source) : Source(std::move(source)) {}
-
 BonusSkillInfo BonusSkillInfo::CreateBySkill(const std::shared_ptr<CharacterData>& source, const SkillStaticData& skill,
                                              BonusSkillStaticData::ConditionSet conditions) {
     BonusSkillInfo info(source);
@@ -31,12 +29,6 @@ BonusSkillInfo BonusSkillInfo::CreateByStatus(const std::shared_ptr<CharacterDat
     info.TriggerTypes = conditions;
     info.SetTypes(status.TYPEs(), status.TypeSet());
     return info;
-}
-
-std::span<const std::string> BonusSkillInfo::Types() const {
-    if (rowTypes_) return *rowTypes_;
-    if (hasOwnType_) return {&ownType_, 1};
-    return {};
 }
 
 void BonusSkillInfo::SetTypes(const std::vector<std::string>& types) {

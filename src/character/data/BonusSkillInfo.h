@@ -17,15 +17,16 @@ class StatusStaticData;
 // One event that a fighter's bonus skills roll against: the conditions it raised, the event's types and genre
 // (the skill id; none for a status event); the stack types the fighter holds are read from Source's statuses when
 // the roll runs. The roll fills ResultStatusList. The types and the genre are views of the skill or status row
-// the event was made from, which outlives the roll.
+// the event was made from, which outlives the roll. The source's data is not held either: an event lives for one
+// roll, which runs while its fighter holds that data.
 class BonusSkillInfo {
 public:
     BonusSkillStaticData::ConditionSet TriggerTypes = 0;
     std::string_view GENRE;
-    std::shared_ptr<CharacterData> Source;
+    CharacterData* Source = nullptr;
     std::vector<std::shared_ptr<StatusStaticData>> ResultStatusList;
 
-    explicit BonusSkillInfo(std::shared_ptr<CharacterData> source);
+    explicit BonusSkillInfo(const std::shared_ptr<CharacterData>& source) : Source(source.get()) {}
 
     // An event of a skill: its types (or the source's character element when the skill is overwritten by the
     // character) and its id.
@@ -36,7 +37,11 @@ public:
                                          BonusSkillStaticData::ConditionSet conditions);
 
     // The event's types (none until set), and the same read as numbers.
-    std::span<const std::string> Types() const;
+    std::span<const std::string> Types() const {
+        if (rowTypes_) return *rowTypes_;
+        if (hasOwnType_) return {&ownType_, 1};
+        return {};
+    }
     const TypeNumbers& TypeSet() const { return typeSet_; }
     // Sets the event's types to a list that outlives the roll.
     void SetTypes(const std::vector<std::string>& types);

@@ -133,12 +133,12 @@ int SkillStaticData::HurtOnUI(float attack) const {
     return static_cast<int>(std::floor(HurtRateOnUI * attack + HurtConstRateOnUI));
 }
 
-const std::vector<std::string>& SkillStaticData::TYPEs() const {
+const std::vector<std::string>& SkillStaticData::SplitTypes() const {
     if (!_Types) _Types = DataTable::SplitList(TYPE);
     return *_Types;
 }
 
-const TypeNumbers& SkillStaticData::TypeSet() const {
+const TypeNumbers& SkillStaticData::ReadTypeSet() const {
     if (!typeSet_) typeSet_ = TypeNumbers::Of(TYPEs());
     return *typeSet_;
 }

@@ -114,10 +114,10 @@ public:
     bool CanMove() const { return CAN_MOVE == 1; }
     bool IsInvincibility() const { return INVINCIBILITY == 1; }
 
-    // TYPE split at "-", cached.
-    const std::vector<std::string>& TYPEs() const;
+    // TYPE split at "-", cached. Every hit reads both: a cached answer is inline.
+    const std::vector<std::string>& TYPEs() const { return _Types ? *_Types : SplitTypes(); }
     // TYPEs() read as numbers, cached (made when the table is filled).
-    const TypeNumbers& TypeSet() const;
+    const TypeNumbers& TypeSet() const { return typeSet_ ? *typeSet_ : ReadTypeSet(); }
     // STATUS_IDs, NetSTATUS_IDs, Remove_Status and VersionControl split at "-" without empty entries, cached.
     const std::vector<std::string>& StatusList() const;
     const std::vector<std::string>& NetStatusList() const;
@@ -129,6 +129,10 @@ public:
     int Element() const;
 
 private:
+    // TYPEs and TypeSet before their first answer is cached.
+    const std::vector<std::string>& SplitTypes() const;
+    const TypeNumbers& ReadTypeSet() const;
+
     mutable std::optional<std::vector<std::string>> _Types;
     mutable std::optional<TypeNumbers> typeSet_;
     mutable std::optional<int> element_;
