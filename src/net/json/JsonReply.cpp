@@ -868,8 +868,9 @@ std::shared_ptr<JsonReply> JsonReply::Parse(std::string_view text, std::string* 
     padded.assign(text.data(), text.size());
     padded.append(json_text::kPadding, '\0');
     std::vector<json_text::TopMember> top;
-    if (json_text::IsPlainObject(std::string_view(padded.data(), text.size()), top))
-        return std::shared_ptr<JsonReply>(new JsonReply(std::move(padded), std::move(top)));
+    bool blanks = false;
+    if (json_text::IsPlainObject(std::string_view(padded.data(), text.size()), top, blanks))
+        return std::shared_ptr<JsonReply>(new JsonReply(std::move(padded), std::move(top), blanks));
     SpareText() = std::move(padded);
     return ParseWhole(text, error, tooDeep);
 }
@@ -911,8 +912,8 @@ JsonReply::JsonReply(std::shared_ptr<Json> document) : document_(std::move(docum
 
 JsonReply::JsonReply(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
 
-JsonReply::JsonReply(std::string text, std::vector<json_text::TopMember> top)
-    : text_(std::move(text)), top_(std::move(top)) {}
+JsonReply::JsonReply(std::string text, std::vector<json_text::TopMember> top, bool blanks)
+    : text_(std::move(text)), top_(std::move(top)), blanks_(blanks) {}
 
 JsonReply::~JsonReply() {
     if (parsed_ && parsed_->document.capacity() <= kKeptParserCapacity) SpareParsed() = std::move(parsed_);
@@ -1055,7 +1056,7 @@ Json& JsonReply::Document() {
 std::shared_ptr<void> JsonReply::Deserialize(const eng::reflect::RecordDesc& type) const {
     if (IsText()) {
         // The direct road; at the first thing it does not read plainly, the parsed form's road reads the whole text.
-        if (std::shared_ptr<void> record = json_text::ReadNew(type, Text(), expanded_)) return record;
+        if (std::shared_ptr<void> record = json_text::ReadNew(type, Text(), expanded_, blanks_)) return record;
         Settle();
     }
     if (document_) return JsonSerializer::Deserialize(type, *document_);

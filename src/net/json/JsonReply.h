@@ -82,8 +82,9 @@ public:
 private:
     enum class Found : std::uint8_t { No, Yes, Unsure };
 
-    // A reply kept as its checked text (followed by the padding the text reader needs) and its top members.
-    JsonReply(std::string text, std::vector<json_text::TopMember> top);
+    // A reply kept as its checked text (followed by the padding the text reader needs), its top members and whether
+    // blanks stand outside its texts.
+    JsonReply(std::string text, std::vector<json_text::TopMember> top, bool blanks);
     static std::shared_ptr<JsonReply> ParseWhole(std::string_view text, std::string* error, bool* tooDeep);
     bool IsText() const { return !text_.empty(); }
     std::string_view Text() const;
@@ -96,6 +97,7 @@ private:
     mutable std::shared_ptr<nlohmann::ordered_json> document_; // built or given
     mutable std::string text_;                                 // the text form; empty once settled
     mutable std::vector<json_text::TopMember> top_;            // the text form's top members
+    bool blanks_ = false;
     bool expanded_ = false;
 };
 

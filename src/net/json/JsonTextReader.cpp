@@ -91,6 +91,9 @@ public:
     explicit Checker(std::string_view text)
         : begin_(reinterpret_cast<const unsigned char*>(text.data())), end_(begin_ + text.size()) {}
 
+    // Whether blanks stood anywhere outside texts: a text without any is read without looking for them.
+    bool SawBlanks() const { return blanks_; }
+
     bool Check(std::vector<TopMember>& top) {
         const unsigned char* p = begin_;
         Blanks(p);
@@ -170,12 +173,14 @@ private:
     static std::string_view View(const unsigned char* from, const unsigned char* to) {
         return {reinterpret_cast<const char*>(from), static_cast<std::size_t>(to - from)};
     }
-    static void Blanks(const unsigned char*& p) {
+    void Blanks(const unsigned char*& p) {
         if (*p > ' ') return;
+        const unsigned char* from = p;
         while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')
             ++p;
+        if (p != from) blanks_ = true;
     }
-    bool Ends(const unsigned char* p) const {
+    bool Ends(const unsigned char* p) {
         Blanks(p);
         return p == end_;
     }
@@ -186,8 +191,8 @@ private:
     }
 
     // `p` at a member's name or the blanks before it: past the name and its colon.
-    static bool Name(const unsigned char*& p, bool keep, const unsigned char*& name, const unsigned char*& nameEnd,
-                     bool& escaped) {
+    bool Name(const unsigned char*& p, bool keep, const unsigned char*& name, const unsigned char*& nameEnd,
+              bool& escaped) {
         if (*p != '"') {
             Blanks(p);
             if (*p != '"') return false;
@@ -335,11 +340,12 @@ private:
 
     const unsigned char* begin_;
     const unsigned char* end_;
+    bool blanks_ = false;
 };
 
 // Reads records from a text the checker accepted: the structure, the texts and the numbers need no further checks,
-// so the walk stops only at what it does not read plainly.
-class Reader {
+// so the walk stops only at what it does not read plainly. `kBlanks`: whether the text has blanks outside texts.
+template <bool kBlanks> class Reader {
 public:
     Reader(std::string_view text, bool expand) : p_(text.data()), expand_(expand) {}
 
@@ -376,8 +382,9 @@ private:
     static constexpr std::size_t kMostFields = 64; // one bit each for the fields filled
 
     void Ws() {
-        while (static_cast<unsigned char>(*p_) <= ' ')
-            ++p_;
+        if constexpr (kBlanks)
+            while (static_cast<unsigned char>(*p_) <= ' ')
+                ++p_;
     }
     void Expect() { // past the ':' or ',' already known to stand here, and the blanks after it
         ++p_;
@@ -441,7 +448,7 @@ private:
             const Target* first;
             const Target* last;
             // The name at this place in the last object, when it stands here whole: no scan for the closing quote.
-            const Shape::Known& kept = shape.known[place < shape.knownCount ? place : 0];
+            const auto& kept = shape.known[place < shape.knownCount ? place : 0];
             if (place < shape.knownCount && SameName(kept.name, name, kept.size + 1)) {
                 first = kept.begin;
                 last = kept.end;
@@ -469,7 +476,7 @@ private:
                     if (filled & bit) return false; // a name repeated, or two names for one field
                     filled |= bit;
                     p_ = value;
-                    const Shape::Slot& slot = shape.slots[t->index];
+                    const auto& slot = shape.slots[t->index];
                     if (!ReadValue(*slot.type, static_cast<char*>(object) + slot.offset)) return false;
                 }
             }
@@ -808,18 +815,20 @@ private:
 
 } // namespace
 
-bool IsPlainObject(std::string_view text, std::vector<TopMember>& top) {
+bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
     top.clear();
     Checker checker(text);
-    return checker.Check(top);
+    const bool plain = checker.Check(top);
+    blanks = checker.SawBlanks();
+    return plain;
 }
 
-std::shared_ptr<void> ReadNew(const eng::reflect::RecordDesc& type, std::string_view text, bool expand) {
+std::shared_ptr<void> ReadNew(const eng::reflect::RecordDesc& type, std::string_view text, bool expand, bool blanks) {
     std::shared_ptr<void> record = type.Create();
     if (!record) return nullptr;
-    Reader reader(text, expand);
-    if (!reader.ReadRoot(type, record.get())) return nullptr;
-    return record;
+    const bool read = blanks ? Reader<true>(text, expand).ReadRoot(type, record.get())
+                             : Reader<false>(text, expand).ReadRoot(type, record.get());
+    return read ? record : nullptr;
 }
 
 bool ReadPlainDate(std::string_view text, eng::DateTime& out) {

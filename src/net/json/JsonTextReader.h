@@ -32,15 +32,16 @@ struct TopMember {
 // without checking it again: strictly the JSON grammar (valid UTF-8, no control bytes in texts, no surrogate
 // escapes), nested at most kMaxDepth levels, integers of at most 18 digits (never -0), other numbers far from the
 // double's limits. False for anything else, which is left to the parsers. `text` is followed by kPadding NUL bytes.
-// `top` receives the top object's members in text order.
+// `top` receives the top object's members in text order, `blanks` whether blanks stand anywhere outside texts.
 constexpr int kMaxDepth = 64;
-bool IsPlainObject(std::string_view text, std::vector<TopMember>& top);
+bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks);
 
-// A new record of the type read from a text IsPlainObject accepted, short keys expanded when `expand`; null, with
+// A new record of the type read from a text IsPlainObject accepted (`blanks` as it told), short keys expanded when
+// `expand`; null, with
 // nothing logged, when the type cannot be made or the text holds anything the direct road does not read plainly (a
 // null, another JSON type than the field's, an escape in a name or a text, a name repeated or two names for one
 // field, a value that does not fit): the caller then reads the text by the general road.
-std::shared_ptr<void> ReadNew(const eng::reflect::RecordDesc& type, std::string_view text, bool expand);
+std::shared_ptr<void> ReadNew(const eng::reflect::RecordDesc& type, std::string_view text, bool expand, bool blanks);
 
 // Values read the same way by the direct road and the parsed form's reader.
 
