@@ -944,6 +944,8 @@ void JsonReply::Settle() const {
 JsonReply::Found JsonReply::TextMember(std::string_view name, std::string_view& value) const {
     // The members as MemberList lists them: one per name (its first place, its last value), then, once expanded,
     // each short key renamed unless its field name stands in the object, where it is dropped.
+    // Compared pair by pair: a top object of many members is left to the parsed form's index.
+    if (top_.size() > kLinearMembers) return Found::Unsure;
     std::vector<json_text::TopMember> list;
     list.reserve(top_.size());
     for (const json_text::TopMember& m : top_) {

@@ -523,15 +523,20 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
 // The top members a text-form reply gives without a parsed form are the document's, before and after expansion:
 // repeated names, short keys beside their names, escaped names, nested short keys, every JSON type.
 TEST_F(ReplyRoads, GiveTheDocumentsTopMembers) {
+    std::string many = R"({"lv":1,"n":"a")";
+    for (int i = 0; i < 20; ++i)
+        many += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    many += R"(,"Level":2,"lv":3,"Map":{"lv":4}})";
     const std::vector<std::string> texts = {
+        many,
         R"({"n":"a","Utc":1700000000,"lv":1,"lv":2,"Map":{"lv":3,"x":[{"n":1}]},"Neg":-5,"F":1.25,"B":true,"Z":null})",
         R"({"lv":1,"Level":2,"n":"x","Name":"y","Name":"z"})",
         R"({"N\u0061me":"e","lv":[1,{"lv":2}],"S":"q\"uote"})",
         R"({"Level":1,"lv":2,"lv":3})",
         R"({})",
     };
-    const std::vector<std::string> names = {"n", "Name", "Utc", "lv", "Level", "Map", "Neg",
-                                            "F", "B",    "Z",   "S",  "x",     "",    "Other"};
+    const std::vector<std::string> names = {"n", "Name", "Utc", "lv", "Level", "Map",   "Neg", "F",
+                                            "B", "Z",    "S",   "x",  "",      "Other", "k19"};
     gc_test::FreshClientServices fresh;
     JsonSerializer::ReadMatchString("Name,n\nLevel,lv\n");
     for (const std::string& text : texts) {
