@@ -4,7 +4,8 @@
 // A reply reaches its records by two roads, both measured here: the document road (nlohmann's parse into an
 // ordered document, short keys renamed in it, the document mapped: what every reply took before JsonReply) and
 // the reply road (JsonReply's parse, records mapped straight from the parsed form). The run ends with the
-// ratio of the two.
+// ratio of the two. A reply of the plainest kind, as this one is, is only checked when parsed and read straight from
+// its text when mapped; the parsed form is made for the others.
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
@@ -246,7 +247,7 @@ void BM_TextToRecords(benchmark::State& state) {
     Count(state, text);
 }
 
-// The fast parser alone.
+// JsonReply's parse alone (for this reply: its text copied and checked).
 void BM_ReplyParse(benchmark::State& state) {
     const std::string& text = Prepare(state);
     for (auto _ : state) {
@@ -256,7 +257,7 @@ void BM_ReplyParse(benchmark::State& state) {
     Count(state, text);
 }
 
-// Parsed reply to records, short keys expanded on the way.
+// A parsed reply to records, short keys expanded on the way (for this reply: read straight from its checked text).
 void BM_MapReplyToRecords(benchmark::State& state) {
     const std::string& text = Prepare(state);
     auto reply = Game::JsonReply::Parse(text);
@@ -321,9 +322,9 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"text to records, field names", "BM_TextToRecords/0", "BM_ReplyTextToRecords/0"},
          {"text to records, short keys", "BM_TextToRecords/1", "BM_ReplyTextToRecords/1"},
-         {"parse alone, field names", "BM_NlohmannParse/0", "BM_ReplyParse/0"},
+         {"parse (or check) alone, field names", "BM_NlohmannParse/0", "BM_ReplyParse/0"},
          {"nlohmann's parse -> reply to records, names", "BM_NlohmannParse/0", "BM_ReplyTextToRecords/0"},
          {"nlohmann's parse -> reply to records, keys", "BM_NlohmannParse/1", "BM_ReplyTextToRecords/1"},
-         {"parsed form to records, field names", "BM_MapJsonToRecords/0", "BM_MapReplyToRecords/0"},
-         {"parsed form to records, short keys", "BM_MapJsonToRecords/1", "BM_MapReplyToRecords/1"}});
+         {"parsed reply to records, field names", "BM_MapJsonToRecords/0", "BM_MapReplyToRecords/0"},
+         {"parsed reply to records, short keys", "BM_MapJsonToRecords/1", "BM_MapReplyToRecords/1"}});
 }

@@ -27,6 +27,7 @@
 #include "net/json/JsonCompressKeyReplace.h"
 #include "net/json/JsonMapEntry.h"
 #include "net/json/JsonReadRules.h"
+#include "net/json/JsonTextReader.h"
 
 namespace Game {
 
@@ -667,12 +668,13 @@ private:
             }
             break;
         case Kind::Enum:
-            if (jt == '"' && ReadEnum(type, tape_.Text(at), value)) return true;
+            if (jt == '"' && json_text::ReadEnumText(type, tape_.Text(at), value)) return true;
             if (jt == 'l') {
                 // The number's decimal text, as the general road's text form gives it.
                 char digits[24];
                 const auto written = std::to_chars(digits, digits + sizeof digits, tape_.Int(at));
-                if (ReadEnum(type, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), value))
+                if (json_text::ReadEnumText(
+                        type, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), value))
                     return true;
             }
             break;
@@ -681,7 +683,7 @@ private:
                 if (const std::optional<bool> read = ReadDictionary(type, at, value, context)) return *read;
             break;
         case Kind::DateTime:
-            if (jt == '"' && ReadPlainDate(tape_.Text(at), *static_cast<eng::DateTime*>(value))) return true;
+            if (jt == '"' && json_text::ReadPlainDate(tape_.Text(at), *static_cast<eng::DateTime*>(value))) return true;
             break;
         case Kind::Vector3:
             if (jt == '[' && ReadThreeNumbers(at, static_cast<float*>(value))) return true;
@@ -711,14 +713,6 @@ private:
 
     [[gnu::noinline]] bool General(const TypeDesc& type, std::size_t at, void* value, JsonMapContext& context) const {
         return Rules::ReadValue(type, Value(at), value, context);
-    }
-
-    // A member name or number of the enumeration (a failure is left to the general road, which words it).
-    static bool ReadEnum(const TypeDesc& type, std::string_view text, void* value) {
-        std::int64_t v = 0;
-        if (!type.enumeration->Parse(text, false, v)) return false;
-        type.enumeration->set(value, v);
-        return true;
     }
 
     Shape& ShapeOf(const eng::reflect::RecordDesc& record) const {
@@ -767,7 +761,7 @@ private:
         const std::size_t end = tape_.End(at);
         for (std::size_t key = at + 1; key < end; key = tape_.After(key + 1)) {
             const unsigned char* name = tape_.Stored(key);
-            if (count == kMostKeys || (expand_ && IsShortKey(Tape::View(name)))) return std::nullopt;
+            if (count == kMostKeys || (expand_ && json_text::IsShortKey(Tape::View(name)))) return std::nullopt;
             for (std::size_t i = 0; i < count; ++i)
                 if (Tape::SameText(keys[i], name)) return std::nullopt;
             keys[count++] = name;
@@ -783,29 +777,6 @@ private:
             }
         }
         return true;
-    }
-
-    // Whether expanding renames or drops a member of this name. Most names are not short keys: a filter of the key
-    // table's lengths and first bytes, made again when the table changes, answers for them without a lookup.
-    static bool IsShortKey(std::string_view name) {
-        struct Filter {
-            std::uint64_t generation = std::numeric_limits<std::uint64_t>::max();
-            std::uint64_t lengths = 0; // bit min(length, 63)
-            std::bitset<256> firsts;
-        };
-        thread_local Filter filter;
-        const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
-        if (filter.generation != JsonSerializer::KeyGeneration()) {
-            filter = Filter{JsonSerializer::KeyGeneration()};
-            for (const auto& entry : keyToName) {
-                const std::string& key = entry.first;
-                filter.lengths |= std::uint64_t{1} << std::min<std::size_t>(key.size(), 63);
-                if (!key.empty()) filter.firsts.set(static_cast<unsigned char>(key[0]));
-            }
-        }
-        if (!(filter.lengths >> std::min<std::size_t>(name.size(), 63) & 1)) return false;
-        if (!name.empty() && !filter.firsts.test(static_cast<unsigned char>(name[0]))) return false;
-        return keyToName.find(name) != keyToName.end();
     }
 
     // A list's elements read in place, one after the other in the list's storage, which is sized once from the
@@ -855,37 +826,6 @@ private:
         return true;
     }
 
-    // A text of exactly the form "yyyy/M/d H:m:s" (four digits of year, one or two of each other part, read as the
-    // general road's pattern reads them), taken as local time: an impossible date gives DateTime::MinValue, as
-    // there. False, with nothing written, for any other text (left to the general road).
-    static bool ReadPlainDate(std::string_view text, eng::DateTime& out) {
-        std::size_t pos = 0;
-        auto number = [&](std::size_t least, std::size_t most, int& part) {
-            std::size_t digits = 0;
-            part = 0;
-            while (digits < most && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-                part = part * 10 + (text[pos] - '0');
-                ++pos;
-                ++digits;
-            }
-            return digits >= least;
-        };
-        auto literal = [&](char c) {
-            if (pos >= text.size() || text[pos] != c) return false;
-            ++pos;
-            return true;
-        };
-        int parts[6] = {};
-        if (!number(4, 4, parts[0]) || !literal('/') || !number(1, 2, parts[1]) || !literal('/') ||
-            !number(1, 2, parts[2]) || !literal(' ') || !number(1, 2, parts[3]) || !literal(':') ||
-            !number(1, 2, parts[4]) || !literal(':') || !number(1, 2, parts[5]) || pos != text.size())
-            return false;
-        out = eng::DateTime::FromYMDHMS(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], 0,
-                                        eng::DateTime::Kind::Local)
-                  .value_or(eng::DateTime::MinValue);
-        return true;
-    }
-
     Tape tape_;
     bool expand_;
     mutable std::deque<Shape> shapes_; // one for each record read; a deque keeps them in place
@@ -912,11 +852,30 @@ std::unique_ptr<JsonReply::Parsed>& SpareParsed() {
     return spare;
 }
 
+// The text buffer of the last text-form reply this thread let go, kept for the same reason.
+std::string& SpareText() {
+    thread_local std::string spare;
+    return spare;
+}
+
 } // namespace
 
 std::shared_ptr<JsonReply> JsonReply::Parse(std::string_view text, std::string* error, bool* tooDeep) {
     if (error) error->clear();
     if (tooDeep) *tooDeep = false;
+    std::string padded = std::move(SpareText());
+    padded.reserve(text.size() + json_text::kPadding);
+    padded.assign(text.data(), text.size());
+    padded.append(json_text::kPadding, '\0');
+    std::vector<json_text::TopMember> top;
+    bool blanks = false;
+    if (json_text::IsPlainObject(std::string_view(padded.data(), text.size()), top, blanks))
+        return std::shared_ptr<JsonReply>(new JsonReply(std::move(padded), std::move(top), blanks));
+    SpareText() = std::move(padded);
+    return ParseWhole(text, error, tooDeep);
+}
+
+std::shared_ptr<JsonReply> JsonReply::ParseWhole(std::string_view text, std::string* error, bool* tooDeep) {
     std::unique_ptr<Parsed> parsed = std::move(SpareParsed());
     if (!parsed) parsed = std::make_unique<Parsed>();
     dom::parser& parser = ThreadParser();
@@ -953,19 +912,89 @@ JsonReply::JsonReply(std::shared_ptr<Json> document) : document_(std::move(docum
 
 JsonReply::JsonReply(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
 
+JsonReply::JsonReply(std::string text, std::vector<json_text::TopMember> top, bool blanks)
+    : text_(std::move(text)), top_(std::move(top)), blanks_(blanks) {}
+
 JsonReply::~JsonReply() {
     if (parsed_ && parsed_->document.capacity() <= kKeptParserCapacity) SpareParsed() = std::move(parsed_);
+    if (text_.capacity() > SpareText().capacity() && text_.capacity() <= kKeptParserCapacity)
+        SpareText() = std::move(text_);
+}
+
+std::string_view JsonReply::Text() const {
+    return {text_.data(), text_.size() - json_text::kPadding};
+}
+
+void JsonReply::Settle() const {
+    if (!IsText()) return;
+    if (std::shared_ptr<JsonReply> whole = ParseWhole(Text(), nullptr, nullptr)) {
+        parsed_ = std::move(whole->parsed_);
+        document_ = std::move(whole->document_);
+    }
+    if (!parsed_ && !document_) {
+        // The text passed a check meant to accept only what the parsers accept, so this does not happen.
+        eng::log::Error("JsonReply: a reply that passed the text check could not be parsed");
+        document_ = std::make_shared<Json>();
+    }
+    if (document_ && expanded_) JsonCompressKeyReplace::Instance().KeyToName(*document_);
+    text_.clear();
+    top_.clear();
+}
+
+JsonReply::Found JsonReply::TextMember(std::string_view name, std::string_view& value) const {
+    // The members as MemberList lists them: one per name (its first place, its last value), then, once expanded,
+    // each short key renamed unless its field name stands in the object, where it is dropped.
+    // Compared pair by pair: a top object of many members is left to the parsed form's index.
+    if (top_.size() > kLinearMembers) return Found::Unsure;
+    std::vector<json_text::TopMember> list;
+    list.reserve(top_.size());
+    for (const json_text::TopMember& m : top_) {
+        if (!m.plainName) return Found::Unsure;
+        auto same = std::find_if(list.begin(), list.end(), [&](const auto& l) { return l.name == m.name; });
+        if (same != list.end())
+            same->value = m.value;
+        else
+            list.push_back(m);
+    }
+    const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
+    if (expanded_ && !keyToName.empty()) {
+        std::vector<const std::string*> target(list.size(), nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (auto it = keyToName.find(list[i].name); it != keyToName.end()) target[i] = &it->second;
+        auto kept = [&](const std::string& field) {
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (!target[i] && list[i].name == field) return true;
+            return false;
+        };
+        std::vector<json_text::TopMember> expandedList;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (target[i] && kept(*target[i])) continue;
+            expandedList.push_back(list[i]);
+            if (target[i]) expandedList.back().name = *target[i];
+        }
+        list = std::move(expandedList);
+    }
+    for (const json_text::TopMember& m : list) {
+        if (m.name == name) {
+            value = m.value;
+            return Found::Yes;
+        }
+    }
+    return Found::No;
 }
 
 bool JsonReply::IsNull() const {
+    if (IsText()) return false;
     return document_ ? document_->is_null() : parsed_->root.is_null();
 }
 
 bool JsonReply::IsObject() const {
+    if (IsText()) return true;
     return document_ ? document_->is_object() : parsed_->root.type() == dom::element_type::OBJECT;
 }
 
 const char* JsonReply::TypeName() const {
+    if (IsText()) return "object";
     return document_ ? document_->type_name() : ReplyValue(parsed_->root, false).TypeName();
 }
 
@@ -976,12 +1005,32 @@ void JsonReply::ExpandShortKeys() {
 }
 
 bool JsonReply::Contains(std::string_view name) const {
+    if (IsText()) {
+        std::string_view value;
+        const Found found = TextMember(name, value);
+        if (found != Found::Unsure) return found == Found::Yes;
+        Settle();
+    }
     if (document_) return document_->is_object() && document_->contains(name);
     ReplyValue found;
     return IsObject() && ReplyValue(parsed_->root, expanded_).Find(name, found);
 }
 
 std::optional<Json> JsonReply::Member(std::string_view name) const {
+    if (IsText()) {
+        std::string_view value;
+        const Found found = TextMember(name, value);
+        if (found == Found::No) return std::nullopt;
+        if (found == Found::Yes) {
+            // The value's own text, parsed as the document parser parses it; its names expanded as the reply's are.
+            Json member = Json::parse(value, nullptr, false);
+            if (!member.is_discarded()) {
+                if (expanded_) JsonCompressKeyReplace::Instance().KeyToName(member);
+                return member;
+            }
+        }
+        Settle();
+    }
     if (document_) {
         if (!document_->is_object()) return std::nullopt;
         auto it = document_->find(name);
@@ -1001,11 +1050,17 @@ std::optional<std::string> JsonReply::MemberText(std::string_view name) const {
 }
 
 Json& JsonReply::Document() {
+    Settle();
     if (!document_) document_ = std::make_shared<Json>(BuildDocument(parsed_->root, expanded_));
     return *document_;
 }
 
 std::shared_ptr<void> JsonReply::Deserialize(const eng::reflect::RecordDesc& type) const {
+    if (IsText()) {
+        // The direct road; at the first thing it does not read plainly, the parsed form's road reads the whole text.
+        if (std::shared_ptr<void> record = json_text::ReadNew(type, Text(), expanded_, blanks_)) return record;
+        Settle();
+    }
     if (document_) return JsonSerializer::Deserialize(type, *document_);
     const ReplyValue root(parsed_->root, expanded_);
     const FastReader reader(parsed_->root, expanded_);
@@ -1015,6 +1070,7 @@ std::shared_ptr<void> JsonReply::Deserialize(const eng::reflect::RecordDesc& typ
 }
 
 bool JsonReply::Deserialize(const eng::reflect::RecordDesc& type, void* object) const {
+    Settle();
     if (document_) return JsonSerializer::Deserialize(type, *document_, object);
     const ReplyValue root(parsed_->root, expanded_);
     const FastReader reader(parsed_->root, expanded_);

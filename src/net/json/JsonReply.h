@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,9 +14,17 @@
 
 namespace Game {
 
+namespace json_text {
+struct TopMember;
+}
+
 // A game-server reply as the request layer hands it on: parsed once by a parser made for speed and mapped into
 // records straight from that parsed form, member by member in document order, by the mapper's rules
 // (docs/json-mapper.md). A document (nlohmann::ordered_json) is built only when a caller asks for one.
+//
+// A reply of the plainest kind (one object, strictly JSON, no extreme numbers or deep nesting: most replies) is only
+// checked and kept as its text: its records are read straight from the text, driven by the records' field tables,
+// and the parsed form is made only when something asks for more than that road reads plainly.
 //
 // What a caller sees is what the reply's document would hold: one member per name (a name repeated in the text
 // keeps its first place and its last value) and, once ExpandShortKeys has run, the short keys renamed as
@@ -69,8 +80,24 @@ public:
     }
 
 private:
-    std::unique_ptr<Parsed> parsed_;                   // the fast parser's form; null for a document reply
-    std::shared_ptr<nlohmann::ordered_json> document_; // built or given
+    enum class Found : std::uint8_t { No, Yes, Unsure };
+
+    // A reply kept as its checked text (followed by the padding the text reader needs), its top members and whether
+    // blanks stand outside its texts.
+    JsonReply(std::string text, std::vector<json_text::TopMember> top, bool blanks);
+    static std::shared_ptr<JsonReply> ParseWhole(std::string_view text, std::string* error, bool* tooDeep);
+    bool IsText() const { return !text_.empty(); }
+    std::string_view Text() const;
+    // The text form made into the parsed form (or, for a text the fast parser refuses, a document).
+    void Settle() const;
+    // A top member of the text form by its document name; Unsure when only the parsed form can tell.
+    Found TextMember(std::string_view name, std::string_view& value) const;
+
+    mutable std::unique_ptr<Parsed> parsed_;                   // the fast parser's form
+    mutable std::shared_ptr<nlohmann::ordered_json> document_; // built or given
+    mutable std::string text_;                                 // the text form; empty once settled
+    mutable std::vector<json_text::TopMember> top_;            // the text form's top members
+    bool blanks_ = false;
     bool expanded_ = false;
 };
 

@@ -1,8 +1,9 @@
-// Replies mapped to records by the reply road (JsonReply, straight from the parsed form) and by the document road
-// (nlohmann's document, short keys renamed in it, the document mapped) give the same records and the same logged
-// errors: for every recorded reply of the mapper's fuzz corpus, and for account-sized replies whose objects differ
-// from one another the ways replies do (members in another order, missing, repeated, null, of another JSON type, a
-// field name beside its short key).
+// Replies mapped to records by the reply road (JsonReply: straight from the text when it reads plainly, else from the
+// parsed form), by the parsed form's road alone and by the document road (nlohmann's document, short keys renamed in
+// it, the document mapped) give the same records and the same logged errors: for every recorded reply of the
+// mapper's fuzz corpus, for account-sized replies whose objects differ from one another the ways replies do (members
+// in another order, missing, repeated, null, of another JSON type, a field name beside its short key), and for the
+// texts the direct road leaves to the parsed form.
 
 #include <gtest/gtest.h>
 
@@ -176,25 +177,39 @@ template <class T> Outcome ThroughTheDocument(const std::string& text) {
     return out;
 }
 
-template <class T> Outcome ThroughTheReply(const std::string& text) {
+// The reply road; with `held`, into a record the caller holds, which is always filled from the parsed form, by the
+// same reads as a new record (a fresh record is what a new one starts from): the parsed form's road alone.
+template <class T> Outcome ThroughTheReply(const std::string& text, bool held = false) {
     Outcome out;
     eng::log::Capture log;
     auto reply = JsonReply::Parse(text);
     out.parsed = reply != nullptr;
     if (reply) {
         reply->ExpandShortKeys();
-        Describe(JsonSerializer::Deserialize<T>(*reply), out);
+        if (!held) {
+            Describe(JsonSerializer::Deserialize<T>(*reply), out);
+        } else if (auto record = std::make_shared<T>(); JsonSerializer::Deserialize(*reply, *record)) {
+            Describe(record, out);
+        }
     }
     out.errors = Errors(log);
     return out;
 }
 
-template <class T> void ExpectSameRoads(const std::string& text, const std::string& what) {
-    const Outcome document = ThroughTheDocument<T>(text);
+// The document road counts nesting levels one way and the parsed form another, so texts nested about 100 levels deep
+// are compared with the parsed form's road only.
+template <class T> void ExpectSameRoads(const std::string& text, const std::string& what, bool document = true) {
     const Outcome reply = ThroughTheReply<T>(text);
-    EXPECT_EQ(reply.parsed, document.parsed) << what;
-    EXPECT_EQ(reply.record, document.record) << what;
-    EXPECT_EQ(reply.errors, document.errors) << what;
+    if (document) {
+        const Outcome byDocument = ThroughTheDocument<T>(text);
+        EXPECT_EQ(reply.parsed, byDocument.parsed) << what;
+        EXPECT_EQ(reply.record, byDocument.record) << what;
+        EXPECT_EQ(reply.errors, byDocument.errors) << what;
+    }
+    const Outcome parsed = ThroughTheReply<T>(text, true);
+    EXPECT_EQ(reply.parsed, parsed.parsed) << what;
+    EXPECT_EQ(reply.record, parsed.record) << what;
+    EXPECT_EQ(reply.errors, parsed.errors) << what;
 }
 
 class ReplyRoads : public ::testing::Test, public gc_test::FreshClientServices {};
@@ -362,6 +377,189 @@ TEST_F(ReplyRoads, GiveTheSameAccountForRepliesOfEveryShape) {
         for (unsigned seed = 1; seed <= 40; ++seed)
             ExpectSameRoads<Account>(AccountReply(30, shortKeys, seed, true),
                                      "varied, seed " + std::to_string(seed) + (shortKeys ? ", short keys" : ""));
+    }
+}
+
+// Texts the direct road does not read plainly (escapes, another JSON type than the field's, null, numbers it leaves
+// to the parsers, repeated names, texts that are not JSON, deep nesting) and texts it reads while passing over what
+// no field takes: every road gives the same record, or the same refusal, and the same errors.
+TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm) {
+    auto nested = [](const std::string& open, const std::string& close, int levels, const std::string& inside) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += open;
+        text += inside;
+        for (int i = 0; i < levels; ++i)
+            text += close;
+        return text;
+    };
+    auto gems = [](int levels) {
+        std::string text = "{\"Id\":1}";
+        for (int i = 0; i < levels; ++i)
+            text = "{\"Id\":" + std::to_string(i) + ",\"Inside\":[" + text + "]}";
+        return "{\"Main\":" + text + "}";
+    };
+    const std::vector<std::string> texts = {
+        // Read plainly, with blanks everywhere and values no field takes passed over.
+        " {\n \"Code\" : 3 ,\t\"Ids\" : [ 1 , 2 ] , \"Position\" : [ 1 , 2.5 , -3 , 4 ] }\r\n",
+        R"({"Zzz":{"a":[1,{"b":"}]\"{["}],"c":null},"Code":3,"Yyy":"\"}","Xxx":[[],{}],"Www":-1.5e-3})",
+        R"({"Text":"h\u00e9llo","Code":1})",
+        "{\"Text\":\"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\",\"Code\":2}",
+        R"({"Rate":0.1,"Gold":123.456,"Uid":-900000000000000000,"Code":-2147483648,"Ok":1,"State":5})",
+        R"({"Rate":1e5,"Gold":1.5E-7,"Ok":0,"State":"Sleepy","EndTime":"2024/2/30 1:2:3"})",
+        R"({"Gold":12345678901234567.5,"Rate":0.000000000000000000000001})",
+        R"({"Main":{"Id":1,"Inside":[{"Id":2,"Inside":[]}]},"Extra":{"Name":"x"},"Gems":[{"Id":3},{"Id":4}]})",
+        R"({"Counts":{"a":1,"b":2},"ById":{"x":{"Id":1},"y":{"Name":"n"}},"Ids":[]})",
+        // Escapes in texts, names and keys.
+        R"({"Text":"a\"b\\c\/d\n"})",
+        R"({"Te\u0078t":"x","Code":1})",
+        R"({"Counts":{"\u0061":1,"b":2}})",
+        R"({"Note":"\t","State":"\u0041ngry"})",
+        // Another JSON type than the field's, null, values that do not fit.
+        R"({"Code":"5"})",
+        R"({"Code":1.5,"Uid":2.5})",
+        R"({"Code":2147483648})",
+        R"({"Ok":"true","Rate":"1.5"})",
+        R"({"Ok":2.0})",
+        R"({"Text":5,"Note":7})",
+        R"({"Text":null,"Note":null,"Code":null,"Extra":null,"Main":null})",
+        R"({"Ids":{"a":1}})",
+        R"({"Ids":[1,"2",3]})",
+        R"({"Gems":5})",
+        R"({"Main":[1]})",
+        R"({"Position":[1,2]})",
+        R"({"Position":[1,"x",3]})",
+        R"({"Position":{"x":1}})",
+        R"({"EndTime":{"$date":1577836800000}})",
+        R"({"EndTime":"2024-01-01"})",
+        R"({"State":"Lazy"})",
+        R"({"State":7})",
+        R"({"Data":{"x":1},"Tags":["a","b","a"],"Offset":{"x":1,"y":2},"Tint":{"r":1}})",
+        // Numbers the direct road leaves to the parsers.
+        R"({"Uid":9223372036854775807})",
+        R"({"Uid":-9223372036854775808})",
+        R"({"Uid":18446744073709551615})",
+        R"({"Uid":123456789012345678901234567890})",
+        R"({"Code":-0,"Gold":-0.0})",
+        R"({"Rate":1e400})",
+        R"({"Gold":1e-400})",
+        R"({"Gold":1.7976931348623157e308})",
+        R"({"Gold":4.9e-324})",
+        R"({"Gold":0.1234567890123456789012345678901234567890123})",
+        // Repeated names and two names for one field.
+        R"({"Code":1,"Code":2})",
+        R"({"Main":{"Id":1},"Main":{"Name":"x"}})",
+        R"({"Counts":{"a":1,"a":2}})",
+        R"({"Gems":[{"Id":1,"Id":2}]})",
+        // Not JSON, or not an object.
+        "",
+        " ",
+        R"({"Code":5)",
+        R"({"Code":5,)",
+        R"({"Code":5,})",
+        R"({"Text":"abc)",
+        R"({"Code":5}})",
+        R"({"Code":5} x)",
+        R"({"Code":05})",
+        R"({"Code":+5})",
+        R"({"Code":.5})",
+        R"({"Code":5.})",
+        R"({"Code":1e})",
+        R"({"Ok":tru})",
+        R"({"Ok":truex})",
+        R"({'Code':5})",
+        R"({Code:5})",
+        "[1,2]",
+        "5",
+        "null",
+        "\"text\"",
+        "\xEF\xBB\xBF{\"Code\":5}",
+        "{\"Text\":\"\xC3\x28\"}",
+        "{\"Text\":\"\xC0\xAF\"}",
+        "{\"Text\":\"\xED\xA0\x80\"}",
+        "{\"Text\":\"\xF4\x90\x80\x80\"}",
+        "{\"Text\":\"\xE2\x82\"}",
+        R"({"Text":"\ud800"})",
+        R"({"Text":"\ud83d\ude00"})",
+        R"({"Text":"\x"})",
+        R"({"Text":"\u12"})",
+        "{\"Text\":\"a\tb\"}",
+        std::string("{\"Code\":5,\"Text\":\"a\0b\"}", 22),
+        std::string("{\"Code\":5}\0", 11),
+        // Deep nesting: within the direct road's limit and past it; records nested deep.
+        "{\"Zzz\":" + nested("[", "]", 62, "1") + ",\"Code\":1}",
+        "{\"Zzz\":" + nested("[", "]", 63, "1") + ",\"Code\":1}",
+        "{\"Zzz\":" + nested("{\"a\":", "}", 120, "1") + "}",
+        gems(30),
+        gems(31),
+        gems(60),
+    };
+    // About the parsers' own limit.
+    const std::vector<std::string> deep = {
+        "{\"Zzz\":" + nested("[", "]", 97, "1") + ",\"Code\":1}",
+        "{\"Zzz\":" + nested("[", "]", 98, "1") + ",\"Code\":1}",
+        "{\"Zzz\":" + nested("[", "]", 99, "1") + ",\"Code\":1}",
+        gems(48),
+        gems(49),
+        gems(50),
+    };
+    for (const bool shortKeys : {false, true}) {
+        gc_test::FreshClientServices fresh;
+        if (shortKeys) JsonSerializer::ReadMatchString("Code,Code2\nText,t\nId,i\n");
+        for (const std::string& text : texts) {
+            ExpectSameRoads<Recorded>(text, text.substr(0, 120));
+            ExpectSameRoads<Account>(text, text.substr(0, 120));
+        }
+        for (const std::string& text : deep)
+            ExpectSameRoads<Recorded>(text, text.substr(0, 120), false);
+        if (!shortKeys) continue;
+        // A short key beside its field name, and a member named like a short key's field where the record has none.
+        for (const std::string text : {R"({"t":"a","Text":"b"})", R"({"Text":"b","t":"a"})", R"({"Code2":1,"Code":2})",
+                                       R"({"Main":{"i":1,"Id":2}})", R"({"Gems":[{"Id":1},{"i":2},{"i":3,"Id":4}]})"})
+            ExpectSameRoads<Recorded>(text, text);
+    }
+}
+
+// The top members a text-form reply gives without a parsed form are the document's, before and after expansion:
+// repeated names, short keys beside their names, escaped names, nested short keys, every JSON type.
+TEST_F(ReplyRoads, GiveTheDocumentsTopMembers) {
+    std::string many = R"({"lv":1,"n":"a")";
+    for (int i = 0; i < 20; ++i)
+        many += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    many += R"(,"Level":2,"lv":3,"Map":{"lv":4}})";
+    const std::vector<std::string> texts = {
+        many,
+        R"({"n":"a","Utc":1700000000,"lv":1,"lv":2,"Map":{"lv":3,"x":[{"n":1}]},"Neg":-5,"F":1.25,"B":true,"Z":null})",
+        R"({"lv":1,"Level":2,"n":"x","Name":"y","Name":"z"})",
+        R"({"N\u0061me":"e","lv":[1,{"lv":2}],"S":"q\"uote"})",
+        R"({"Level":1,"lv":2,"lv":3})",
+        R"({})",
+    };
+    const std::vector<std::string> names = {"n", "Name", "Utc", "lv", "Level", "Map",   "Neg", "F",
+                                            "B", "Z",    "S",   "x",  "",      "Other", "k19"};
+    gc_test::FreshClientServices fresh;
+    JsonSerializer::ReadMatchString("Name,n\nLevel,lv\n");
+    for (const std::string& text : texts) {
+        for (const bool expand : {false, true}) {
+            Json document = Json::parse(text);
+            if (expand) Game::JsonCompressKeyReplace::Instance().KeyToName(document);
+            auto reply = JsonReply::Parse(text);
+            ASSERT_TRUE(reply) << text;
+            if (expand) reply->ExpandShortKeys();
+            for (const std::string& name : names) {
+                const std::string what = text + " " + name + (expand ? " expanded" : "");
+                const auto it = document.find(name);
+                const bool present = it != document.end();
+                EXPECT_EQ(reply->Contains(name), present) << what;
+                const auto member = reply->Member(name);
+                ASSERT_EQ(member.has_value(), present) << what;
+                if (!present) continue;
+                EXPECT_EQ(member->dump(), it->dump()) << what;
+                EXPECT_EQ(reply->MemberText(name), it->is_string() ? it->get<std::string>() : it->dump()) << what;
+            }
+            // The parsed form, made later, agrees with what was read before it.
+            EXPECT_EQ(reply->Document().dump(), document.dump()) << text;
+        }
     }
 }
 

@@ -1,0 +1,892 @@
+#include "net/json/JsonTextReader.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <bitset>
+#include <charconv>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "net/json/JsonMapContext.h"
+#include "net/json/JsonRecordPlan.h"
+#include "net/json/JsonSerializer.h"
+
+namespace Game::json_text {
+
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+// Bytes under `n` (at most 0x80) have their top bit set; above the first such byte the bits may be wrong, so only
+// the lowest set bit is to be trusted.
+constexpr std::uint64_t Below(std::uint64_t x, std::uint64_t n) {
+    return (x - kOnes * n) & ~x & kHighs;
+}
+constexpr std::uint64_t Zeros(std::uint64_t x) {
+    return Below(x, 1);
+}
+// A quote or a backslash in the word (the lowest set bit marks the first).
+constexpr std::uint64_t QuoteOrBackslash(std::uint64_t x) {
+    return Zeros(x ^ (kOnes * '"')) | Zeros(x ^ (kOnes * '\\'));
+}
+
+// Texts are scanned a block at a time, for the first byte that ends a run of plain text: sixteen bytes with the
+// vector instructions every x86-64 processor has, else eight in a word. Both reads stay within the padding.
+#if defined(__SSE2__)
+constexpr std::size_t kBlock = 16;
+// The first quote, backslash, control byte or byte from 0x80 up (signed, those are below 0x20 too).
+std::size_t FirstTextStop(const unsigned char* p) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i stops =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+                     _mm_cmplt_epi8(x, _mm_set1_epi8(0x20)));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+    return mask ? static_cast<std::size_t>(std::countr_zero(mask)) : kBlock;
+}
+// The first quote or backslash.
+std::size_t FirstQuoteStop(const char* p) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\')));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+    return mask ? static_cast<std::size_t>(std::countr_zero(mask)) : kBlock;
+}
+#else
+constexpr std::size_t kBlock = 8;
+std::size_t FirstTextStop(const unsigned char* p) {
+    const std::uint64_t x = Load8(reinterpret_cast<const char*>(p));
+    // A byte under 0x20 or from 0x80 up sets its top bit here (the first one exactly).
+    const std::uint64_t stops = (((x - kOnes * 0x20) | x) & kHighs) | QuoteOrBackslash(x);
+    return stops ? static_cast<std::size_t>(std::countr_zero(stops) / 8) : kBlock;
+}
+std::size_t FirstQuoteStop(const char* p) {
+    const std::uint64_t stops = QuoteOrBackslash(Load8(p));
+    return stops ? static_cast<std::size_t>(std::countr_zero(stops) / 8) : kBlock;
+}
+#endif
+
+bool IsDigit(unsigned char c) {
+    return static_cast<unsigned>(c - '0') < 10u;
+}
+
+// The strict grammar check (IsPlainObject), one pass without recursion. The text is followed by kPadding NUL
+// bytes, which no token accepts, so the scans need no bounds: a NUL ends every run of digits, texts and blanks,
+// and a NUL before the text's end is refused as it is anywhere.
+class Checker {
+public:
+    explicit Checker(std::string_view text)
+        : begin_(reinterpret_cast<const unsigned char*>(text.data())), end_(begin_ + text.size()) {}
+
+    // Whether blanks stood anywhere outside texts: a text without any is read without looking for them.
+    bool SawBlanks() const { return blanks_; }
+
+    bool Check(std::vector<TopMember>& top) {
+        const unsigned char* p = begin_;
+        Blanks(p);
+        if (*p != '{') return false;
+        std::uint64_t objects = 0; // a bit for each open level: 1 an object, 0 an array
+        int depth = 0;
+        const unsigned char* name = nullptr;
+        const unsigned char* nameEnd = nullptr;
+        const unsigned char* value = nullptr;
+        bool escaped = false;
+        for (;;) {
+            // At a value, or at the blanks before it.
+            switch (*p) {
+            case ' ':
+            case '\t':
+            case '\n':
+            case '\r':
+                Blanks(p);
+                continue;
+            case '{':
+            case '[': {
+                if (++depth > kMaxDepth) return false;
+                const bool object = *p == '{';
+                objects = objects << 1 | (object ? 1u : 0u);
+                ++p;
+                Blanks(p);
+                if (*p == (object ? '}' : ']')) {
+                    ++p;
+                    objects >>= 1;
+                    if (--depth == 0) return Ends(p);
+                    break;
+                }
+                if (object) {
+                    if (!Name(p, depth == 1, name, nameEnd, escaped)) return false;
+                    if (depth == 1) value = p;
+                }
+                continue;
+            }
+            case '"':
+                if (!String(p, nullptr)) return false;
+                break;
+            case 't':
+                if (!Word(p, "true", 4)) return false;
+                break;
+            case 'f':
+                if (!Word(p, "false", 5)) return false;
+                break;
+            case 'n':
+                if (!Word(p, "null", 4)) return false;
+                break;
+            default:
+                if (!Number(p)) return false;
+                break;
+            }
+            // After a value: the next member or element, or the end of one or more levels.
+            for (;;) {
+                if (depth == 1) top.push_back({View(name, nameEnd), View(value, p), !escaped});
+                Blanks(p);
+                const bool object = objects & 1;
+                if (*p == ',') {
+                    ++p;
+                    if (object) {
+                        if (!Name(p, depth == 1, name, nameEnd, escaped)) return false;
+                        if (depth == 1) value = p;
+                    }
+                    break;
+                }
+                if (*p != (object ? '}' : ']')) return false;
+                ++p;
+                objects >>= 1;
+                if (--depth == 0) return Ends(p);
+            }
+        }
+    }
+
+private:
+    static std::string_view View(const unsigned char* from, const unsigned char* to) {
+        return {reinterpret_cast<const char*>(from), static_cast<std::size_t>(to - from)};
+    }
+    void Blanks(const unsigned char*& p) {
+        if (*p > ' ') return;
+        const unsigned char* from = p;
+        while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')
+            ++p;
+        if (p != from) blanks_ = true;
+    }
+    bool Ends(const unsigned char* p) {
+        Blanks(p);
+        return p == end_;
+    }
+    static bool Word(const unsigned char*& p, const char* word, std::size_t n) {
+        if (std::memcmp(p, word, n) != 0) return false;
+        p += n;
+        return true;
+    }
+
+    // `p` at a member's name or the blanks before it: past the name and its colon.
+    bool Name(const unsigned char*& p, bool keep, const unsigned char*& name, const unsigned char*& nameEnd,
+              bool& escaped) {
+        if (*p != '"') {
+            Blanks(p);
+            if (*p != '"') return false;
+        }
+        const unsigned char* start = p + 1;
+        bool hasEscape = false;
+        if (!String(p, &hasEscape)) return false;
+        if (keep) {
+            name = start;
+            nameEnd = p - 1;
+            escaped = hasEscape;
+        }
+        if (*p != ':') {
+            Blanks(p);
+            if (*p != ':') return false;
+        }
+        ++p;
+        return true;
+    }
+
+    // `p` at the opening quote; past the closing one after. Eight bytes at a time up to the first byte that is not
+    // plain ASCII text.
+    static bool String(const unsigned char*& p, bool* escaped) {
+        ++p;
+        for (;;) {
+            const std::size_t plain = FirstTextStop(p);
+            p += plain;
+            if (plain == kBlock) continue;
+            const unsigned char c = *p;
+            if (c == '"') {
+                ++p;
+                return true;
+            }
+            if (c == '\\') {
+                if (escaped) *escaped = true;
+                if (!Escape(p)) return false;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c >= 0x80) {
+                if (!Utf8(p)) return false;
+            } else {
+                ++p;
+            }
+        }
+    }
+
+    // `p` at the backslash. A \u escape of a surrogate is refused (the parsers differ on lone ones).
+    static bool Escape(const unsigned char*& p) {
+        switch (p[1]) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            p += 2;
+            return true;
+        case 'u': {
+            unsigned unit = 0;
+            for (int i = 2; i < 6; ++i) {
+                const unsigned char c = p[i];
+                unsigned digit;
+                if (IsDigit(c))
+                    digit = c - '0';
+                else if (c >= 'a' && c <= 'f')
+                    digit = c - 'a' + 10;
+                else if (c >= 'A' && c <= 'F')
+                    digit = c - 'A' + 10;
+                else
+                    return false;
+                unit = unit * 16 + digit;
+            }
+            if (unit >= 0xD800 && unit <= 0xDFFF) return false;
+            p += 6;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // One UTF-8 sequence of two to four bytes: no overlong forms, no surrogates, nothing past U+10FFFF.
+    static bool Utf8(const unsigned char*& p) {
+        const unsigned char c = p[0];
+        std::size_t length;
+        unsigned char low = 0x80, high = 0xBF; // the second byte's range
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (p[1] < low || p[1] > high) return false;
+        for (std::size_t i = 2; i < length; ++i)
+            if (p[i] < 0x80 || p[i] > 0xBF) return false;
+        p += length;
+        return true;
+    }
+
+    // The number grammar, and the limits that keep both parsers' readings the same.
+    static bool Number(const unsigned char*& p) {
+        const unsigned char* start = p;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        const unsigned char* digits = p;
+        if (*p == '0') {
+            ++p;
+        } else if (IsDigit(*p)) {
+            while (IsDigit(*p))
+                ++p;
+        } else {
+            return false;
+        }
+        const std::size_t whole = static_cast<std::size_t>(p - digits);
+        if (*p != '.' && *p != 'e' && *p != 'E') return whole <= 18 && !(negative && *digits == '0');
+        if (*p == '.') {
+            ++p;
+            if (!IsDigit(*p)) return false;
+            while (IsDigit(*p))
+                ++p;
+        }
+        int exponent = 0;
+        if (*p == 'e' || *p == 'E') {
+            ++p;
+            if (*p == '+' || *p == '-') ++p;
+            if (!IsDigit(*p)) return false;
+            while (IsDigit(*p)) {
+                exponent = std::min(exponent * 10 + (*p - '0'), 100000);
+                ++p;
+            }
+        }
+        // At most 40 characters and an exponent of at most 250 either way: far from overflow and from the
+        // subnormal range, where parsers may round or refuse differently.
+        return p - start <= 40 && exponent <= 250;
+    }
+
+    const unsigned char* begin_;
+    const unsigned char* end_;
+    bool blanks_ = false;
+};
+
+// Reads records from a text the checker accepted: the structure, the texts and the numbers need no further checks,
+// so the walk stops only at what it does not read plainly. `kBlanks`: whether the text has blanks outside texts.
+template <bool kBlanks> class Reader {
+public:
+    Reader(std::string_view text, bool expand) : p_(text.data()), expand_(expand) {}
+
+    bool ReadRoot(const eng::reflect::RecordDesc& record, void* object) {
+        Ws();
+        return ReadFields(record, object);
+    }
+
+private:
+    using Kind = eng::reflect::Kind;
+    using TypeDesc = eng::reflect::TypeDesc;
+    using Target = JsonRecordPlan::Target;
+
+    // What the reader keeps of a record for one read: its plan, each field's type and offset, and the member names
+    // of the last object read for it, each with the fields it fills, so that a member whose name is the one at its
+    // place there needs no lookup.
+    struct Shape {
+        struct Slot {
+            const TypeDesc* type;
+            std::ptrdiff_t offset;
+        };
+        struct Known {
+            const char* name; // in the text, followed by its closing quote
+            std::size_t size;
+            const Target* begin;
+            const Target* end;
+        };
+        const eng::reflect::RecordDesc* record = nullptr;
+        const JsonRecordPlan* plan = nullptr;
+        std::vector<Slot> slots;
+        std::size_t knownCount = 0;
+        std::array<Known, 64> known;
+    };
+    static constexpr std::size_t kMostFields = 64; // one bit each for the fields filled
+
+    void Ws() {
+        if constexpr (kBlanks)
+            while (static_cast<unsigned char>(*p_) <= ' ')
+                ++p_;
+    }
+    void Expect() { // past the ':' or ',' already known to stand here, and the blanks after it
+        ++p_;
+        Ws();
+    }
+
+    // `p_` just past an opening quote: the text up to the closing quote, `p_` past it; none (with `p_` at a
+    // backslash) when the text holds an escape.
+    std::optional<std::string_view> PlainText() {
+        const char* start = p_;
+        for (std::size_t plain = kBlock; plain == kBlock; p_ += plain)
+            plain = FirstQuoteStop(p_);
+        if (*p_ != '"') return std::nullopt;
+        const std::string_view text(start, static_cast<std::size_t>(p_ - start));
+        ++p_;
+        return text;
+    }
+
+    // Names are short: compared in words where the padded text lets whole words be read.
+    static bool SameName(const char* a, const char* b, std::size_t n) {
+        if (n <= 8) {
+            if (n == 0) return true;
+            const std::uint64_t mask = ~std::uint64_t{0} >> (64 - 8 * n);
+            return ((Load8(a) ^ Load8(b)) & mask) == 0;
+        }
+        if (n <= 16) return Load8(a) == Load8(b) && Load8(a + n - 8) == Load8(b + n - 8);
+        return std::memcmp(a, b, n) == 0;
+    }
+
+    Shape& ShapeOf(const eng::reflect::RecordDesc& record, void* object) {
+        if (last_ && last_->record == &record) return *last_;
+        for (Shape& shape : shapes_)
+            if (shape.record == &record) return *(last_ = &shape);
+        Shape& added = shapes_.emplace_back();
+        added.record = &record;
+        added.plan = &JsonRecordPlan::For(record);
+        const auto& fields = added.plan->Fields();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            added.slots.push_back({fields[i].desc->type, static_cast<char*>(added.plan->FieldAddress(i, object)) -
+                                                             static_cast<char*>(object)});
+        return *(last_ = &added);
+    }
+
+    // `p_` at an object's '{'.
+    bool ReadFields(const eng::reflect::RecordDesc& record, void* object) {
+        if (++depth_ > JsonMapContext::kMaxDepth) return false;
+        Shape& shape = ShapeOf(record, object);
+        const std::size_t n = shape.slots.size();
+        if (n > kMostFields) return false;
+        const JsonRecordPlan& plan = *shape.plan;
+        Expect();
+        std::uint64_t filled = 0;
+        if (*p_ == '}') {
+            ++p_;
+            --depth_;
+            return true;
+        }
+        for (std::size_t place = 0;; ++place) {
+            ++p_;
+            const char* name = p_;
+            const Target* first;
+            const Target* last;
+            // The name at this place in the last object, when it stands here whole: no scan for the closing quote.
+            const auto& kept = shape.known[place < shape.knownCount ? place : 0];
+            if (place < shape.knownCount && SameName(kept.name, name, kept.size + 1)) {
+                first = kept.begin;
+                last = kept.end;
+                p_ += kept.size + 1;
+            } else {
+                if (!PlainText()) return false;
+                const std::size_t size = static_cast<std::size_t>(p_ - 1 - name);
+                const std::string_view text(name, size);
+                const std::vector<Target>* targets = expand_ ? plan.FindExpanded(text) : plan.Find(text);
+                first = targets ? targets->data() : nullptr;
+                last = targets ? targets->data() + targets->size() : nullptr;
+                if (place < shape.knownCount)
+                    shape.known[place] = {name, size, first, last};
+                else if (place < shape.known.size())
+                    shape.known[shape.knownCount++] = {name, size, first, last};
+            }
+            Ws();
+            Expect();
+            if (first == last) {
+                Skip();
+            } else {
+                const char* value = p_;
+                for (const Target* t = first; t != last; ++t) {
+                    const std::uint64_t bit = std::uint64_t{1} << t->index;
+                    if (filled & bit) return false; // a name repeated, or two names for one field
+                    filled |= bit;
+                    p_ = value;
+                    const auto& slot = shape.slots[t->index];
+                    if (!ReadValue(*slot.type, static_cast<char*>(object) + slot.offset)) return false;
+                }
+            }
+            Ws();
+            if (*p_ == '}') break;
+            Expect();
+        }
+        ++p_;
+        --depth_;
+        return true;
+    }
+
+    struct Number {
+        bool integer;
+        std::int64_t i;
+        double d;
+    };
+    // `p_` at a number's first character. Integers have at most 18 digits and are never -0 (the checker saw to it).
+    Number ReadNumber() {
+        const char* start = p_;
+        const bool negative = *p_ == '-';
+        if (negative) ++p_;
+        std::uint64_t v = 0;
+        while (IsDigit(static_cast<unsigned char>(*p_)))
+            v = v * 10 + static_cast<unsigned char>(*p_++ - '0');
+        if (*p_ != '.' && *p_ != 'e' && *p_ != 'E') {
+            const auto i = static_cast<std::int64_t>(v);
+            return Number{true, negative ? -i : i, 0};
+        }
+        while (IsDigit(static_cast<unsigned char>(*p_)) || *p_ == '.' || *p_ == 'e' || *p_ == 'E' || *p_ == '+' ||
+               *p_ == '-')
+            ++p_;
+        return Number{false, 0, ReadDouble(start, p_)};
+    }
+    // A number's text as the nearest double. A few significant digits and a small power of ten (most replies'
+    // numbers) are exact as doubles, so one division or multiplication rounds correctly; the rest go to the library.
+    static double ReadDouble(const char* start, const char* end) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const char* p = start;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        std::uint64_t mantissa = 0;
+        int digits = 0;
+        int scale = 0; // the power of ten the mantissa is multiplied by
+        for (; IsDigit(static_cast<unsigned char>(*p)); ++p, ++digits)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        if (*p == '.')
+            for (++p; IsDigit(static_cast<unsigned char>(*p)); ++p, ++digits, --scale)
+                mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        if (p == end && digits <= 15 && scale >= -22) {
+            const double m = static_cast<double>(mantissa); // exact: under 2^53
+            const double d = scale < 0 ? m / kPowers[-scale] : m;
+            return negative ? -d : d;
+        }
+        double d = 0;
+        (void)std::from_chars(start, end, d); // the checker kept the number in the double's range
+        return d;
+    }
+    static bool StartsNumber(char c) { return c == '-' || IsDigit(static_cast<unsigned char>(c)); }
+
+    // `p_` at the value; past it after a true answer. The scalars here, inlined where the value is read; the rest in
+    // ReadOther.
+    [[gnu::always_inline]] bool ReadValue(const TypeDesc& type, void* value) {
+        const char c = *p_;
+        switch (type.kind) {
+        case Kind::Int32:
+            if (StartsNumber(c)) {
+                const auto number = ReadNumber();
+                if (number.integer && number.i >= std::numeric_limits<std::int32_t>::min() &&
+                    number.i <= std::numeric_limits<std::int32_t>::max()) {
+                    *static_cast<std::int32_t*>(value) = static_cast<std::int32_t>(number.i);
+                    return true;
+                }
+            }
+            return false;
+        case Kind::Int64:
+            if (StartsNumber(c)) {
+                const auto number = ReadNumber();
+                if (number.integer) {
+                    *static_cast<std::int64_t*>(value) = number.i;
+                    return true;
+                }
+            }
+            return false;
+        case Kind::Float:
+        case Kind::Double: {
+            if (!StartsNumber(c)) return false;
+            const auto number = ReadNumber();
+            const double d = number.integer ? static_cast<double>(number.i) : number.d;
+            if (type.kind == Kind::Float)
+                *static_cast<float*>(value) = static_cast<float>(d);
+            else
+                *static_cast<double*>(value) = d;
+            return true;
+        }
+        case Kind::Bool:
+            if (c == 't' || c == 'f') {
+                *static_cast<bool*>(value) = c == 't';
+                p_ += c == 't' ? 4 : 5;
+                return true;
+            }
+            if (StartsNumber(c)) {
+                const auto number = ReadNumber();
+                if (number.integer) {
+                    *static_cast<bool*>(value) = number.i == 1;
+                    return true;
+                }
+            }
+            return false;
+        case Kind::String:
+            if (c == '"') {
+                ++p_;
+                const auto text = PlainText();
+                if (!text) return false;
+                // A field still empty, as a fresh record's are, is made anew from the text.
+                auto* field = static_cast<std::string*>(value);
+                if (field->empty()) {
+                    std::destroy_at(field);
+                    std::construct_at(field, text->data(), text->size());
+                } else {
+                    field->assign(text->data(), text->size());
+                }
+                return true;
+            }
+            return false;
+        default:
+            return ReadOther(type, c, value);
+        }
+    }
+
+    [[gnu::noinline]] bool ReadOther(const TypeDesc& type, char c, void* value) {
+        switch (type.kind) {
+        case Kind::OptionalString:
+            if (c == '"') {
+                ++p_;
+                const auto text = PlainText();
+                if (!text) return false;
+                static_cast<std::optional<std::string>*>(value)->emplace(text->data(), text->size());
+                return true;
+            }
+            return false;
+        case Kind::Enum:
+            if (c == '"') {
+                ++p_;
+                const auto text = PlainText();
+                return text && ReadEnumText(type, *text, value);
+            }
+            if (StartsNumber(c)) {
+                const auto number = ReadNumber();
+                if (!number.integer) return false;
+                // The number's decimal text, as the general road's text form gives it.
+                char digits[24];
+                const auto written = std::to_chars(digits, digits + sizeof digits, number.i);
+                return ReadEnumText(type, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)),
+                                    value);
+            }
+            return false;
+        case Kind::DateTime:
+            if (c == '"') {
+                ++p_;
+                const auto text = PlainText();
+                return text && ReadPlainDate(*text, *static_cast<eng::DateTime*>(value));
+            }
+            return false;
+        case Kind::Vector3:
+            return c == '[' && ReadThreeNumbers(static_cast<float*>(value));
+        case Kind::List:
+            return c == '[' && ReadList(type, value);
+        case Kind::Dictionary:
+            return c == '{' && type.key->kind == Kind::String && ReadDictionary(type, value);
+        case Kind::Record:
+            if (c == '{' && type.destroy && type.construct) {
+                type.destroy(value);
+                type.construct(value);
+                return ReadFields(type.Record(), value);
+            }
+            return false;
+        case Kind::RecordPtr:
+            if (c == '{') {
+                void* object = type.ptr->makeDefault(value);
+                if (!object) object = type.ptr->get(value);
+                return object && ReadFields(type.Record(), object);
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    // `p_` at '['. The list is sized once to the count its type's last list had (lists of one type in one reply are
+    // mostly alike), its elements filled where they stand as fresh defaults; more are appended, fewer cut off.
+    bool ReadList(const TypeDesc& type, void* value) {
+        type.list->clear(value);
+        Expect();
+        if (*p_ == ']') {
+            ++p_;
+            return true;
+        }
+        const TypeDesc& element = *type.element;
+        const eng::reflect::RecordDesc* record = element.kind == Kind::Record ? &element.Record() : nullptr;
+        const std::size_t sized = LastCount(type);
+        char* items = nullptr;
+        if (sized != 0 && type.list->resize(value, sized)) items = static_cast<char*>(type.list->at(value, 0));
+        std::size_t count = 0;
+        for (;; ++count) {
+            void* item = items && count < sized ? items + count * element.size : type.list->append(value);
+            if (!item) return false;
+            if (!(record && *p_ == '{' ? ReadFields(*record, item) : ReadValue(element, item))) return false;
+            Ws();
+            if (*p_ == ']') break;
+            Expect();
+        }
+        ++p_;
+        ++count;
+        if (items && count < sized && !type.list->resize(value, count)) return false;
+        KeepCount(type, count);
+        return true;
+    }
+
+    std::size_t LastCount(const TypeDesc& type) const {
+        for (const ListCount& kept : listCounts_) {
+            if (kept.type == &type) return kept.count;
+            if (!kept.type) break;
+        }
+        return 0;
+    }
+    void KeepCount(const TypeDesc& type, std::size_t count) {
+        for (ListCount& kept : listCounts_) {
+            if (kept.type == &type || !kept.type) {
+                kept = {&type, count};
+                return;
+            }
+        }
+    }
+
+    // `p_` at '{'. A key repeated, or one that expanding would rename or drop, is left to the general road.
+    bool ReadDictionary(const TypeDesc& type, void* value) {
+        type.dict->clear(value);
+        Expect();
+        if (*p_ == '}') {
+            ++p_;
+            return true;
+        }
+        const TypeDesc& element = *type.element;
+        for (std::size_t count = 0;; ++count) {
+            ++p_;
+            const auto key = PlainText();
+            if (!key || (expand_ && IsShortKey(*key))) return false;
+            void* entry = type.dict->findOrInsert(value, *key);
+            if (!entry || type.dict->size(value) != count + 1) return false;
+            Ws();
+            Expect();
+            if (!ReadValue(element, entry)) return false;
+            Ws();
+            if (*p_ == '}') break;
+            Expect();
+        }
+        ++p_;
+        return true;
+    }
+
+    // `p_` at '['. The first three values when they are all numbers; the rest are passed over.
+    bool ReadThreeNumbers(float* out) {
+        float read[3];
+        Expect();
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) {
+                if (*p_ != ',') return false;
+                Expect();
+            }
+            if (!StartsNumber(*p_)) return false;
+            const auto number = ReadNumber();
+            read[i] = number.integer ? static_cast<float>(number.i) : static_cast<float>(number.d);
+            Ws();
+        }
+        while (*p_ == ',') {
+            Expect();
+            Skip();
+            Ws();
+        }
+        ++p_; // ']'
+        std::copy_n(read, 3, out);
+        return true;
+    }
+
+    // `p_` just past an opening quote; past the closing one after.
+    void SkipText() {
+        for (;;) {
+            for (std::size_t plain = kBlock; plain == kBlock; p_ += plain)
+                plain = FirstQuoteStop(p_);
+            if (*p_ == '"') {
+                ++p_;
+                return;
+            }
+            p_ += 2; // the backslash and the character it escapes (a \\u escape's digits are plain)
+        }
+    }
+
+    // Past one value: texts by their quotes, objects and arrays by counting brackets outside texts.
+    void Skip() {
+        char c = *p_;
+        if (c == '"') {
+            ++p_;
+            SkipText();
+            return;
+        }
+        if (c == '{' || c == '[') {
+            int depth = 0;
+            for (;;) {
+                c = *p_++;
+                if (c == '"') {
+                    SkipText();
+                } else if (c == '{' || c == '[') {
+                    ++depth;
+                } else if (c == '}' || c == ']') {
+                    if (--depth == 0) return;
+                }
+            }
+        }
+        while (c != ',' && c != '}' && c != ']' && static_cast<unsigned char>(c) > ' ')
+            c = *++p_;
+    }
+
+    const char* p_;
+    bool expand_;
+    int depth_ = 0;
+    std::deque<Shape> shapes_; // in place as more are added
+    Shape* last_ = nullptr;
+    struct ListCount {
+        const TypeDesc* type = nullptr;
+        std::size_t count = 0;
+    };
+    std::array<ListCount, 16> listCounts_{}; // the last count of each list type read
+};
+
+} // namespace
+
+bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
+    top.clear();
+    Checker checker(text);
+    const bool plain = checker.Check(top);
+    blanks = checker.SawBlanks();
+    return plain;
+}
+
+std::shared_ptr<void> ReadNew(const eng::reflect::RecordDesc& type, std::string_view text, bool expand, bool blanks) {
+    std::shared_ptr<void> record = type.Create();
+    if (!record) return nullptr;
+    const bool read = blanks ? Reader<true>(text, expand).ReadRoot(type, record.get())
+                             : Reader<false>(text, expand).ReadRoot(type, record.get());
+    return read ? record : nullptr;
+}
+
+bool ReadPlainDate(std::string_view text, eng::DateTime& out) {
+    std::size_t pos = 0;
+    auto number = [&](std::size_t least, std::size_t most, int& part) {
+        std::size_t digits = 0;
+        part = 0;
+        while (digits < most && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            part = part * 10 + (text[pos] - '0');
+            ++pos;
+            ++digits;
+        }
+        return digits >= least;
+    };
+    auto literal = [&](char c) {
+        if (pos >= text.size() || text[pos] != c) return false;
+        ++pos;
+        return true;
+    };
+    int parts[6] = {};
+    if (!number(4, 4, parts[0]) || !literal('/') || !number(1, 2, parts[1]) || !literal('/') ||
+        !number(1, 2, parts[2]) || !literal(' ') || !number(1, 2, parts[3]) || !literal(':') ||
+        !number(1, 2, parts[4]) || !literal(':') || !number(1, 2, parts[5]) || pos != text.size())
+        return false;
+    out = eng::DateTime::FromYMDHMS(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], 0,
+                                    eng::DateTime::Kind::Local)
+              .value_or(eng::DateTime::MinValue);
+    return true;
+}
+
+bool ReadEnumText(const eng::reflect::TypeDesc& type, std::string_view text, void* value) {
+    std::int64_t v = 0;
+    if (!type.enumeration->Parse(text, false, v)) return false;
+    type.enumeration->set(value, v);
+    return true;
+}
+
+// Most names are not short keys: a filter of the key table's lengths and first bytes, made again when the table
+// changes, answers for them without a lookup.
+bool IsShortKey(std::string_view name) {
+    struct Filter {
+        std::uint64_t generation = std::numeric_limits<std::uint64_t>::max();
+        std::uint64_t lengths = 0; // bit min(length, 63)
+        std::bitset<256> firsts;
+    };
+    thread_local Filter filter;
+    const JsonSerializer::KeyMap& keyToName = JsonSerializer::FieldKeyToNameMap();
+    if (filter.generation != JsonSerializer::KeyGeneration()) {
+        filter = Filter{JsonSerializer::KeyGeneration()};
+        for (const auto& entry : keyToName) {
+            const std::string& key = entry.first;
+            filter.lengths |= std::uint64_t{1} << std::min<std::size_t>(key.size(), 63);
+            if (!key.empty()) filter.firsts.set(static_cast<unsigned char>(key[0]));
+        }
+    }
+    if (!(filter.lengths >> std::min<std::size_t>(name.size(), 63) & 1)) return false;
+    if (!name.empty() && !filter.firsts.test(static_cast<unsigned char>(name[0]))) return false;
+    return keyToName.find(name) != keyToName.end();
+}
+
+} // namespace Game::json_text
