@@ -13,7 +13,8 @@ constexpr std::size_t kShare = 8;
 
 } // namespace
 
-RoomFlushPool::RoomFlushPool(int workers) {
+RoomFlushPool::RoomFlushPool(int workers, bool sendRing) {
+    if (sendRing && ring_.Open()) return;
     for (int i = 0; i < workers; ++i)
         threads_.emplace_back([this] { Work(); });
 }
@@ -43,6 +44,10 @@ void RoomFlushPool::TakeShares() {
 void RoomFlushPool::Flush(const std::vector<RoomLink*>& links, std::vector<int>& errors) {
     errors.assign(links.size(), 0);
     if (links.empty()) return;
+    if (ring_.IsOpen()) {
+        ring_.Flush(links, errors);
+        return;
+    }
     if (threads_.empty() || links.size() < kParallelFrom) {
         for (std::size_t i = 0; i < links.size(); ++i)
             errors[i] = links[i]->WriteQueued();

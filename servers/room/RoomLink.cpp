@@ -1,5 +1,6 @@
 #include "room/RoomLink.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -93,11 +94,17 @@ int RoomLink::WriteQueued() {
             if (errno == EINTR) continue;
             return errno;
         }
-        sent_ += static_cast<std::size_t>(written);
+        Took(static_cast<std::size_t>(written));
     }
-    out_.clear();
-    sent_ = 0;
     return 0;
+}
+
+void RoomLink::Took(std::size_t bytes) {
+    sent_ = std::min(out_.size(), sent_ + bytes);
+    if (sent_ == out_.size()) {
+        out_.clear();
+        sent_ = 0;
+    }
 }
 
 void RoomLink::MarkClosing(std::string reason) {

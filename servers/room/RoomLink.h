@@ -72,6 +72,10 @@ public:
     // The socket side of Flush alone, safe on another thread while the loop waits: 0, or the errno of a failed
     // send (the caller marks the link).
     int WriteQueued();
+    // The queued bytes not written yet, and the socket's taking the first `bytes` of them (a write made elsewhere:
+    // the loop's send ring).
+    std::string_view Unsent() const { return std::string_view(out_).substr(sent_); }
+    void Took(std::size_t bytes);
     bool WantsWrite() const { return sent_ < out_.size(); }
     // The loop took the link off Pending::writing: the next queued frame lists it again.
     void WriteListed(bool listed) { writeListed_ = listed; }

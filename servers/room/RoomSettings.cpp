@@ -31,6 +31,16 @@ void ReadText(const nlohmann::json& file, const char* name, std::string& into) {
     into = it->get<std::string>();
 }
 
+void ReadBool(const nlohmann::json& file, const char* name, bool& into) {
+    const auto it = file.find(name);
+    if (it == file.end()) return;
+    if (!it->is_boolean()) {
+        eng::log::Warning("room: the setting {} is not true or false; keeping {}", name, into);
+        return;
+    }
+    into = it->get<bool>();
+}
+
 } // namespace
 
 RoomSettings RoomSettings::Load(const std::string& resourcesFolder) {
@@ -63,6 +73,7 @@ RoomSettings RoomSettings::Load(const std::string& resourcesFolder) {
     ReadInt(file, "PvpLimitSeconds", settings.pvpLimitSeconds, 0);
     ReadInt(file, "EndReplySeconds", settings.endReplySeconds, 1);
     ReadInt(file, "OverWaitSeconds", settings.overWaitSeconds, 1);
+    ReadBool(file, "SendRing", settings.sendRing);
     return settings;
 }
 

@@ -47,6 +47,9 @@ struct RoomSettings {
     int overWaitSeconds = 60;
     // The length of a king fight or a one-against-one fight whose scene row gives no time limit.
     int pvpLimitSeconds = 180;
+    // Whether a loop hands a turn's writes to the kernel in one call (a send ring) rather than one send a link; a
+    // kernel that refuses the ring leaves the sends, logged once.
+    bool sendRing = true;
 
     // The settings file of the resources folder read over the defaults; a missing or unreadable file, or a
     // member of the wrong type, is logged and leaves the default.

@@ -11,8 +11,8 @@ namespace room {
 RoomShard::RoomShard(RoomServer::Impl& s, int i, int flushThreads, std::int64_t flushInterval)
     : server(s), index(i), options(s.options), settings(s.options.settings), clock(s.clock), gameServer(s.gameServer),
       keys(s.keys), resources(s.resources),
-      seeds(s.options.seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull), flushPool(flushThreads),
-      flushIntervalMs(flushInterval) {}
+      seeds(s.options.seed + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull),
+      flushPool(flushThreads, s.options.settings.sendRing), flushIntervalMs(flushInterval) {}
 
 RoomShard::~RoomShard() {
     Clear();

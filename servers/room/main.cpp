@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
                        std::to_string(room::RoomServerOptions::kDefaultFlushIntervalMs) + ")")
         ->type_name("N")
         ->check(CLI::Range(0, 1000));
+    std::string sendRing;
+    app.add_option("--send-ring", sendRing,
+                   "on: a loop turn's writes go to the kernel in one call; off: a send a link (default: the settings "
+                   "file's SendRing)")
+        ->check(CLI::IsMember({"on", "off"}));
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off (default info)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     eng::CommandLine::Prepare(app, [&options] {
@@ -61,6 +66,7 @@ int main(int argc, char** argv) {
     const std::string key = options.settings.roomServerKey;
     options.settings = room::RoomSettings::Load(resources);
     options.settings.roomServerKey = key;
+    if (!sendRing.empty()) options.settings.sendRing = sendRing == "on";
     if (room::RoomTables::Load(resources) == 0) {
         eng::log::Error("room: no design tables in {}", resources);
         return eng::CommandLine::Usage;
