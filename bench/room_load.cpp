@@ -23,15 +23,20 @@
 //
 //   bench_room_load --bin DIR [--resources DIR] [--mode coop|king|duel|mix] [--rooms N] [--rate N]
 //                   [--processes N] [--seconds N] [--warm-up N] [--hit-every N] [--flush-ms N]
-//                   [--server-session own|shared] [--work DIR]
+//                   [--server-session own|shared] [--server-nice N] [--send-ring on|off] [--work DIR]
 //
 // Each member process holds its share of the members on a source address of its own (127.0.1.<n>), so that no
 // process nears the descriptor limit and no address runs short of ports; without --processes there are enough of
 // them that none holds more than 4,000 members or sends more than 25,000 messages a second. A process's loop sends
 // each member's due messages in one write, stamped as they are written, and drains each readable socket. The room
 // server runs in a session of its own (--server-session shared: in the load's), so that the kernel's scheduler,
-// which shares the cores among sessions, gives it its own share beside the member processes'. --flush-ms hands the
-// room server its least time between two writes of a member's queue (else the server's default). The goals: 4,000
+// which shares the cores among sessions, gives it its own share beside the member processes'. --server-nice sets
+// that session's weight (its group's nice value, -20 to 19, written to /proc/<pid>/autogroup; root may lower it):
+// a server in production does not share its machine with its members, and a negative value gives the server's
+// session more of the cores when the two contend; without it the session keeps the kernel's weight. This is the
+// harness's choice of how the machine is shared, never a system-wide setting. --flush-ms hands the room server its
+// least time between two writes of a member's queue (else the server's default); --send-ring its road of writes
+// (else its settings file's). The goals: 4,000
 // rooms at 10 messages a member a second, and 1,000 rooms at 100, each with a p99 under 50 ms and no member
 // dropped.
 
@@ -40,6 +45,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <csignal>
@@ -155,6 +161,8 @@ struct Options {
     int hitEvery = 2;          // every n-th message of a member is a hit
     std::string flushMs;       // the room server's --flush-ms, when given
     bool serverSession = true; // the room server in a session of its own (--server-session own), else the load's
+    std::string serverNice;    // the weight of the server's session, when given (--server-nice)
+    std::string sendRing;      // the room server's --send-ring, when given
     std::vector<int> modes{0}; // the modes the rooms take in turn (indexes of kModes)
 };
 
@@ -163,7 +171,7 @@ struct Options {
         stderr,
         "room_load: %s\nusage: bench_room_load --bin DIR [--resources DIR] [--mode coop|king|duel|mix] [--rooms N] "
         "[--rate N] [--processes N] [--setup-threads N] [--seconds N] [--warm-up N] [--hit-every N] "
-        "[--flush-ms N] [--server-session own|shared] [--work DIR]\n",
+        "[--flush-ms N] [--server-session own|shared] [--server-nice N] [--send-ring on|off] [--work DIR]\n",
         why);
     std::exit(1);
 }
@@ -206,6 +214,15 @@ Options Parse(int argc, char** argv) {
         } else if (name == "--server-session") {
             if (value != "own" && value != "shared") Usage("--server-session is own or shared");
             options.serverSession = value == "own";
+        } else if (name == "--server-nice") {
+            char* end = nullptr;
+            const long nice = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || nice < -20 || nice > 19)
+                Usage("--server-nice is a whole number from -20 to 19");
+            options.serverNice = std::to_string(nice);
+        } else if (name == "--send-ring") {
+            if (value != "on" && value != "off") Usage("--send-ring is on or off");
+            options.sendRing = value;
         } else if (name == "--mode") {
             options.modes.clear();
             for (int m = 0; m < static_cast<int>(kModes.size()); ++m)
@@ -216,6 +233,8 @@ Options Parse(int argc, char** argv) {
     }
     if (options.bin.empty()) Usage("--bin (the folder of the built devserver and room programs) is missing");
     if (options.resources.empty()) options.resources = options.bin + "/../resources";
+    if (!options.serverNice.empty() && !options.serverSession)
+        Usage("--server-nice weighs the server's own session: not with --server-session shared");
     if (options.processes > kMaxProcesses) Usage("at most 250 member processes");
     if (options.rate > 1000) Usage("at most 1,000 messages a member a second");
     return options;
@@ -1206,6 +1225,7 @@ int main(int argc, char** argv) {
                                          "--log-level",
                                          "warn"};
     if (!options.flushMs.empty()) roomArgs.insert(roomArgs.end(), {"--flush-ms", options.flushMs});
+    if (!options.sendRing.empty()) roomArgs.insert(roomArgs.end(), {"--send-ring", options.sendRing});
     Program server = Spawn(roomArgs, work + "/room.log", options.serverSession);
     if (FirstLine(server).empty()) {
         std::fprintf(stderr, "room_load: the room server did not start (see %s/room.log)\n", work.c_str());
@@ -1213,6 +1233,22 @@ int main(int argc, char** argv) {
         Stop(devserver);
         return 3;
     }
+    // The server made its session before it printed its address; its session's weight is set now, before any load.
+    std::string serverWeight = "the kernel's weight";
+    if (!options.serverNice.empty()) {
+        const std::string path = "/proc/" + std::to_string(server.pid) + "/autogroup";
+        if (std::ofstream group(path); !(group << options.serverNice << '\n') || !group.flush()) {
+            std::fprintf(stderr, "room_load: cannot set the server session's nice value in %s: %s\n", path.c_str(),
+                         std::strerror(errno));
+            Stop(server);
+            Stop(devserver);
+            return 3;
+        }
+        std::ifstream group(path);
+        std::getline(group, serverWeight);
+    }
+    std::string loadWeight;
+    if (std::ifstream group("/proc/self/autogroup"); group) std::getline(group, loadWeight);
     const std::int64_t residentAtStart = ResidentKiB(server.pid);
     std::fprintf(stderr, "room_load: devserver %s (process %d), room server %s (process %d)\n",
                  shared.gameServer.c_str(), static_cast<int>(devserver.pid), roomAddress.c_str(),
@@ -1340,9 +1376,10 @@ int main(int argc, char** argv) {
     for (int m : options.modes)
         modeNames += std::string(modeNames.empty() ? "" : ", ") + kModes[m].name;
     std::printf("rooms %d of %d set up (%d failed) in %.1f s; modes %s; %d messages a member a second, %d member "
-                "processes; the room server in %s\n",
+                "processes; the room server in %s (%s; the load's: %s)\n",
                 held, options.rooms, failed, setupSeconds, modeNames.c_str(), options.rate, processes,
-                options.serverSession ? "a session of its own" : "the load's session");
+                options.serverSession ? "a session of its own" : "the load's session", serverWeight.c_str(),
+                loadWeight.c_str());
     const auto perSecond = [&](std::uint64_t count) { return static_cast<double>(count) / measured; };
     const auto share = [](double part, double whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
     // Each mode's rooms, then all of them.
