@@ -1,6 +1,8 @@
 // The fighter's set-up (Init), life cycle and the upkeep of its look: visibility, revival, shadow, guide arrow.
 #include "combat/CharacterControl.h"
 
+#include <optional>
+
 #include "character/data/AttributeData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
@@ -164,18 +166,27 @@ void CharacterControl::Update() {
     if (HostCharacter) t.localPosition = eng::Vector3{};
     if (t.localScale != TargetScale) t.localScale = eng::Vector3::Lerp(t.localScale, TargetScale, _ScaleSpeed);
     const auto row = CharacterData->CharacterStaticData();
-    if (IsBodyEnable() && !(row && row->SubCharacter)) {
+    const bool subCharacter = row && row->SubCharacter;
+    // Asked once for the frame's speed and turn: the body's move between them changes nothing it reads (the
+    // fighter's life, animator, skill and statuses).
+    std::optional<bool> canMove;
+    const auto canMoveNow = [&] {
+        if (!canMove) canMove = CanMove();
+        return *canMove;
+    };
+    if (IsBodyEnable() && !subCharacter) {
         Game::CharacterDamageControl* damage = CharacterDamageControl.Get();
         eng::Vector3 velocity;
         if (damage && eng::Time::time() <= damage->PauseAnimationOverTime) {
             velocity = damage->GetShakeValue(eng::Vector3{});
         } else {
-            velocity = m_MoveDirection * GetNowSpeed();
+            velocity = m_MoveDirection * GetNowSpeed(canMoveNow());
             velocity = velocity + (damage ? damage->GetAllHitForce(FallVelocity) : FallVelocity);
         }
         MoveBody(velocity * eng::Time::deltaTime());
     }
-    if (CanMove()) Rotation(m_Rotation, false);
+    // Rotation(m_Rotation, false) without asking again what this update has already asked.
+    if (canMoveNow() && !subCharacter) TurnToward(m_Rotation);
     RecoverHP();
     if (stage->HelperControl.Get() == this) SetVisible(false);
 }

@@ -185,6 +185,8 @@ public:
     void FaceToImmediately(eng::Vector3 inDirection);
     // Sets the target facing; forced applies it at once.
     void Rotation(eng::Quaternion inRotation, bool Forced);
+    // The unforced turn toward the target facing of a living fighter that can move and is not a sub-character.
+    void TurnToward(eng::Quaternion inRotation);
     // The facing's yaw is within 7 degrees of the target's (no wrap: 359 against 1 is not done).
     bool IsSmoothRotationDone() const;
     void DirectChangePosition(eng::Vector3 inPosition);
@@ -204,6 +206,8 @@ public:
     float NowSpeed() const;
     // The speed used this frame.
     float GetNowSpeed();
+    // The same, with what CanMove answers now given.
+    float GetNowSpeed(bool canMove);
     // max(0, _RepulseFriction + the attribute set's Friction).
     float RepulseFriction() const;
     void SetRepulseFriction(float value) { _RepulseFriction = value; }

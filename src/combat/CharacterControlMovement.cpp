@@ -74,7 +74,10 @@ void CharacterControl::Rotation(eng::Quaternion inRotation, bool Forced) {
         transform().SetRotation(inRotation);
         return;
     }
-    if (!CanMove()) return;
+    if (CanMove()) TurnToward(inRotation);
+}
+
+void CharacterControl::TurnToward(eng::Quaternion inRotation) {
     const eng::Quaternion facing = transform().rotation();
     if (IsExactlyEqual(facing, inRotation)) return;
     const float e = facing.EulerAngles().y - inRotation.EulerAngles().y;
@@ -188,8 +191,12 @@ float CharacterControl::NowSpeed() const {
 }
 
 float CharacterControl::GetNowSpeed() {
+    return GetNowSpeed(CanMove());
+}
+
+float CharacterControl::GetNowSpeed(bool canMove) {
     Game::CharacterAnimatorControl* animator = CharacterAnimatorControl();
-    if (!animator || !CanMove()) return 0;
+    if (!animator || !canMove) return 0;
     if (NowSpeed() < 0) return 0;
     float transition = 0;
     if (animator->GetMoveTransitionSpeed(transition)) return transition;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -116,6 +117,37 @@ eng::Vector3 Pull(const HitForceState& force, const Game::CharacterControl* figh
     force.HitForce = eng::Vector3::Lerp(force.HitForce, eng::Vector3{}, fade * force.RepulseTimeRate);
     return force.HitForce;
 }
+
+#if defined(__SSE2__)
+// The sum of the pushes as they are, in list order, pulls as Pull gives them; false (with `total` of no use) when a
+// push is not one that a fade at a rate of zero leaves bit for bit: a coordinate or the time left not finite or -0,
+// a rate not finite. Nothing is written. A value that is not finite makes its sum not finite, so the sums of the
+// coordinates and of the rates tell it once at the end.
+bool SumUnfaded(const std::vector<HitForceState>& pushes, const Game::CharacterControl* owner, __m128& total) {
+    const __m128i minusZero = _mm_set1_epi32(static_cast<int>(0x80000000u));
+    __m128i negativeZero = _mm_setzero_si128();
+    __m128 sum = _mm_setzero_ps();
+    __m128 rates = _mm_setzero_ps();
+    for (const HitForceState& force : pushes) {
+        if (force.IsAttract) {
+            const eng::Vector3 pull = Pull(force, owner);
+            sum = _mm_add_ps(sum, _mm_set_ps(0, pull.z, pull.y, pull.x));
+            continue;
+        }
+        const __m128 lanes = _mm_loadu_ps(reinterpret_cast<const float*>(&force));
+        rates = _mm_add_ss(rates, _mm_load_ss(&force.RepulseTimeRate));
+        negativeZero = _mm_or_si128(negativeZero, _mm_cmpeq_epi32(_mm_castps_si128(lanes), minusZero));
+        sum = _mm_add_ps(sum, lanes);
+    }
+    // x - x is zero for a finite x and not a number otherwise.
+    const __m128 finite = _mm_sub_ps(_mm_movelh_ps(sum, rates), _mm_movelh_ps(sum, rates));
+    const __m128 finiteHigh = _mm_sub_ps(_mm_movehl_ps(sum, sum), _mm_movehl_ps(sum, sum));
+    if (_mm_movemask_ps(_mm_cmpunord_ps(finite, finiteHigh)) != 0 || _mm_movemask_epi8(negativeZero) != 0) return false;
+    // The time left rode along in the fourth lane; the sum's fourth lane is not read.
+    total = sum;
+    return true;
+}
+#endif
 
 } // namespace
 
@@ -383,6 +415,16 @@ eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
     const __m128 one = _mm_set_ss(1.0f);
     const __m128 frameFade = _mm_set_ss(fade);
     __m128 total = zero;
+    // Without friction (the tables' usual case) a push fades by a rate of zero: every finite coordinate other
+    // than -0 comes out of the fade as it went in, and so does the sum. The pushes are then only added up, with
+    // nothing written; a push that does not meet that (a coordinate not finite or -0, a rate not finite) sends
+    // the whole list through the fade below, which nothing here has changed yet.
+    if (fade == 0 && SumUnfaded(HitForceDataList, owner, total)) {
+        alignas(16) float out[4];
+        _mm_store_ps(out, total);
+        return eng::Vector3{out[0], 0, out[2]} + GetShakeValue(fallVelocity);
+    }
+    total = zero;
     for (auto& force : HitForceDataList) {
         if (force.IsAttract) {
             const eng::Vector3 pull = Pull(force, owner);

@@ -507,9 +507,12 @@ void MissileControl::Update() {
 
 bool MissileControl::ProcessHit() {
     if (!SkillTriggerStaticData) return false;
+    const bool continuous = SkillTriggerStaticData->IsContinue();
+    // Nothing collected, nothing to hand over, whoever fired it: the usual frame of a missile in flight.
+    if (continuous ? m_HitPlayerMap.empty() : !m_HitPlayer.Get()) return false;
     CharacterControl* source = m_SourceCharacter.Get();
     if (source && source->IsRemotePlayer()) return false;
-    if (!SkillTriggerStaticData->IsContinue()) {
+    if (!continuous) {
         CharacterControl* hit = m_HitPlayer.Get();
         if (!hit || hit->IsDead()) return false;
         Hit(*hit);
@@ -517,7 +520,6 @@ bool MissileControl::ProcessHit() {
         Finish(hit, true);
         return true;
     }
-    if (m_HitPlayerMap.empty()) return false;
     const float frequency = SkillTriggerStaticData->FREQUENCY;
     const float until = Now() + (frequency == 0 ? kOnceForLife : 1.0f / frequency);
     const auto collected = std::move(m_HitPlayerMap);

@@ -3,7 +3,13 @@
 #include <string>
 
 #include "FighterFixture.h"
+#include "character/data/CharacterData.h"
+#include "character/data/CharacterStaticData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "presentation/CharacterAnimatorControl.h"
 
 namespace {
 
@@ -174,6 +180,49 @@ INSTANTIATE_TEST_SUITE_P(WalkTypes, SpeedTest,
                                            SpeedCase{"WalkingLeft", Game::EWalkType::WalkType_Left, 0, 2, 2.0f / 6},
                                            SpeedCase{"CarriedByAMissile", Game::EWalkType::WalkType_None, 3, 6, 1.5f}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(FighterTest, AFramesWalkAndTurnBothFollowWhetherTheFighterCanMove) {
+    struct Case {
+        const char* name;
+        void (*hold)(CharacterControl& fighter); // what stops the fighter, set before the frame
+        bool walks;                              // and turns toward its target facing
+    };
+    const Case cases[] = {
+        {"nothing holds it", [](CharacterControl&) {}, true},
+        {"its animator is off", [](CharacterControl& f) { AnimatorOf(&f)->SetEnabled(false); }, false},
+        {"a missile binds it",
+         [](CharacterControl& f) { f.CharacterAnimatorControl()->BindMissileTime = eng::Time::time() + 1; }, false},
+        {"a hit limits its motion",
+         [](CharacterControl& f) {
+             f.CharacterAnimatorControl()->IsIdleHit = true;
+             f.CharacterAnimatorControl()->MotionMoveLimitTime = eng::Time::time() + 1;
+         },
+         false},
+        // Last: the row stays a sub-character's for the rest of the test.
+        {"it is a sub-character",
+         [](CharacterControl& f) { f.CharacterData->CharacterStaticData()->SubCharacter = true; }, false},
+    };
+    MakeStage(); // fighters take their frame only in a battle
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterControl* fighter = MakeFighter(c.name);
+        fighter->Init(Data("RUNNER", "9001"), Game::CampEnum::PLAYER_CAMP, true);
+        ASSERT_NE(fighter->CharacterData->CharacterStaticData(), nullptr);
+        fighter->Move({1, 0, 0});
+        Step(10); // into the run
+        ASSERT_TRUE(fighter->CharacterAnimatorControl()->IsInWalkMoveState());
+        fighter->transform().SetEulerAngles({0, 0, 0});
+        fighter->m_Rotation = eng::Quaternion::Euler(0, 90, 0);
+        c.hold(*fighter);
+        const eng::Vector3 before = fighter->transform().position();
+        Step();
+        const eng::Vector3 after = fighter->transform().position();
+        EXPECT_EQ(after.x > before.x, c.walks) << before.x << " to " << after.x;
+        EXPECT_EQ(fighter->transform().eulerAngles().y > 1, c.walks) << fighter->transform().eulerAngles().y;
+        eng::Destroy(&fighter->gameObject());
+        Step();
+    }
+}
 
 TEST_F(FighterTest, ASpeedBelowZeroMovesNothing) {
     CharacterControl* fighter = MakeReadyFighter();

@@ -149,13 +149,16 @@ std::uint32_t Bits(float value) {
 }
 
 TEST_F(HitForceTest, TheSumOfAFightersPushesIsBitForBitThatOfEachPushFadedAlone) {
-    // Each push: its force, its rate and seconds left; a frame of 0.05 s at friction 2 fades by 0.1 x the rate.
+    // Each push: its force, its rate and seconds left; a frame of 0.05 s at friction 2 fades by 0.1 x the rate, at
+    // friction 0 by nothing (the pushes are then added up as they are unless one of them could come out changed).
     struct Push {
         eng::Vector3 force;
         float rate;
         float timeLeft;
+        bool pull = false;
     };
     const float tiny = std::numeric_limits<float>::denorm_min();
+    const float inf = std::numeric_limits<float>::infinity();
     const struct Case {
         const char* name;
         std::vector<Push> pushes;
@@ -168,35 +171,46 @@ TEST_F(HitForceTest, TheSumOfAFightersPushesIsBitForBitThatOfEachPushFadedAlone)
         {"signed zeros and the smallest floats", {{{-0.0f, 0.0f, -tiny}, 0.5f, 0.4f}, {{tiny, -0.0f, 0}, 3, 0.1f}}},
         {"many pushes, the sum in list order",
          {{{1e8f, 1, 0}, 0.3f, 1}, {{1, 1e-8f, 0}, 0.3f, 1}, {{-1e8f, 0, 1}, 0.3f, 1}, {{0.7f, 3, 2}, 0.9f, 1}}},
+        {"a minus zero behind plain pushes", {{{1, 2, 3}, 0.5f, 0.4f}, {{-0.0f, 1, -0.0f}, 0.5f, 0.4f}}},
+        {"an infinite or not-a-number force", {{{inf, 1, 2}, 0.5f, 0.4f}, {{3, std::nanf(""), -inf}, 2, 0.3f}}},
+        {"an infinite rate", {{{1, 2, 3}, inf, 0.2f}, {{4, 5, 6}, 0.5f, 0.2f}}},
+        {"an infinite time left", {{{1, 2, 3}, 0.5f, inf}}},
+        {"a pull among pushes", {{{1, 0, 2}, 0.5f, 0.3f}, {{4, 0, 4}, 0.5f, 0.3f, true}, {{-2, 1, 5}, 3, 0.3f}}},
     };
     Step(1, 0.05f);
+    fighter->transform().SetPosition({1, 0, 0});
     Game::CharacterDamageControl& damage = *fighter->CharacterDamageControl;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<HitForceData> alone;
-        for (const Push& p : c.pushes) {
-            HitForceData push(*fighter, Record(p.force, false));
-            push.RepulseTimeRate = p.rate;
-            push.NowTime = p.timeLeft;
-            alone.push_back(push);
+    for (const float friction : {2.0f, 0.0f})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(friction);
+            fighter->SetRepulseFriction(friction);
+            std::vector<HitForceData> alone;
+            for (const Push& p : c.pushes) {
+                HitForceData push(*fighter, Record(p.force, false));
+                push.RepulseTimeRate = p.rate;
+                push.NowTime = p.timeLeft;
+                push.IsAttract = p.pull;
+                push.AttractForce = p.pull ? 3 : 0;
+                alone.push_back(push);
+            }
+            damage.HitForceDataList.assign(alone.begin(), alone.end());
+            const eng::Vector3 sum = damage.GetAllHitForce({});
+            eng::Vector3 expected{};
+            for (HitForceData& push : alone)
+                expected = expected + push.GetForce();
+            EXPECT_EQ(Bits(sum.x), Bits(expected.x)) << sum.x << " against " << expected.x;
+            EXPECT_EQ(Bits(sum.z), Bits(expected.z)) << sum.z << " against " << expected.z;
+            ASSERT_EQ(damage.HitForceDataList.size(), alone.size());
+            for (std::size_t i = 0; i < alone.size(); ++i) {
+                SCOPED_TRACE(i);
+                const HitForceState& kept = damage.HitForceDataList[i];
+                EXPECT_EQ(Bits(kept.HitForce.x), Bits(alone[i].HitForce.x));
+                EXPECT_EQ(Bits(kept.HitForce.y), Bits(alone[i].HitForce.y));
+                EXPECT_EQ(Bits(kept.HitForce.z), Bits(alone[i].HitForce.z));
+                EXPECT_EQ(Bits(kept.NowTime), Bits(c.pushes[i].timeLeft)) << "the time left is not touched by the sum";
+            }
         }
-        damage.HitForceDataList.assign(alone.begin(), alone.end());
-        const eng::Vector3 sum = damage.GetAllHitForce({});
-        eng::Vector3 expected{};
-        for (HitForceData& push : alone)
-            expected = expected + push.GetForce();
-        EXPECT_EQ(Bits(sum.x), Bits(expected.x)) << sum.x << " against " << expected.x;
-        EXPECT_EQ(Bits(sum.z), Bits(expected.z)) << sum.z << " against " << expected.z;
-        ASSERT_EQ(damage.HitForceDataList.size(), alone.size());
-        for (std::size_t i = 0; i < alone.size(); ++i) {
-            SCOPED_TRACE(i);
-            const HitForceState& kept = damage.HitForceDataList[i];
-            EXPECT_EQ(Bits(kept.HitForce.x), Bits(alone[i].HitForce.x));
-            EXPECT_EQ(Bits(kept.HitForce.y), Bits(alone[i].HitForce.y));
-            EXPECT_EQ(Bits(kept.HitForce.z), Bits(alone[i].HitForce.z));
-            EXPECT_EQ(Bits(kept.NowTime), Bits(c.pushes[i].timeLeft)) << "the time left is not touched by the sum";
-        }
-    }
 }
 
 } // namespace
