@@ -392,6 +392,12 @@ private:
             std::size_t size;
             const Target* begin;
             const Target* end;
+            // The name and its quote when they fit in a word: the bytes to compare (else 0).
+            std::uint64_t mask;
+            // A name that fills exactly one field: that field's bit, type and offset (else a null type).
+            std::uint64_t bit;
+            const TypeDesc* type;
+            std::ptrdiff_t offset;
         };
         const eng::reflect::RecordDesc* record = nullptr;
         const JsonRecordPlan* plan = nullptr;
@@ -434,6 +440,18 @@ private:
         return std::memcmp(a, b, n) == 0;
     }
 
+    static typename Shape::Known MakeKnown(const Shape& shape, const char* name, std::size_t size, const Target* first,
+                                           const Target* last) {
+        typename Shape::Known known{name, size, first, last, 0, 0, nullptr, 0};
+        if (size + 1 <= 8) known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
+        if (last - first == 1) {
+            known.bit = std::uint64_t{1} << first->index;
+            known.type = shape.slots[first->index].type;
+            known.offset = shape.slots[first->index].offset;
+        }
+        return known;
+    }
+
     Shape& ShapeOf(const eng::reflect::RecordDesc& record, void* object) {
         if (last_ && last_->record == &record) return *last_;
         for (Shape& shape : shapes_)
@@ -469,6 +487,20 @@ private:
             const Target* last;
             // The name at this place in the last object, when it stands here whole: no scan for the closing quote.
             const auto& kept = shape.known[place < shape.knownCount ? place : 0];
+            if (place < shape.knownCount && kept.mask && ((Load8(kept.name) ^ Load8(name)) & kept.mask) == 0 &&
+                kept.type) {
+                // The common case, a short name of one field: read straight into it.
+                p_ += kept.size + 1;
+                Ws();
+                Expect();
+                if (filled & kept.bit) return false; // a name repeated, or two names for one field
+                filled |= kept.bit;
+                if (!ReadValue(*kept.type, static_cast<char*>(object) + kept.offset)) return false;
+                Ws();
+                if (*p_ == '}') break;
+                Expect();
+                continue;
+            }
             if (place < shape.knownCount && SameName(kept.name, name, kept.size + 1)) {
                 first = kept.begin;
                 last = kept.end;
@@ -481,9 +513,9 @@ private:
                 first = targets ? targets->data() : nullptr;
                 last = targets ? targets->data() + targets->size() : nullptr;
                 if (place < shape.knownCount)
-                    shape.known[place] = {name, size, first, last};
+                    shape.known[place] = MakeKnown(shape, name, size, first, last);
                 else if (place < shape.known.size())
-                    shape.known[shape.knownCount++] = {name, size, first, last};
+                    shape.known[shape.knownCount++] = MakeKnown(shape, name, size, first, last);
             }
             Ws();
             Expect();
