@@ -454,9 +454,13 @@ private:
 
     Shape& ShapeOf(const eng::reflect::RecordDesc& record, void* object) {
         if (last_ && last_->record == &record) return *last_;
-        for (Shape& shape : shapes_)
-            if (shape.record == &record) return *(last_ = &shape);
+        for (std::size_t i = 0; i < indexed_; ++i)
+            if (index_[i].record == &record) return *(last_ = index_[i].shape);
+        if (indexed_ == index_.size())
+            for (Shape& shape : shapes_)
+                if (shape.record == &record) return *(last_ = &shape);
         Shape& added = shapes_.emplace_back();
+        if (indexed_ < index_.size()) index_[indexed_++] = {&record, &added};
         added.record = &record;
         added.plan = &JsonRecordPlan::For(record);
         const auto& fields = added.plan->Fields();
@@ -872,6 +876,12 @@ private:
     int depth_ = 0;
     std::deque<Shape> shapes_; // in place as more are added
     Shape* last_ = nullptr;
+    struct Indexed {
+        const eng::reflect::RecordDesc* record;
+        Shape* shape;
+    };
+    std::array<Indexed, 16> index_{}; // the first shapes, found without walking the deque's blocks
+    std::size_t indexed_ = 0;
     struct ListCount {
         const TypeDesc* type = nullptr;
         std::size_t count = 0;
