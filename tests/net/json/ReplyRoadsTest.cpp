@@ -517,6 +517,10 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
         for (const std::string text : {R"({"t":"a","Text":"b"})", R"({"Text":"b","t":"a"})", R"({"Code2":1,"Code":2})",
                                        R"({"Main":{"i":1,"Id":2}})", R"({"Gems":[{"Id":1},{"i":2},{"i":3,"Id":4}]})"})
             ExpectSameRoads<Recorded>(text, text);
+        // A field name and its short key, each at the place the objects before left it: the field name wins.
+        for (const std::string text : {R"({"Gems":[{"Id":1,"Name":"a"},{"Name":"b","i":2},{"Id":3},{"Id":5,"i":6}]})",
+                                       R"({"Gems":[{"i":1,"Name":"a"},{"Name":"b","Id":2},{"i":3},{"i":5,"Id":6}]})"})
+            ExpectSameRoads<Recorded>(text, text);
     }
 }
 
