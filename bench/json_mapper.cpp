@@ -258,6 +258,8 @@ void BM_ReplyParse(benchmark::State& state) {
 }
 
 // A parsed reply to records, short keys expanded on the way (for this reply: read straight from its checked text).
+// Like BM_MapJsonToRecords it starts from the form its road's parse leaves, made outside the timing, and times the
+// records made and let go; it also converts the numbers and finds the texts' ends, which the document's parse did.
 void BM_MapReplyToRecords(benchmark::State& state) {
     const std::string& text = Prepare(state);
     auto reply = Game::JsonReply::Parse(text);

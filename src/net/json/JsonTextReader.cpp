@@ -83,6 +83,28 @@ bool IsDigit(unsigned char c) {
     return static_cast<unsigned>(c - '0') < 10u;
 }
 
+// Zero exactly in the bytes that are ASCII digits, up to the first byte that is not (a byte from 0xFA up carries
+// into the bytes above it, so only the lowest non-zero byte is to be trusted).
+constexpr std::uint64_t NonDigits(std::uint64_t x) {
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ull;
+    return ((x & kHighNibbles) | (((x + kOnes * 6) & kHighNibbles) >> 4)) ^ (kOnes * 0x33);
+}
+// How many digits stand at `p` (followed by a byte that is not one: the padding's NULs end every run). A word at a
+// time.
+std::size_t DigitRun(const unsigned char* p) {
+    for (std::size_t n = 0;; n += 8)
+        if (const std::uint64_t stops = NonDigits(Load8(reinterpret_cast<const char*>(p + n))))
+            return n + static_cast<std::size_t>(std::countr_zero(stops) / 8);
+}
+// The value of the first `n` (1 to 8) bytes of the word, all digits, the first the most significant: the pairs,
+// then the fours, then the eight, each step one multiplication.
+constexpr std::uint64_t DigitsValue(std::uint64_t x, std::size_t n) {
+    x = (x - kOnes * '0') << (8 * (8 - n)); // the digits to the top, zeros (leading zeros) below them
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
+    return (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
+}
+
 // The strict grammar check (IsPlainObject), one pass without recursion. The text is followed by kPadding NUL
 // bytes, which no token accepts, so the scans need no bounds: a NUL ends every run of digits, texts and blanks,
 // and a NUL before the text's end is refused as it is anywhere.
@@ -310,18 +332,16 @@ private:
         if (*p == '0') {
             ++p;
         } else if (IsDigit(*p)) {
-            while (IsDigit(*p))
-                ++p;
+            p += DigitRun(p);
         } else {
             return false;
         }
         const std::size_t whole = static_cast<std::size_t>(p - digits);
-        if (*p != '.' && *p != 'e' && *p != 'E') return whole <= 18 && !(negative && *digits == '0');
+        if (*p != '.' && (*p | 0x20) != 'e') return whole <= 18 && !(negative && *digits == '0');
         if (*p == '.') {
             ++p;
             if (!IsDigit(*p)) return false;
-            while (IsDigit(*p))
-                ++p;
+            p += DigitRun(p);
         }
         int exponent = 0;
         if (*p == 'e' || *p == 'E') {
@@ -372,6 +392,12 @@ private:
             std::size_t size;
             const Target* begin;
             const Target* end;
+            // The name and its quote when they fit in a word: the bytes to compare (else 0).
+            std::uint64_t mask;
+            // A name that fills exactly one field: that field's bit, type and offset (else a null type).
+            std::uint64_t bit;
+            const TypeDesc* type;
+            std::ptrdiff_t offset;
         };
         const eng::reflect::RecordDesc* record = nullptr;
         const JsonRecordPlan* plan = nullptr;
@@ -414,11 +440,27 @@ private:
         return std::memcmp(a, b, n) == 0;
     }
 
+    static typename Shape::Known MakeKnown(const Shape& shape, const char* name, std::size_t size, const Target* first,
+                                           const Target* last) {
+        typename Shape::Known known{name, size, first, last, 0, 0, nullptr, 0};
+        if (size + 1 <= 8) known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
+        if (last - first == 1) {
+            known.bit = std::uint64_t{1} << first->index;
+            known.type = shape.slots[first->index].type;
+            known.offset = shape.slots[first->index].offset;
+        }
+        return known;
+    }
+
     Shape& ShapeOf(const eng::reflect::RecordDesc& record, void* object) {
         if (last_ && last_->record == &record) return *last_;
-        for (Shape& shape : shapes_)
-            if (shape.record == &record) return *(last_ = &shape);
+        for (std::size_t i = 0; i < indexed_; ++i)
+            if (index_[i].record == &record) return *(last_ = index_[i].shape);
+        if (indexed_ == index_.size())
+            for (Shape& shape : shapes_)
+                if (shape.record == &record) return *(last_ = &shape);
         Shape& added = shapes_.emplace_back();
+        if (indexed_ < index_.size()) index_[indexed_++] = {&record, &added};
         added.record = &record;
         added.plan = &JsonRecordPlan::For(record);
         const auto& fields = added.plan->Fields();
@@ -449,6 +491,20 @@ private:
             const Target* last;
             // The name at this place in the last object, when it stands here whole: no scan for the closing quote.
             const auto& kept = shape.known[place < shape.knownCount ? place : 0];
+            if (place < shape.knownCount && kept.mask && ((Load8(kept.name) ^ Load8(name)) & kept.mask) == 0 &&
+                kept.type) {
+                // The common case, a short name of one field: read straight into it.
+                p_ += kept.size + 1;
+                Ws();
+                Expect();
+                if (filled & kept.bit) return false; // a name repeated, or two names for one field
+                filled |= kept.bit;
+                if (!ReadValue(*kept.type, static_cast<char*>(object) + kept.offset)) return false;
+                Ws();
+                if (*p_ == '}') break;
+                Expect();
+                continue;
+            }
             if (place < shape.knownCount && SameName(kept.name, name, kept.size + 1)) {
                 first = kept.begin;
                 last = kept.end;
@@ -461,9 +517,9 @@ private:
                 first = targets ? targets->data() : nullptr;
                 last = targets ? targets->data() + targets->size() : nullptr;
                 if (place < shape.knownCount)
-                    shape.known[place] = {name, size, first, last};
+                    shape.known[place] = MakeKnown(shape, name, size, first, last);
                 else if (place < shape.known.size())
-                    shape.known[shape.knownCount++] = {name, size, first, last};
+                    shape.known[shape.knownCount++] = MakeKnown(shape, name, size, first, last);
             }
             Ws();
             Expect();
@@ -499,10 +555,24 @@ private:
         const char* start = p_;
         const bool negative = *p_ == '-';
         if (negative) ++p_;
-        std::uint64_t v = 0;
-        while (IsDigit(static_cast<unsigned char>(*p_)))
-            v = v * 10 + static_cast<unsigned char>(*p_++ - '0');
-        if (*p_ != '.' && *p_ != 'e' && *p_ != 'E') {
+        std::uint64_t v = static_cast<unsigned char>(*p_ - '0');
+        if (IsDigit(static_cast<unsigned char>(p_[1]))) {
+            // Eight digits at a time (at most 18 in all).
+            static constexpr std::uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+            v = 0;
+            for (;;) {
+                const std::uint64_t word = Load8(p_);
+                const std::uint64_t stops = NonDigits(word);
+                const std::size_t n = stops ? static_cast<std::size_t>(std::countr_zero(stops) / 8) : 8;
+                if (n == 0) break;
+                v = v * kScales[n] + DigitsValue(word, n);
+                p_ += n;
+                if (n < 8) break;
+            }
+        } else {
+            ++p_;
+        }
+        if (*p_ != '.' && (*p_ | 0x20) != 'e') {
             const auto i = static_cast<std::int64_t>(v);
             return Number{true, negative ? -i : i, 0};
         }
@@ -806,6 +876,12 @@ private:
     int depth_ = 0;
     std::deque<Shape> shapes_; // in place as more are added
     Shape* last_ = nullptr;
+    struct Indexed {
+        const eng::reflect::RecordDesc* record;
+        Shape* shape;
+    };
+    std::array<Indexed, 16> index_{}; // the first shapes, found without walking the deque's blocks
+    std::size_t indexed_ = 0;
     struct ListCount {
         const TypeDesc* type = nullptr;
         std::size_t count = 0;

@@ -517,6 +517,34 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
         for (const std::string text : {R"({"t":"a","Text":"b"})", R"({"Text":"b","t":"a"})", R"({"Code2":1,"Code":2})",
                                        R"({"Main":{"i":1,"Id":2}})", R"({"Gems":[{"Id":1},{"i":2},{"i":3,"Id":4}]})"})
             ExpectSameRoads<Recorded>(text, text);
+        // A field name and its short key, each at the place the objects before left it: the field name wins.
+        for (const std::string text : {R"({"Gems":[{"Id":1,"Name":"a"},{"Name":"b","i":2},{"Id":3},{"Id":5,"i":6}]})",
+                                       R"({"Gems":[{"i":1,"Name":"a"},{"Name":"b","Id":2},{"i":3},{"i":5,"Id":6}]})"})
+            ExpectSameRoads<Recorded>(text, text);
+    }
+}
+
+// Integers are read up to eight digits at a time: every length up to the longest the direct road reads, signed, and
+// followed by each byte that can end one (a word's worth of digits, or more, included), into every number field and
+// inside arrays; and the texts just past that road's limits.
+TEST_F(ReplyRoads, GiveTheSameNumbersOfEveryLength) {
+    const std::string digits = "9876543210123456789012";
+    std::vector<std::string> numbers = {"0", "-0.5", "0.5", "0e1", "1E2", "10.25", "7", "-7"};
+    for (std::size_t n = 1; n <= 20; ++n) {
+        numbers.push_back(digits.substr(0, n));
+        numbers.push_back("-" + digits.substr(0, n));
+        numbers.push_back("1" + std::string(n - 1, '0'));
+        numbers.push_back(digits.substr(0, n) + ".5");
+        numbers.push_back(digits.substr(0, n) + "e-3");
+    }
+    for (const std::string& v : numbers) {
+        for (const std::string field : {"Uid", "Code", "Gold", "Rate", "Ok", "State"}) {
+            ExpectSameRoads<Recorded>("{\"" + field + "\":" + v + "}", field + " " + v);
+            ExpectSameRoads<Recorded>("{\"" + field + "\":" + v + ",\"Text\":\"x\"}", field + " " + v + ",");
+            ExpectSameRoads<Recorded>("{ \"" + field + "\" : " + v + " }", field + " " + v + " blanks");
+        }
+        ExpectSameRoads<Recorded>("{\"Ids\":[" + v + "," + v + "],\"Position\":[" + v + ",1," + v + "]}", "lists " + v);
+        ExpectSameRoads<Recorded>("{\"Counts\":{\"a\":" + v + "},\"Zzz\":[" + v + "]}", "dictionary " + v);
     }
 }
 
