@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
@@ -150,11 +151,22 @@ private:
         std::size_t Room() const { return capacity_ - made_; }
         std::size_t Made() const { return made_; }
         T* At(std::size_t i) const { return rows_ + i; }
-        // n more rows (at most Room()), value-initialised; the first of them.
+        // n more rows (at most Room()), value-initialised; the first of them. A row of an aggregate type is a copy
+        // of the run's first row, member by member: the same values, without clearing the whole row first, which
+        // the compiler does with a block store whose start-up costs more than the row's own stores.
         T* AddRun(std::size_t n) {
             T* const first = rows_ + made_;
-            for (std::size_t i = 0; i < n; ++i) {
-                ::new (static_cast<void*>(first + i)) T();
+            if (n == 0) {
+                return first;
+            }
+            ::new (static_cast<void*>(first)) T();
+            ++made_;
+            for (std::size_t i = 1; i < n; ++i) {
+                if constexpr (std::is_aggregate_v<T> && std::is_copy_constructible_v<T>) {
+                    ::new (static_cast<void*>(first + i)) T(std::as_const(*first));
+                } else {
+                    ::new (static_cast<void*>(first + i)) T();
+                }
                 ++made_;
             }
             return first;

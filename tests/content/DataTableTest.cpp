@@ -226,6 +226,20 @@ struct LongDefaultRow {
 };
 ENG_RECORD(LongDefaultRow, ENG_FIELD(ID), ENG_FIELD(Note))
 
+// A row with members of no initialiser beside defaults of every size, one of them owning memory.
+struct PlainDefaultRow {
+    std::string ID;
+    std::string Note = std::string(40, 'd');
+    std::string Tag = "tag";
+    int Count;
+    float Rate;
+    std::int64_t Big;
+    bool Flag;
+    std::vector<int> List{4, 5};
+};
+ENG_RECORD(PlainDefaultRow, ENG_FIELD(ID), ENG_FIELD(Note), ENG_FIELD(Tag), ENG_FIELD(Count), ENG_FIELD(Rate),
+           ENG_FIELD(Big), ENG_FIELD(Flag), ENG_FIELD(List))
+
 } // namespace data_table_test
 
 namespace {
@@ -540,6 +554,47 @@ TEST(DataTableRows, ALongTableGivesOneRowPerRecordAndNoMore) {
         EXPECT_EQ(rows.front()->ID, "row number 0");
         EXPECT_EQ(rows.back()->ID, "row number " + std::to_string(records - 1));
         EXPECT_EQ(rows.back()->Note, std::string(40, 'd'));
+    }
+}
+
+// Rows are made in runs ahead of their records: whatever the records before wrote, a record of empty cells in any
+// place of a run gets the defaults, members without an initialiser reading zero, and no row shares another's texts.
+TEST(DataTableRows, ARowOfEmptyCellsKeepsEveryDefaultWhereverItsRunStarts) {
+    std::string text = "ID,Note,Tag,Count,Rate,Big,Flag";
+    const int records = 200; // more than three runs of rows
+    for (int i = 0; i < records; ++i) {
+        text += i % 3 == 0 ? "\nfilled " + std::to_string(i) + ",a note long enough to own its memory,t,9,2.5,-8,1"
+                           : "\n,,,,,,";
+    }
+    for (const bool indexedFirst : {false, true}) {
+        const Game::DataTable table{std::string(text)};
+        if (indexedFirst) {
+            ASSERT_EQ(table.RecordCount(), records);
+        }
+        const auto rows = table.CreateDataObjectByTable<data_table_test::PlainDefaultRow>();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(records));
+        for (int i = 0; i < records; ++i) {
+            const data_table_test::PlainDefaultRow& r = *rows[static_cast<std::size_t>(i)];
+            const std::string where = "row " + std::to_string(i) + (indexedFirst ? ", indexed first" : "");
+            if (i % 3 == 0) {
+                EXPECT_EQ(r.ID, "filled " + std::to_string(i)) << where;
+                EXPECT_EQ(r.Note, "a note long enough to own its memory") << where;
+                EXPECT_EQ(r.Count, 9) << where;
+                EXPECT_EQ(r.Big, -8) << where;
+                EXPECT_TRUE(r.Flag) << where;
+                continue;
+            }
+            EXPECT_EQ(r.ID, "") << where;
+            EXPECT_EQ(r.Note, std::string(40, 'd')) << where;
+            EXPECT_EQ(r.Tag, "tag") << where;
+            EXPECT_EQ(r.Count, 0) << where;
+            EXPECT_EQ(r.Rate, 0.0f) << where;
+            EXPECT_EQ(r.Big, 0) << where;
+            EXPECT_FALSE(r.Flag) << where;
+            EXPECT_EQ(r.List, (std::vector<int>{4, 5})) << where;
+        }
+        rows[1]->Note[0] = 'x';
+        EXPECT_EQ(rows[2]->Note, std::string(40, 'd')) << "each row owns its own default text";
     }
 }
 
