@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -94,9 +95,16 @@ public:
             if (!blocks.empty()) {
                 blocks.back()->DropLast(made - filled);
             }
+            // Each block is held by a few owners, the rows' pointers sharing them in turn: neighbouring pointers
+            // then count on different owners, so that making and releasing them do not wait on one count.
+            constexpr std::size_t kOwners = 4;
             for (const auto& block : blocks) {
+                std::array<std::shared_ptr<const void>, kOwners> owners;
+                for (std::size_t k = 0; k < kOwners && k < block->Made(); ++k) {
+                    owners[k] = std::make_shared<std::shared_ptr<RowBlock<T>>>(block);
+                }
                 for (std::size_t i = 0; i < block->Made(); ++i) {
-                    rows.emplace_back(block, block->At(i));
+                    rows.emplace_back(owners[i % kOwners], block->At(i));
                 }
             }
         }
