@@ -277,7 +277,8 @@ void ExpectSameNumbers(const NumberPair& pair, const std::string& cell) {
 
 // Cells at the edges of the rows' number reading: digit counts around the integer limits, floats beyond 2^53 in
 // their digits, halfway between two floats, or just beside halfway so that the nearest double is the halfway
-// value ("1.648836076259613"), and forms other than a plain decimal.
+// value ("1.648836076259613") or so that the digits times the nearest double to a power of ten is, or is on the
+// other side ("0.4587025195360184", "8.722488880157471"), and forms other than a plain decimal.
 TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
     const char* cells[] = {"7",
                            "-7",
@@ -318,6 +319,10 @@ TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
                            "0.1",
                            "0.3",
                            "1.648836076259613",
+                           "0.4587025195360184",
+                           "8.722488880157471",
+                           "2.324417948722839",
+                           "65268.955078125",
                            "0.08603334054350853",
                            "34.94547462463379",
                            "3.4028235e38",
