@@ -161,7 +161,9 @@ private:
         T* At(std::size_t i) const { return rows_ + i; }
         // n more rows (at most Room()), value-initialised; the first of them. A row of an aggregate type is a copy
         // of the run's first row, member by member: the same values, without clearing the whole row first, which
-        // the compiler does with a block store whose start-up costs more than the row's own stores.
+        // the compiler does with a block store whose start-up costs more than the row's own stores. Table rows are
+        // plain values; a row type whose default would be shared by a copy (a shared pointer made by a member's
+        // initialiser) declares a default constructor, and each of its rows is value-initialised on its own.
         T* AddRun(std::size_t n) {
             T* const first = rows_ + made_;
             if (n == 0) {

@@ -240,6 +240,14 @@ struct PlainDefaultRow {
 ENG_RECORD(PlainDefaultRow, ENG_FIELD(ID), ENG_FIELD(Note), ENG_FIELD(Tag), ENG_FIELD(Count), ENG_FIELD(Rate),
            ENG_FIELD(Big), ENG_FIELD(Flag), ENG_FIELD(List))
 
+// A row whose default a copy would share: it declares its constructor, so that each row gets a default of its own.
+struct SharedDefaultRow {
+    SharedDefaultRow() = default;
+    std::string ID;
+    std::shared_ptr<int> Shared = std::make_shared<int>(1);
+};
+ENG_RECORD(SharedDefaultRow, ENG_FIELD(ID))
+
 } // namespace data_table_test
 
 namespace {
@@ -601,6 +609,16 @@ TEST(DataTableRows, ARowOfEmptyCellsKeepsEveryDefaultWhereverItsRunStarts) {
         rows[1]->Note[0] = 'x';
         EXPECT_EQ(rows[2]->Note, std::string(40, 'd')) << "each row owns its own default text";
     }
+}
+
+TEST(DataTableRows, ARowTypeWithAConstructorGetsADefaultOfItsOwnInEveryRow) {
+    const auto rows =
+        Game::DataTable(std::string("ID\na\nb\nc\n")).CreateDataObjectByTable<data_table_test::SharedDefaultRow>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2]->ID, "c");
+    EXPECT_NE(rows[0]->Shared, rows[1]->Shared);
+    EXPECT_NE(rows[1]->Shared, rows[2]->Shared);
+    EXPECT_EQ(rows[0]->Shared.use_count(), 1);
 }
 
 } // namespace
