@@ -180,10 +180,21 @@ template <class N>
         value = negative ? -0.0f : 0.0f;
         return true;
     }
-    const double rounded = static_cast<double>(digits) / kPow10[fraction];
+    // The quotient's division is slow; the product by the double nearest 10^-fraction is within two units of its last
+    // place of the exact value (two roundings, each within half a unit relative to the result). Both round to the
+    // same float unless a float's halfway point lies between them, which would put the product's 29 bits below a
+    // float's precision within two of 1000...0: within four of it, the quotient is taken as before.
+    static constexpr double kInversePow10[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,  1e-9,
+                                               1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19};
     constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
-    if ((std::bit_cast<std::uint64_t>(rounded) & kBelowFloat) == std::uint64_t{1} << 28) {
-        return false;
+    constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
+    constexpr std::uint64_t kNearHalfway = 4;
+    double rounded = static_cast<double>(digits) * kInversePow10[fraction];
+    if ((std::bit_cast<std::uint64_t>(rounded) & kBelowFloat) - (kHalfway - kNearHalfway) <= 2 * kNearHalfway) {
+        rounded = static_cast<double>(digits) / kPow10[fraction];
+        if ((std::bit_cast<std::uint64_t>(rounded) & kBelowFloat) == kHalfway) {
+            return false;
+        }
     }
     const auto magnitude = static_cast<float>(rounded);
     value = negative ? -magnitude : magnitude;

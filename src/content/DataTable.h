@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/Reflect.h"
@@ -93,9 +95,16 @@ public:
             if (!blocks.empty()) {
                 blocks.back()->DropLast(made - filled);
             }
+            // Each block is held by a few owners, the rows' pointers sharing them in turn: neighbouring pointers
+            // then count on different owners, so that making and releasing them do not wait on one count.
+            constexpr std::size_t kOwners = 4;
             for (const auto& block : blocks) {
+                std::array<std::shared_ptr<const void>, kOwners> owners;
+                for (std::size_t k = 0; k < kOwners && k < block->Made(); ++k) {
+                    owners[k] = std::make_shared<std::shared_ptr<RowBlock<T>>>(block);
+                }
                 for (std::size_t i = 0; i < block->Made(); ++i) {
-                    rows.emplace_back(block, block->At(i));
+                    rows.emplace_back(owners[i % kOwners], block->At(i));
                 }
             }
         }
@@ -150,11 +159,24 @@ private:
         std::size_t Room() const { return capacity_ - made_; }
         std::size_t Made() const { return made_; }
         T* At(std::size_t i) const { return rows_ + i; }
-        // n more rows (at most Room()), value-initialised; the first of them.
+        // n more rows (at most Room()), value-initialised; the first of them. A row of an aggregate type is a copy
+        // of the run's first row, member by member: the same values, without clearing the whole row first, which
+        // the compiler does with a block store whose start-up costs more than the row's own stores. Table rows are
+        // plain values; a row type whose default would be shared by a copy (a shared pointer made by a member's
+        // initialiser) declares a default constructor, and each of its rows is value-initialised on its own.
         T* AddRun(std::size_t n) {
             T* const first = rows_ + made_;
-            for (std::size_t i = 0; i < n; ++i) {
-                ::new (static_cast<void*>(first + i)) T();
+            if (n == 0) {
+                return first;
+            }
+            ::new (static_cast<void*>(first)) T();
+            ++made_;
+            for (std::size_t i = 1; i < n; ++i) {
+                if constexpr (std::is_aggregate_v<T> && std::is_copy_constructible_v<T>) {
+                    ::new (static_cast<void*>(first + i)) T(std::as_const(*first));
+                } else {
+                    ::new (static_cast<void*>(first + i)) T();
+                }
                 ++made_;
             }
             return first;

@@ -226,6 +226,28 @@ struct LongDefaultRow {
 };
 ENG_RECORD(LongDefaultRow, ENG_FIELD(ID), ENG_FIELD(Note))
 
+// A row with members of no initialiser beside defaults of every size, one of them owning memory.
+struct PlainDefaultRow {
+    std::string ID;
+    std::string Note = std::string(40, 'd');
+    std::string Tag = "tag";
+    int Count;
+    float Rate;
+    std::int64_t Big;
+    bool Flag;
+    std::vector<int> List{4, 5};
+};
+ENG_RECORD(PlainDefaultRow, ENG_FIELD(ID), ENG_FIELD(Note), ENG_FIELD(Tag), ENG_FIELD(Count), ENG_FIELD(Rate),
+           ENG_FIELD(Big), ENG_FIELD(Flag), ENG_FIELD(List))
+
+// A row whose default a copy would share: it declares its constructor, so that each row gets a default of its own.
+struct SharedDefaultRow {
+    SharedDefaultRow() = default;
+    std::string ID;
+    std::shared_ptr<int> Shared = std::make_shared<int>(1);
+};
+ENG_RECORD(SharedDefaultRow, ENG_FIELD(ID))
+
 } // namespace data_table_test
 
 namespace {
@@ -263,7 +285,8 @@ void ExpectSameNumbers(const NumberPair& pair, const std::string& cell) {
 
 // Cells at the edges of the rows' number reading: digit counts around the integer limits, floats beyond 2^53 in
 // their digits, halfway between two floats, or just beside halfway so that the nearest double is the halfway
-// value ("1.648836076259613"), and forms other than a plain decimal.
+// value ("1.648836076259613") or so that the digits times the nearest double to a power of ten is, or is on the
+// other side ("0.4587025195360184", "8.722488880157471"), and forms other than a plain decimal.
 TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
     const char* cells[] = {"7",
                            "-7",
@@ -304,6 +327,10 @@ TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
                            "0.1",
                            "0.3",
                            "1.648836076259613",
+                           "0.4587025195360184",
+                           "8.722488880157471",
+                           "2.324417948722839",
+                           "65268.955078125",
                            "0.08603334054350853",
                            "34.94547462463379",
                            "3.4028235e38",
@@ -541,6 +568,57 @@ TEST(DataTableRows, ALongTableGivesOneRowPerRecordAndNoMore) {
         EXPECT_EQ(rows.back()->ID, "row number " + std::to_string(records - 1));
         EXPECT_EQ(rows.back()->Note, std::string(40, 'd'));
     }
+}
+
+// Rows are made in runs ahead of their records: whatever the records before wrote, a record of empty cells in any
+// place of a run gets the defaults, members without an initialiser reading zero, and no row shares another's texts.
+TEST(DataTableRows, ARowOfEmptyCellsKeepsEveryDefaultWhereverItsRunStarts) {
+    std::string text = "ID,Note,Tag,Count,Rate,Big,Flag";
+    const int records = 200; // more than three runs of rows
+    for (int i = 0; i < records; ++i) {
+        text += i % 3 == 0 ? "\nfilled " + std::to_string(i) + ",a note long enough to own its memory,t,9,2.5,-8,1"
+                           : "\n,,,,,,";
+    }
+    for (const bool indexedFirst : {false, true}) {
+        const Game::DataTable table{std::string(text)};
+        if (indexedFirst) {
+            ASSERT_EQ(table.RecordCount(), records);
+        }
+        const auto rows = table.CreateDataObjectByTable<data_table_test::PlainDefaultRow>();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(records));
+        for (int i = 0; i < records; ++i) {
+            const data_table_test::PlainDefaultRow& r = *rows[static_cast<std::size_t>(i)];
+            const std::string where = "row " + std::to_string(i) + (indexedFirst ? ", indexed first" : "");
+            if (i % 3 == 0) {
+                EXPECT_EQ(r.ID, "filled " + std::to_string(i)) << where;
+                EXPECT_EQ(r.Note, "a note long enough to own its memory") << where;
+                EXPECT_EQ(r.Count, 9) << where;
+                EXPECT_EQ(r.Big, -8) << where;
+                EXPECT_TRUE(r.Flag) << where;
+                continue;
+            }
+            EXPECT_EQ(r.ID, "") << where;
+            EXPECT_EQ(r.Note, std::string(40, 'd')) << where;
+            EXPECT_EQ(r.Tag, "tag") << where;
+            EXPECT_EQ(r.Count, 0) << where;
+            EXPECT_EQ(r.Rate, 0.0f) << where;
+            EXPECT_EQ(r.Big, 0) << where;
+            EXPECT_FALSE(r.Flag) << where;
+            EXPECT_EQ(r.List, (std::vector<int>{4, 5})) << where;
+        }
+        rows[1]->Note[0] = 'x';
+        EXPECT_EQ(rows[2]->Note, std::string(40, 'd')) << "each row owns its own default text";
+    }
+}
+
+TEST(DataTableRows, ARowTypeWithAConstructorGetsADefaultOfItsOwnInEveryRow) {
+    const auto rows =
+        Game::DataTable(std::string("ID\na\nb\nc\n")).CreateDataObjectByTable<data_table_test::SharedDefaultRow>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2]->ID, "c");
+    EXPECT_NE(rows[0]->Shared, rows[1]->Shared);
+    EXPECT_NE(rows[1]->Shared, rows[2]->Shared);
+    EXPECT_EQ(rows[0]->Shared.use_count(), 1);
 }
 
 } // namespace
