@@ -138,6 +138,15 @@ public:
             return bonusSkills_.rows;
         return ResolveBonusSkillRows();
     }
+    // The conditions the rows of BonusSkillRows() roll on (bit n for condition number n, as
+    // BonusSkillStaticData::ConditionSet): an event that raises none of them rolls nothing. Kept with the rows and
+    // answered inline while they are.
+    std::uint32_t BonusSkillConditions() const {
+        if (bonusSkillsRead_ && bonusSkills_.rows && bonusSkills_.rowsGeneration == StaticTableGeneration())
+            return bonusSkills_.conditions;
+        ResolveBonusSkillRows();
+        return bonusSkills_.conditions;
+    }
     // SKILLUP split at "-" without empty entries; one entry per extra level.
     std::vector<std::string> Skill_LvUps() const;
     std::map<std::string, int> Skill_LvUpMap() const;
@@ -173,6 +182,8 @@ private:
         std::vector<std::string> split;
         std::shared_ptr<const BonusSkillRowList> rows;
         std::uint64_t rowsGeneration = 0;
+        // The union of the rows' conditions, made with them.
+        std::uint32_t conditions = 0;
     };
     mutable BonusSkillCache bonusSkills_;
     // BonusSkillRows once the list is stale or not resolved yet.
