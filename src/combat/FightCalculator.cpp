@@ -209,7 +209,8 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
         return false;
     }
     const auto& limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
-    if (std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
+    if (!limits.empty() &&
+        std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
         return false;
     }
     const auto held = target.StatusMap.find(row->STACK_TYPE);
