@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,16 +23,18 @@ void RollRow(BonusSkillInfo& info, const BonusSkillStaticData& row, std::vector<
 // condition and `ready(id)` holds; once ResultStatusList holds statuses, `start(row)` runs after each row that
 // rolled. Returns one line per status won. The check and the start are inlined into the loop: every missile hit
 // rolls twice, mostly against rows still cooling down. An event that raises none of the rows' conditions asks
-// nothing and draws nothing.
+// nothing and draws nothing. `ready` and `start` read and set cooldowns only: the roll walks the source's attribute
+// row's own list, which a change of the source's attributes would free.
 template <class Ready, class Start>
 std::vector<std::string> RollBonusSkillRows(BonusSkillInfo& info, Ready&& ready, Start&& start) {
     std::vector<std::string> lines;
     const AttributeStaticData* attributes =
         info.Source && info.Source->Attr ? info.Source->Attr->AttributeStaticData() : nullptr;
-    if (!attributes || (info.TriggerTypes & attributes->BonusSkillConditions()) == 0) return lines;
-    // Held for the roll: a start may change the source's attributes.
-    const auto rows = attributes->BonusSkillRows();
-    for (const auto& row : *rows) {
+    if (!attributes) return lines;
+    std::uint32_t conditions = 0;
+    const auto& rows = attributes->KeptBonusSkillRows(conditions);
+    if ((info.TriggerTypes & conditions) == 0) return lines;
+    for (const auto& row : rows) {
         if (!row->IsRaisedBy(info.TriggerTypes) || !ready(row->ID)) continue;
         bonus_skill_roll::RollRow(info, *row, lines);
         // Every row that rolled goes on cooldown once the roll holds statuses, also one whose own draw gave nothing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -134,6 +135,22 @@ TEST_F(BonusSkillTest, TheResolvedRowsFollowEachChangeTheyDependOn) {
         // The same rows of the table, not only the same ids: a list kept over a fill names the rows it replaced.
         EXPECT_EQ(*kept.BonusSkillRows(), *fresh.BonusSkillRows());
         EXPECT_EQ(ids(*before), (std::vector<std::string>{"ANY", "FIRE"})) << "a list once returned stays as it was";
+    }
+    // The rolls read the list in place with its conditions, in one check: the same answers after each change.
+    for (const auto& change : changes) {
+        SCOPED_TRACE(std::string("in place: ") + change.name);
+        BonusSkillStaticData::InitStaticData(kBonusSkills, true);
+        AttributeStaticData kept;
+        kept.BONUS_SKILL = "ANY-MISSING-FIRE";
+        std::uint32_t conditions = 0;
+        ASSERT_EQ(ids(kept.KeptBonusSkillRows(conditions)), (std::vector<std::string>{"ANY", "FIRE"}));
+        change.apply(kept);
+        AttributeStaticData fresh;
+        fresh.BONUS_SKILL = kept.BONUS_SKILL;
+        const auto& inPlace = kept.KeptBonusSkillRows(conditions);
+        EXPECT_EQ(inPlace, *fresh.BonusSkillRows());
+        EXPECT_EQ(conditions, fresh.BonusSkillConditions());
+        EXPECT_EQ(&kept.KeptBonusSkillRows(conditions), &inPlace) << "kept between reads";
     }
 }
 

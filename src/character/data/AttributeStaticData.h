@@ -147,6 +147,15 @@ public:
         ResolveBonusSkillRows();
         return bonusSkills_.conditions;
     }
+    // BonusSkillRows and BonusSkillConditions in one check, the list read in place (no share of it taken): it
+    // stays valid while this row lives and the bonus-skill table is not replaced. For a roll, which changes
+    // neither.
+    const BonusSkillRowList& KeptBonusSkillRows(std::uint32_t& conditions) const {
+        if (!bonusSkillsRead_ || !bonusSkills_.rows || bonusSkills_.rowsGeneration != StaticTableGeneration())
+            ResolveBonusSkillRows();
+        conditions = bonusSkills_.conditions;
+        return *bonusSkills_.rows;
+    }
     // SKILLUP split at "-" without empty entries; one entry per extra level.
     std::vector<std::string> Skill_LvUps() const;
     std::map<std::string, int> Skill_LvUpMap() const;
