@@ -65,6 +65,7 @@ void FillStatus(const Game::StatusStaticData& row) {
     row.GetAuraWorkStatus();
     row.TagSet();
     if (const auto& attribute = row.AttributeStaticData()) FillAttribute(*attribute);
+    row.AddsNoAttributes();
     row.CheckCanHitShellElement(0);
 }
 

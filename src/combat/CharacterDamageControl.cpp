@@ -12,11 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "character/data/AttributeData.h"
+#include "character/data/AttributeStaticData.h"
 #include "character/data/BonusSkillInfo.h"
 #include "character/data/BonusSkillStaticData.h"
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/BonusSkillDebugLog.h"
+#include "combat/BonusSkillRoll.h"
 #include "combat/CharacterBattleCalculate.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterControlProxy.h"
@@ -204,9 +206,15 @@ bool KnownSilent(const std::string& effectName) {
     return found != TemplateSounds().end() && !found->second.source.expired() && found->second.sound.empty();
 }
 
+// The conditions the fighter's bonus skills roll on (none without an attribute row).
+Conditions RollsOn(const CharacterData& data) {
+    const AttributeStaticData* row = data.Attr ? data.Attr->AttributeStaticData() : nullptr;
+    return row ? row->BonusSkillConditions() : 0;
+}
+
 // One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
 // `buffs` or `others`.
-void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, BonusSkillInfo&& info,
+void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, BonusSkillInfo& info,
                      std::vector<std::string>& buffs, std::vector<std::string>& others) {
     CharacterSkillControl* skills = fighter.CharacterSkillControl.Get();
     auto ready = [skills](const std::string& id) {
@@ -215,7 +223,7 @@ void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, B
     auto start = [skills](const BonusSkillStaticData& row) {
         if (skills) skills->SetSkillCDTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row.ID);
     };
-    const auto lines = FightCalculator::RollBonusSkill(info, ready, start);
+    const auto lines = RollBonusSkillRows(info, ready, start);
     BonusSkillDebugLog::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
     for (const auto& status : info.ResultStatusList) {
         if (status) (status->IsBuff ? buffs : others).push_back(status->ID);
@@ -383,19 +391,39 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record, con
     Game::CharacterControl* self = CharacterControl.Get();
     Game::CharacterControl* source = record.GetSourceCharacter();
     if (IsNetworked(self) || !source || !source->CharacterData || !skill) return;
+    // What each side's bonus skills roll on: the conditions neither side has are not worked out (the HP band), and
+    // a side whose conditions the hit raises none of does not roll.
+    const Conditions attackerRolls = RollsOn(*source->CharacterData);
+    const Conditions targetRolls = RollsOn(*self->CharacterData);
     Conditions attacker = B::ConditionBit(B::Condition_Hit);
     Conditions target = B::ConditionBit(B::Condition_OnHit);
     if (record.IsCriticalHit) {
         attacker |= B::ConditionBit(B::Condition_Critical);
         target |= B::ConditionBit(B::Condition_OnCritical);
     }
-    const int band = HPBand(*self->CharacterData, record.Damage);
-    attacker |= BandCondition(band, kTargetBands);
-    target |= BandCondition(band, kSelfBands);
-    RollBonusSkills(*source, self, BonusSkillInfo::CreateBySkill(source->CharacterData, *skill, attacker),
-                    record.SAddSStatusIDList, record.SAddTStatusIDList);
-    RollBonusSkills(*self, source, BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target),
-                    record.TAddTStatusIDList, record.TAddSStatusIDList);
+    constexpr Conditions kBands =
+        kSelfBands.b30 | kSelfBands.b50 | kSelfBands.b100 | kTargetBands.b30 | kTargetBands.b50 | kTargetBands.b100;
+    if (((attackerRolls | targetRolls) & kBands) != 0) {
+        const int band = HPBand(*self->CharacterData, record.Damage);
+        attacker |= BandCondition(band, kTargetBands);
+        target |= BandCondition(band, kSelfBands);
+    }
+    attacker &= attackerRolls;
+    target &= targetRolls;
+    if ((attacker | target) == 0) return;
+    // One event for both sides' rolls of the skill; a skill that takes the type of its fighter's element has the
+    // target's element for the target's roll.
+    BonusSkillInfo event = BonusSkillInfo::CreateBySkill(attacker != 0 ? source->CharacterData : self->CharacterData,
+                                                         *skill, attacker != 0 ? attacker : target);
+    if (attacker != 0) {
+        RollBonusSkills(*source, self, event, record.SAddSStatusIDList, record.SAddTStatusIDList);
+        if (target == 0) return;
+        if (skill->IsOverwriteByCharacter)
+            event = BonusSkillInfo::CreateBySkill(self->CharacterData, *skill, target);
+        else
+            event.SetSource(self->CharacterData, target);
+    }
+    RollBonusSkills(*self, source, event, record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
 void CharacterDamageControl::ProcessBattleCalculate(const DamageInfo& record) {
@@ -595,12 +623,11 @@ void CharacterDamageControl::ProcessBonusSkillHpCondition(const StatusData& stat
     const int band = HPBand(*self->CharacterData, record.IsBUFF ? -record.Damage : record.Damage);
     const Conditions own = BandCondition(band, kSelfBands);
     Game::CharacterControl* source = status.SourceCharacter.Get();
-    RollBonusSkills(*self, source, BonusSkillInfo::CreateByStatus(self->CharacterData, *row, own),
-                    record.TAddTStatusIDList, record.TAddSStatusIDList);
+    BonusSkillInfo event = BonusSkillInfo::CreateByStatus(self->CharacterData, *row, own);
+    RollBonusSkills(*self, source, event, record.TAddTStatusIDList, record.TAddSStatusIDList);
     if (!source || !source->CharacterData) return;
-    const Conditions theirs = BandCondition(band, kTargetBands);
-    RollBonusSkills(*source, self, BonusSkillInfo::CreateByStatus(source->CharacterData, *row, theirs),
-                    record.SAddSStatusIDList, record.SAddTStatusIDList);
+    event.SetSource(source->CharacterData, BandCondition(band, kTargetBands));
+    RollBonusSkills(*source, self, event, record.SAddSStatusIDList, record.SAddTStatusIDList);
 }
 
 void CharacterDamageControl::ProcessBonusSkillOnHitForce(DamageInfo& record) {
@@ -608,11 +635,9 @@ void CharacterDamageControl::ProcessBonusSkillOnHitForce(DamageInfo& record) {
     Game::CharacterControl* source = record.GetSourceCharacter();
     const SkillStaticData* skill = record.SkillRow();
     if (!self || !self->CharacterData || !source || !skill) return;
-    RollBonusSkills(
-        *self, source,
-        BonusSkillInfo::CreateBySkill(self->CharacterData, *skill,
-                                      BonusSkillStaticData::ConditionBit(BonusSkillStaticData::Condition_OnHitFly)),
-        record.TAddTStatusIDList, record.TAddSStatusIDList);
+    BonusSkillInfo event = BonusSkillInfo::CreateBySkill(
+        self->CharacterData, *skill, BonusSkillStaticData::ConditionBit(BonusSkillStaticData::Condition_OnHitFly));
+    RollBonusSkills(*self, source, event, record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
 } // namespace Game

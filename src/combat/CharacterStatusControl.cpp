@@ -12,6 +12,7 @@
 #include "character/data/CharacterData.h"
 #include "character/data/CharacterStaticData.h"
 #include "combat/BonusSkillDebugLog.h"
+#include "combat/BonusSkillRoll.h"
 #include "combat/CharacterControl.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/CharacterSkillControl.h"
@@ -290,10 +291,14 @@ void CharacterStatusControl::ProcessBonusSkill(const StatusData& status) {
     default:
         break;
     }
+    // Most fighters have no bonus skill on these conditions: the event is not made for them.
+    const CharacterData* data = fighter->CharacterData.get();
+    const AttributeStaticData* own = data && data->Attr ? data->Attr->AttributeStaticData() : nullptr;
+    if (!own || (triggers & own->BonusSkillConditions()) == 0) return;
     auto info = BonusSkillInfo::CreateByStatus(fighter->CharacterData, *row, triggers);
     Game::CharacterSkillControl* skills = fighter->CharacterSkillControl.Get();
     using CD = Game::CharacterSkillControl::CooldownTimeType;
-    const auto lines = FightCalculator::RandomBonusSkill(
+    const auto lines = RollBonusSkillRows(
         info, [skills](const std::string& id) { return !skills || skills->GetCooldownTime(CD::BonusSkill, id) <= 0; },
         [skills](const BonusSkillStaticData& bonus) {
             if (skills) skills->SetSkillCDTime(CD::BonusSkill, bonus.ID);

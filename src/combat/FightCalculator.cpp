@@ -13,6 +13,7 @@
 #include "character/data/CharacterStaticData.h"
 #include "character/data/FloatMath.h"
 #include "character/data/SharedServices.h"
+#include "combat/BonusSkillRoll.h"
 #include "combat/DamageInfo.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"
@@ -48,6 +49,14 @@ std::int64_t CapValue(int maxDamageRate, std::int64_t maxHp) {
                                                   : std::numeric_limits<std::int64_t>::max();
     }
     return out;
+}
+
+// The line of a status a bonus-skill roll gave (the rolls that give one are few: kept out of the roll's loop).
+[[gnu::noinline]] void AddRollLine(std::vector<std::string>& lines, const CharacterData& source,
+                                   const BonusSkillStaticData& row, const std::string& statusId) {
+    const auto character = source.CharacterStaticData();
+    lines.push_back((character ? character->NAME : std::string()) + "被動技能 " + row.ID + " 因為 " +
+                    row.GetConditionString() + " 觸發了狀態 " + statusId);
 }
 
 } // namespace
@@ -200,7 +209,8 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
         return false;
     }
     const auto& limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
-    if (std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
+    if (!limits.empty() &&
+        std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
         return false;
     }
     const auto held = target.StatusMap.find(row->STACK_TYPE);
@@ -228,35 +238,19 @@ std::vector<std::string> FightCalculator::RandomBonusSkill(BonusSkillInfo& info,
 
 std::vector<std::string> FightCalculator::RollBonusSkill(BonusSkillInfo& info, CooldownCheck checker,
                                                          CooldownStart starter) {
-    std::vector<std::string> lines;
-    if (!info.Source || !info.Source->Attr || !info.Source->Attr->AttributeStaticData()) {
-        return lines;
-    }
-    // Held for the roll: a starter may change the source's attributes.
-    const auto rows = info.Source->Attr->AttributeStaticData()->BonusSkillRows();
-    const auto types = info.Types();
-    for (const auto& row : *rows) {
-        if (!row->IsRaisedBy(info.TriggerTypes) || !checker(row->ID)) {
+    return RollBonusSkillRows(info, checker, starter);
+}
+
+void bonus_skill_roll::RollRow(BonusSkillInfo& info, const BonusSkillStaticData& row, std::vector<std::string>& lines) {
+    for (const auto& statusId :
+         row.GetRandomBonusSkill(info.Types(), info.TypeSet(), info.GENRE, info.Source->StatusMap)) {
+        const auto status = StatusStaticData::GetStaticData(statusId);
+        if (!status) {
             continue;
         }
-        for (const auto& statusId :
-             row->GetRandomBonusSkill(types, info.TypeSet(), info.GENRE, info.Source->StatusMap)) {
-            const auto status = StatusStaticData::GetStaticData(statusId);
-            if (!status) {
-                continue;
-            }
-            info.ResultStatusList.push_back(status);
-            const auto character = info.Source->CharacterStaticData();
-            lines.push_back((character ? character->NAME : std::string()) + "被動技能 " + row->ID + " 因為 " +
-                            row->GetConditionString() + " 觸發了狀態 " + statusId);
-        }
-        // Once the roll holds statuses, every row that passed the filters goes on cooldown, also one whose own
-        // roll gave nothing but which follows a row that did.
-        if (!info.ResultStatusList.empty()) {
-            starter(*row);
-        }
+        info.ResultStatusList.push_back(status);
+        AddRollLine(lines, *info.Source, row, statusId);
     }
-    return lines;
 }
 
 void FightCalculator::CalculatePowerValue(CharacterData& target, CharacterData& source) {

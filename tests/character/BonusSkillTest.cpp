@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,12 +87,21 @@ TEST_F(BonusSkillTest, TheResolvedRowsFollowEachChangeTheyDependOn) {
                                                   "MISSING,1,1,S2\n",
                                                   true);
          }},
+        {"the bonus-skill table filled again with the listed rows on other conditions",
+         [](AttributeStaticData&) {
+             BonusSkillStaticData::InitStaticData("ID,CONDITION,PROBABILITY,STATUS\nANY,13,1,S1\nFIRE,1,1,S1\n", true);
+         }},
         {"another table filled",
          [](AttributeStaticData&) { Game::StatusStaticData::InitStaticData("ID\nS9\n", true); }},
         {"the row cleared and given another list",
          [](AttributeStaticData& row) {
              row.Clear();
              row.BONUS_SKILL = "NEVER-ANY";
+         }},
+        {"the row cleared and given a list of rows on other conditions",
+         [](AttributeStaticData& row) {
+             row.Clear();
+             row.BONUS_SKILL = "SKILLA-POISONED";
          }},
         {"the row cleared and given the same list",
          [](AttributeStaticData& row) {
@@ -117,9 +127,30 @@ TEST_F(BonusSkillTest, TheResolvedRowsFollowEachChangeTheyDependOn) {
         change.apply(kept);
         AttributeStaticData fresh;
         fresh.BONUS_SKILL = kept.BONUS_SKILL;
+        // The conditions the rows roll on, asked before the rows themselves: the union of the fresh rows'.
+        BonusSkillStaticData::ConditionSet conditions = 0;
+        for (const auto& row : *fresh.BonusSkillRows())
+            conditions |= BonusSkillStaticData::ConditionBit(row->CONDITION);
+        EXPECT_EQ(kept.BonusSkillConditions(), conditions);
         // The same rows of the table, not only the same ids: a list kept over a fill names the rows it replaced.
         EXPECT_EQ(*kept.BonusSkillRows(), *fresh.BonusSkillRows());
         EXPECT_EQ(ids(*before), (std::vector<std::string>{"ANY", "FIRE"})) << "a list once returned stays as it was";
+    }
+    // The rolls read the list in place with its conditions, in one check: the same answers after each change.
+    for (const auto& change : changes) {
+        SCOPED_TRACE(std::string("in place: ") + change.name);
+        BonusSkillStaticData::InitStaticData(kBonusSkills, true);
+        AttributeStaticData kept;
+        kept.BONUS_SKILL = "ANY-MISSING-FIRE";
+        std::uint32_t conditions = 0;
+        ASSERT_EQ(ids(kept.KeptBonusSkillRows(conditions)), (std::vector<std::string>{"ANY", "FIRE"}));
+        change.apply(kept);
+        AttributeStaticData fresh;
+        fresh.BONUS_SKILL = kept.BONUS_SKILL;
+        const auto& inPlace = kept.KeptBonusSkillRows(conditions);
+        EXPECT_EQ(inPlace, *fresh.BonusSkillRows());
+        EXPECT_EQ(conditions, fresh.BonusSkillConditions());
+        EXPECT_EQ(&kept.KeptBonusSkillRows(conditions), &inPlace) << "kept between reads";
     }
 }
 

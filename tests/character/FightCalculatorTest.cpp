@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -396,6 +397,63 @@ TEST_F(BonusSkillRoll, TheRollFollowsTheBonusSkillTableWhenItChangesAfterTheFirs
                                                true);
     EXPECT_EQ(roll(hit | Game::BonusSkillStaticData::ConditionBit("1")), std::vector<std::string>{"MORE"})
         << "an id whose row went away is skipped";
+}
+
+// The rows a roll asks about, kept with the holder's attribute row between rolls, follow each change of the list
+// and of the table: after each change the kept holder asks exactly the rows the event raises.
+TEST_F(BonusSkillRoll, TheRowsARollAsksFollowEachChangeOfTheListAndOfTheTable) {
+    using Game::BonusSkillStaticData;
+    struct Change {
+        const char* name;
+        std::function<void(CharacterData&)> apply;
+        std::vector<std::string> asked;
+    };
+    const auto refill = [](const char* rows) {
+        return [rows](CharacterData&) {
+            BonusSkillStaticData::InitStaticData(std::string("ID,CONDITION,PROBABILITY,STATUS\n") + rows, true);
+        };
+    };
+    const auto relist = [](const char* list) {
+        return [list](CharacterData& holder) {
+            holder.Attr->Edit([list](AttributeStaticData& row) {
+                row.Clear();
+                row.BONUS_SKILL = list;
+            });
+        };
+    };
+    const Change changes[] = {
+        {"nothing", [](CharacterData&) {}, {"SURE"}},
+        {"the table swaps the rows' conditions", refill("SURE,1,1,GAIN\nOTHER,0,1,MORE\n"), {"OTHER"}},
+        {"the table takes the event's condition from every listed row", refill("SURE,1,1,GAIN\nOTHER,1,1,MORE\n"), {}},
+        {"the table gives every listed row the event's condition",
+         refill("SURE,0,1,GAIN\nOTHER,0,1,MORE\n"),
+         {"SURE", "OTHER"}},
+        {"the set summed again with a list of another row on the event's condition", relist("OTHER-NEVER"), {"NEVER"}},
+        {"the set summed again with a list of rows on other conditions", relist("OTHER"), {}},
+        {"the set summed again without a list", relist(""), {}},
+    };
+    const auto hit = BonusSkillStaticData::ConditionBit(BonusSkillStaticData::Condition_Hit);
+    const auto ask = [hit](const std::shared_ptr<CharacterData>& holder) {
+        Game::BonusSkillInfo info(holder);
+        info.TriggerTypes = hit;
+        std::vector<std::string> asked;
+        FightCalculator::RandomBonusSkill(
+            info,
+            [&asked](const std::string& id) {
+                asked.push_back(id);
+                return false;
+            },
+            [](const BonusSkillStaticData&) {});
+        return asked;
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        refill("SURE,0,1,GAIN\nOTHER,1,1,MORE\nNEVER,0,0,MORE\n")(*Holder(""));
+        auto holder = Holder("SURE-OTHER");
+        ASSERT_EQ(ask(holder), std::vector<std::string>{"SURE"});
+        change.apply(*holder);
+        EXPECT_EQ(ask(holder), change.asked);
+    }
 }
 
 TEST_F(BonusSkillRoll, EachHitGivesTheTargetAndTheSourceTheirPowerValueScaledByTheirRate) {

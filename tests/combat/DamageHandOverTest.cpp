@@ -1,10 +1,13 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "FighterFixture.h"
+#include "character/data/AttributeStaticData.h"
 #include "character/data/BonusSkillStaticData.h"
+#include "character/data/CharacterStaticData.h"
 #include "combat/CharacterDamageControl.h"
 #include "combat/DamageInfo.h"
 #include "combat/MissileControl.h"
@@ -253,6 +256,45 @@ TEST_F(DamageHandOverTest, AKnockUpRollsTheTargetsKnockUpBonusSkills) {
     target->CharacterDamageControl->ProcessDamage(fly, true);
     EXPECT_FLOAT_EQ(target->CharacterAnimatorControl()->LastHitFlyPower, 50);
     EXPECT_EQ(fly->TAddTStatusIDList, std::vector<std::string>{"GUARDUP"});
+}
+
+// Both sides of a missile hit roll their bonus skills against the hit's skill: its own types, or for a skill that
+// takes the type of its fighter's element, each side's own element. Attacker (element 3): "BS_A3" on its hit, of
+// type 3 or 8. Target (element 4): "BS_T4" when hit, of type 4 or 8 (its own buff), and "BS_T3" when hit, of type 3
+// (a debuff for the attacker).
+TEST_F(DamageHandOverTest, BothSidesOfAMissileHitRollAgainstTheSkillEachWithItsOwnElementWhereTheSkillTakesIt) {
+    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,SPEED,Walk_Speed,BONUS_SKILL\n"
+                                              "HITTER,1000,6,2,BS_A3\nHIT,1000,6,2,BS_T4-BS_T3\n",
+                                              true);
+    Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,Element\n"
+                                              "C3,P9001,HITTER,3\nC4,P9001,HIT,4\n",
+                                              true);
+    Game::SkillStaticData::InitStaticData("ID,TYPE,IsOverwriteByCharacter\nHIT,8,0\nOWN,8,1\n", true);
+    Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT\nHIT,0,10\nOWN,0,10\n", true);
+    Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,TYPE,PROBABILITY,STATUS\n"
+                                               "BS_A3,0,3-8,1,GUARDUP\nBS_T4,1,4-8,1,GUARDUP\nBS_T3,1,3,1,WEAK\n",
+                                               true);
+    struct Case {
+        const char* skill;
+        std::vector<std::string> attackerOwn, targetOwn, attackerGets;
+    };
+    const Case cases[] = {
+        {"HIT", {"GUARDUP"}, {"GUARDUP"}, {}},
+        {"OWN", {"GUARDUP"}, {"GUARDUP"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        CharacterControl* attacker = MakeFighter("Attacker");
+        attacker->Init(Data("HITTER", "C3"), CampEnum::PLAYER_CAMP, true);
+        CharacterControl* target = MakeFighter("Target");
+        target->Init(Data("HIT", "C4"), CampEnum::ENEMY_CAMP, true);
+        Step();
+        const auto record = target->CharacterDamageControl->OnMissileHit(Missile(attacker, c.skill), nullptr);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->SAddSStatusIDList, c.attackerOwn);
+        EXPECT_EQ(record->TAddTStatusIDList, c.targetOwn);
+        EXPECT_EQ(record->TAddSStatusIDList, c.attackerGets);
+    }
 }
 
 TEST_F(DamageHandOverTest, ALongBattleKeepsOnlyTheLatestMissileHits) {

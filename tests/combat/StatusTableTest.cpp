@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "combat/data/StatusData.h"
 #include "combat/data/StatusStaticData.h"
@@ -164,6 +166,40 @@ TEST_F(StatusTableTest, TravelsToARoomWithTheSecondsLeft) {
     EXPECT_EQ(back->SkillStaticID, "SK1");
     EXPECT_EQ(back->HPShell, 100);
     EXPECT_EQ(StatusData::FromRoomJson(nlohmann::ordered_json::array(), 0.0), nullptr);
+}
+
+// Whether a status's attribute row adds nothing to a set is kept with the row: it answers what the row itself
+// answers, also for the rows of a table filled again with the same ids on other attributes.
+TEST_F(StatusTableTest, WhetherItsAttributesAddNothingIsTheAnswerOfItsRowAcrossAFillAgain) {
+    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,BONUS_SKILL,ImmunityStatusAnimationLimitType\n"
+                                              "A_HP,100,,\nA_BONUS,0,BS_X,\nA_LIMIT,0,,2\nA_ZERO,0,,\n",
+                                              true);
+    struct Fill {
+        const char* name;
+        const char* rows;
+        std::vector<std::pair<const char*, bool>> addsNothing;
+    };
+    const Fill fills[] = {
+        {"first",
+         "ID,STACK_TYPE,ATTRIBUTE_ID\nNONE,S1,\nHP,S2,A_HP\nBONUS,S3,A_BONUS\nLIMIT,S4,A_LIMIT\nZERO,S5,A_ZERO\n"
+         "MISSING,S6,A_MISSING\n",
+         {{"NONE", true}, {"HP", false}, {"BONUS", false}, {"LIMIT", false}, {"ZERO", true}, {"MISSING", true}}},
+        {"again, the ids on other attributes",
+         "ID,STACK_TYPE,ATTRIBUTE_ID\nNONE,S1,A_HP\nHP,S2,\nBONUS,S3,A_ZERO\nLIMIT,S4,A_BONUS\nZERO,S5,A_LIMIT\n"
+         "MISSING,S6,A_MISSING\n",
+         {{"NONE", false}, {"HP", true}, {"BONUS", true}, {"LIMIT", false}, {"ZERO", false}, {"MISSING", true}}},
+    };
+    for (const auto& fill : fills) {
+        SCOPED_TRACE(fill.name);
+        StatusStaticData::InitStaticData(fill.rows, true);
+        for (const auto& [id, expected] : fill.addsNothing) {
+            SCOPED_TRACE(id);
+            const auto row = StatusStaticData::GetStaticData(id);
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->AddsNoAttributes(), expected);
+            EXPECT_EQ(row->AddsNoAttributes(), Game::AttributeData::AddsNothing(row->AttributeStaticData().get()));
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "character/data/AttributeStaticData.h"
 #include "content/DataTable.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "character/data/BonusSkillStaticData.h"
@@ -198,6 +199,8 @@ const std::vector<std::string>& AttributeStaticData::BONUS_SKILLs() const {
     return bonusSkills_.split;
 }
 
+static_assert(std::is_same_v<BonusSkillStaticData::ConditionSet, std::uint32_t>);
+
 std::shared_ptr<const AttributeStaticData::BonusSkillRowList> AttributeStaticData::ResolveBonusSkillRows() const {
     const auto& ids = BONUS_SKILLs();
     // Every table's count (it changes with the bonus-skill table's), read inline.
@@ -205,10 +208,15 @@ std::shared_ptr<const AttributeStaticData::BonusSkillRowList> AttributeStaticDat
     if (!bonusSkills_.rows || bonusSkills_.rowsGeneration != generation) {
         auto rows = std::make_shared<BonusSkillRowList>();
         rows->reserve(ids.size());
+        BonusSkillStaticData::ConditionSet conditions = 0;
         for (const auto& id : ids) {
-            if (auto row = BonusSkillStaticData::GetStaticData(id)) rows->push_back(std::move(row));
+            if (auto row = BonusSkillStaticData::GetStaticData(id)) {
+                conditions |= row->ConditionBits();
+                rows->push_back(std::move(row));
+            }
         }
         bonusSkills_.rows = std::move(rows);
+        bonusSkills_.conditions = conditions;
         bonusSkills_.rowsGeneration = generation;
     }
     return bonusSkills_.rows;

@@ -138,6 +138,24 @@ public:
             return bonusSkills_.rows;
         return ResolveBonusSkillRows();
     }
+    // The conditions the rows of BonusSkillRows() roll on (bit n for condition number n, as
+    // BonusSkillStaticData::ConditionSet): an event that raises none of them rolls nothing. Kept with the rows and
+    // answered inline while they are.
+    std::uint32_t BonusSkillConditions() const {
+        if (bonusSkillsRead_ && bonusSkills_.rows && bonusSkills_.rowsGeneration == StaticTableGeneration())
+            return bonusSkills_.conditions;
+        ResolveBonusSkillRows();
+        return bonusSkills_.conditions;
+    }
+    // BonusSkillRows and BonusSkillConditions in one check, the list read in place (no share of it taken): it
+    // stays valid while this row lives and the bonus-skill table is not replaced. For a roll, which changes
+    // neither.
+    const BonusSkillRowList& KeptBonusSkillRows(std::uint32_t& conditions) const {
+        if (!bonusSkillsRead_ || !bonusSkills_.rows || bonusSkills_.rowsGeneration != StaticTableGeneration())
+            ResolveBonusSkillRows();
+        conditions = bonusSkills_.conditions;
+        return *bonusSkills_.rows;
+    }
     // SKILLUP split at "-" without empty entries; one entry per extra level.
     std::vector<std::string> Skill_LvUps() const;
     std::map<std::string, int> Skill_LvUpMap() const;
@@ -173,6 +191,8 @@ private:
         std::vector<std::string> split;
         std::shared_ptr<const BonusSkillRowList> rows;
         std::uint64_t rowsGeneration = 0;
+        // The union of the rows' conditions, made with them.
+        std::uint32_t conditions = 0;
     };
     mutable BonusSkillCache bonusSkills_;
     // BonusSkillRows once the list is stale or not resolved yet.

@@ -36,6 +36,14 @@ public:
     static BonusSkillInfo CreateByStatus(const std::shared_ptr<CharacterData>& source, const StatusStaticData& status,
                                          BonusSkillStaticData::ConditionSet conditions);
 
+    // The same event for another fighter (a hit's two sides roll against the same skill): its conditions, and
+    // no statuses won yet.
+    void SetSource(const std::shared_ptr<CharacterData>& source, BonusSkillStaticData::ConditionSet conditions) {
+        Source = source.get();
+        TriggerTypes = conditions;
+        ResultStatusList.clear();
+    }
+
     // The event's types (none until set), and the same read as numbers.
     std::span<const std::string> Types() const {
         if (rowTypes_) return *rowTypes_;

@@ -833,8 +833,7 @@ void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusE
     auto held = StatusMap.find(stackType);
     const auto heldRow = held != StatusMap.end() && held->second ? held->second->StatusStaticData() : nullptr;
     // The status held in the slot, stacked or replaced, and the new one add nothing to the set.
-    const bool addsNoAttribute = AttributeData::AddsNothing(row->AttributeStaticData().get()) &&
-                                 (!heldRow || AttributeData::AddsNothing(heldRow->AttributeStaticData().get()));
+    const bool addsNoAttribute = row->AddsNoAttributes() && (!heldRow || heldRow->AddsNoAttributes());
     if (heldRow && heldRow->STACK_LEVEL == row->STACK_LEVEL && row->STACK_COUNT >= 2) {
         held->second->StackCount = std::min(held->second->StackCount + 1, row->STACK_COUNT);
         held->second->EndTime = status->EndTime;
@@ -867,8 +866,7 @@ void CharacterData::RemoveStatus(const std::shared_ptr<StatusData>& status, cons
     const std::uint64_t statusesBefore = StatusMap.Version();
     const auto held = StatusMap.find(row->STACK_TYPE);
     const auto heldRow = held != StatusMap.end() && held->second ? held->second->StatusStaticData() : nullptr;
-    const bool addsNoAttribute = AttributeData::AddsNothing(row->AttributeStaticData().get()) &&
-                                 (!heldRow || AttributeData::AddsNothing(heldRow->AttributeStaticData().get()));
+    const bool addsNoAttribute = row->AddsNoAttributes() && (!heldRow || heldRow->AddsNoAttributes());
     if (held != StatusMap.end()) {
         if (held->second && --held->second->StackCount <= 0) {
             StatusMap.erase(held);

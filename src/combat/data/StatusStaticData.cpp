@@ -106,6 +106,10 @@ const std::shared_ptr<Game::AttributeStaticData>& StatusStaticData::AttributeSta
     return attribute_;
 }
 
+bool StatusStaticData::WorkOutAddsNoAttributes() const {
+    return AttributeData::AddsNothing(AttributeStaticData().get());
+}
+
 std::string StatusStaticData::ShowTextString() const {
     return ShowText.empty() ? std::string() : LocalizationText::Get(ShowText);
 }

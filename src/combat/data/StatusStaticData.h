@@ -101,6 +101,12 @@ public:
     static std::set<std::string> GetTagSet(std::string_view text);
     // The attribute row ATTRIBUTE_ID accumulated once at AttributeRate; an empty set without a row.
     const std::shared_ptr<Game::AttributeStaticData>& AttributeStaticData() const;
+    // That row adds nothing to a set it is summed into (AttributeData::AddsNothing), worked out once with it: every
+    // status that takes hold or ends asks it of its row and of the row it replaces.
+    bool AddsNoAttributes() const {
+        if (!addsNoAttributes_) addsNoAttributes_ = WorkOutAddsNoAttributes();
+        return *addsNoAttributes_;
+    }
     std::string ShowTextString() const;
     bool CanMove() const { return (LIMIT_TYPE & 1) == 0; }
     bool CanUseSkill() const { return (LIMIT_TYPE & 2) == 0; }
@@ -121,6 +127,8 @@ private:
     mutable std::optional<std::vector<std::string>> tags_;
     mutable std::optional<std::set<int>> shellElements_;
     mutable std::shared_ptr<Game::AttributeStaticData> attribute_;
+    mutable std::optional<bool> addsNoAttributes_;
+    bool WorkOutAddsNoAttributes() const;
 };
 ENG_RECORD_DECLARE(StatusStaticData)
 
