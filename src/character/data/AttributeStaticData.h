@@ -134,25 +134,21 @@ public:
     // again after the bonus-skill table changed. The list does not change once returned: a holder may keep it.
     // Every roll of the fighter's bonus skills reads it: a list still resolved is answered inline.
     std::shared_ptr<const BonusSkillRowList> BonusSkillRows() const {
-        if (bonusSkillsRead_ && bonusSkills_.rows && bonusSkills_.rowsGeneration == StaticTableGeneration())
-            return bonusSkills_.rows;
+        if (BonusSkillRowsFresh()) return bonusSkills_.rows;
         return ResolveBonusSkillRows();
     }
     // The conditions the rows of BonusSkillRows() roll on (bit n for condition number n, as
     // BonusSkillStaticData::ConditionSet): an event that raises none of them rolls nothing. Kept with the rows and
     // answered inline while they are.
     std::uint32_t BonusSkillConditions() const {
-        if (bonusSkillsRead_ && bonusSkills_.rows && bonusSkills_.rowsGeneration == StaticTableGeneration())
-            return bonusSkills_.conditions;
-        ResolveBonusSkillRows();
+        if (!BonusSkillRowsFresh()) ResolveBonusSkillRows();
         return bonusSkills_.conditions;
     }
     // BonusSkillRows and BonusSkillConditions in one check, the list read in place (no share of it taken): it
     // stays valid while this row lives and the bonus-skill table is not replaced. For a roll, which changes
     // neither.
     const BonusSkillRowList& KeptBonusSkillRows(std::uint32_t& conditions) const {
-        if (!bonusSkillsRead_ || !bonusSkills_.rows || bonusSkills_.rowsGeneration != StaticTableGeneration())
-            ResolveBonusSkillRows();
+        if (!BonusSkillRowsFresh()) ResolveBonusSkillRows();
         conditions = bonusSkills_.conditions;
         return *bonusSkills_.rows;
     }
@@ -195,6 +191,10 @@ private:
         std::uint32_t conditions = 0;
     };
     mutable BonusSkillCache bonusSkills_;
+    // The resolved rows (and their conditions) are still those of BONUS_SKILLs() and of today's tables.
+    bool BonusSkillRowsFresh() const {
+        return bonusSkillsRead_ && bonusSkills_.rows && bonusSkills_.rowsGeneration == StaticTableGeneration();
+    }
     // BonusSkillRows once the list is stale or not resolved yet.
     std::shared_ptr<const BonusSkillRowList> ResolveBonusSkillRows() const;
     // BONUS_SKILLs was read since the last Clear (until then it answers with the split it made).
