@@ -131,8 +131,11 @@ void MailManager::DelMail(const std::shared_ptr<MailData>& mail, Delete deleter,
         });
 }
 
-void MailManager::GMTestMail() {
-    Account.Request(SendTestMailRoute, nlohmann::ordered_json{{"AID", AccountID(Account)}}, [](auto, auto) {});
+void MailManager::GMTestMail(std::function<void()> done) {
+    Account.Request(SendTestMailRoute, nlohmann::ordered_json{{"AID", AccountID(Account)}},
+                    [done = std::move(done)](auto, auto) {
+                        if (done) done();
+                    });
 }
 
 void MailManager::CreateTestMail() {

@@ -48,8 +48,9 @@ public:
     // Deletes a mail on the server; on success the first held mail of its id leaves the mailbox (none may be left)
     // and the callback gets true.
     void DelMail(const std::shared_ptr<MailData>& mail, Delete deleter, std::function<void(bool)> callback);
-    // The GM's test mail: the server sends one; the reply is not read.
-    void GMTestMail();
+    // The GM's test mail: the server sends one; the reply's body is not read. `done`, when given, is called once
+    // the server has answered (the mail is stored by then), whether it succeeded or not.
+    void GMTestMail(std::function<void()> done = {});
     // Appends three fixed local mails (for trying the screens without a server).
     void CreateTestMail();
 

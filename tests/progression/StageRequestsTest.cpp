@@ -18,6 +18,7 @@
 #include "guilds/data/PVEBossInfo.h"
 #include "items/data/DropMainStaticData.h"
 #include "items/data/ItemData.h"
+#include "net/http/WWWManager.h"
 #include "progression/StageManager.h"
 #include "progression/data/EnergyCostStaticData.h"
 #include "progression/data/SceneClassStaticData.h"
@@ -440,7 +441,10 @@ TEST_F(StageReqRoomTest, ARoomIsOpenedOnceListedHitAndRanked) {
     EXPECT_TRUE(list->theBattleRecords.empty());
 
     Stages().GM_GaveBossDamage(300, "7", room->_id);
-    ASSERT_TRUE(WaitFor([&] { return !SentTo(StageManager::GM_GaveBossDamageRoute).empty(); }));
+    // The journal holds a request before the server has run it: the query waits for the answer.
+    ASSERT_TRUE(WaitFor([&] {
+        return !SentTo(StageManager::GM_GaveBossDamageRoute).empty() && Game::WWWManager::Instance()->Pending() == 0;
+    }));
     const auto [queryError, after] = Room([&](auto cb) { Stages().QueryPVERoom(room->_id, std::move(cb)); });
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->NowHP, devserver::PVEHandler::BossRoomHP - 300);

@@ -283,8 +283,11 @@ TEST_F(MailRequestsTest, DeletingAMailNoLongerHeldStillSucceedsWhenTheServerAcce
 }
 
 TEST_F(MailRequestsTest, TheTestMailsArriveOnTheServerAndLocally) {
-    Mail().GMTestMail();
-    ASSERT_TRUE(WaitFor([&] { return !SentTo(MailManager::SendTestMailRoute).empty(); }));
+    // The server answers the send once the mail is stored; a query sent before that may list the mailbox without it.
+    bool answered = false;
+    Mail().GMTestMail([&] { answered = true; });
+    ASSERT_TRUE(WaitFor([&] { return answered; }));
+    ASSERT_EQ(SentTo(MailManager::SendTestMailRoute).size(), 1u);
     ASSERT_TRUE(Query());
     ASSERT_FALSE(Mail().Mails.empty());
     EXPECT_EQ(Mail().Mails.front()->_id, "M-TEST-1") << "sent now, so the newest";
