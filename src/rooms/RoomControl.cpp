@@ -266,6 +266,10 @@ void RoomControl::OnMonsterBorn(CharacterControl* inMonster) {
     eng::log::Info("OnMonsterBorn");
     if (!inMonster) return;
     MonsterList.emplace_back(inMonster);
+    // Every member's level design runs its waves; the master announces the births. Once the room server has
+    // ended the fight nothing more is announced: a member that becomes the master then (the old master left
+    // during the end sequence) would otherwise bring the spots' monsters a second time.
+    if (BattlePolicy && BattlePolicy->_IsGameOver) return;
     if (IsRoomMaster && !inMonster->GNetCharacter) SpawnMonster(inMonster);
 }
 

@@ -98,6 +98,32 @@ TEST_F(NetFighterTest, IdsCountOnAcrossKindsAndEachAnnouncementCarriesTheDescrip
     EXPECT_EQ(Sent("IP").size(), 2u);
 }
 
+// A wave's birth is announced by the room master only, and by nobody once the room server has ended the fight
+// (a member made master during the end sequence must not bring the spots' monsters again).
+TEST_F(NetFighterTest, ABirthIsAnnouncedByTheMasterOnlyAndNotOnceTheFightIsOver) {
+    const struct {
+        const char* name;
+        bool master;
+        bool over;
+        bool announced;
+    } cases[] = {
+        {"the master during the fight", true, false, true},
+        {"another member", false, false, false},
+        {"the master after the end of the fight", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection->sent.clear();
+        control->SetRoomMaster(c.master);
+        control->BattlePolicy->_IsGameOver = c.over;
+        CharacterControl* monster = MakeReadyFighter("Grunt");
+        monster->Camp = Game::CampEnum::ENEMY_CAMP;
+        control->OnMonsterBorn(monster);
+        EXPECT_EQ(Sent("SpawnID").size(), c.announced ? 1u : 0u);
+        EXPECT_EQ(monster->GNetCharacter.Get() != nullptr, c.announced);
+    }
+}
+
 TEST_F(NetFighterTest, APlayersFighterGetsTheStartStatusSentBeforeItsAnnouncementThenItsPositionUnforcedAndForced) {
     struct Case {
         const char* name;
