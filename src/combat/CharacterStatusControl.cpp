@@ -104,7 +104,8 @@ bool CharacterStatusControl::AddStatusWithNetSync(const std::shared_ptr<StatusDa
 bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row,
                                                 Game::CharacterControl* source, const SkillStaticData* skill) {
     if (!row) return false;
-    return AddStatusNoNetSync(std::make_shared<StatusData>(source, row->ID, skill ? skill->ID : std::string()));
+    return AddStatusNoNetSync(
+        std::make_shared<StatusData>(eng::Ref<Game::CharacterControl>(source), row, skill ? skill->ID : std::string()));
 }
 
 bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusData>& status) {
@@ -223,7 +224,9 @@ void CharacterStatusControl::UndoAnimationLimit(const StatusStaticData& row) {
 void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusData>& status) {
     Game::CharacterControl* fighter = Fighter();
     const auto row = status ? status->StatusStaticData() : nullptr;
-    if (!fighter || !row || !CustomSetting().CanShowEffect(fighter) || !ContainStatus(row->STACK_TYPE)) return;
+    // A row without effects (most statuses a hit gives) shows nothing: the settings and the slot are not asked.
+    if (!row || (row->FX_STATUS.empty() && row->FX_STATUS_List().empty() && row->FairyEffect.empty())) return;
+    if (!fighter || !CustomSetting().CanShowEffect(fighter) || !ContainStatus(row->STACK_TYPE)) return;
     std::string name = row->FX_STATUS;
     const auto& list = row->FX_STATUS_List();
     if (status->StackCount >= 1 && static_cast<std::size_t>(status->StackCount) <= list.size())
