@@ -176,7 +176,8 @@ void CharacterControl::ResetSpeed() {
 }
 
 void CharacterControl::ProcessAnimationSpeed() {
-    const auto row = CharacterData ? CharacterData->CharacterStaticData() : nullptr;
+    // Every status that takes hold or ends asks this: the character row is read without a shared copy.
+    const Game::CharacterStaticData* row = CharacterData ? CharacterData->CharacterRow() : nullptr;
     const auto own = row ? row->AttributeStaticData() : nullptr;
     Game::CharacterAnimatorControl* animator = CharacterAnimatorControl();
     if (!own || !animator || !CharacterData->Attr) return;

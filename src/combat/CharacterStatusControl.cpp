@@ -23,6 +23,7 @@
 #include "combat/data/StatusData.h"
 #include "combat/data/StatusStaticData.h"
 #include "content/LocalizationText.h"
+#include "content/RowKey.h"
 #include "core/CustomSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -103,7 +104,8 @@ bool CharacterStatusControl::AddStatusWithNetSync(const std::shared_ptr<StatusDa
 bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row,
                                                 Game::CharacterControl* source, const SkillStaticData* skill) {
     if (!row) return false;
-    return AddStatusNoNetSync(std::make_shared<StatusData>(source, row->ID, skill ? skill->ID : std::string()));
+    return AddStatusNoNetSync(
+        std::make_shared<StatusData>(eng::Ref<Game::CharacterControl>(source), row, skill ? skill->ID : std::string()));
 }
 
 bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusData>& status) {
@@ -222,7 +224,9 @@ void CharacterStatusControl::UndoAnimationLimit(const StatusStaticData& row) {
 void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusData>& status) {
     Game::CharacterControl* fighter = Fighter();
     const auto row = status ? status->StatusStaticData() : nullptr;
-    if (!fighter || !row || !CustomSetting().CanShowEffect(fighter) || !ContainStatus(row->STACK_TYPE)) return;
+    // A row without effects (most statuses a hit gives) shows nothing: the settings and the slot are not asked.
+    if (!row || (row->FX_STATUS.empty() && row->FX_STATUS_List().empty() && row->FairyEffect.empty())) return;
+    if (!fighter || !CustomSetting().CanShowEffect(fighter) || !ContainStatus(row->STACK_TYPE)) return;
     std::string name = row->FX_STATUS;
     const auto& list = row->FX_STATUS_List();
     if (status->StackCount >= 1 && static_cast<std::size_t>(status->StackCount) <= list.size())
@@ -339,36 +343,75 @@ void CharacterStatusControl::ProcessFlags() {
 void CharacterStatusControl::Update() {
     Game::CharacterControl* fighter = Fighter();
     if (!fighter || !fighter->CharacterData || fighter->IsDead() || fighter->CharacterData->StatusMap.empty()) return;
-    // A copy, in the map's order: ticks, chains and auras add and remove statuses while it runs. The usual few go to
-    // a buffer on the stack (every fighter made and freed a list every frame before), any more to a list.
+    const OrderedStatusMap& map = fighter->CharacterData->StatusMap;
+    // Most frames no status ticks, ends or loses its shell: each only counts its timer down, which changes nothing
+    // else, so the map is walked in place up to the first status with something due. A status is held when its
+    // entry is its row's slot (the stack types of the entries differ).
+    const float deltaTime = eng::Time::deltaTime();
+    const double now = eng::Time::time();
+    std::size_t due = 0;
+    for (const auto& [stackType, status] : map) {
+        const StatusStaticData* row = status ? status->StatusRow() : nullptr;
+        if (row && SameRowKey(stackType, row->STACK_TYPE)) {
+            const float left = status->NowTriggerTime - deltaTime;
+            const bool shellUsed = row->GivesShell() && status->HPShell < 1 && status->HitCountShell < 1;
+            if (left <= 0 || shellUsed || now >= status->EndTime) break;
+            status->NowTriggerTime = left;
+        }
+        ++due;
+    }
+    if (due == map.size()) return;
+    // From the first status with something due: a copy of the rest, in the map's order, since ticks, chains and
+    // auras add and remove statuses while it runs. The usual few go to a buffer on the stack, any more to a list.
+    // Each status keeps the place of its entry in the map.
+    struct Held {
+        std::shared_ptr<StatusData> status;
+        std::size_t slot = 0;
+    };
     constexpr std::size_t kOnStack = 8;
-    std::array<std::shared_ptr<StatusData>, kOnStack> first;
-    std::vector<std::shared_ptr<StatusData>> more;
+    std::array<Held, kOnStack> first;
+    std::vector<Held> more;
     std::size_t count = 0;
-    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap) {
+    for (std::size_t slot = due; slot < map.size(); ++slot) {
+        const auto& status = (map.begin() + static_cast<std::ptrdiff_t>(slot))->second;
         if (!status) continue;
         if (count < kOnStack)
-            first[count] = status;
+            first[count] = Held{status, slot};
         else
-            more.push_back(status);
+            more.push_back(Held{status, slot});
         ++count;
     }
-    const auto step = [this, fighter](const std::shared_ptr<StatusData>& status) {
+    const std::uint64_t version = map.Version();
+    // While no entry of the map has changed since the copy (the version counts every addition, replacement and
+    // removal), a status's entry is still in its place and the status is held when that entry is its row's slot.
+    // Otherwise the slot is looked up.
+    const auto held = [this, fighter, version](const Held& entry) {
+        const CharacterData* data = fighter->CharacterData.get();
+        if (!data || data->StatusMap.Version() != version || entry.slot >= data->StatusMap.size())
+            return IsHeld(entry.status);
+        const auto& [stackType, status] = *(data->StatusMap.begin() + static_cast<std::ptrdiff_t>(entry.slot));
+        const StatusStaticData* row = entry.status->StatusRow();
+        return row && status == entry.status && SameRowKey(stackType, row->STACK_TYPE);
+    };
+    const auto step = [this, fighter, &held](const Held& entry) {
         // A status that a chain or an aura of this frame has already taken out of its slot is done.
-        if (!IsHeld(status) || fighter->IsDead()) return;
-        ProcessTick(status);
-        if (!IsHeld(status)) return;
-        const bool shellUsed = status->IsShell() && status->HPShell < 1 && status->HitCountShell < 1;
-        if (shellUsed || eng::Time::time() >= status->EndTime) RemoveStatus(status);
+        if (!held(entry) || fighter->IsDead()) return;
+        StatusData& status = *entry.status;
+        ProcessTick(entry.status);
+        if (!held(entry)) return;
+        const StatusStaticData* row = status.StatusRow();
+        const bool shellUsed = row && row->GivesShell() && status.HPShell < 1 && status.HitCountShell < 1;
+        if (shellUsed || eng::Time::time() >= status.EndTime) RemoveStatus(entry.status);
     };
     for (std::size_t i = 0; i < std::min(count, kOnStack); ++i)
         step(first[i]);
-    for (const auto& status : more)
-        step(status);
+    for (const auto& entry : more)
+        step(entry);
 }
 
 void CharacterStatusControl::ProcessTick(const std::shared_ptr<StatusData>& status) {
-    const auto row = status->StatusStaticData();
+    // The caller holds the record, and with it its row.
+    const StatusStaticData* row = status->StatusRow();
     if (!row) return;
     status->NowTriggerTime -= eng::Time::deltaTime();
     if (status->NowTriggerTime > 0) return;

@@ -56,7 +56,8 @@ public:
     // (a refusal may show the immunity notice); an accepted status gets its end time, is counted by the stage
     // statistics and is applied. True when accepted.
     bool AddStatusNoNetSync(const std::shared_ptr<StatusData>& status);
-    // The same for a new status of the row given by `source` through `skill` (none for either allowed).
+    // The same for a new status of the row (a row of the status table) given by `source` through `skill` (none for
+    // either allowed).
     bool AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row, Game::CharacterControl* source,
                             const SkillStaticData* skill);
     // The add without checks (the room layer applies other clients' statuses with it); nothing without a battle

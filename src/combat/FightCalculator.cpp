@@ -201,7 +201,8 @@ int FightCalculator::CalculatStatusDamage(const CharacterData& target, const Cha
 }
 
 bool FightCalculator::CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status) {
-    const auto row = status.StatusStaticData();
+    // Asked for every status a hit gives: the rows are read without shared copies (the records hold them).
+    const StatusStaticData* row = status.StatusRow();
     if (!row) {
         return false;
     }
@@ -215,7 +216,7 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
     }
     const auto held = target.StatusMap.find(row->STACK_TYPE);
     if (held != target.StatusMap.end() && held->second) {
-        const auto heldRow = held->second->StatusStaticData();
+        const StatusStaticData* heldRow = held->second->StatusRow();
         if (heldRow && heldRow->STACK_LEVEL > row->STACK_LEVEL) {
             return false;
         }

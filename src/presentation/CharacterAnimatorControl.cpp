@@ -290,14 +290,25 @@ void CharacterAnimatorControl::StopMove(std::string_view keep) {
         if (name != keep) SetBool(name, false);
 }
 
+const CharacterAnimatorControl::SpeedParameters&
+CharacterAnimatorControl::KeptSpeedParameters(eng::Animator& animator) {
+    // The kept controller is held, so another controller made at its address is never taken for it.
+    if (speedParameters_.controller != animator.controller()) {
+        speedParameters_.controller = animator.controller();
+        speedParameters_.speed = animator.FindParameter("Speed", eng::AnimatorParameterType::Float);
+        speedParameters_.attackSpeed = animator.FindParameter("AttackSpeed", eng::AnimatorParameterType::Float);
+    }
+    return speedParameters_;
+}
+
 void CharacterAnimatorControl::SetRunMotionSpeed(float ratio) {
     eng::Animator* animator = Animator();
-    if (animator && animator->enabled()) SetFloat("Speed", ratio);
+    if (animator && animator->enabled()) animator->SetFloatAt(KeptSpeedParameters(*animator).speed, ratio);
 }
 
 void CharacterAnimatorControl::SetAttackSpeed(float speed) {
     eng::Animator* animator = Animator();
-    if (animator && animator->enabled()) SetFloat("AttackSpeed", speed);
+    if (animator && animator->enabled()) animator->SetFloatAt(KeptSpeedParameters(*animator).attackSpeed, speed);
 }
 
 void CharacterAnimatorControl::Turn(bool left) {

@@ -155,6 +155,14 @@ private:
     bool StateIn(std::span<const int> hashes, bool includeNext);
     void SendAttackSpeed();
     void AfterThrow();
+    // The float parameters the two speeds go to, found once for each controller the animator plays (a status that
+    // takes hold or ends sends both).
+    struct SpeedParameters {
+        std::shared_ptr<const eng::AnimatorController> controller;
+        int speed = -1;
+        int attackSpeed = -1;
+    };
+    const SpeedParameters& KeptSpeedParameters(eng::Animator& animator);
 
     eng::Ref<eng::Animator> animator_;
     bool animatorLooked_ = false;
@@ -165,6 +173,7 @@ private:
     eng::RoutineHandle hitDownRoutine_;
     std::vector<int> thrownHashes_, skillHashes_, movingHashes_;
     int castingHash_ = 0, spiralHash_ = 0, fireBHash_ = 0;
+    SpeedParameters speedParameters_;
 };
 ENG_REGISTER_COMPONENT(CharacterAnimatorControl)
 

@@ -63,7 +63,7 @@ protected:
         Game::SkillLevelGroupStaticData::InitStaticData("Group,Level,Rate\nLG,1,1\nLG,3,1.5\nLG,6,2\nLG2,1,9\n", true);
         Game::StatusStaticData::InitStaticData(
             "ID,STACK_TYPE,STACK_LEVEL,STACK_COUNT,ATTRIBUTE_ID,AttributeRate,HealHPRate,PowerValue,HPShell,"
-            "HitCountShell,ShellElements\n"
+            "HitCountShell,ShellElements,AttributeStack\n"
             "POWER,POWER_UP,1,1,,0,0,0,0,0,\n"
             "STACK3,POISON,1,3,,0,0,0,0,0,\n"
             "POISON2,POISON,2,1,,0,0,0,0,0,\n"
@@ -73,7 +73,8 @@ protected:
             "GAUGE,GAUGE,1,1,,0,0,30,0,0,\n"
             "HITS2,SHELL,1,1,,0,0,0,0,2,\n"
             "HP30,SHELL,1,1,,0,0,0,30,0,\n"
-            "FIREONLY,SHELL,1,1,,0,0,0,30,0,4\n",
+            "FIREONLY,SHELL,1,1,,0,0,0,30,0,4\n"
+            "RAGE,RAGE,1,3,A_TEAM,1,0,0,0,0,,1\n",
             true);
     }
     static std::shared_ptr<StatusData> Make(const std::string& id, float endTime = 0) {
@@ -185,6 +186,28 @@ TEST_F(CharacterDataTest, SameTypeAndLevelStacksUpToTheCountAndTakesTheLastEndTi
     hero->RemoveStatus(stronger, onEnd);
     EXPECT_EQ(hero->StatusMap.count("POISON"), 0u);
     EXPECT_EQ(ended.back(), std::make_pair(std::string("POISON2"), 1));
+}
+
+// A stack more or less changes no entry of the status map, yet the attributes follow the stack count, also past a
+// status that adds nothing.
+TEST_F(CharacterDataTest, TheAttributesOfAStackingStatusFollowEachStackGainedOrLost) {
+    auto hero = FromId("HERO");
+    std::vector<int> attacks;
+    for (const char* id : {"RAGE", "RAGE", "STACK3", "RAGE", "RAGE"}) {
+        auto status = Make(id);
+        hero->AddStatus(status, nullptr);
+        attacks.push_back(hero->Attr->ATTACK());
+    }
+    EXPECT_EQ(attacks, (std::vector<int>{57, 64, 64, 71, 71}));
+    const auto rage = hero->StatusMap.at("RAGE");
+    hero->RemoveStatus(rage, nullptr);
+    EXPECT_EQ(hero->Attr->ATTACK(), 64);
+    auto poison = hero->StatusMap.at("POISON");
+    hero->RemoveStatus(poison, nullptr);
+    EXPECT_EQ(hero->Attr->ATTACK(), 64);
+    hero->RemoveStatus(rage, nullptr);
+    hero->RemoveStatus(rage, nullptr);
+    EXPECT_EQ(hero->Attr->ATTACK(), 50);
 }
 
 TEST_F(CharacterDataTest, AMaximumChangeKeepsTheShareOfHitPointsBothWays) {

@@ -260,6 +260,31 @@ TEST_P(ManyStatusesTest, EveryHeldStatusTicksAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, ManyStatusesTest, ::testing::Values(1, 8, 9, 12));
 
+// In a frame where one status ends, the statuses before it count down once, and its chain's replacement of a later
+// status leaves both the replaced record and the new one uncounted until the next frame.
+TEST_F(StatusControlTest, AnEndingStatusBetweenOthersCountsEachStillHeldStatusDownOnce) {
+    Game::StatusStaticData::InitStaticData(std::string(StatusRowsText) + "LONG,LONGS,1,1,,,100,10,5,,,,,,,,,,,,\n"
+                                                                         "SOON,SOONS,1,1,,LATE_B,0.2,,5,,,,,,,,,,,,\n"
+                                                                         "LATE_A,LATES,1,1,,,100,10,5,,,,,,,,,,,,\n"
+                                                                         "LATE_B,LATES,2,1,,,100,10,3,,,,,,,,,,,,\n",
+                                           true);
+    for (const char* id : {"LONG", "SOON", "LATE_A"})
+        ASSERT_TRUE(Give(hero, id));
+    const auto lateA = Held(hero, "LATES");
+    Step(1, 0.25f);
+    ASSERT_FALSE(Held(hero, "SOONS"));
+    EXPECT_EQ(Held(hero, "LONGS")->NowTriggerTime, 4.75f);
+    EXPECT_EQ(lateA->NowTriggerTime, 5.0f) << "replaced before its turn";
+    const auto lateB = Held(hero, "LATES");
+    ASSERT_NE(lateB, lateA);
+    EXPECT_EQ(lateB->StatusStaticID, "LATE_B");
+    EXPECT_EQ(lateB->NowTriggerTime, 3.0f) << "given during the frame";
+    Step(3, 0.25f);
+    EXPECT_EQ(Held(hero, "LONGS")->NowTriggerTime, 4.0f);
+    EXPECT_EQ(lateB->NowTriggerTime, 2.25f);
+    EXPECT_EQ(hero->CharacterData->HP, 1000) << "nothing ticked";
+}
+
 TEST_F(StatusControlTest, NothingTicksOrEndsWhileDead) {
     CharacterControl* source = MakeEnemy("Source");
     ASSERT_TRUE(Give(hero, "SHORT", source));

@@ -7,6 +7,7 @@
 #include "combat/CharacterSkillControl.h"
 #include "combat/UseSkillInfo.h"
 #include "combat/data/SkillStaticData.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -223,6 +224,49 @@ TEST_F(CharacterAnimator, TheHitPauseSlowsTheAnimatorToAOneTwentieth) {
     EXPECT_FLOAT_EQ(AnimatorOf(fighter)->speed(), 0.05f);
     Run(0.3f);
     EXPECT_FLOAT_EQ(AnimatorOf(fighter)->speed(), 1.0f);
+}
+
+// The two speeds go to the parameters of the controller playing now, whichever controller came before.
+TEST_F(CharacterAnimator, TheSpeedsFollowTheControllerThatPlays) {
+    Game::CharacterControl* fighter = MakeKeyFighter();
+    Step();
+    eng::Animator* animator = AnimatorOf(fighter);
+    const auto demo = animator->controller();
+    Control(fighter)->SetRunMotionSpeed(2);
+    Control(fighter)->SetAttackSpeed(1.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 2.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 1.5f);
+
+    // The same names at other places, a float where "Speed" was.
+    ASSERT_TRUE(animator->SetControllerJson(R"({"parameters": [{"name": "AttackSpeed", "type": "Float"},
+        {"name": "Lean", "type": "Float"}, {"name": "Pose", "type": "Int"}, {"name": "Speed", "type": "Float"}],
+        "layers": [{"states": [{"name": "A"}]}]})",
+                                            "moved"));
+    Control(fighter)->SetRunMotionSpeed(3);
+    Control(fighter)->SetAttackSpeed(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 3.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), 0.0f);
+    EXPECT_EQ(animator->GetInteger("Pose"), 0);
+
+    // Neither parameter: nothing is set and nothing is logged.
+    ASSERT_TRUE(animator->SetControllerJson(R"({"parameters": [{"name": "Lean", "type": "Float"}],
+        "layers": [{"states": [{"name": "A"}]}]})",
+                                            "bare"));
+    {
+        eng::log::Capture capture;
+        Control(fighter)->SetRunMotionSpeed(4);
+        Control(fighter)->SetAttackSpeed(4);
+        EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), 0.0f);
+        EXPECT_FALSE(capture.Contains(eng::log::Level::Warning, "Speed"));
+    }
+
+    animator->SetController(demo);
+    Control(fighter)->SetRunMotionSpeed(5);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 5.0f);
+    animator->SetEnabled(false);
+    Control(fighter)->SetRunMotionSpeed(6);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 5.0f) << "a disabled animator is sent nothing";
 }
 
 TEST_F(CharacterAnimator, WithoutAnAnimatorTheQueriesAnswerFalseAndSkillsGoOn) {

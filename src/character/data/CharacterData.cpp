@@ -727,7 +727,7 @@ bool CharacterData::IsImmunity(std::string_view type) const {
 }
 
 bool CharacterData::IsAttributeImmunity(const StatusData& status) const {
-    const auto row = status.StatusStaticData();
+    const Game::StatusStaticData* row = status.StatusRow();
     if (!row || row->TagSet().empty()) {
         return false;
     }
@@ -823,7 +823,8 @@ void CharacterData::RescaleHP(std::int64_t oldMax, float healRate) {
 // ---- statuses ------------------------------------------------------------------------------------------------------
 
 void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd) {
-    const auto row = status ? status->StatusStaticData() : nullptr;
+    // The rows are read without shared copies: the records hold them.
+    const Game::StatusStaticData* row = status ? status->StatusRow() : nullptr;
     if (!row) {
         eng::log::Error("CharacterData {}: a status without a status row is not added", StaticID);
         return;
@@ -831,23 +832,28 @@ void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusE
     const std::string& stackType = row->STACK_TYPE;
     const std::uint64_t statusesBefore = StatusMap.Version();
     auto held = StatusMap.find(stackType);
-    const auto heldRow = held != StatusMap.end() && held->second ? held->second->StatusStaticData() : nullptr;
+    const Game::StatusStaticData* heldRow =
+        held != StatusMap.end() && held->second ? held->second->StatusRow() : nullptr;
     // The status held in the slot, stacked or replaced, and the new one add nothing to the set.
     const bool addsNoAttribute = row->AddsNoAttributes() && (!heldRow || heldRow->AddsNoAttributes());
     if (heldRow && heldRow->STACK_LEVEL == row->STACK_LEVEL && row->STACK_COUNT >= 2) {
+        // A stack more on the held record: the map's entries stay as they are (and so does its version).
         held->second->StackCount = std::min(held->second->StackCount + 1, row->STACK_COUNT);
         held->second->EndTime = status->EndTime;
+        status = held->second;
     } else {
         if (held != StatusMap.end() && held->second && onEnd) {
             onEnd(held->second->StatusStaticID, held->second->StackCount);
         }
-        StatusMap[stackType] = status;
+        // The callback may have changed the map: the slot is found again.
+        std::shared_ptr<StatusData>& slot = StatusMap[stackType];
+        slot = status;
+        status = slot;
     }
-    status = StatusMap[stackType];
-    if (status->IsShell()) {
+    const Game::StatusStaticData* storedRow = status->StatusRow();
+    if (storedRow->GivesShell()) {
         ShellStatus = status;
     }
-    const auto storedRow = status->StatusStaticData();
     const std::int64_t oldMax = MaxHP();
     RebuildAfterStatusChange(addsNoAttribute, statusesBefore);
     if (status->IsMaxHPChange() || storedRow->HealHPRate != 0) {

@@ -42,6 +42,14 @@ StatusData::StatusData(eng::Ref<Game::CharacterControl> source, const std::strin
     if (auto id = FighterNetId(SourceCharacter.Get())) NetSourceObjID = std::move(*id);
 }
 
+StatusData::StatusData(eng::Ref<Game::CharacterControl> source, const std::shared_ptr<Game::StatusStaticData>& row,
+                       const std::string& skillId)
+    : SkillStaticID(skillId), SourceCharacter(std::move(source)), row_(row) {
+    if (row) StatusStaticID = row->ID;
+    CopyShell();
+    if (auto id = FighterNetId(SourceCharacter.Get())) NetSourceObjID = std::move(*id);
+}
+
 StatusData::StatusData(const std::string& sourceObjectId, const std::string& statusId, const std::string& skillId)
     : StatusStaticID(statusId), SkillStaticID(skillId), NetSourceObjID(sourceObjectId) {
     CopyShell();

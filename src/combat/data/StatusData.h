@@ -49,6 +49,9 @@ public:
     // A status given by a fighter (none allowed) through a skill (empty for none); it carries the fighter's room
     // object id when the fighter has one (FighterNetIdSource).
     StatusData(eng::Ref<Game::CharacterControl> source, const std::string& statusId, const std::string& skillId);
+    // The same for the status of a row of the status table (its id's row), which is kept without a look-up.
+    StatusData(eng::Ref<Game::CharacterControl> source, const std::shared_ptr<Game::StatusStaticData>& row,
+               const std::string& skillId);
     // A status given by no fighter.
     StatusData(std::nullptr_t, const std::string& statusId, const std::string& skillId)
         : StatusData(eng::Ref<Game::CharacterControl>(), statusId, skillId) {}

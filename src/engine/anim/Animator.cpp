@@ -216,6 +216,23 @@ void Animator::SetFloat(std::string_view name, float value) {
     }
     if (int i = ParamIndex(name, AnimatorParameterType::Float, "set float"); i >= 0) params_[std::size_t(i)].f = value;
 }
+int Animator::FindParameter(std::string_view name, AnimatorParameterType type) const {
+    const int i = controller_ ? controller_->ParameterIndex(name) : -1;
+    return i >= 0 && controller_->parameters()[static_cast<std::size_t>(i)].type == type ? i : -1;
+}
+void Animator::SetFloatAt(int index, float value) {
+    if (!controller_ || index < 0 || static_cast<std::size_t>(index) >= params_.size() ||
+        static_cast<std::size_t>(index) >= controller_->parameters().size())
+        return;
+    const AnimatorParameter& parameter = controller_->parameters()[static_cast<std::size_t>(index)];
+    if (parameter.type != AnimatorParameterType::Float) return;
+    if (!std::isfinite(value)) {
+        log::Warning("animator on \"{}\": float \"{}\" set to a non-finite value; ignored", gameObject().name(),
+                     parameter.name);
+        return;
+    }
+    params_[static_cast<std::size_t>(index)].f = value;
+}
 float Animator::GetFloat(std::string_view name) const {
     int i = ParamIndex(name, AnimatorParameterType::Float, "get float");
     return i >= 0 ? params_[std::size_t(i)].f : 0.0f;

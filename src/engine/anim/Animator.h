@@ -70,6 +70,11 @@ public:
     int GetInteger(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
+    // The index of the controller's parameter of that name and type, -1 (nothing logged) when it has none; an index
+    // holds while controller() is the same controller. SetFloatAt sets the float parameter at such an index (a
+    // non-finite value is logged and ignored, as by SetFloat); an index out of range or of another type sets nothing.
+    int FindParameter(std::string_view name, AnimatorParameterType type) const;
+    void SetFloatAt(int index, float value);
     // A trigger stays set until a transition that tests it is taken, or until reset.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);

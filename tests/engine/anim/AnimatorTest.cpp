@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -343,6 +344,38 @@ TEST_F(AnimatorTest, UnknownParametersAndStatesAreLoggedAndIgnored) {
     EXPECT_TRUE(capture.Contains(log::Level::Warning, "is a bool, not a float"));
     EXPECT_TRUE(capture.Contains(log::Level::Warning, "\"Nowhere\" could not be found"));
     EXPECT_EQ(Current(*a), "Base Layer.Idle");
+}
+
+// A parameter found by name and type, then set by its index; an index holds for the controller it was found in.
+TEST_F(AnimatorTest, AFloatParameterFoundOnceIsSetByItsIndex) {
+    auto* a = Make();
+    struct Find {
+        const char* name;
+        AnimatorParameterType type;
+        int index;
+    };
+    for (const Find& f :
+         {Find{"Speed", AnimatorParameterType::Float, 2}, Find{"Dead", AnimatorParameterType::Float, -1},
+          Find{"Dead", AnimatorParameterType::Bool, 1}, Find{"Nope", AnimatorParameterType::Float, -1}})
+        EXPECT_EQ(a->FindParameter(f.name, f.type), f.index) << f.name;
+
+    log::Capture capture;
+    a->SetFloatAt(2, 2.5f);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 2.5f);
+    for (const int index : {-1, 4, 99}) // none, past the end
+        a->SetFloatAt(index, 7);
+    a->SetFloatAt(2, std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 2.5f);
+    EXPECT_TRUE(capture.Contains(log::Level::Warning, "float \"Speed\" set to a non-finite value"));
+
+    ASSERT_TRUE(a->SetControllerJson(R"({"parameters": [{"name": "Speed", "type": "Float"},
+                                                        {"name": "Hit", "type": "Int"}, {"name": "Run", "type": "Float"}],
+                                        "layers": [{"states": [{"name": "A"}]}]})",
+                                     "second"));
+    EXPECT_EQ(a->FindParameter("Speed", AnimatorParameterType::Float), 0);
+    a->SetFloatAt(a->FindParameter("Run", AnimatorParameterType::Float), 4);
+    EXPECT_FLOAT_EQ(a->GetFloat("Run"), 4.0f);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.0f);
 }
 
 // Conditions: one transition Idle -> Next guarded by one condition; does it fire?
