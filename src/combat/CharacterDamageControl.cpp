@@ -259,8 +259,9 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
     if (!missile) return nullptr;
     // Written into its slot of the ring (the oldest entry once it is full), field by field.
     MissileHit& hit = MissileHits.AddSlot();
-    hit.Missile = missile;
-    hit.Proxy = proxy;
+    // Reset, not assignment: no reference is made only to be moved in.
+    hit.Missile.Reset(missile);
+    hit.Proxy.Reset(proxy);
     if (const auto& row = missile->SkillTriggerStaticData) {
         // The slot often held a hit of the same skill: its text is kept then.
         if (!SameRowKey(hit.SkillID, row->SKILL_ID)) hit.SkillID = row->SKILL_ID;
@@ -325,8 +326,11 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
     Game::CharacterControl* self = CharacterControl.Get();
     auto record = std::allocate_shared<DamageInfo>(ShelvedAllocator<DamageInfo>());
     record->SetSourceMissile(&missile);
-    record->SourceCharacterControlProxy = proxy;
-    if (proxy) record->ProxyID = proxy->gameObject().name();
+    // A new record names no proxy.
+    if (proxy) {
+        record->SourceCharacterControlProxy.Reset(proxy);
+        record->ProxyID = proxy->gameObject().name();
+    }
 
     const auto& trigger = missile.SkillTriggerStaticData;
     // The record took its skill id from this trigger, which keeps the skill's row.
@@ -357,6 +361,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
         record->ShowHitValue = false;
     } else if (source && source->CharacterData) {
         FightCalculatorExtraInfo extra;
+        extra.SkillRow = skill;
         if (auto* part = dynamic_cast<CharacterControlProxy*>(proxy)) {
             extra.ExtraCriticalRate = part->ExtraCriticalRate;
             extra.ExtraDamageRate = part->DamageRate();

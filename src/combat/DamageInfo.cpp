@@ -35,12 +35,8 @@ std::optional<std::string> NetIdOf(const CharacterControl* fighter) {
 
 } // namespace
 
-MissileControl* DamageInfo::SourceMissile() const {
-    return m_SourceMissile.Get();
-}
-
 void DamageInfo::SetSourceMissile(MissileControl* missile) {
-    m_SourceMissile = missile;
+    m_SourceMissile.Reset(missile);
     if (!missile) return;
     if (const auto& row = missile->SkillTriggerStaticData) {
         SourceSkillID = row->SKILL_ID;

@@ -69,7 +69,7 @@ public:
     // A hit number may be shown for this record.
     bool ShowHitValue = true;
 
-    Game::MissileControl* SourceMissile() const;
+    Game::MissileControl* SourceMissile() const { return m_SourceMissile.Get(); }
     // Stores the missile; one with a trigger row gives its skill and index, one whose source is networked gives
     // SourceNetID. None only clears the reference.
     void SetSourceMissile(Game::MissileControl* missile);

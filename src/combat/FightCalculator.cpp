@@ -75,7 +75,7 @@ void FightCalculator::WriteMissileDamage(CharacterData& target, CharacterData& s
                                          const SkillTriggerStaticData& trigger, const FightCalculatorExtraInfo& extra,
                                          DamageInfo& hit) {
     std::vector<std::string>* logs = extra.Logs;
-    const SkillStaticData* skill = trigger.KeptSkillRow();
+    const SkillStaticData* skill = extra.SkillRow != nullptr ? extra.SkillRow : trigger.KeptSkillRow();
     const AttributeData& from = *source.Attr;
     const AttributeData& to = *target.Attr;
 

@@ -13,6 +13,7 @@ class BonusSkillInfo;
 class BonusSkillStaticData;
 class CharacterData;
 class DamageInfo;
+class SkillStaticData;
 class SkillTriggerStaticData;
 class StatusData;
 
@@ -25,6 +26,8 @@ public:
     float FightValueDamageRate = 1;
     // When set, every step appends a readable line.
     std::vector<std::string>* Logs = nullptr;
+    // The trigger's skill row when the caller has looked it up for this hit (none: the formula looks it up).
+    const SkillStaticData* SkillRow = nullptr;
 };
 
 // The combat formulas over two fighters' battle data. Single-precision arithmetic in a fixed order; every random

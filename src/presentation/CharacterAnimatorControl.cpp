@@ -484,10 +484,6 @@ bool CharacterAnimatorControl::IsAnimationPause() {
     return fighter && fighter->CharacterStatusControl && fighter->CharacterStatusControl->IsPauseAnimator();
 }
 
-bool CharacterAnimatorControl::IsInvincibility() const {
-    return Now() <= InvincibilityTime;
-}
-
 bool CharacterAnimatorControl::StateIn(std::span<const int> hashes, bool includeNext) {
     // Without an animator (or its controller) no state matches.
     eng::Animator* animator = Animator();

@@ -11,6 +11,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 
 namespace eng {
@@ -115,7 +116,8 @@ public:
 
     void PauseAnimator(float seconds);
     bool IsAnimationPause();
-    bool IsInvincibility() const;
+    // The game clock as the float the timestamps are kept in has not passed InvincibilityTime.
+    bool IsInvincibility() const { return static_cast<float>(eng::Time::time()) <= InvincibilityTime; }
     // The animator is off or has no controller, a thrown state is current or next, or (after an idle hit) the
     // motion-limit time has not passed.
     bool MotionMoveLimit();

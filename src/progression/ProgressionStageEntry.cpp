@@ -89,6 +89,11 @@ std::shared_ptr<LoadLevelInfo> ProgressionStageEntry::CurrentLevel() const {
     return stage ? stage->CurrentLevelInfo : nullptr;
 }
 
+LoadLevelInfo* ProgressionStageEntry::CurrentLevelInfo() const {
+    const StageControl* stage = StageControl::Instance();
+    return stage ? stage->CurrentLevelInfo.get() : nullptr;
+}
+
 bool ProgressionStageEntry::IsLoaded() const {
     const StageControl* stage = StageControl::Instance();
     return stage && stage->IsLevelLoaded();

@@ -31,6 +31,7 @@ public:
     void BackToLogin() override;
 
     std::shared_ptr<LoadLevelInfo> CurrentLevel() const override;
+    LoadLevelInfo* CurrentLevelInfo() const override;
     bool IsLoaded() const override;
     void SetCurrentLevel(std::shared_ptr<LoadLevelInfo> level) override;
     std::optional<std::string> OpenUIFunction() const override;

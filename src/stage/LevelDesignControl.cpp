@@ -37,9 +37,10 @@ ENG_RECORD_DEFINE(LevelDesignControl, ENG_FIELD(BGM), ENG_FIELD(PlayerBornPositi
                   ENG_FIELD(CameraHDRMaxIntensity), ENG_FIELD(AIPVPControl), ENG_FIELD(IsShowStartGame))
 
 namespace {
-std::shared_ptr<SceneStaticData> CurrentSceneRow() {
-    const auto level = ClientServices::Current().Get<StageEntry>().CurrentLevel();
-    return level ? level->StaticData() : nullptr;
+// The running load's stage row, read without a share of the load or the row (asked on every hit).
+const SceneStaticData* CurrentSceneRow() {
+    LoadLevelInfo* level = ClientServices::Current().Get<StageEntry>().CurrentLevelInfo();
+    return level ? level->StaticRow() : nullptr;
 }
 
 bool IsRoomInUse() {

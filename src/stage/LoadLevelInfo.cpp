@@ -41,11 +41,16 @@ LoadLevelInfo::LoadLevelInfo(const std::string& inValue, bool IsLevelName) : Loa
 LoadLevelInfo::~LoadLevelInfo() = default;
 
 std::shared_ptr<SceneStaticData> LoadLevelInfo::StaticData() {
+    StaticRow();
+    return staticData_;
+}
+
+const SceneStaticData* LoadLevelInfo::StaticRow() {
     if (!staticDataLooked_) {
         staticDataLooked_ = true;
         staticData_ = SceneStaticData::GetStaticData(SceneStaticID);
     }
-    return staticData_;
+    return staticData_.get();
 }
 
 bool LoadLevelInfo::IsTeachingStage() {

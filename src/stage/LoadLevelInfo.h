@@ -56,6 +56,8 @@ public:
 
     // The stage row of SceneStaticID, looked up on first use and kept; null for the lobby and login scenes.
     std::shared_ptr<SceneStaticData> StaticData();
+    // The same row without a share of it, valid while this load lives.
+    const SceneStaticData* StaticRow();
     // The stage is the newcomer scene.
     bool IsTeachingStage();
 

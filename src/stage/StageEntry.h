@@ -87,6 +87,9 @@ public:
     // ---- the running load ----
     // The load started last (it describes the running scene until the next starts); none before the first.
     virtual std::shared_ptr<LoadLevelInfo> CurrentLevel() const = 0;
+    // The same load without a share of it, for the questions asked on every hit; valid while it is the running
+    // load. The default asks CurrentLevel, whose holder keeps the load.
+    virtual LoadLevelInfo* CurrentLevelInfo() const { return CurrentLevel().get(); }
     // The load started last has finished and its scene is the active one.
     virtual bool IsLoaded() const = 0;
     // Makes `level` the running load without loading a scene (a story shown over the lobby).

@@ -109,6 +109,56 @@ TEST_F(CharacterDataTest, ABossOrMonsterFromAnIdFightsAtHalfItsLevelAndAPlayerRo
     EXPECT_EQ(missing.ModelName(), "Player/Pirate");
 }
 
+// The character row and its type are kept between questions and looked up again after a change of the id or of
+// the table: after each change the answers are those of a fighter that never asked before.
+TEST_F(CharacterDataTest, TheKeptCharacterRowFollowsTheIdAndTheTable) {
+    const std::string header = "ID,TYPE,LEVEL,ATTRIBUTE_ID,MODEL_NAME,DashSkill,PowerUpSkill,Tags,NormalSkills\n";
+    const std::string table = header + "HERO,3,40,A_HERO,P100,DASH,PWR,Player-Fire,N1-N2\n"
+                                       "BOSS,1,35,A_BOSS,Dragon,,,Monster,\n"
+                                       "SLIME,2,35,A_BOSS,Slime,,,Monster,\n"
+                                       "HERX,2,1,,,,,,\n";
+    struct Case {
+        const char* name;
+        std::string id;    // the id after the change
+        std::string table; // the table after the change (empty: unchanged)
+        bool player;
+        bool monster;
+        const char* row; // the row's id, none without a row
+    };
+    const Case cases[] = {
+        {"another id", "SLIME", "", false, true, "SLIME"},
+        {"an id of the same length", "BOSS", "", false, false, "BOSS"},
+        {"a last letter changed", "HERX", "", false, true, "HERX"},
+        {"the row's type changed by a refill", "HERO", header + "HERO,2,40,A_HERO,P100,,,,\n", false, true, "HERO"},
+        {"the row gone in a refill", "HERO", header + "BOSS,1,35,A_BOSS,Dragon,,,,\n", false, false, nullptr},
+        {"an id without a row", "NOPE", "", false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::CharacterStaticData::InitStaticData(table, true);
+        CharacterData data;
+        data.Init("HERO");
+        ASSERT_TRUE(data.IsPlayer());
+        ASSERT_FALSE(data.IsMonster());
+        ASSERT_EQ(data.CharacterRow(), Game::CharacterStaticData::GetStaticData("HERO").get());
+        if (!c.table.empty()) Game::CharacterStaticData::InitStaticData(c.table, true);
+        data.StaticID = c.id;
+        EXPECT_EQ(data.IsPlayer(), c.player);
+        EXPECT_EQ(data.IsMonster(), c.monster);
+        const auto* row = data.CharacterRow();
+        if (c.row == nullptr) {
+            EXPECT_EQ(row, nullptr);
+            EXPECT_EQ(data.CharacterStaticData(), nullptr);
+            continue;
+        }
+        // The table's row of now, not one a refill replaced.
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->ID, c.row);
+        EXPECT_EQ(row, Game::CharacterStaticData::GetStaticData(c.row).get());
+        EXPECT_EQ(data.CharacterStaticData().get(), row);
+    }
+}
+
 TEST_F(CharacterDataTest, AFixedMaximumReplacesAMonstersMaximumAtEveryReset) {
     auto boss = FromId("BOSS");
     boss->DirectSetDynamicMaxHP(123456);

@@ -26,7 +26,9 @@ using Game::DamageInfo;
 
 // Fighters of 1000 HP ("HEAVY": weight 100; "HITTER": attack 1000) and the rows the records name:
 // skill "FLY" trigger 0 (fly 130), "INT" trigger 0 (fly 90, interrupt 120), "LIGHT" trigger 0 (interrupt 80),
-// "BIG" trigger 0 (constant 999); status "SHELL" (a 100-HP shell), "GUARD" row "68", "RESIST" (resists type 8).
+// "BIG" trigger 0 (constant 999); skills in use: "GUARDING" (invincible), "SPENT" (invincible, its use over: a
+// using time below the -1 of no fire state), "BUSY" (not invincible); status "SHELL" (a 100-HP shell), "GUARD" row
+// "68", "RESIST" (resists type 8).
 class DamageRoutineTest : public combat_test::FighterTest {
 protected:
     DamageRoutineTest() {
@@ -34,7 +36,10 @@ protected:
                                                   "HEAVY,1000,0,100,6,2\n"
                                                   "HITTER,1000,1000,0,6,2\n",
                                                   true);
-        Game::SkillStaticData::InitStaticData("ID,TYPE\nFLY,8\nINT,8\nLIGHT,8\nBIG,8\n", true);
+        Game::SkillStaticData::InitStaticData("ID,TYPE,INVINCIBILITY,USING_TIME\n"
+                                              "FLY,8,0,0\nINT,8,0,0\nLIGHT,8,0,0\nBIG,8,0,0\n"
+                                              "GUARDING,8,1,1\nSPENT,8,1,-2\nBUSY,8,0,1\n",
+                                              true);
         Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,FLY_VALUE,IRT_VALUE,DMG_CONSTANT\n"
                                                      "FLY,0,130,0,10\n"
                                                      "INT,0,90,120,10\n"
@@ -261,6 +266,42 @@ TEST_F(DamageRoutineTest, MissileHitsFollowTheReceptionRules) {
     EXPECT_EQ(networked->Damage, 0);
     EXPECT_FALSE(networked->ShowHitValue);
     EXPECT_EQ(remote->CharacterData->NowHP(), 1000);
+}
+
+// A fighter is invincible while it uses an invincible skill or while its animator's invincible time lasts; a
+// missile hit on it then misses. A skill that is not invincible, or one whose use is over, leaves it open.
+TEST_F(DamageRoutineTest, AnInvincibleSkillInUseOrTheAnimatorsTimeTurnsAMissileHitAway) {
+    struct Case {
+        const char* name;
+        const char* skill;  // the skill in use, none without
+        float animatorTime; // the animator's invincible time from now
+        bool invincible;
+    };
+    const Case cases[] = {
+        {"no skill, the time passed", nullptr, -0.5f, false},
+        {"an invincible skill in use", "GUARDING", -0.5f, true},
+        {"a skill in use that is not invincible", "BUSY", -0.5f, false},
+        {"an invincible skill whose use is over", "SPENT", -0.5f, false},
+        {"no skill, the time to come", nullptr, 1, true},
+        {"a plain skill, the time to come", "BUSY", 1, true},
+        {"a spent skill, the time to come", "SPENT", 1, true},
+    };
+    CharacterControl* monster = Ready("Monster", "HITTER");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterControl* target = Ready("Target", "HEAVY", CampEnum::PLAYER_CAMP);
+        Step();
+        target->CharacterSkillControl->NowSkillStaticData =
+            c.skill ? Game::SkillStaticData::GetStaticData(c.skill) : nullptr;
+        target->CharacterAnimatorControl()->InvincibilityTime = static_cast<float>(eng::Time::time()) + c.animatorTime;
+        EXPECT_EQ(target->IsInvincibility(), c.invincible);
+        auto record = target->CharacterDamageControl->OnMissileHit(Missile(monster, target, "BIG"), nullptr);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->IsMiss, c.invincible);
+        EXPECT_EQ(record->Damage, c.invincible ? 0 : 999);
+        eng::Destroy(&target->gameObject());
+        Step();
+    }
 }
 
 TEST_F(DamageRoutineTest, TheMainCharacterGetsTheBigHitGuardOnce) {

@@ -22,6 +22,7 @@
 #include "content/FileSystem.h"
 #include "content/GamePatchControl.h"
 #include "content/LocalizationText.h"
+#include "core/ClientServices.h"
 #include "core/MiscSetting.h"
 #include "core/OpeningControl.h"
 #include "core/StartupRequests.h"
@@ -48,7 +49,9 @@
 #include "rooms/RoomNetworkManager.h"
 #include "shops/data/NewStoreStaticData.h"
 #include "shops/ui/BuyEnergyPopupUIControl.h"
+#include "stage/LevelDesignControl.h"
 #include "stage/LoadLevelInfo.h"
+#include "stage/StageEntry.h"
 #include "support/EngineTest.h"
 #include "support/LocalServerSession.h"
 #include "support/PackageFolders.h"
@@ -168,6 +171,37 @@ TEST_F(StageControlTest, TheLobbyLoadsAndASecondLoadWhileItRunsIsRefused) {
     EXPECT_FLOAT_EQ(stage->LoadProgress, 1.0f);
     // The client object and its driver survive the change of scene.
     EXPECT_EQ(Stage(), stage);
+}
+
+// The level design's questions read the running load's stage row: each answer follows a new load, a load of a
+// scene without a row and no load at all.
+TEST_F(StageControlTest, TheLevelDesignsQuestionsFollowTheRunningLoad) {
+    Game::SceneStaticData::InitStaticData("ID,SceneType,LevelName,LevelDesign\n"
+                                          "1,14,S1_0,LD\n2,4,S1_0,LD\n3,16,S1_0,LD\n4,1,S1_0,LD\n",
+                                          true);
+    StageControl* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(StepUntil([] { return Game::GameControl::Existing()->GameReady; }, 600));
+    auto& entry = Game::ClientServices::Current().Get<Game::StageEntry>();
+    struct Case {
+        const char* scene; // none: no load
+        bool aipvp;
+        bool story;
+        bool expedition;
+    };
+    const Case cases[] = {
+        {nullptr, false, false, false}, {"1", true, false, false}, {"2", false, true, false},
+        {"1", true, false, false},      {"3", false, false, true}, {"4", false, false, false},
+        {"99", false, false, false},    {"1", true, false, false}, {nullptr, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene ? c.scene : "no load");
+        stage->CurrentLevelInfo = c.scene ? std::make_shared<LoadLevelInfo>(c.scene, false) : nullptr;
+        EXPECT_EQ(entry.CurrentLevelInfo(), stage->CurrentLevelInfo.get());
+        EXPECT_EQ(Game::LevelDesignControl::IsAIPVP(), c.aipvp);
+        EXPECT_EQ(Game::LevelDesignControl::IsStoryMode(), c.story);
+        EXPECT_EQ(Game::LevelDesignControl::IsExpedition(), c.expedition);
+    }
 }
 
 TEST_F(StageControlTest, ASceneThatCannotLoadHidesTheLoadingPanelAndReturnsToTheLobby) {

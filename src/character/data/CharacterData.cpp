@@ -76,9 +76,9 @@ std::vector<std::string> NonEmptyParts(const std::string& text) {
     return out;
 }
 
-// Texts compared without a call for the empty and short ones.
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || SameRowKey(a, b));
+// Texts compared without a call for the empty and short ones (inline, as the compare is).
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
+    return SameRowKey(a, b);
 }
 
 bool Contains(const std::vector<std::string>& list, std::string_view value) {
@@ -182,21 +182,14 @@ std::shared_ptr<Game::CharacterStaticData> CharacterData::CharacterStaticData() 
     return _CharacterStaticData;
 }
 
-const Game::CharacterStaticData* CharacterData::CharacterRow() const {
-    if (!_CharacterStaticData || !SameRowKey(_CharacterStaticData->ID, StaticID)) {
-        _CharacterStaticData = Game::CharacterStaticData::GetStaticData(StaticID);
-    }
-    return _CharacterStaticData.get();
-}
-
-bool CharacterData::IsPlayer() const {
-    const auto* row = CharacterRow();
-    return row && row->IsPlayer();
-}
-
-bool CharacterData::IsMonster() const {
-    const auto* row = CharacterRow();
-    return row && row->IsMonster();
+const Game::CharacterStaticData* CharacterData::FindCharacterRow() const {
+    rowTables_ = StaticTableGeneration();
+    _CharacterStaticData = Game::CharacterStaticData::GetStaticData(StaticID);
+    const Game::CharacterStaticData* row = _CharacterStaticData.get();
+    rowId_ = row ? &row->ID : nullptr;
+    rowIsPlayer_ = row && row->IsPlayer();
+    rowIsMonster_ = row && row->IsMonster();
+    return row;
 }
 
 const std::string& CharacterData::ModelName() const {

@@ -12,6 +12,8 @@
 
 #include "character/data/OrderedStatusMap.h"
 #include "character/data/TypeNumbers.h"
+#include "content/RowKey.h"
+#include "content/TableGeneration.h"
 #include "engine/reflect/Reflect.h"
 
 namespace Game {
@@ -96,9 +98,18 @@ public:
     // ---- derived values ----
     std::shared_ptr<Game::CharacterStaticData> CharacterStaticData() const;
     // The same row without a shared copy, for the checks made on every hit; valid until the next call of either.
-    const Game::CharacterStaticData* CharacterRow() const;
-    bool IsPlayer() const;
-    bool IsMonster() const;
+    // Looked up again when StaticID or the tables have changed since.
+    const Game::CharacterStaticData* CharacterRow() const {
+        return KeptRowHolds() ? _CharacterStaticData.get() : FindCharacterRow();
+    }
+    bool IsPlayer() const {
+        if (!KeptRowHolds()) FindCharacterRow();
+        return rowIsPlayer_;
+    }
+    bool IsMonster() const {
+        if (!KeptRowHolds()) FindCharacterRow();
+        return rowIsMonster_;
+    }
     // The model path; filled from the character row when empty.
     const std::string& ModelName() const;
     // Stores "Player/" + name for a name that begins with "P", else "Monster/" + name.
@@ -225,6 +236,18 @@ private:
     // The kept rates, emptied first when what they were worked out from has changed.
     SkillRates& KeptSkillRates() const;
     float WorkOutSkillRate(const SkillStaticData& skill, int& level) const;
+
+    // The kept character row is the one of StaticID in the tables of now. `rowId_` is the kept row's id (none
+    // without a row), `rowTables_` the tables' count it was found at.
+    bool KeptRowHolds() const {
+        return rowId_ != nullptr && rowTables_ == StaticTableGeneration() && SameRowKey(*rowId_, StaticID);
+    }
+    // Looks the row of StaticID up, keeps it with its type, and returns it (none without a row).
+    const Game::CharacterStaticData* FindCharacterRow() const;
+    mutable const std::string* rowId_ = nullptr;
+    mutable std::uint64_t rowTables_ = 0;
+    mutable bool rowIsPlayer_ = false;
+    mutable bool rowIsMonster_ = false;
 
     // The state every hit reads, derived from the fields above, kept together.
     mutable HeldResistances resistances_;
