@@ -418,15 +418,23 @@ private:
     }
 
     // `p_` just past an opening quote: the text up to the closing quote, `p_` past it; none (with `p_` at a
-    // backslash) when the text holds an escape.
-    std::optional<std::string_view> PlainText() {
+    // backslash) when the text holds an escape. Inlined where it is read: most texts end within the first block.
+    [[gnu::always_inline]] std::optional<std::string_view> PlainText() {
         const char* start = p_;
-        for (std::size_t plain = kBlock; plain == kBlock; p_ += plain)
-            plain = FirstQuoteStop(p_);
+        const std::size_t plain = FirstQuoteStop(p_);
+        p_ += plain;
+        if (plain == kBlock) [[unlikely]]
+            PastPlainBlocks();
         if (*p_ != '"') return std::nullopt;
         const std::string_view text(start, static_cast<std::size_t>(p_ - start));
         ++p_;
         return text;
+    }
+
+    // `p_` past a block of plain text: at the first quote or backslash after it.
+    [[gnu::noinline]] void PastPlainBlocks() {
+        for (std::size_t plain = kBlock; plain == kBlock; p_ += plain)
+            plain = FirstQuoteStop(p_);
     }
 
     // Names are short: compared in words where the padded text lets whole words be read.
@@ -550,42 +558,75 @@ private:
         std::int64_t i;
         double d;
     };
+    static constexpr std::uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     // `p_` at a number's first character. Integers have at most 18 digits and are never -0 (the checker saw to it).
-    Number ReadNumber() {
+    // Inlined where a number field is read: an integer of up to seven digits (most of them) is one word of the
+    // text; longer ones take more words, fractions and exponents ReadFraction.
+    [[gnu::always_inline]] Number ReadNumber() {
         const char* start = p_;
         const bool negative = *p_ == '-';
-        if (negative) ++p_;
-        std::uint64_t v = static_cast<unsigned char>(*p_ - '0');
-        if (IsDigit(static_cast<unsigned char>(p_[1]))) {
-            // Eight digits at a time (at most 18 in all).
-            static constexpr std::uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-            v = 0;
-            for (;;) {
-                const std::uint64_t word = Load8(p_);
-                const std::uint64_t stops = NonDigits(word);
-                const std::size_t n = stops ? static_cast<std::size_t>(std::countr_zero(stops) / 8) : 8;
-                if (n == 0) break;
-                v = v * kScales[n] + DigitsValue(word, n);
-                p_ += n;
-                if (n < 8) break;
-            }
+        const char* q = p_ + (negative ? 1 : 0);
+        const std::uint64_t word = Load8(q);
+        const std::uint64_t stops = NonDigits(word);
+        std::uint64_t v;
+        std::size_t n;
+        if (stops) [[likely]] {
+            n = static_cast<std::size_t>(std::countr_zero(stops) / 8); // at least one digit
+            v = DigitsValue(word, n);
         } else {
-            ++p_;
+            n = LongDigits(q, v);
         }
-        if (*p_ != '.' && (*p_ | 0x20) != 'e') {
+        q += n;
+        if (*q != '.' && (*q | 0x20) != 'e') [[likely]] {
+            p_ = q;
             const auto i = static_cast<std::int64_t>(v);
             return Number{true, negative ? -i : i, 0};
         }
-        while (IsDigit(static_cast<unsigned char>(*p_)) || *p_ == '.' || *p_ == 'e' || *p_ == 'E' || *p_ == '+' ||
-               *p_ == '-')
-            ++p_;
-        return Number{false, 0, ReadDouble(start, p_)};
+        return Number{false, 0, ReadFraction(start, q, v, n, negative)};
+    }
+    // The digits of an integer whose first eight are all digits (at most 18 in all, so at most three words): how
+    // many, their value in `v`.
+    [[gnu::noinline]] static std::size_t LongDigits(const char* q, std::uint64_t& v) {
+        v = DigitsValue(Load8(q), 8);
+        for (std::size_t n = 8;; n += 8) {
+            const std::uint64_t word = Load8(q + n);
+            const std::uint64_t stops = NonDigits(word);
+            if (stops) {
+                const auto k = static_cast<std::size_t>(std::countr_zero(stops) / 8);
+                if (k != 0) v = v * kScales[k] + DigitsValue(word, k);
+                return n + k;
+            }
+            v = v * kScales[8] + DigitsValue(word, 8);
+        }
+    }
+    // `q` at the '.' or exponent after a number's whole part (`digits` digits of value `whole`); `p_` past the number
+    // after. A fraction of at most seven digits, no exponent and at most 15 significant digits in all (most replies'
+    // non-integers) is one word of the text and one exact division; the rest go to ReadDouble.
+    [[gnu::noinline]] double ReadFraction(const char* start, const char* q, std::uint64_t whole, std::size_t digits,
+                                          bool negative) {
+        if (*q == '.') {
+            const std::uint64_t word = Load8(q + 1);
+            const std::uint64_t stops = NonDigits(word);
+            const std::size_t k = stops ? static_cast<std::size_t>(std::countr_zero(stops) / 8) : 8;
+            if (k < 8 && digits + k <= 15 && (q[1 + k] | 0x20) != 'e') {
+                p_ = q + 1 + k;
+                // Exact: under 10^15, so under 2^53, divided by an exact power of ten: one correct rounding.
+                const double m =
+                    static_cast<double>(static_cast<std::int64_t>(whole * kScales[k] + DigitsValue(word, k)));
+                const double d = m / kPowers[k];
+                return negative ? -d : d;
+            }
+        }
+        while (IsDigit(static_cast<unsigned char>(*q)) || *q == '.' || *q == 'e' || *q == 'E' || *q == '+' || *q == '-')
+            ++q;
+        p_ = q;
+        return ReadDouble(start, q);
     }
     // A number's text as the nearest double. A few significant digits and a small power of ten (most replies'
     // numbers) are exact as doubles, so one division or multiplication rounds correctly; the rest go to the library.
     static double ReadDouble(const char* start, const char* end) {
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const char* p = start;
         const bool negative = *p == '-';
         if (negative) ++p;

@@ -537,6 +537,17 @@ TEST_F(ReplyRoads, GiveTheSameNumbersOfEveryLength) {
         numbers.push_back(digits.substr(0, n) + ".5");
         numbers.push_back(digits.substr(0, n) + "e-3");
     }
+    // Fractions of every length after whole parts of several lengths: up to a word of fraction digits and past it, up
+    // to fifteen significant digits and past them, with leading zeros, signed, and followed by an exponent.
+    for (const std::string whole : {"0", "3", "9876543", "98765432", "98765432101234"}) {
+        for (std::size_t n = 1; n <= 10; ++n) {
+            numbers.push_back(whole + "." + digits.substr(3, n));
+            numbers.push_back("-" + whole + "." + digits.substr(3, n));
+            numbers.push_back(whole + "." + std::string(n - 1, '0') + "3");
+            numbers.push_back(whole + "." + digits.substr(3, n) + "E-2");
+        }
+    }
+    numbers.insert(numbers.end(), {"-0.0", "0.0", "0.1", "0.3", "2.675", "1.0000001", "0.1e1"});
     for (const std::string& v : numbers) {
         for (const std::string field : {"Uid", "Code", "Gold", "Rate", "Ok", "State"}) {
             ExpectSameRoads<Recorded>("{\"" + field + "\":" + v + "}", field + " " + v);
