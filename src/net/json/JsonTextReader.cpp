@@ -392,9 +392,11 @@ private:
             std::size_t size;
             const Target* begin;
             const Target* end;
-            // The name and its quote when they fit in a word: the bytes to compare (else 0).
+            // A name that fills exactly one field and fits in a word with its quote: the word compared (the name's)
+            // and the bytes of it to compare, that field's bit, type and offset. Any other name compares a word no
+            // text holds (kNoWord, all of it), so that the fast test needs no other condition.
+            const char* word;
             std::uint64_t mask;
-            // A name that fills exactly one field: that field's bit, type and offset (else a null type).
             std::uint64_t bit;
             const TypeDesc* type;
             std::ptrdiff_t offset;
@@ -406,6 +408,8 @@ private:
         std::array<Known, 64> known;
     };
     static constexpr std::size_t kMostFields = 64; // one bit each for the fields filled
+    // Bytes of 0xFF, which no checked text holds (they are never valid UTF-8).
+    static constexpr char kNoWord[8] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
 
     void Ws() {
         if constexpr (kBlanks)
@@ -450,9 +454,10 @@ private:
 
     static typename Shape::Known MakeKnown(const Shape& shape, const char* name, std::size_t size, const Target* first,
                                            const Target* last) {
-        typename Shape::Known known{name, size, first, last, 0, 0, nullptr, 0};
-        if (size + 1 <= 8) known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
-        if (last - first == 1) {
+        typename Shape::Known known{name, size, first, last, kNoWord, ~std::uint64_t{0}, 0, nullptr, 0};
+        if (size + 1 <= 8 && last - first == 1) {
+            known.word = name;
+            known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
             known.bit = std::uint64_t{1} << first->index;
             known.type = shape.slots[first->index].type;
             known.offset = shape.slots[first->index].offset;
@@ -460,22 +465,28 @@ private:
         return known;
     }
 
+    // A record's shape: found in a small table by a hash of the record's address, else in the list (and made there the
+    // first time); records read in turn (a role, its equipment, their gems) each keep their entry.
     Shape& ShapeOf(const eng::reflect::RecordDesc& record, void* object) {
-        if (last_ && last_->record == &record) return *last_;
-        for (std::size_t i = 0; i < indexed_; ++i)
-            if (index_[i].record == &record) return *(last_ = index_[i].shape);
-        if (indexed_ == index_.size())
-            for (Shape& shape : shapes_)
-                if (shape.record == &record) return *(last_ = &shape);
+        Shape*& recent = recent_[(reinterpret_cast<std::uintptr_t>(&record) * 0x9E3779B97F4A7C15ull) >> 60];
+        if (!recent || recent->record != &record) recent = &FindShape(record, object);
+        return *recent;
+    }
+    [[gnu::noinline]] Shape& FindShape(const eng::reflect::RecordDesc& record, void* object) {
+        for (Shape& shape : shapes_)
+            if (shape.record == &record) return shape;
         Shape& added = shapes_.emplace_back();
-        if (indexed_ < index_.size()) index_[indexed_++] = {&record, &added};
         added.record = &record;
         added.plan = &JsonRecordPlan::For(record);
         const auto& fields = added.plan->Fields();
         for (std::size_t i = 0; i < fields.size(); ++i)
             added.slots.push_back({fields[i].desc->type, static_cast<char*>(added.plan->FieldAddress(i, object)) -
                                                              static_cast<char*>(object)});
-        return *(last_ = &added);
+        for (auto& known : added.known) {
+            known.word = kNoWord;
+            known.mask = ~std::uint64_t{0};
+        }
+        return added;
     }
 
     // `p_` at an object's '{'.
@@ -497,10 +508,10 @@ private:
             const char* name = p_;
             const Target* first;
             const Target* last;
-            // The name at this place in the last object, when it stands here whole: no scan for the closing quote.
-            const auto& kept = shape.known[place < shape.knownCount ? place : 0];
-            if (place < shape.knownCount && kept.mask && ((Load8(kept.name) ^ Load8(name)) & kept.mask) == 0 &&
-                kept.type) {
+            // The name at this place in the last object, when it stands here whole: no scan for the closing quote. Past
+            // the kept places an entry still names its own fields, so any entry whose name matches may be taken.
+            const auto& kept = shape.known[place % shape.known.size()];
+            if (((Load8(kept.word) ^ Load8(name)) & kept.mask) == 0) {
                 // The common case, a short name of one field: read straight into it.
                 p_ += kept.size + 1;
                 Ws();
@@ -915,14 +926,8 @@ private:
     const char* p_;
     bool expand_;
     int depth_ = 0;
-    std::deque<Shape> shapes_; // in place as more are added
-    Shape* last_ = nullptr;
-    struct Indexed {
-        const eng::reflect::RecordDesc* record;
-        Shape* shape;
-    };
-    std::array<Indexed, 16> index_{}; // the first shapes, found without walking the deque's blocks
-    std::size_t indexed_ = 0;
+    std::deque<Shape> shapes_;        // in place as more are added
+    std::array<Shape*, 16> recent_{}; // by the top four bits of the record's address times a large odd number
     struct ListCount {
         const TypeDesc* type = nullptr;
         std::size_t count = 0;

@@ -399,6 +399,14 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
             text = "{\"Id\":" + std::to_string(i) + ",\"Inside\":[" + text + "]}";
         return "{\"Main\":" + text + "}";
     };
+    // Two objects of more than 64 members each: a field's name first, `unknown` members no field takes, then `last`.
+    auto wide = [](int unknown, const std::string& last) {
+        std::string object = "{\"Id\":1";
+        for (int i = 0; i < unknown; ++i)
+            object += ",\"u" + std::to_string(i) + "\":" + std::to_string(i);
+        object += last + "}";
+        return "{\"Gems\":[" + object + "," + object + "],\"Code\":1}";
+    };
     const std::vector<std::string> texts = {
         // Read plainly, with blanks everywhere and values no field takes passed over.
         " {\n \"Code\" : 3 ,\t\"Ids\" : [ 1 , 2 ] , \"Position\" : [ 1 , 2.5 , -3 , 4 ] }\r\n",
@@ -451,6 +459,11 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
         R"({"Main":{"Id":1},"Main":{"Name":"x"}})",
         R"({"Counts":{"a":1,"a":2}})",
         R"({"Gems":[{"Id":1,"Id":2}]})",
+        // Names past the 64th member, one of them the first name again (the 65th member, and later).
+        wide(63, ",\"Id\":2"),
+        wide(63, ",\"Name\":\"n\""),
+        wide(70, ",\"Id\":2"),
+        wide(70, ",\"Name\":\"n\",\"Id\":3"),
         // Not JSON, or not an object.
         "",
         " ",
