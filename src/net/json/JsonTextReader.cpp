@@ -393,13 +393,15 @@ private:
             const Target* begin;
             const Target* end;
             // A name that fills exactly one field and fits in a word with its quote: the word compared (the name's)
-            // and the bytes of it to compare, that field's bit, type and offset. Any other name compares a word no
-            // text holds (kNoWord, all of it), so that the fast test needs no other condition.
+            // and the bytes of it to compare, that field's bit, type (its kind too, read without going through the
+            // type) and offset. Any other name compares a word no text holds (kNoWord, all of it), so that the fast
+            // test needs no other condition.
             const char* word;
             std::uint64_t mask;
             std::uint64_t bit;
             const TypeDesc* type;
             std::ptrdiff_t offset;
+            Kind kind;
         };
         const eng::reflect::RecordDesc* record = nullptr;
         const JsonRecordPlan* plan = nullptr;
@@ -454,13 +456,14 @@ private:
 
     static typename Shape::Known MakeKnown(const Shape& shape, const char* name, std::size_t size, const Target* first,
                                            const Target* last) {
-        typename Shape::Known known{name, size, first, last, kNoWord, ~std::uint64_t{0}, 0, nullptr, 0};
+        typename Shape::Known known{name, size, first, last, kNoWord, ~std::uint64_t{0}, 0, nullptr, 0, Kind{}};
         if (size + 1 <= 8 && last - first == 1) {
             known.word = name;
             known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
             known.bit = std::uint64_t{1} << first->index;
             known.type = shape.slots[first->index].type;
             known.offset = shape.slots[first->index].offset;
+            known.kind = known.type->kind;
         }
         return known;
     }
@@ -518,7 +521,7 @@ private:
                 Expect();
                 if (filled & kept.bit) return false; // a name repeated, or two names for one field
                 filled |= kept.bit;
-                if (!ReadValue(*kept.type, static_cast<char*>(object) + kept.offset)) return false;
+                if (!ReadValue(kept.kind, *kept.type, static_cast<char*>(object) + kept.offset)) return false;
                 Ws();
                 if (*p_ == '}') break;
                 Expect();
@@ -663,8 +666,12 @@ private:
     // `p_` at the value; past it after a true answer. The scalars here, inlined where the value is read; the rest in
     // ReadOther.
     [[gnu::always_inline]] bool ReadValue(const TypeDesc& type, void* value) {
+        return ReadValue(type.kind, type, value);
+    }
+    // The same with the type's kind known (`kind` is `type.kind`).
+    [[gnu::always_inline]] bool ReadValue(Kind kind, const TypeDesc& type, void* value) {
         const char c = *p_;
-        switch (type.kind) {
+        switch (kind) {
         case Kind::Int32:
             if (StartsNumber(c)) {
                 const auto number = ReadNumber();
@@ -689,7 +696,7 @@ private:
             if (!StartsNumber(c)) return false;
             const auto number = ReadNumber();
             const double d = number.integer ? static_cast<double>(number.i) : number.d;
-            if (type.kind == Kind::Float)
+            if (kind == Kind::Float)
                 *static_cast<float*>(value) = static_cast<float>(d);
             else
                 *static_cast<double*>(value) = d;
