@@ -319,7 +319,10 @@ private:
 
     // A number for a 32- or 64-bit integer field: integers as they are, doubles rounded halves to even, bools 1
     // and 0, texts parsed as decimal integers. Out of range fails.
-    static bool ReadInteger(const TypeDesc& type, const V& json, void* value, JsonMapContext& context) {
+    // Inlined where it is called: the most common read of the general road (a batch build of the sources otherwise may
+    // leave it a call when the unit grows).
+    [[gnu::always_inline]] static bool ReadInteger(const TypeDesc& type, const V& json, void* value,
+                                                   JsonMapContext& context) {
         const bool is32 = type.kind == Kind::Int32;
         const std::int64_t lo =
             is32 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int64_t>::min();

@@ -392,12 +392,16 @@ private:
             std::size_t size;
             const Target* begin;
             const Target* end;
-            // The name and its quote when they fit in a word: the bytes to compare (else 0).
+            // A name that fills exactly one field and fits in a word with its quote: the word compared (the name's)
+            // and the bytes of it to compare, that field's bit, type (its kind too, read without going through the
+            // type) and offset. Any other name compares a word no text holds (kNoWord, all of it), so that the fast
+            // test needs no other condition.
+            const char* word;
             std::uint64_t mask;
-            // A name that fills exactly one field: that field's bit, type and offset (else a null type).
             std::uint64_t bit;
             const TypeDesc* type;
             std::ptrdiff_t offset;
+            Kind kind;
         };
         const eng::reflect::RecordDesc* record = nullptr;
         const JsonRecordPlan* plan = nullptr;
@@ -406,6 +410,8 @@ private:
         std::array<Known, 64> known;
     };
     static constexpr std::size_t kMostFields = 64; // one bit each for the fields filled
+    // Bytes of 0xFF, which no checked text holds (they are never valid UTF-8).
+    static constexpr char kNoWord[8] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
 
     void Ws() {
         if constexpr (kBlanks)
@@ -418,15 +424,23 @@ private:
     }
 
     // `p_` just past an opening quote: the text up to the closing quote, `p_` past it; none (with `p_` at a
-    // backslash) when the text holds an escape.
-    std::optional<std::string_view> PlainText() {
+    // backslash) when the text holds an escape. Inlined where it is read: most texts end within the first block.
+    [[gnu::always_inline]] std::optional<std::string_view> PlainText() {
         const char* start = p_;
-        for (std::size_t plain = kBlock; plain == kBlock; p_ += plain)
-            plain = FirstQuoteStop(p_);
+        const std::size_t plain = FirstQuoteStop(p_);
+        p_ += plain;
+        if (plain == kBlock) [[unlikely]]
+            PastPlainBlocks();
         if (*p_ != '"') return std::nullopt;
         const std::string_view text(start, static_cast<std::size_t>(p_ - start));
         ++p_;
         return text;
+    }
+
+    // `p_` past a block of plain text: at the first quote or backslash after it.
+    [[gnu::noinline]] void PastPlainBlocks() {
+        for (std::size_t plain = kBlock; plain == kBlock; p_ += plain)
+            plain = FirstQuoteStop(p_);
     }
 
     // Names are short: compared in words where the padded text lets whole words be read.
@@ -442,32 +456,40 @@ private:
 
     static typename Shape::Known MakeKnown(const Shape& shape, const char* name, std::size_t size, const Target* first,
                                            const Target* last) {
-        typename Shape::Known known{name, size, first, last, 0, 0, nullptr, 0};
-        if (size + 1 <= 8) known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
-        if (last - first == 1) {
+        typename Shape::Known known{name, size, first, last, kNoWord, ~std::uint64_t{0}, 0, nullptr, 0, Kind{}};
+        if (size + 1 <= 8 && last - first == 1) {
+            known.word = name;
+            known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
             known.bit = std::uint64_t{1} << first->index;
             known.type = shape.slots[first->index].type;
             known.offset = shape.slots[first->index].offset;
+            known.kind = known.type->kind;
         }
         return known;
     }
 
+    // A record's shape: found in a small table by a hash of the record's address, else in the list (and made there the
+    // first time); records read in turn (a role, its equipment, their gems) each keep their entry.
     Shape& ShapeOf(const eng::reflect::RecordDesc& record, void* object) {
-        if (last_ && last_->record == &record) return *last_;
-        for (std::size_t i = 0; i < indexed_; ++i)
-            if (index_[i].record == &record) return *(last_ = index_[i].shape);
-        if (indexed_ == index_.size())
-            for (Shape& shape : shapes_)
-                if (shape.record == &record) return *(last_ = &shape);
+        Shape*& recent = recent_[(reinterpret_cast<std::uintptr_t>(&record) * 0x9E3779B97F4A7C15ull) >> 60];
+        if (!recent || recent->record != &record) recent = &FindShape(record, object);
+        return *recent;
+    }
+    [[gnu::noinline]] Shape& FindShape(const eng::reflect::RecordDesc& record, void* object) {
+        for (Shape& shape : shapes_)
+            if (shape.record == &record) return shape;
         Shape& added = shapes_.emplace_back();
-        if (indexed_ < index_.size()) index_[indexed_++] = {&record, &added};
         added.record = &record;
         added.plan = &JsonRecordPlan::For(record);
         const auto& fields = added.plan->Fields();
         for (std::size_t i = 0; i < fields.size(); ++i)
             added.slots.push_back({fields[i].desc->type, static_cast<char*>(added.plan->FieldAddress(i, object)) -
                                                              static_cast<char*>(object)});
-        return *(last_ = &added);
+        for (auto& known : added.known) {
+            known.word = kNoWord;
+            known.mask = ~std::uint64_t{0};
+        }
+        return added;
     }
 
     // `p_` at an object's '{'.
@@ -489,17 +511,17 @@ private:
             const char* name = p_;
             const Target* first;
             const Target* last;
-            // The name at this place in the last object, when it stands here whole: no scan for the closing quote.
-            const auto& kept = shape.known[place < shape.knownCount ? place : 0];
-            if (place < shape.knownCount && kept.mask && ((Load8(kept.name) ^ Load8(name)) & kept.mask) == 0 &&
-                kept.type) {
+            // The name at this place in the last object, when it stands here whole: no scan for the closing quote. Past
+            // the kept places an entry still names its own fields, so any entry whose name matches may be taken.
+            const auto& kept = shape.known[place % shape.known.size()];
+            if (((Load8(kept.word) ^ Load8(name)) & kept.mask) == 0) {
                 // The common case, a short name of one field: read straight into it.
                 p_ += kept.size + 1;
                 Ws();
                 Expect();
                 if (filled & kept.bit) return false; // a name repeated, or two names for one field
                 filled |= kept.bit;
-                if (!ReadValue(*kept.type, static_cast<char*>(object) + kept.offset)) return false;
+                if (!ReadValue(kept.kind, *kept.type, static_cast<char*>(object) + kept.offset)) return false;
                 Ws();
                 if (*p_ == '}') break;
                 Expect();
@@ -550,42 +572,75 @@ private:
         std::int64_t i;
         double d;
     };
+    static constexpr std::uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     // `p_` at a number's first character. Integers have at most 18 digits and are never -0 (the checker saw to it).
-    Number ReadNumber() {
+    // Inlined where a number field is read: an integer of up to seven digits (most of them) is one word of the
+    // text; longer ones take more words, fractions and exponents ReadFraction.
+    [[gnu::always_inline]] Number ReadNumber() {
         const char* start = p_;
         const bool negative = *p_ == '-';
-        if (negative) ++p_;
-        std::uint64_t v = static_cast<unsigned char>(*p_ - '0');
-        if (IsDigit(static_cast<unsigned char>(p_[1]))) {
-            // Eight digits at a time (at most 18 in all).
-            static constexpr std::uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-            v = 0;
-            for (;;) {
-                const std::uint64_t word = Load8(p_);
-                const std::uint64_t stops = NonDigits(word);
-                const std::size_t n = stops ? static_cast<std::size_t>(std::countr_zero(stops) / 8) : 8;
-                if (n == 0) break;
-                v = v * kScales[n] + DigitsValue(word, n);
-                p_ += n;
-                if (n < 8) break;
-            }
+        const char* q = p_ + (negative ? 1 : 0);
+        const std::uint64_t word = Load8(q);
+        const std::uint64_t stops = NonDigits(word);
+        std::uint64_t v;
+        std::size_t n;
+        if (stops) [[likely]] {
+            n = static_cast<std::size_t>(std::countr_zero(stops) / 8); // at least one digit
+            v = DigitsValue(word, n);
         } else {
-            ++p_;
+            n = LongDigits(q, v);
         }
-        if (*p_ != '.' && (*p_ | 0x20) != 'e') {
+        q += n;
+        if (*q != '.' && (*q | 0x20) != 'e') [[likely]] {
+            p_ = q;
             const auto i = static_cast<std::int64_t>(v);
             return Number{true, negative ? -i : i, 0};
         }
-        while (IsDigit(static_cast<unsigned char>(*p_)) || *p_ == '.' || *p_ == 'e' || *p_ == 'E' || *p_ == '+' ||
-               *p_ == '-')
-            ++p_;
-        return Number{false, 0, ReadDouble(start, p_)};
+        return Number{false, 0, ReadFraction(start, q, v, n, negative)};
+    }
+    // The digits of an integer whose first eight are all digits (at most 18 in all, so at most three words): how
+    // many, their value in `v`.
+    [[gnu::noinline]] static std::size_t LongDigits(const char* q, std::uint64_t& v) {
+        v = DigitsValue(Load8(q), 8);
+        for (std::size_t n = 8;; n += 8) {
+            const std::uint64_t word = Load8(q + n);
+            const std::uint64_t stops = NonDigits(word);
+            if (stops) {
+                const auto k = static_cast<std::size_t>(std::countr_zero(stops) / 8);
+                if (k != 0) v = v * kScales[k] + DigitsValue(word, k);
+                return n + k;
+            }
+            v = v * kScales[8] + DigitsValue(word, 8);
+        }
+    }
+    // `q` at the '.' or exponent after a number's whole part (`digits` digits of value `whole`); `p_` past the number
+    // after. A fraction of at most seven digits, no exponent and at most 15 significant digits in all (most replies'
+    // non-integers) is one word of the text and one exact division; the rest go to ReadDouble.
+    [[gnu::noinline]] double ReadFraction(const char* start, const char* q, std::uint64_t whole, std::size_t digits,
+                                          bool negative) {
+        if (*q == '.') {
+            const std::uint64_t word = Load8(q + 1);
+            const std::uint64_t stops = NonDigits(word);
+            const std::size_t k = stops ? static_cast<std::size_t>(std::countr_zero(stops) / 8) : 8;
+            if (k < 8 && digits + k <= 15 && (q[1 + k] | 0x20) != 'e') {
+                p_ = q + 1 + k;
+                // Exact: under 10^15, so under 2^53, divided by an exact power of ten: one correct rounding.
+                const double m =
+                    static_cast<double>(static_cast<std::int64_t>(whole * kScales[k] + DigitsValue(word, k)));
+                const double d = m / kPowers[k];
+                return negative ? -d : d;
+            }
+        }
+        while (IsDigit(static_cast<unsigned char>(*q)) || *q == '.' || *q == 'e' || *q == 'E' || *q == '+' || *q == '-')
+            ++q;
+        p_ = q;
+        return ReadDouble(start, q);
     }
     // A number's text as the nearest double. A few significant digits and a small power of ten (most replies'
     // numbers) are exact as doubles, so one division or multiplication rounds correctly; the rest go to the library.
     static double ReadDouble(const char* start, const char* end) {
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const char* p = start;
         const bool negative = *p == '-';
         if (negative) ++p;
@@ -611,8 +666,12 @@ private:
     // `p_` at the value; past it after a true answer. The scalars here, inlined where the value is read; the rest in
     // ReadOther.
     [[gnu::always_inline]] bool ReadValue(const TypeDesc& type, void* value) {
+        return ReadValue(type.kind, type, value);
+    }
+    // The same with the type's kind known (`kind` is `type.kind`).
+    [[gnu::always_inline]] bool ReadValue(Kind kind, const TypeDesc& type, void* value) {
         const char c = *p_;
-        switch (type.kind) {
+        switch (kind) {
         case Kind::Int32:
             if (StartsNumber(c)) {
                 const auto number = ReadNumber();
@@ -637,7 +696,7 @@ private:
             if (!StartsNumber(c)) return false;
             const auto number = ReadNumber();
             const double d = number.integer ? static_cast<double>(number.i) : number.d;
-            if (type.kind == Kind::Float)
+            if (kind == Kind::Float)
                 *static_cast<float*>(value) = static_cast<float>(d);
             else
                 *static_cast<double*>(value) = d;
@@ -874,14 +933,8 @@ private:
     const char* p_;
     bool expand_;
     int depth_ = 0;
-    std::deque<Shape> shapes_; // in place as more are added
-    Shape* last_ = nullptr;
-    struct Indexed {
-        const eng::reflect::RecordDesc* record;
-        Shape* shape;
-    };
-    std::array<Indexed, 16> index_{}; // the first shapes, found without walking the deque's blocks
-    std::size_t indexed_ = 0;
+    std::deque<Shape> shapes_;        // in place as more are added
+    std::array<Shape*, 16> recent_{}; // by the top four bits of the record's address times a large odd number
     struct ListCount {
         const TypeDesc* type = nullptr;
         std::size_t count = 0;

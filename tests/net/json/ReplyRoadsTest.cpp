@@ -399,6 +399,14 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
             text = "{\"Id\":" + std::to_string(i) + ",\"Inside\":[" + text + "]}";
         return "{\"Main\":" + text + "}";
     };
+    // Two objects of more than 64 members each: a field's name first, `unknown` members no field takes, then `last`.
+    auto wide = [](int unknown, const std::string& last) {
+        std::string object = "{\"Id\":1";
+        for (int i = 0; i < unknown; ++i)
+            object += ",\"u" + std::to_string(i) + "\":" + std::to_string(i);
+        object += last + "}";
+        return "{\"Gems\":[" + object + "," + object + "],\"Code\":1}";
+    };
     const std::vector<std::string> texts = {
         // Read plainly, with blanks everywhere and values no field takes passed over.
         " {\n \"Code\" : 3 ,\t\"Ids\" : [ 1 , 2 ] , \"Position\" : [ 1 , 2.5 , -3 , 4 ] }\r\n",
@@ -451,6 +459,11 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
         R"({"Main":{"Id":1},"Main":{"Name":"x"}})",
         R"({"Counts":{"a":1,"a":2}})",
         R"({"Gems":[{"Id":1,"Id":2}]})",
+        // Names past the 64th member, one of them the first name again (the 65th member, and later).
+        wide(63, ",\"Id\":2"),
+        wide(63, ",\"Name\":\"n\""),
+        wide(70, ",\"Id\":2"),
+        wide(70, ",\"Name\":\"n\",\"Id\":3"),
         // Not JSON, or not an object.
         "",
         " ",
@@ -537,6 +550,17 @@ TEST_F(ReplyRoads, GiveTheSameNumbersOfEveryLength) {
         numbers.push_back(digits.substr(0, n) + ".5");
         numbers.push_back(digits.substr(0, n) + "e-3");
     }
+    // Fractions of every length after whole parts of several lengths: up to a word of fraction digits and past it, up
+    // to fifteen significant digits and past them, with leading zeros, signed, and followed by an exponent.
+    for (const std::string whole : {"0", "3", "9876543", "98765432", "98765432101234"}) {
+        for (std::size_t n = 1; n <= 10; ++n) {
+            numbers.push_back(whole + "." + digits.substr(3, n));
+            numbers.push_back("-" + whole + "." + digits.substr(3, n));
+            numbers.push_back(whole + "." + std::string(n - 1, '0') + "3");
+            numbers.push_back(whole + "." + digits.substr(3, n) + "E-2");
+        }
+    }
+    numbers.insert(numbers.end(), {"-0.0", "0.0", "0.1", "0.3", "2.675", "1.0000001", "0.1e1"});
     for (const std::string& v : numbers) {
         for (const std::string field : {"Uid", "Code", "Gold", "Rate", "Ok", "State"}) {
             ExpectSameRoads<Recorded>("{\"" + field + "\":" + v + "}", field + " " + v);
