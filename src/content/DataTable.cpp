@@ -706,7 +706,8 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
 // else the short road when the cell is one of its numbers (read whole, else by its prefix), else the full
 // conversion. The prefix may read words up to `end`: it stops at the cell's end, which is a mark, never a byte of a
 // number.
-template <class N> inline void ReadBoundedNumber(N& field, const char* p, const char* stop, const char* end) {
+template <class N>
+[[gnu::always_inline]] inline void ReadBoundedNumber(N& field, const char* p, const char* stop, const char* end) {
     const auto size = static_cast<std::size_t>(stop - p);
     if (size == 0 || (size == 1 && *p == '0')) {
         return;
@@ -799,6 +800,98 @@ inline const char* ReadRecord(const ColumnPlan* plan, std::size_t planCount, cha
 #endif
     return ScanCells(plan, planCount, 0, row, p, end, sep);
 }
+
+#if defined(__SSE2__)
+// Records whose planned cells all end in their window, kept until a batch is full (or the text ends) and then
+// converted column by column: each column's conversion runs over the batch in a loop of its own kind, with no choice
+// of kind per cell, and the cells of neighbouring records, independent of one another, overlap in the processor.
+constexpr std::size_t kBatchRecords = 64;
+
+struct WindowBatch {
+    std::size_t count = 0;
+    const char* records[kBatchRecords]; // each record's start, kWordReach bytes readable past its window
+    char* rows[kBatchRecords];
+    // Where each planned cell starts, from its record's start: cell c is [starts[c], starts[c + 1] - 1).
+    std::uint8_t starts[kBatchRecords][65];
+};
+
+// One record from p, which starts it, as ReadRecord: its cells' starts and its row kept in the batch when each planned
+// cell ends in its window (kWordReach bytes readable after it), else read at once. Returns where the next record may
+// start.
+inline const char* TakeRecord(const ColumnPlan* plan, std::size_t planCount, char* row, const char* p, const char* end,
+                              char sep, WindowBatch& batch) {
+    if (end - p >= 64 + kWordReach) {
+        const WindowMarks window = MarksAt(p, sep);
+        const auto lineEnd = static_cast<unsigned>(window.lineEnds != 0 ? std::countr_zero(window.lineEnds) : 64);
+        std::uint64_t marks = lineEnd < 64 ? window.marks & ((std::uint64_t{2} << lineEnd) - 1) : window.marks;
+        const std::size_t r = batch.count;
+        std::uint8_t* const starts = batch.starts[r];
+        starts[0] = 0;
+        std::size_t c = 0;
+        for (; c < planCount && marks != 0; ++c) {
+            starts[c + 1] = static_cast<std::uint8_t>(__builtin_ctzll(marks) + 1);
+            marks &= marks - 1;
+        }
+        if (c == planCount) {
+            // Every planned cell ends in the window: the record waits in the batch.
+            batch.count = r + 1;
+            batch.records[r] = p;
+            batch.rows[r] = row;
+            if (lineEnd == 64) {
+                return NextLineEnd(p + starts[planCount], end); // the columns after the last bound one
+            }
+            const std::uint64_t after = ~window.lineEnds & (~std::uint64_t{1} << lineEnd);
+            return after != 0 ? p + std::countr_zero(after) : p + 64;
+        }
+    }
+    return ReadRecord(plan, planCount, row, p, end, sep);
+}
+
+// One column of the batch's records, every cell by the conversion of kind Op.
+template <CellOp Op>
+[[gnu::noinline]] void FillColumn(const ColumnPlan& plan, std::size_t column, const WindowBatch& batch,
+                                  const char* end) {
+    ColumnPlan fixed = plan;
+    fixed.op = Op;
+    for (std::size_t r = 0; r < batch.count; ++r) {
+        const char* const record = batch.records[r];
+        const std::uint8_t* const starts = batch.starts[r];
+        ReadBoundedCell(fixed, batch.rows[r], record + starts[column], record + starts[column + 1] - 1, end);
+    }
+}
+
+// Converts the batch's records, column by column, and empties it.
+inline void FillBatch(const ColumnPlan* plan, std::size_t planCount, WindowBatch& batch, const char* end) {
+    for (std::size_t c = 0; c < planCount && batch.count != 0; ++c) {
+        switch (plan[c].op) {
+        case CellOp::Skip:
+            break;
+        case CellOp::Text:
+            FillColumn<CellOp::Text>(plan[c], c, batch, end);
+            break;
+        case CellOp::OptionalText:
+            FillColumn<CellOp::OptionalText>(plan[c], c, batch, end);
+            break;
+        case CellOp::Int32:
+            FillColumn<CellOp::Int32>(plan[c], c, batch, end);
+            break;
+        case CellOp::Int64:
+            FillColumn<CellOp::Int64>(plan[c], c, batch, end);
+            break;
+        case CellOp::Float:
+            FillColumn<CellOp::Float>(plan[c], c, batch, end);
+            break;
+        case CellOp::Bool:
+            FillColumn<CellOp::Bool>(plan[c], c, batch, end);
+            break;
+        case CellOp::Enum:
+            FillColumn<CellOp::Enum>(plan[c], c, batch, end);
+            break;
+        }
+    }
+    batch.count = 0;
+}
+#endif
 
 } // namespace
 
@@ -1107,15 +1200,28 @@ std::size_t DataTable::FillRows(const eng::reflect::RecordDesc& record,
         const char* p = base + dataStart_;
         const char* const end = base + text_.size();
         const char sep = splitChar_;
+#if defined(__SSE2__)
+        WindowBatch batch;
+#endif
         while (true) {
             while (p != end && (*p == '\n' || *p == '\r')) {
                 ++p; // line ends and empty lines
             }
             if (p == end) {
+#if defined(__SSE2__)
+                FillBatch(plans.data(), plans.size(), batch, end);
+#endif
                 return filled;
             }
             char* const row = makeRow();
+#if defined(__SSE2__)
+            p = TakeRecord(plans.data(), plans.size(), row, p, end, sep, batch);
+            if (batch.count == kBatchRecords) {
+                FillBatch(plans.data(), plans.size(), batch, end);
+            }
+#else
             p = ReadRecord(plans.data(), plans.size(), row, p, end, sep);
+#endif
         }
     }
     char* row = nullptr;

@@ -419,7 +419,8 @@ TEST(DataTableRows, ReadRandomDigitRunsInALongTableAsTheSingleCellConversionDoes
 }
 
 // Bool cells: true for "1" and for "true" in any mix of cases, false for every near miss, on the straight road and
-// on the indexed one alike.
+// on the indexed one alike, with the text ending at the cell and with further records after it (so that the cell is
+// read among a record's first 64 bytes, with many bytes after it).
 TEST(DataTableRows, ReadBoolCellsAsTrueOnlyForOneAndTrueInAnyCase) {
     const struct {
         const char* cell;
@@ -428,16 +429,22 @@ TEST(DataTableRows, ReadBoolCellsAsTrueOnlyForOneAndTrueInAnyCase) {
                  {"01", false},    {"2", false},         {"tru", false}, {"truex", false}, {"true ", false},
                  {" true", false}, {"4rue", false},      {"trUE", true}, {"t2ue", false},  {"tRU\x05", false},
                  {"yes", false},   {"\x54RU\x45", true}, {"-1", false}};
+    std::string later;
+    for (int i = 0; i < 40; ++i)
+        later += "\nlater,0";
     for (const auto& c : cases) {
-        const std::string text = std::string("ID,Flag\n1,") + c.cell + "\n2," + c.cell;
-        const auto straight = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
-        const Game::DataTable indexed{text};
-        ASSERT_EQ(indexed.RecordCount(), 2) << c.cell;
-        const auto converted = indexed.CreateDataObjectByTable<CellRow>();
-        for (const auto* rows : {&straight, &converted}) {
-            ASSERT_EQ(rows->size(), 2u) << c.cell;
-            EXPECT_EQ((*rows)[0]->Flag, c.flag) << '"' << c.cell << '"';
-            EXPECT_EQ((*rows)[1]->Flag, c.flag) << '"' << c.cell << "\" at the end of the text";
+        for (const std::string& tail : {std::string(), later}) {
+            const std::string text = std::string("ID,Flag\n1,") + c.cell + "\n2," + c.cell + tail;
+            const auto straight = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+            const Game::DataTable indexed{text};
+            ASSERT_EQ(indexed.RecordCount(), tail.empty() ? 2 : 42) << c.cell;
+            const auto converted = indexed.CreateDataObjectByTable<CellRow>();
+            for (const auto* rows : {&straight, &converted}) {
+                ASSERT_EQ(rows->size(), tail.empty() ? 2u : 42u) << c.cell;
+                EXPECT_EQ((*rows)[0]->Flag, c.flag) << '"' << c.cell << '"' << (tail.empty() ? "" : " before more");
+                EXPECT_EQ((*rows)[1]->Flag, c.flag)
+                    << '"' << c.cell << '"' << (tail.empty() ? " at the end of the text" : " before more");
+            }
         }
     }
 }
@@ -471,6 +478,52 @@ TEST(DataTableRows, ReadStraightFromTheTextAsFromTheIndex) {
                     std::bit_cast<std::uint32_t>(a.Rate) == std::bit_cast<std::uint32_t>(b.Rate) && a.Flag == b.Flag &&
                     a.Rank == b.Rank && a.Big == b.Big)
             << "row " << r << ": " << *indexed.GetDataByIndex(static_cast<int>(r), 0);
+    }
+}
+
+// Records of every shape the straight road reads differently, mixed in one table, at counts around the 64 records
+// that are converted together: all cells short; the bound cells short with a long unbound tail; fewer cells than the
+// bound columns; a bound cell long enough to run past the first 64 bytes; a blank line or CR LF before the next. Each
+// row equals the row converted cell by cell from the index, and is the row of its own record.
+TEST(DataTableRows, ReadRecordsOfEveryShapeInTheirOrderAtAnyCount) {
+    const auto record = [](int i) {
+        const std::string id = "id" + std::to_string(i);
+        const std::string cells = id + "," + std::to_string(i % 100) + ",o,n" + std::to_string(i) + "," +
+                                  std::to_string(i % 50) + ".25," + std::to_string(i * 1000003LL) + "," +
+                                  (i % 2 == 0 ? "true" : "0") + ",Epic";
+        switch (i % 6) {
+        case 0:
+            return cells + ",t\n";
+        case 1:
+            return cells + "," + std::string(90, 'x') + "\n";
+        case 2:
+            return id + "," + std::to_string(i % 100) + "\n";
+        case 3:
+            return id + ",5,o," + std::string(70, 'n') + ",1.5,9,1,Rare\n";
+        case 4:
+            return cells + "\r\n\n";
+        default:
+            return cells + "\r";
+        }
+    };
+    for (const int count : {1, 5, 63, 64, 65, 127, 128, 129, 300}) {
+        std::string text = "ID,Count,Other,NAME,Rate,Big,Flag,Rank,Tail\n";
+        for (int i = 0; i < count; ++i)
+            text += record(i);
+        const auto straight = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+        const Game::DataTable indexed{text};
+        ASSERT_EQ(indexed.RecordCount(), count);
+        const auto converted = indexed.CreateDataObjectByTable<CellRow>();
+        ASSERT_EQ(straight.size(), static_cast<std::size_t>(count)) << count << " records";
+        for (int r = 0; r < count; ++r) {
+            const CellRow& a = *straight[static_cast<std::size_t>(r)];
+            const CellRow& b = *converted[static_cast<std::size_t>(r)];
+            EXPECT_EQ(a.ID, "id" + std::to_string(r)) << "record " << r << " of " << count;
+            ASSERT_TRUE(a.ID == b.ID && a.NAME == b.NAME && a.Count == b.Count &&
+                        std::bit_cast<std::uint32_t>(a.Rate) == std::bit_cast<std::uint32_t>(b.Rate) &&
+                        a.Flag == b.Flag && a.Rank == b.Rank && a.Big == b.Big)
+                << "record " << r << " of " << count << ": " << *indexed.GetDataByIndex(r, 0);
+        }
     }
 }
 
