@@ -183,8 +183,7 @@ void CharacterControl::ProcessAnimationSpeed() {
     if (!own || !animator || !CharacterData->Attr) return;
     // A base speed of 0 runs the animation at its own speed.
     const float ratio = own->SPEED != 0 ? NowSpeed() / own->SPEED : 1.0f;
-    animator->SetRunMotionSpeed(ratio);
-    animator->SetAttackSpeed(CharacterData->Attr->ATK_SPEED());
+    animator->SetSpeeds(ratio, CharacterData->Attr->ATK_SPEED());
 }
 
 float CharacterControl::NowSpeed() const {

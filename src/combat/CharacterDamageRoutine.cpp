@@ -314,6 +314,10 @@ void CharacterDamageControl::ProcessStageMission(const DamageInfo& record, const
 }
 
 void CharacterDamageControl::ProcessHitStatus(const DamageInfo& record, Game::CharacterControl* source) {
+    // Most hits give no status: they return before anything is set up.
+    if (record.TAddTStatusIDList.empty() && record.TAddSStatusIDList.empty() && record.SAddSStatusIDList.empty() &&
+        record.SAddTStatusIDList.empty())
+        return;
     Game::CharacterControl* self = CharacterControl.Get();
     auto add = [&record](Game::CharacterControl* to, Game::CharacterControl* from, const std::vector<std::string>& ids,
                          bool withSkill) {

@@ -104,13 +104,15 @@ bool CharacterStatusControl::AddStatusWithNetSync(const std::shared_ptr<StatusDa
 bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStaticData>& row,
                                                 Game::CharacterControl* source, const SkillStaticData* skill) {
     if (!row) return false;
+    // Both arms lvalues, so the skill id is not copied into a temporary first.
+    static const std::string noSkill;
     return AddStatusNoNetSync(
-        std::make_shared<StatusData>(eng::Ref<Game::CharacterControl>(source), row, skill ? skill->ID : std::string()));
+        std::make_shared<StatusData>(eng::Ref<Game::CharacterControl>(source), row, skill ? skill->ID : noSkill));
 }
 
 bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusData>& status) {
     if (!status) return false;
-    const auto row = status->StatusStaticData();
+    const StatusStaticData* row = status->StatusRow();
     if (!row) {
         eng::log::Error("{}{}", NotExistStatusError, status->StatusStaticID);
         return false;
@@ -141,7 +143,7 @@ void CharacterStatusControl::DirectAddStatus(std::shared_ptr<StatusData> status)
     const std::int64_t before = data.HP;
     // From here on `status` is the record held in the slot (an older one when the new one only added a stack).
     data.AddStatus(status, [this](const std::string& id, int count) { OnSelfStatusRemove(id, count); });
-    const auto row = status->StatusStaticData();
+    const StatusStaticData* row = status->StatusRow();
     if (!row) return;
     const std::int64_t after = data.HP;
     if (row->HealHPRate != 0 && (before - after > 1 || after - before > 1)) {
@@ -184,7 +186,7 @@ void CharacterStatusControl::ShowHitText(const std::string& text) {
 
 bool CharacterStatusControl::ProcessAnimationLimit(const StatusData& status) {
     Game::CharacterControl* fighter = Fighter();
-    const auto row = status.StatusStaticData();
+    const StatusStaticData* row = status.StatusRow();
     if (!fighter || !row) return false;
     const auto immune = fighter->CharacterData->Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
     if (std::find(immune.begin(), immune.end(), std::to_string(row->AnimationLimitType)) != immune.end()) return false;
@@ -223,7 +225,7 @@ void CharacterStatusControl::UndoAnimationLimit(const StatusStaticData& row) {
 
 void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusData>& status) {
     Game::CharacterControl* fighter = Fighter();
-    const auto row = status ? status->StatusStaticData() : nullptr;
+    const StatusStaticData* row = status ? status->StatusRow() : nullptr;
     // A row without effects (most statuses a hit gives) shows nothing: the settings and the slot are not asked.
     if (!row || (row->FX_STATUS.empty() && row->FX_STATUS_List().empty() && row->FairyEffect.empty())) return;
     if (!fighter || !CustomSetting().CanShowEffect(fighter) || !ContainStatus(row->STACK_TYPE)) return;
@@ -279,7 +281,7 @@ void CharacterStatusControl::RemoveEffect(const std::string& stackType) {
 
 void CharacterStatusControl::ProcessBonusSkill(const StatusData& status) {
     Game::CharacterControl* fighter = Fighter();
-    const auto row = status.StatusStaticData();
+    const StatusStaticData* row = status.StatusRow();
     if (!fighter || !row) return;
     BonusSkillStaticData::ConditionSet triggers = BonusSkillStaticData::ConditionBit(ConditionOnStatus);
     switch (static_cast<Limit>(row->AnimationLimitType)) {

@@ -311,6 +311,14 @@ void CharacterAnimatorControl::SetAttackSpeed(float speed) {
     if (animator && animator->enabled()) animator->SetFloatAt(KeptSpeedParameters(*animator).attackSpeed, speed);
 }
 
+void CharacterAnimatorControl::SetSpeeds(float ratio, float attackSpeed) {
+    eng::Animator* animator = Animator();
+    if (!animator || !animator->enabled()) return;
+    const SpeedParameters& parameters = KeptSpeedParameters(*animator);
+    animator->SetFloatAt(parameters.speed, ratio);
+    animator->SetFloatAt(parameters.attackSpeed, attackSpeed);
+}
+
 void CharacterAnimatorControl::Turn(bool left) {
     SetTrigger(left ? "Turn_Left" : "Turn_Right");
 }

@@ -82,6 +82,8 @@ public:
     void StopMove(std::string_view keep = {});
     void SetRunMotionSpeed(float ratio);
     void SetAttackSpeed(float speed);
+    // Both of the above in that order, the animator and its parameters found once (every speed reset sends both).
+    void SetSpeeds(float ratio, float attackSpeed);
     void Turn(bool left);
     void ResetTurn();
     void Stand(bool value);

@@ -39,6 +39,8 @@ public:
 private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
+    // The entry counted last (entries are never removed), checked before the index.
+    std::size_t last_ = 0;
 };
 
 // A counter over a sliding window of whole seconds of the stage clock: finished once the amounts reported in

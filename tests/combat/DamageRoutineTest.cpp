@@ -126,6 +126,53 @@ TEST_F(DamageRoutineTest, TheHPChangeGoesThroughTheShellAndVampireHealsTheSource
     }
 }
 
+// Each of the record's four status lists goes to its own fighter, given by its own fighter, whichever of the
+// others are empty; a record with none gives nothing.
+TEST_F(DamageRoutineTest, EachStatusListOfAHitGoesToItsOwnFighter) {
+    enum class Side { None, Target, Source };
+    struct Case {
+        const char* name;
+        std::vector<std::string> DamageInfo::*list; // null: no list filled
+        Side to;
+        Side from;
+    };
+    const Case cases[] = {
+        {"none", nullptr, Side::None, Side::None},
+        {"target's own", &DamageInfo::TAddTStatusIDList, Side::Target, Side::Target},
+        {"target gives the source", &DamageInfo::TAddSStatusIDList, Side::Source, Side::Target},
+        {"source's own", &DamageInfo::SAddSStatusIDList, Side::Source, Side::Source},
+        {"source gives the target", &DamageInfo::SAddTStatusIDList, Side::Target, Side::Source},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterControl* target = Ready("Target", "HEAVY");
+        CharacterControl* source = Ready("Source", "HITTER", CampEnum::PLAYER_CAMP);
+        auto record = Record(10);
+        record->SetSourceCharacter(source);
+        if (c.list) ((*record).*(c.list)).push_back("68");
+        target->CharacterDamageControl->ProcessDamage(record, true);
+        const auto heldBy = [](CharacterControl* fighter) {
+            const auto& map = fighter->CharacterData->StatusMap;
+            const auto it = map.find("G");
+            return it != map.end() && it->second ? it->second : nullptr;
+        };
+        const auto side = [&](Side s) { return s == Side::Target ? target : s == Side::Source ? source : nullptr; };
+        for (CharacterControl* fighter : {target, source}) {
+            const auto held = heldBy(fighter);
+            if (fighter != side(c.to)) {
+                EXPECT_EQ(held, nullptr) << fighter->gameObject().name();
+                continue;
+            }
+            ASSERT_NE(held, nullptr) << fighter->gameObject().name();
+            EXPECT_EQ(held->StatusStaticID, "68");
+            EXPECT_EQ(held->SourceCharacter.Get(), side(c.from));
+        }
+        eng::Destroy(&target->gameObject());
+        eng::Destroy(&source->gameObject());
+        Step();
+    }
+}
+
 TEST_F(DamageRoutineTest, AHugeHitStaysAHitAndKills) {
     CharacterControl* target = Ready("Target", "HEAVY");
     auto record = Record(std::int64_t{1} << 40);

@@ -248,6 +248,11 @@ TEST_F(CharacterAnimator, TheSpeedsFollowTheControllerThatPlays) {
     EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 0.5f);
     EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), 0.0f);
     EXPECT_EQ(animator->GetInteger("Pose"), 0);
+    // Both at once: each to its own parameter of this controller.
+    Control(fighter)->SetSpeeds(7, 0.25f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 7.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 0.25f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lean"), 0.0f);
 
     // Neither parameter: nothing is set and nothing is logged.
     ASSERT_TRUE(animator->SetControllerJson(R"({"parameters": [{"name": "Lean", "type": "Float"}],
@@ -267,6 +272,12 @@ TEST_F(CharacterAnimator, TheSpeedsFollowTheControllerThatPlays) {
     animator->SetEnabled(false);
     Control(fighter)->SetRunMotionSpeed(6);
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 5.0f) << "a disabled animator is sent nothing";
+    Control(fighter)->SetSpeeds(6, 6);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 5.0f) << "a disabled animator is sent nothing";
+    animator->SetEnabled(true);
+    Control(fighter)->SetSpeeds(8, 2);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 8.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 2.0f) << "the demo controller's own place, found again";
 }
 
 TEST_F(CharacterAnimator, WithoutAnAnimatorTheQueriesAnswerFalseAndSkillsGoOn) {

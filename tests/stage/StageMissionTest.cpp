@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -99,6 +100,43 @@ TEST(StageMissionTest, MapsWriteTheirPairsInTheOrderKeysWereFirstCounted) {
     EXPECT_EQ(mission.PetUseSkillMapString(), "P7:2-P3:1");
     EXPECT_EQ(mission.PetSkillTimes(), 3);
 }
+
+// ---- counts by key ----
+
+struct CountCase {
+    const char* name;
+    std::vector<std::string> keys; // counted one each, in order
+    std::string text;              // the pairs in the order keys were first counted
+};
+
+class CountMapTest : public ::testing::TestWithParam<CountCase> {};
+
+// Each key keeps its own count whatever was counted just before it: a repeated key, keys of the same length, a key
+// that begins another, the empty key; a copy goes on counting from where the original was.
+TEST_P(CountMapTest, EachKeyKeepsItsOwnCountWhateverWasCountedBefore) {
+    const CountCase& c = GetParam();
+    Game::OrderedCountMap counts;
+    for (const auto& key : c.keys)
+        counts.Add(key, 1);
+    EXPECT_EQ(counts.ToString(), c.text);
+    for (const auto& key : c.keys)
+        EXPECT_EQ(counts.Get(key), std::count(c.keys.begin(), c.keys.end(), key)) << key;
+    Game::OrderedCountMap copy = counts;
+    for (const auto& key : c.keys) {
+        const int before = copy.Get(key);
+        EXPECT_EQ(copy.Add(key, 2), before + 2) << key;
+        EXPECT_EQ(counts.Get(key), std::count(c.keys.begin(), c.keys.end(), key)) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CountMapTest,
+                         ::testing::Values(CountCase{"Repeated", {"D1", "D1", "D1"}, "D1:3"},
+                                           CountCase{"Alternating", {"D1", "D2", "D1", "D2", "D2"}, "D1:2-D2:3"},
+                                           CountCase{"SameLength", {"ab", "ba", "ab", "ba", "ba"}, "ab:2-ba:3"},
+                                           CountCase{"Prefix", {"S1", "S10", "S1", "S10", "S1"}, "S1:3-S10:2"},
+                                           CountCase{"EmptyKey", {"", "x", "", ""}, ":3-x:1"},
+                                           CountCase{"BackToTheFirst", {"a", "b", "c", "a", "a", "c"}, "a:3-b:1-c:2"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StageMissionTest, TrapsAndBrokenObjectsAreListedOnceEach) {
     StageMissionControl mission;

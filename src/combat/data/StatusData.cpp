@@ -56,7 +56,7 @@ StatusData::StatusData(const std::string& sourceObjectId, const std::string& sta
 }
 
 void StatusData::CopyShell() {
-    const auto row = StatusStaticData();
+    const Game::StatusStaticData* row = StatusRow();
     if (!row) return;
     HPShell = row->HPShell;
     HitCountShell = row->HitCountShell;
@@ -73,13 +73,15 @@ const Game::StatusStaticData* StatusData::StatusRow() const {
     return row_.get();
 }
 
+// The readers below take the kept row without a shared copy: each status that takes hold asks several of them.
+
 bool StatusData::IsBUFF() const {
-    const auto row = StatusStaticData();
+    const Game::StatusStaticData* row = StatusRow();
     return row && row->IsBuff;
 }
 
 bool StatusData::IsShell() const {
-    const auto row = StatusStaticData();
+    const Game::StatusStaticData* row = StatusRow();
     return row && row->GivesShell();
 }
 
@@ -88,7 +90,7 @@ bool StatusData::CanShell() const {
 }
 
 bool StatusData::IsMaxHPChange() const {
-    const auto row = StatusStaticData();
+    const Game::StatusStaticData* row = StatusRow();
     if (!row) return false;
     const auto& attr = row->AttributeStaticData();
     return attr->MAX_HP >= 1 || attr->HP_RATE > 0;
@@ -99,7 +101,7 @@ std::int64_t StatusData::ShellValue() const {
 }
 
 float StatusData::ShellValueRate() const {
-    const auto row = StatusStaticData();
+    const Game::StatusStaticData* row = StatusRow();
     if (!row) return 0;
     if (row->HitCountShell > 0) return static_cast<float>(HitCountShell) / static_cast<float>(row->HitCountShell);
     if (row->HPShell > 0) return static_cast<float>(HPShell) / static_cast<float>(row->HPShell);
