@@ -722,6 +722,27 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
     }
 }
 
+// A number cell [p, stop) that the word road does not take: by the short road's prefix (which may read words up to
+// `end`), else the full conversion. Out of line and cold, so that the loops of the number columns keep their values
+// in registers rather than on the stack beside this road's.
+template <class N>
+[[gnu::noinline, gnu::cold]] void ReadNumberByPrefix(N& field, const char* p, const char* stop, const char* end) {
+    const auto size = static_cast<std::size_t>(stop - p);
+    N value{};
+    const char* read = p;
+    bool shortRoad = false;
+    if constexpr (std::is_same_v<N, float>) {
+        shortRoad = ReadFloatPrefix(p, end, read, value);
+    } else {
+        shortRoad = ReadIntegerPrefix(p, end, read, value);
+    }
+    if (shortRoad && read == stop) {
+        field = value;
+        return;
+    }
+    ParseNumber(std::string_view(p, size), field);
+}
+
 // A number cell whose end is known, kWordReach bytes readable from its start: empty or exactly "0" keeps the default;
 // else the short road when the cell is one of its numbers (read whole, else by its prefix), else the full
 // conversion. The prefix may read words up to `end`: it stops at the cell's end, which is a mark, never a byte of a
@@ -737,18 +758,7 @@ template <class N>
         field = value;
         return;
     }
-    const char* read = p;
-    bool shortRoad = false;
-    if constexpr (std::is_same_v<N, float>) {
-        shortRoad = ReadFloatPrefix(p, end, read, value);
-    } else {
-        shortRoad = ReadIntegerPrefix(p, end, read, value);
-    }
-    if (shortRoad && read == stop) {
-        field = value;
-        return;
-    }
-    ParseNumber(std::string_view(p, size), field);
+    ReadNumberByPrefix(field, p, stop, end);
 }
 
 // One cell [p, stop) written into its field by the column's plan, kWordReach bytes readable from its start.
