@@ -163,19 +163,16 @@ template <class N>
     return true;
 }
 
-// The float nearest digits / 10^fraction (`count` digits in all), negated when `negative`. True when there are 1 to
-// 19 digits and at most 2^53 in them, with `value` set: both the digits and the power of ten (at most 10^19) are exact
-// doubles, so their quotient is the exact value rounded once, and rounding that double to float gives the float
-// nearest the exact value unless the double lies exactly halfway between two floats. Every such value lies in the
-// range of normal floats, where a halfway double is one whose 29 bits below a float's precision read 1000...0; those
-// are left to the full conversion, which rounds correctly as well.
-[[gnu::always_inline]] inline bool FloatFromDigits(std::uint64_t digits, std::size_t count, std::size_t fraction,
-                                                   bool negative, float& value) {
+// The float nearest digits / 10^fraction, negated when `negative`, for digits that are an exact double (nonzero ones
+// of at most 19 places of value) and at most 19 places of fraction. True with `value` set: both the digits and the
+// power of ten (at most 10^19) are exact doubles, so their quotient is the exact value rounded once, and rounding
+// that double to float gives the float nearest the exact value unless the double lies exactly halfway between two
+// floats. Every such value lies in the range of normal floats, where a halfway double is one whose 29 bits below a
+// float's precision read 1000...0; those are left to the full conversion (false), which rounds correctly as well.
+[[gnu::always_inline]] inline bool FloatFromExactDigits(std::uint64_t digits, std::size_t fraction, bool negative,
+                                                        float& value) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    if (count == 0 || count > 19 || digits > (std::uint64_t{1} << 53)) {
-        return false;
-    }
     if (digits == 0) {
         value = negative ? -0.0f : 0.0f;
         return true;
@@ -199,6 +196,16 @@ template <class N>
     const auto magnitude = static_cast<float>(rounded);
     value = negative ? -magnitude : magnitude;
     return true;
+}
+
+// The float nearest digits / 10^fraction (`count` digits in all), negated when `negative`: FloatFromExactDigits for 1
+// to 19 digits of at most 2^53 (so that they are an exact double); false for any other.
+[[gnu::always_inline]] inline bool FloatFromDigits(std::uint64_t digits, std::size_t count, std::size_t fraction,
+                                                   bool negative, float& value) {
+    if (count == 0 || count > 19 || digits > (std::uint64_t{1} << 53)) {
+        return false;
+    }
+    return FloatFromExactDigits(digits, fraction, negative, value);
 }
 
 // Reads a plain decimal prefix ("12.5", "-0.25", "3", "5.", ".5") at p; `stop` is where it ends. True when
@@ -584,11 +591,10 @@ alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0x
 
 // The digits of the cell [q, q + n), 1 <= n <= 16, sixteen bytes readable at q, read in one register; for a float
 // one '.' may stand among them (`dotAllowed`), whose place is given in `whole` (n when there is none). True with the
-// digits' value (the dot left out) and their count when every other byte is a digit. The digits are gathered at the
-// front of the register, the bytes after them cleared, so that the register reads their value times 10^(16 - count),
-// which an exact division takes back.
-[[gnu::always_inline]] inline bool ReadDigitRegister(const char* q, std::size_t n, bool dotAllowed,
-                                                     std::uint64_t& value, std::size_t& count, std::size_t& whole) {
+// digits (the dot left out) as sixteen places, `scaled` = their value times 10^(16 - count), and their count when
+// every other byte is a digit: the digits are gathered at the front of the register, the bytes after them cleared.
+[[gnu::always_inline]] inline bool ReadScaledDigits(const char* q, std::size_t n, bool dotAllowed,
+                                                    std::uint64_t& scaled, std::size_t& count, std::size_t& whole) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
     const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     const __m128i nine = _mm_set1_epi8(9);
@@ -613,8 +619,19 @@ alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0x
         gathered =
             _mm_or_si128(_mm_and_si128(values, FirstBytes(whole)), _mm_srli_si128(_mm_and_si128(values, after), 1));
     }
+    scaled = SixteenDigitsValue(gathered);
+    return true;
+}
+
+// As ReadScaledDigits, with the digits' own value: the factor 10^(16 - count) taken back by an exact division.
+[[gnu::always_inline]] inline bool ReadDigitRegister(const char* q, std::size_t n, bool dotAllowed,
+                                                     std::uint64_t& value, std::size_t& count, std::size_t& whole) {
+    std::uint64_t scaled = 0;
+    if (!ReadScaledDigits(q, n, dotAllowed, scaled, count, whole)) {
+        return false;
+    }
     const std::size_t zeros = 16 - count;
-    value = (SixteenDigitsValue(gathered) >> zeros) * kInversePow5[zeros];
+    value = (scaled >> zeros) * kInversePow5[zeros];
     return true;
 }
 #endif
@@ -638,10 +655,13 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
         std::uint64_t digits = 0;
         std::size_t count = 0;
         std::size_t whole = 0;
-        if (!ReadDigitRegister(q, n, true, digits, count, whole)) {
+        // The digits as sixteen places are the value times 10^(16 - whole), and an exact double unless all sixteen
+        // are digits of more than 2^53: fewer digits leave a factor 10 in them, and half of them is below 2^53.
+        if (!ReadScaledDigits(q, n, true, digits, count, whole) || count == 0 ||
+            (count == 16 && digits > (std::uint64_t{1} << 53))) {
             return false;
         }
-        return FloatFromDigits(digits, count, count - whole, negative, value);
+        return FloatFromExactDigits(digits, 16 - whole, negative, value);
 #else
         const void* const dot = std::memchr(q, '.', n);
         const std::size_t whole = dot != nullptr ? static_cast<std::size_t>(static_cast<const char*>(dot) - q) : n;
@@ -702,6 +722,27 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
     }
 }
 
+// A number cell [p, stop) that the word road does not take: by the short road's prefix (which may read words up to
+// `end`), else the full conversion. Out of line and cold, so that the loops of the number columns keep their values
+// in registers rather than on the stack beside this road's.
+template <class N>
+[[gnu::noinline, gnu::cold]] void ReadNumberByPrefix(N& field, const char* p, const char* stop, const char* end) {
+    const auto size = static_cast<std::size_t>(stop - p);
+    N value{};
+    const char* read = p;
+    bool shortRoad = false;
+    if constexpr (std::is_same_v<N, float>) {
+        shortRoad = ReadFloatPrefix(p, end, read, value);
+    } else {
+        shortRoad = ReadIntegerPrefix(p, end, read, value);
+    }
+    if (shortRoad && read == stop) {
+        field = value;
+        return;
+    }
+    ParseNumber(std::string_view(p, size), field);
+}
+
 // A number cell whose end is known, kWordReach bytes readable from its start: empty or exactly "0" keeps the default;
 // else the short road when the cell is one of its numbers (read whole, else by its prefix), else the full
 // conversion. The prefix may read words up to `end`: it stops at the cell's end, which is a mark, never a byte of a
@@ -717,18 +758,7 @@ template <class N>
         field = value;
         return;
     }
-    const char* read = p;
-    bool shortRoad = false;
-    if constexpr (std::is_same_v<N, float>) {
-        shortRoad = ReadFloatPrefix(p, end, read, value);
-    } else {
-        shortRoad = ReadIntegerPrefix(p, end, read, value);
-    }
-    if (shortRoad && read == stop) {
-        field = value;
-        return;
-    }
-    ParseNumber(std::string_view(p, size), field);
+    ReadNumberByPrefix(field, p, stop, end);
 }
 
 // One cell [p, stop) written into its field by the column's plan, kWordReach bytes readable from its start.

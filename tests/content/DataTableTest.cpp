@@ -287,67 +287,107 @@ void ExpectSameNumbers(const NumberPair& pair, const std::string& cell) {
 // their digits, halfway between two floats, or just beside halfway so that the nearest double is the halfway
 // value ("1.648836076259613") or so that the digits times the nearest double to a power of ten is, or is on the
 // other side ("0.4587025195360184", "8.722488880157471"), and forms other than a plain decimal.
+const char* const kEdgeNumberCells[] = {"7",
+                                        "-7",
+                                        "-0",
+                                        "00012",
+                                        "999999999",
+                                        "-999999999",
+                                        "2147483647",
+                                        "-2147483648",
+                                        "2147483648",
+                                        "99999999999",
+                                        "999999999999999999",
+                                        "9223372036854775807",
+                                        "-9223372036854775808",
+                                        "9223372036854775808",
+                                        "+5",
+                                        " 5",
+                                        "5 ",
+                                        "-",
+                                        "+",
+                                        "--1",
+                                        "1-",
+                                        "12a",
+                                        "1e3",
+                                        "0.0",
+                                        "-0.0",
+                                        "0.5",
+                                        "-0.25",
+                                        "5.",
+                                        ".5",
+                                        ".",
+                                        "-.5",
+                                        "142.714286",
+                                        "16777217",
+                                        "16777219",
+                                        "33554435",
+                                        "1.00000005960464477539",
+                                        "0.1",
+                                        "0.3",
+                                        "1.648836076259613",
+                                        "0.4587025195360184",
+                                        "8.722488880157471",
+                                        "2.324417948722839",
+                                        "65268.955078125",
+                                        "0.08603334054350853",
+                                        "34.94547462463379",
+                                        "3.4028235e38",
+                                        "1e39",
+                                        "1e-50",
+                                        "0.0000000000000000001",
+                                        "1234567890123456789",
+                                        "12345678901234567890",
+                                        "9007199254740993",
+                                        "9007199254740992.5",
+                                        "0.99999999999999999999",
+                                        "2.5e1",
+                                        "1;5",
+                                        "nan",
+                                        "inf",
+                                        "9999999999999999",
+                                        "999999999999999.9",
+                                        "900719925474099.3",
+                                        "9007199254740.993",
+                                        ".9999999999999999",
+                                        "9999999999999999.",
+                                        "0000000000000001",
+                                        "1.000000000000000",
+                                        "-0.000000000000001",
+                                        "16777216.50000000",
+                                        "16777217.00000001"};
+
 TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
-    const char* cells[] = {"7",
-                           "-7",
-                           "-0",
-                           "00012",
-                           "999999999",
-                           "-999999999",
-                           "2147483647",
-                           "-2147483648",
-                           "2147483648",
-                           "99999999999",
-                           "999999999999999999",
-                           "9223372036854775807",
-                           "-9223372036854775808",
-                           "9223372036854775808",
-                           "+5",
-                           " 5",
-                           "5 ",
-                           "-",
-                           "+",
-                           "--1",
-                           "1-",
-                           "12a",
-                           "1e3",
-                           "0.0",
-                           "-0.0",
-                           "0.5",
-                           "-0.25",
-                           "5.",
-                           ".5",
-                           ".",
-                           "-.5",
-                           "142.714286",
-                           "16777217",
-                           "16777219",
-                           "33554435",
-                           "1.00000005960464477539",
-                           "0.1",
-                           "0.3",
-                           "1.648836076259613",
-                           "0.4587025195360184",
-                           "8.722488880157471",
-                           "2.324417948722839",
-                           "65268.955078125",
-                           "0.08603334054350853",
-                           "34.94547462463379",
-                           "3.4028235e38",
-                           "1e39",
-                           "1e-50",
-                           "0.0000000000000000001",
-                           "1234567890123456789",
-                           "12345678901234567890",
-                           "9007199254740993",
-                           "9007199254740992.5",
-                           "0.99999999999999999999",
-                           "2.5e1",
-                           "1;5",
-                           "nan",
-                           "inf"};
-    for (const char* cell : cells) {
+    for (const char* cell : kEdgeNumberCells) {
         ExpectSameNumbers(ConvertBothWays(cell), cell);
+    }
+}
+
+// The same cells in a long table, each record with many bytes after it, so that they are read from the records'
+// windows and their batches as the cells of a shipped table are.
+TEST(DataTableRows, ReadNumberCellsInALongTableAsTheSingleCellConversionDoes) {
+    std::string text = "Count,Rate,Big,ID";
+    for (int round = 0; round < 3; ++round) {
+        for (const char* cell : kEdgeNumberCells) {
+            text += std::string("\n") + cell + "," + cell + "," + cell + ",row" + std::to_string(round);
+        }
+    }
+    text += "\n" + std::string(200, 'x');
+    const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+    const std::size_t count = std::size(kEdgeNumberCells);
+    ASSERT_EQ(rows.size(), 3 * count + 1);
+    for (std::size_t i = 0; i < 3 * count; ++i) {
+        const std::string cell = kEdgeNumberCells[i % count];
+        NumberPair pair;
+        pair.row = *rows[i];
+        if (cell != "0") {
+            const auto& record = eng::reflect::RecordOf<CellRow>();
+            for (const char* name : {"Count", "Rate", "Big"}) {
+                const auto* field = record.Find(name);
+                Game::DataTable::SetCell(*field->type, field->Address(&pair.expected), cell);
+            }
+        }
+        ExpectSameNumbers(pair, cell);
     }
 }
 
