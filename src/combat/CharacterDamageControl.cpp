@@ -282,8 +282,9 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         const SkillStaticData* skill = nullptr;
         auto record = CalculateMissileDamage(*missile, proxy, invincible, skill);
         CalculateMissileStatus(*record, invincible);
-        ProcessBonusSkillMissileHit(*record, skill);
+        // The record's source is its missile's (a new record names no other): read once for the rest of the hit.
         Game::CharacterControl* source = missile->m_SourceCharacter.Get();
+        ProcessBonusSkillMissileHit(*record, skill, source);
         if (!source) record->ShowHitValue = false;
         Game::CharacterControl* target = missile->m_TargetCharacter.Get();
         if (missile->MVsMDamageReduce && source && target && source->Camp != CampEnum::PLAYER_CAMP &&
@@ -298,7 +299,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
                 self->CharacterStatusControl->AddStatusNoNetSync(
                     StatusStaticData::GetStaticData(DamageReduceStatusType), self, nullptr);
         }
-        ProcessBattleCalculate(*record);
+        ProcessBattleCalculate(*record, source);
         CalculateMissileRepulseDirection(*missile, *record);
         Game::CharacterControl* main = MainCharacter();
         const auto& pet = main && main->CharacterData ? main->CharacterData->EquipingPet : nullptr;
@@ -392,9 +393,9 @@ void CharacterDamageControl::CalculateMissileStatus(DamageInfo& record, bool inv
         if (!id.empty()) record.SAddTStatusIDList.push_back(id);
 }
 
-void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record, const SkillStaticData* skill) {
+void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record, const SkillStaticData* skill,
+                                                         Game::CharacterControl* source) {
     Game::CharacterControl* self = CharacterControl.Get();
-    Game::CharacterControl* source = record.GetSourceCharacter();
     if (IsNetworked(self) || !source || !source->CharacterData || !skill) return;
     // What each side's bonus skills roll on: the conditions neither side has are not worked out (the HP band), and
     // a side whose conditions the hit raises none of does not roll.
@@ -431,13 +432,12 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record, con
     RollBonusSkills(*self, source, event, record.TAddTStatusIDList, record.TAddSStatusIDList);
 }
 
-void CharacterDamageControl::ProcessBattleCalculate(const DamageInfo& record) {
+void CharacterDamageControl::ProcessBattleCalculate(const DamageInfo& record, Game::CharacterControl* source) {
     auto* stage = BattleStageControl::Instance();
     if (!stage || !stage->IsBattleCalculate) return;
     auto& own = CharacterControl->CharacterBattleCalculate();
     own.HitByCount = SaturatingAdd(own.HitByCount, 1);
     if (record.IsCriticalHit) own.CriticalByCount = SaturatingAdd(own.CriticalByCount, 1);
-    Game::CharacterControl* source = record.GetSourceCharacter();
     if (!source) return;
     auto& theirs = source->CharacterBattleCalculate();
     theirs.HitCount = SaturatingAdd(theirs.HitCount, 1);

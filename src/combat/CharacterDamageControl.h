@@ -188,8 +188,9 @@ private:
     std::shared_ptr<DamageInfo> CalculateMissileDamage(Game::MissileControl& missile, eng::Component* proxy,
                                                        bool invincible, const SkillStaticData*& skill);
     void CalculateMissileStatus(DamageInfo& record, bool invincible);
-    void ProcessBonusSkillMissileHit(DamageInfo& record, const SkillStaticData* skill);
-    void ProcessBattleCalculate(const DamageInfo& record);
+    // source: the record's source fighter, read once by the caller (a missile hit's record changes no source).
+    void ProcessBonusSkillMissileHit(DamageInfo& record, const SkillStaticData* skill, Game::CharacterControl* source);
+    void ProcessBattleCalculate(const DamageInfo& record, Game::CharacterControl* source);
     void CalculateMissileRepulseDirection(const Game::MissileControl& missile, DamageInfo& record);
     void ProcessMissileHit(const std::shared_ptr<DamageInfo>& record);
     void ProcessOnHitEffect(const DamageInfo& record);
@@ -199,6 +200,8 @@ private:
     void HandToRoom(const DamageInfo& record);
     // The damage routine from its HP change on (after any wait for the record's missile template).
     void ApplyDamage(const std::shared_ptr<DamageInfo>& record, bool showHitText);
+    // source: the record's source fighter as read by the caller with nothing changed in the record since.
+    void ApplyDamage(const std::shared_ptr<DamageInfo>& record, bool showHitText, Game::CharacterControl* source);
     eng::Routine AwaitMissileTemplate(std::shared_ptr<DamageInfo> record, bool showHitText,
                                       std::shared_ptr<MissileRequest> request);
     void ProcessCombo(const DamageInfo& record);

@@ -196,10 +196,15 @@ void CharacterDamageControl::CoProcessDamage(std::shared_ptr<DamageInfo> record,
                 StartCoroutine(AwaitMissileTemplate(record, showHitText, request));
                 return;
             }
-            if (request->Template) record->SetSourceMissile(request->Template.Get());
+            if (request->Template) {
+                // The template's source stands in now: the record's source is read again.
+                record->SetSourceMissile(request->Template.Get());
+                ApplyDamage(record, showHitText);
+                return;
+            }
         }
     }
-    ApplyDamage(record, showHitText);
+    ApplyDamage(record, showHitText, source);
 }
 
 eng::Routine CharacterDamageControl::AwaitMissileTemplate(std::shared_ptr<DamageInfo> record, bool showHitText,
@@ -229,9 +234,13 @@ void CharacterDamageControl::ProcessCombo(const DamageInfo& record) {
 }
 
 void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& record, bool showHitText) {
+    ApplyDamage(record, showHitText, record->GetSourceCharacter());
+}
+
+void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& record, bool showHitText,
+                                         Game::CharacterControl* source) {
     Game::CharacterControl* self = CharacterControl.Get();
     if (!self || !self->CharacterData) return;
-    Game::CharacterControl* source = record->GetSourceCharacter();
     StageParts parts;
     parts.stage = BattleStageControl::Instance();
     parts.main = parts.stage ? parts.stage->MainPlayerControl.Get() : nullptr;

@@ -28,9 +28,10 @@
 
 namespace Game {
 
+// Constant-initialised: no guard on a read.
+constinit eng::Ref<BattleStageControl> BattleStageControl::current_;
+
 namespace {
-// The stage in play, set at compile time (no guard on every read: Instance() is asked several times a hit).
-constinit eng::Ref<BattleStageControl> s_current;
 
 // Names the client's layers (the light's culling mask names "Deadbody") and sets the collision matrix of a battle:
 // missiles meet fighters of every camp (the camp rule is the missiles' own), dead fighters only the scenery.
@@ -72,10 +73,6 @@ const NamedRegistry<TriggerEventControl> kNoTriggers;
 BattleStageControl::BattleStageControl() : StageMissionControl(std::make_shared<Game::StageMissionControl>()) {}
 BattleStageControl::~BattleStageControl() = default;
 
-BattleStageControl* BattleStageControl::Instance() {
-    return s_current.Get();
-}
-
 bool BattleStageControl::IsBattleGameing() {
     BattleStageControl* stage = Instance();
     return stage && stage->LevelDesignControl && stage->IsGameStart && !stage->IsEndGame;
@@ -98,11 +95,11 @@ void BattleStageControl::OnChangeScene() {
     stage->CloseSceneEffect();
     BattleEvents::Ended(*stage);
     eng::Destroy(stage);
-    s_current.Reset();
+    current_.Reset();
 }
 
 void BattleStageControl::Awake() {
-    s_current.Reset(this);
+    current_.Reset(this);
     BattleEvents::Begun(*this);
     ApplyBattleLayers();
 }
@@ -146,7 +143,7 @@ void BattleStageControl::OnDestroy() {
     if (LevelDesignControl) eng::Destroy(LevelDesignControl.Get());
     // Pooled missiles go with the scene; those finished from now on are destroyed.
     MissileControl::ClearAllCache();
-    if (s_current.Get() == this) s_current.Reset();
+    if (current_.Get() == this) current_.Reset();
 }
 
 // ---- queries ----

@@ -60,8 +60,8 @@ public:
     ~BattleStageControl() override;
 
     // ---- static ----
-    // The battle stage of the current scene, or null outside battle scenes.
-    static BattleStageControl* Instance();
+    // The battle stage of the current scene, or null outside battle scenes (inline: asked several times a hit).
+    static BattleStageControl* Instance() { return current_.Get(); }
     // A battle stage with a level design has started and not ended.
     static bool IsBattleGameing();
     static int GetLayerByCamp(CampEnum inCamp);
@@ -191,6 +191,9 @@ private:
     eng::GameObject* PreloadHolder();
     // A start that cannot go on: logged, the loading panel hidden, an OK box, back to the lobby.
     void AbortStart(const std::string& reason);
+
+    // The stage in play: set in Awake, cleared when it leaves (OnDestroy, a scene change).
+    static eng::Ref<BattleStageControl> current_;
 };
 ENG_RECORD_DECLARE(BattleStageControl)
 ENG_REGISTER_COMPONENT(BattleStageControl)

@@ -22,6 +22,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
     lastRealSeconds_ = clock_->RealSeconds();
     previous_ = g_current;
     g_current = this;
+    detail::SetCurrentTimeState(&time_);
 }
 
 Engine::~Engine() {
@@ -35,6 +36,7 @@ Engine::~Engine() {
     systemsByType_.clear();
     systems_.clear();
     g_current = previous_;
+    detail::SetCurrentTimeState(previous_ ? &previous_->time() : nullptr);
 }
 
 Engine& Engine::Current() {

@@ -7,6 +7,17 @@
 namespace eng {
 
 namespace {
+const TimeState kNoTime{};
+} // namespace
+
+namespace detail {
+const TimeState* g_currentTime = &kNoTime;
+void SetCurrentTimeState(const TimeState* state) {
+    g_currentTime = state ? state : &kNoTime;
+}
+} // namespace detail
+
+namespace {
 TimeState& State() {
     static TimeState none;
     if (auto* e = Engine::TryCurrent()) return e->time();
@@ -15,9 +26,6 @@ TimeState& State() {
 }
 } // namespace
 
-double Time::time() {
-    return State().time;
-}
 float Time::deltaTime() {
     return State().deltaTime;
 }

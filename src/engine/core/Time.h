@@ -22,10 +22,17 @@ struct TimeState {
     double sceneLoadTime = 0;
 };
 
+namespace detail {
+// The current engine's times, or a state of zeros when no engine runs; never null. The engine sets it
+// when it becomes current and when it ends, so that the time read on every hit is inline.
+extern const TimeState* g_currentTime;
+void SetCurrentTimeState(const TimeState* state);
+} // namespace detail
+
 // Read access to the running engine's times (zeros when no engine runs).
 class Time {
 public:
-    static double time();
+    static double time() { return detail::g_currentTime->time; }
     static float deltaTime();
     static double unscaledTime();
     static float unscaledDeltaTime();

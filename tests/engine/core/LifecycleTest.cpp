@@ -219,3 +219,29 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
 }
 
 } // namespace
+
+// The time read goes to whichever engine is current: a second engine's own, the first one's again when the
+// second ends, and what was current before once both end (zeros when none runs; no read of an ended engine).
+TEST(EngineTimeTest, TimeReadFollowsTheCurrentEngine) {
+    const double before = Time::time();
+    if (!Engine::TryCurrent()) {
+        EXPECT_EQ(before, 0.0);
+    }
+    {
+        Engine outer;
+        outer.Step(0.25f, 2);
+        const double outerTime = Time::time();
+        EXPECT_GT(outerTime, 0.0);
+        {
+            Engine inner;
+            EXPECT_EQ(Time::time(), 0.0);
+            inner.Step(0.125f);
+            EXPECT_GT(Time::time(), 0.0);
+            EXPECT_NE(Time::time(), outerTime);
+        }
+        EXPECT_EQ(Time::time(), outerTime);
+        outer.Step(0.25f);
+        EXPECT_GT(Time::time(), outerTime);
+    }
+    EXPECT_EQ(Time::time(), before);
+}
