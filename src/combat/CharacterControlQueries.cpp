@@ -4,7 +4,6 @@
 #include "combat/CharacterControl.h"
 #include "combat/CharacterSkillControl.h"
 #include "combat/CharacterStatusControl.h"
-#include "combat/data/SkillStaticData.h"
 #include "content/LocalizationText.h"
 #include "engine/core/Time.h"
 #include "presentation/CharacterAnimatorControl.h"
@@ -37,12 +36,7 @@ bool CharacterControl::CanUseSkill() {
 }
 
 bool CharacterControl::IsInvincibility() {
-    // The skill's row is read before its animation state (the same answer: asking the state changes nothing), so a
-    // skill that is not invincible, or none, asks only the animator's time.
-    if (Game::CharacterSkillControl* skills = CharacterSkillControl.Get()) {
-        const SkillStaticData* skill = skills->NowSkillStaticData.get();
-        if (skill && skill->IsInvincibility() && skills->IsSkillUsing()) return true;
-    }
+    if (CharacterSkillControl && CharacterSkillControl->IsInvincibility()) return true;
     Game::CharacterAnimatorControl* animator = m_CharacterAnimatorControl.Get();
     if (!animator) animator = CharacterAnimatorControl();
     return animator && animator->IsInvincibility();

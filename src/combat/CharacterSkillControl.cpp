@@ -409,7 +409,8 @@ bool CharacterSkillControl::CanMove() {
 }
 
 bool CharacterSkillControl::IsInvincibility() {
-    return IsSkillUsing() && NowSkillStaticData->IsInvincibility();
+    // The row first: a skill that is not invincible (most) asks nothing of the animation state.
+    return NowSkillStaticData && NowSkillStaticData->IsInvincibility() && IsSkillUsing();
 }
 
 bool CharacterSkillControl::IsUseSkill(const std::string& id) {

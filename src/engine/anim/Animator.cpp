@@ -191,8 +191,7 @@ bool Animator::HasParameter(std::string_view name) const {
 }
 
 bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
-    const int i = controller_ ? controller_->ParameterIndex(name) : -1;
-    return i >= 0 && controller_->parameters()[static_cast<std::size_t>(i)].type == type;
+    return FindParameter(name, type) >= 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
