@@ -74,7 +74,7 @@ struct Arena {
         hero = std::make_shared<CharacterData>();
         hero->Init("HERO");
         hero->LV = 20;
-        hero->_NormalSkillList = {"SK_N1", "SK_N2"};
+        hero->SetNormalSkillList({"SK_N1", "SK_N2"});
         hero->ResetHP();
         monster = std::make_shared<CharacterData>();
         monster->Init("MON");

@@ -1,6 +1,7 @@
 #include "presentation/ChangeModelHelper.h"
 
 #include <string>
+#include <vector>
 
 #include "account/data/LevelEventStaticData.h"
 #include "character/data/CharacterData.h"
@@ -244,15 +245,16 @@ void ChangeModelHelper::ProcessSkill(CharacterControl* inCharacterControl, const
     CharacterData& data = *inCharacterControl->CharacterData;
     data.ChangeSkillID = inStaticData.ChangeSkill;
     data.ChargeSkillID = inStaticData.DashSkill;
-    data._NormalSkillList.clear();
     data._SkillHotKeyList.clear();
     if (!IsOtherForm(inStaticData, *inCharacterControl)) {
         data.InitSkillByRole(inLevelData);
         return;
     }
     const auto skills = inStaticData.GetMonsterSkills(inLevelData ? inLevelData->Level : 0);
+    std::vector<std::string> normal;
     for (std::size_t i = 0; i < skills.size(); ++i)
-        (i % 2 == 0 ? data._NormalSkillList : data._SkillHotKeyList).push_back(skills[i]->ID);
+        (i % 2 == 0 ? normal : data._SkillHotKeyList).push_back(skills[i]->ID);
+    data.SetNormalSkillList(std::move(normal));
 }
 
 } // namespace Game

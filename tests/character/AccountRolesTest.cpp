@@ -65,7 +65,7 @@ TEST_F(TestPlayer, TheSettingsAssetBuildsBothTestFightersWithTheirSkills) {
     ASSERT_NE(account.TestCharacterData2, nullptr);
     EXPECT_EQ(account.TestCharacterData1->StaticID, "1001");
     EXPECT_EQ(account.TestCharacterData2->StaticID, "1002");
-    EXPECT_EQ(account.TestCharacterData1->_NormalSkillList,
+    EXPECT_EQ(account.TestCharacterData1->NormalSkillList(),
               (std::vector<std::string>{"SK1001_N1", "SK1001_N2", "SK1001_N3"}))
         << "blank slots are no skills";
     EXPECT_EQ(account.TestCharacterData1->_SkillHotKeyList, (std::vector<std::string>{"SK1001_A", "SK1001_B"}));

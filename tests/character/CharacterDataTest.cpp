@@ -374,7 +374,7 @@ TEST_F(CharacterDataTest, TheSkillRateUsesTheLearnedLevelTheComboFirstStepAndSki
     auto learned = std::make_shared<Game::SkillData>();
     learned->Genre = "N1";
     learned->Level = 4;
-    hero->UsedSkills = {learned};
+    hero->SetUsedSkills({learned});
     int level = 0;
     EXPECT_FLOAT_EQ(hero->GetSkillRate(Game::SkillStaticData::GetStaticData("N1").get(), level), 1.5f);
     EXPECT_EQ(level, 4);
@@ -499,8 +499,8 @@ TEST_F(SetEffectTest, InitFromARoleTakesItsWornItemsLearnedSkillsSkinAndClassSta
     EXPECT_EQ(data.PetFateData->Pets.size(), 3u) << "the fate state counts every owned pet";
     EXPECT_EQ(data.RAttr, role.Attr);
     EXPECT_EQ(data.Attr->ATTACK(), 50);
-    ASSERT_EQ(data.UsedSkills.size(), 2u);
-    EXPECT_EQ(data.UsedSkills[0]->Genre, "N1");
+    ASSERT_EQ(data.UsedSkillCount(), 2u);
+    EXPECT_EQ(data.UsedSkill(0)->Genre, "N1");
     EXPECT_EQ(data.NormalSkillList(), (std::vector<std::string>{"N1", "N2"}));
     EXPECT_EQ(data.SkillHotKeyList(), std::vector<std::string>{"SK_X"});
     EXPECT_EQ(data.ChargeSkillID, "DASH");
@@ -510,8 +510,8 @@ TEST_F(SetEffectTest, InitFromARoleTakesItsWornItemsLearnedSkillsSkinAndClassSta
 TEST_F(CharacterDataTest, PlusRatesOfTheFirstFiveLearnedSkillsSplitOverTheTriggersHits) {
     Game::SkillStaticData::InitStaticData("ID,HitCount\nA,4\nB,0\n", true);
     auto hero = FromId("HERO");
-    hero->UsedSkills = {std::make_shared<Game::SkillData>(Game::SkillData{"A", 1}),
-                        std::make_shared<Game::SkillData>(Game::SkillData{"B", 1})};
+    hero->SetUsedSkills({std::make_shared<Game::SkillData>(Game::SkillData{"A", 1}),
+                         std::make_shared<Game::SkillData>(Game::SkillData{"B", 1})});
     hero->Attr->Edit([](Game::AttributeStaticData& row) {
         row.C1_PlusRate = 0.4f;
         row.C2_PlusRate = 0.3f;
@@ -532,8 +532,8 @@ TEST_F(CharacterDataTest, TheFightValueAddsTheUpgradeValueOfEachLearnedSkillThat
     Game::SkillUpgradeStaticData::InitStaticData("Genre,SkillLevel,SkillValue\nA,1,20\nA,2,45\n", true);
     auto hero = FromId("HERO");
     const int attributes = hero->Attr->FightValue();
-    hero->UsedSkills = {std::make_shared<Game::SkillData>(Game::SkillData{"A", 2}),
-                        std::make_shared<Game::SkillData>(Game::SkillData{"B", 1})};
+    hero->SetUsedSkills({std::make_shared<Game::SkillData>(Game::SkillData{"A", 2}),
+                         std::make_shared<Game::SkillData>(Game::SkillData{"B", 1})});
     EXPECT_EQ(hero->FightValue(), attributes + 45);
 }
 
@@ -551,7 +551,7 @@ TEST_F(CharacterDataTest, TheWireFormCarriesOnlyTheSentFieldsAndTheReceiverRebui
     sender->BattleBuff = std::make_shared<Game::BattleBuff>();
     sender->BattleBuff->DEF = 0.07;
     sender->BattleBuff->UseSTAItem = true;
-    sender->_NormalSkillList = {"N1", "N2"};
+    sender->SetNormalSkillList({"N1", "N2"});
     sender->SkillPlusRate["N1"] = 0.25f;
     sender->HP = 650;
     auto team = std::make_shared<Game::TeamAttributeInfo>();
@@ -582,7 +582,7 @@ TEST_F(CharacterDataTest, TheWireFormCarriesOnlyTheSentFieldsAndTheReceiverRebui
     EXPECT_EQ(received->StaticID, "HERO");
     EXPECT_EQ(received->LV, 12);
     EXPECT_EQ(received->HP, 650);
-    EXPECT_EQ(received->_NormalSkillList, sender->_NormalSkillList);
+    EXPECT_EQ(received->NormalSkillList(), sender->NormalSkillList());
     EXPECT_FLOAT_EQ(received->SkillPlusRate.at("N1"), 0.25f);
     ASSERT_TRUE(received->BattleBuff);
     EXPECT_DOUBLE_EQ(received->BattleBuff->DEF, 0.07);

@@ -59,7 +59,7 @@ protected:
         auto other = std::make_shared<Game::SkillData>();
         other->Genre = "OTHER";
         other->Level = 2;
-        data->UsedSkills = {other};
+        data->SetUsedSkills({other});
         return data;
     }
 
@@ -151,16 +151,41 @@ INSTANTIATE_TEST_SUITE_P(
         // The unlearned skill fights at the fighter's level: 4 (rate 1) becomes 12 (rate 2).
         ChangeCase{"LevelRaised", nullptr, [](CharacterData& source, CharacterData&) { source.LV = 12; }},
         ChangeCase{"SkillLearned", nullptr,
-                   [](CharacterData& source, CharacterData&) { source.UsedSkills.push_back(Learned("SK", 6)); }},
+                   [](CharacterData& source, CharacterData&) {
+                       source.EditUsedSkills([](auto& list) { list.push_back(Learned("SK", 6)); });
+                   }},
         // The list of learned skills replaced by one of the same length, which reuses its storage.
         ChangeCase{"LearnedSkillsReplaced", nullptr,
-                   [](CharacterData& source, CharacterData&) { source.UsedSkills = {Learned("SK", 7)}; }},
+                   [](CharacterData& source, CharacterData&) { source.SetUsedSkills({Learned("SK", 7)}); }},
         ChangeCase{"LearnedLevelRaisedInPlace",
-                   [](CharacterData& source, CharacterData&) { source.UsedSkills = {Learned("SK", 3)}; },
-                   [](CharacterData& source, CharacterData&) { source.UsedSkills.front()->Level = 11; }},
+                   [](CharacterData& source, CharacterData&) { source.SetUsedSkills({Learned("SK", 3)}); },
+                   [](CharacterData& source, CharacterData&) {
+                       source.EditUsedSkills([](auto& list) { list.front()->Level = 11; });
+                   }},
         ChangeCase{"LearnedSkillRenamedInPlace",
-                   [](CharacterData& source, CharacterData&) { source.UsedSkills = {Learned("SK", 7)}; },
-                   [](CharacterData& source, CharacterData&) { source.UsedSkills.front()->Genre = "OTHER"; }},
+                   [](CharacterData& source, CharacterData&) { source.SetUsedSkills({Learned("SK", 7)}); },
+                   [](CharacterData& source, CharacterData&) {
+                       source.EditUsedSkills([](auto& list) { list.front()->Genre = "OTHER"; });
+                   }},
+        // A clone shares the learned records: raising one through the clone raises the fighter's.
+        ChangeCase{"LearnedLevelRaisedThroughAClone",
+                   [](CharacterData& source, CharacterData&) { source.SetUsedSkills({Learned("SK", 3)}); },
+                   [](CharacterData& source, CharacterData&) {
+                       source.Clone()->EditUsedSkills([](auto& list) { list.front()->Level = 11; });
+                   }},
+        // The skill becomes the second step of a combo whose first step is learned at level 10: it fights at that
+        // level.
+        ChangeCase{"NormalComboSet",
+                   [](CharacterData& source, CharacterData&) { source.SetUsedSkills({Learned("OTHER", 10)}); },
+                   [](CharacterData& source, CharacterData&) {
+                       source.SetNormalSkillList({"OTHER", "SK"});
+                   }},
+        ChangeCase{"NormalComboEnded",
+                   [](CharacterData& source, CharacterData&) {
+                       source.SetUsedSkills({Learned("OTHER", 10)});
+                       source.SetNormalSkillList({"OTHER", "SK"});
+                   },
+                   [](CharacterData& source, CharacterData&) { source.SetNormalSkillList({}); }},
         // Equipment giving two level-ups of the skill, summed into the role's attribute row.
         ChangeCase{"EquipmentRaisesTheSkill", [](CharacterData& source, CharacterData&) { WearEquipment(source, ""); },
                    [](CharacterData& source, CharacterData&) { WearEquipment(source, "SK-SK"); }},

@@ -87,7 +87,7 @@ TEST_F(TestPlayerDataEditorTest, TheCurrentTestPlayerBuildsBothFighters) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->StaticID, "1001");
     EXPECT_EQ(first->ModelName(), "Player/P1002") << "a model name replaces the row's";
-    EXPECT_EQ(first->_NormalSkillList, (std::vector<std::string>{"N1", "N3"}));
+    EXPECT_EQ(first->NormalSkillList(), (std::vector<std::string>{"N1", "N3"}));
     EXPECT_EQ(first->_SkillHotKeyList, (std::vector<std::string>{"H1", "H2", "H3", "H4", "H5"}));
     EXPECT_EQ(first->ChargeSkillID, "C1");
     EXPECT_EQ(first->ChangeSkillID, "X1");

@@ -40,7 +40,7 @@ TEST_F(ModelChangePlayTest, TheGiantFormLastsAsLongAsItsStatus) {
     for (const std::string& id : ownHotKeys) {
         auto learned = std::make_shared<Game::SkillData>();
         learned->Genre = id;
-        data->UsedSkills.push_back(learned);
+        data->EditUsedSkills([&](auto& list) { list.push_back(learned); });
     }
     const std::string name = own->gameObject().name();
     const auto form = Game::StatusStaticData::GetStaticData("ST_GIANT_FORM");

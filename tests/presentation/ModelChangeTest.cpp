@@ -46,7 +46,7 @@ protected:
         auto data = Data("RUNNER", "9001");
         auto learned = std::make_shared<Game::SkillData>();
         learned->Genre = "S1";
-        data->UsedSkills.push_back(learned);
+        data->EditUsedSkills([&](auto& list) { list.push_back(learned); });
         hero->Init(data, Game::CampEnum::PLAYER_CAMP, true);
         data->HP = 400;
     }

@@ -617,7 +617,7 @@ std::shared_ptr<CharacterData> CreateTestFighter(const std::string& characterId,
     if (!modelName.empty()) data->SetModelName(modelName);
     // A blank slot is no skill: the combo is the filled slots, so the A button wraps after the last of them.
     std::erase(normalSkills, std::string());
-    data->_NormalSkillList = std::move(normalSkills);
+    data->SetNormalSkillList(std::move(normalSkills));
     // Blank keys at the end are no hot keys; a blank key between two skills keeps its place.
     auto keys = DataTable::SplitList(hotKeys, ',');
     while (!keys.empty() && keys.back().empty())
@@ -639,7 +639,7 @@ std::shared_ptr<CharacterData> AccountManager::S1_0_CharacterData() const {
         eng::log::Error("AccountManager: the prologue character \"{}\" has no character row", characterId);
         return data;
     }
-    data->_NormalSkillList = row->NormalSkillList();
+    data->SetNormalSkillList(row->NormalSkillList());
     data->_SkillHotKeyList = row->SkillList();
     if (const auto charge = SkillStaticData::GetFirstStaticDataByGenre(row->DashSkill))
         data->ChargeSkillID = charge->ID;

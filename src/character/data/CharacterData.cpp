@@ -148,7 +148,7 @@ void CharacterData::Init(RoleData& role, const AccountData& account) {
     PetFateData = PetFateData::Refresh(pets);
     RAttr = RoleAttributes(role, account);
     ResetAttribute();
-    UsedSkills = account.Skills ? account.Skills->GetUsedSkills(StaticID) : std::vector<std::shared_ptr<SkillData>>();
+    SetUsedSkills(account.Skills ? account.Skills->GetUsedSkills(StaticID) : std::vector<std::shared_ptr<SkillData>>());
     InitSkillByRole(account.NowLevel().get());
     if (const auto cls = CharacterClassRefrenceStaticData::GetStaticData(role.StaticID, role.Class)) {
         StatusOnStart = cls->StatusOnStartIDs();
@@ -157,14 +157,17 @@ void CharacterData::Init(RoleData& role, const AccountData& account) {
 
 void CharacterData::InitSkillByRole(const LevelEventStaticData* accountLevel) {
     const auto row = CharacterStaticData();
-    _NormalSkillList.clear();
+    std::vector<std::string> normal;
+    if (row) {
+        for (const auto& skill : row->GetNormalAttacks(accountLevel != nullptr ? accountLevel->Level : 0)) {
+            if (skill) {
+                normal.push_back(skill->ID);
+            }
+        }
+    }
+    SetNormalSkillList(std::move(normal));
     if (!row) {
         return;
-    }
-    for (const auto& skill : row->GetNormalAttacks(accountLevel != nullptr ? accountLevel->Level : 0)) {
-        if (skill) {
-            _NormalSkillList.push_back(skill->ID);
-        }
     }
     for (const auto& learned : UsedSkills) {
         if (learned && !Contains(_NormalSkillList, learned->Genre)) {
@@ -430,51 +433,44 @@ bool CharacterData::AttributeBuildHolds(std::uint64_t statusesBefore) const {
 }
 
 float CharacterData::GetSkillRate(const SkillStaticData* skill, int& level) const {
+    // The kept answer: a handful of compares and a short walk of the rates asked for.
+    const SkillRates& kept = skillRates_;
+    const AttributeStaticData* row = Attr ? Attr->AttributeStaticData() : nullptr;
+    if (skill != nullptr && kept.known && kept.tables == StaticTableGeneration() &&
+        kept.learnedEdits == learnedSkillEdits_.load(std::memory_order_relaxed) && kept.level == LV &&
+        kept.row == row && (!row || SameText(kept.skillUps, row->SKILLUP))) {
+        for (const auto& entry : kept.rates) {
+            if (entry.skill == skill) {
+                level = entry.level;
+                return entry.rate;
+            }
+        }
+    }
+    return FindSkillRate(skill, level);
+}
+
+[[gnu::noinline]] float CharacterData::FindSkillRate(const SkillStaticData* skill, int& level) const {
     if (skill == nullptr) {
         level = LV;
         return 1.0f;
     }
-    SkillRates& kept = KeptSkillRates();
-    for (const auto& entry : kept.rates) {
-        if (entry.skill == skill) {
-            level = entry.level;
-            return entry.rate;
-        }
+    SkillRates& kept = skillRates_;
+    const std::uint64_t tables = StaticTableGeneration();
+    const std::uint64_t edits = learnedSkillEdits_.load(std::memory_order_relaxed);
+    const AttributeStaticData* row = Attr ? Attr->AttributeStaticData() : nullptr;
+    if (!kept.known || kept.tables != tables || kept.learnedEdits != edits || kept.level != LV || kept.row != row ||
+        (row && !SameText(kept.skillUps, row->SKILLUP))) {
+        kept.known = true;
+        kept.tables = tables;
+        kept.learnedEdits = edits;
+        kept.level = LV;
+        kept.row = row;
+        kept.skillUps = row ? row->SKILLUP : std::string();
+        kept.rates.clear();
     }
     const float rate = WorkOutSkillRate(*skill, level);
     kept.rates.push_back({skill, rate, level});
     return rate;
-}
-
-CharacterData::SkillRates& CharacterData::KeptSkillRates() const {
-    SkillRates& kept = skillRates_;
-    const std::uint64_t tables = StaticTableGeneration();
-    const AttributeStaticData* row = Attr ? Attr->AttributeStaticData() : nullptr;
-    // Most fighters learn nothing and have no level-ups: the sizes and the words of the short texts answer first.
-    bool holds = kept.known && kept.tables == tables && kept.level == LV && kept.row == row &&
-                 kept.learned.size() == UsedSkills.size() && kept.normal.size() == _NormalSkillList.size() &&
-                 (!row || SameText(kept.skillUps, row->SKILLUP));
-    for (std::size_t i = 0; holds && i < UsedSkills.size(); ++i) {
-        const SkillData* learned = UsedSkills[i].get();
-        const auto& was = kept.learned[i];
-        holds =
-            was.skill == learned && (!learned || (was.level == learned->Level && SameText(was.genre, learned->Genre)));
-    }
-    for (std::size_t i = 0; holds && i < _NormalSkillList.size(); ++i)
-        holds = SameText(kept.normal[i], _NormalSkillList[i]);
-    if (holds) return kept;
-    kept.known = true;
-    kept.tables = tables;
-    kept.level = LV;
-    kept.row = row;
-    kept.skillUps = row ? row->SKILLUP : std::string();
-    kept.learned.clear();
-    for (const auto& learned : UsedSkills)
-        kept.learned.push_back(learned ? SkillRates::Learned{learned.get(), learned->Genre, learned->Level}
-                                       : SkillRates::Learned{});
-    kept.normal = _NormalSkillList;
-    kept.rates.clear();
-    return kept;
 }
 
 float CharacterData::WorkOutSkillRate(const SkillStaticData& skillRow, int& level) const {

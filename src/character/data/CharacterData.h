@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,7 +54,6 @@ public:
     std::shared_ptr<ItemData> EquipingPet;
     std::shared_ptr<Game::RoleRuneData> RoleRuneData;
     std::vector<std::shared_ptr<ItemData>> EquipingRuneItems;
-    std::vector<std::shared_ptr<SkillData>> UsedSkills;
     std::map<std::string, float> SkillPlusRate;
     std::shared_ptr<Game::PetFateData> PetFateData;
     std::shared_ptr<Game::BattleBuff> BattleBuff;
@@ -79,7 +79,6 @@ public:
     std::shared_ptr<AttributeStaticData> ExBuff;
     float PetFeelProduct = 1;
     std::vector<std::string> _SkillHotKeyList;
-    std::vector<std::string> _NormalSkillList;
     std::string ChargeSkillID;
     std::string ChangeSkillID;
     mutable std::shared_ptr<SkillStaticData> FirstNormalSkill;
@@ -124,7 +123,23 @@ public:
     const std::vector<std::string>& SkillHotKeyList() const { return _SkillHotKeyList; }
     void SetSkillHotKeyList(std::vector<std::string> list) { _SkillHotKeyList = std::move(list); }
     const std::vector<std::string>& NormalSkillList() const { return _NormalSkillList; }
-    void SetNormalSkillList(std::vector<std::string> list) { _NormalSkillList = std::move(list); }
+    void SetNormalSkillList(std::vector<std::string> list) {
+        _NormalSkillList = std::move(list);
+        LearnedSkillsChanged();
+    }
+    // The learned skills (the account's records copied for the fighter), read-only: the list and its records'
+    // genres and levels are written through SetUsedSkills and EditUsedSkills only, which count a change.
+    std::size_t UsedSkillCount() const { return UsedSkills.size(); }
+    const SkillData* UsedSkill(std::size_t index) const { return UsedSkills[index].get(); }
+    void SetUsedSkills(std::vector<std::shared_ptr<SkillData>> list) {
+        UsedSkills = std::move(list);
+        LearnedSkillsChanged();
+    }
+    // Hands the list to `edit`, which may change it and its records in place.
+    template <class Edit> void EditUsedSkills(Edit&& edit) {
+        edit(UsedSkills);
+        LearnedSkillsChanged();
+    }
     int NormalSkillPriority() const;
     // The stack type of the power-up skill's first status; none when a row on the way is missing.
     const std::optional<std::string>& PowerSkillStatusID() const;
@@ -201,6 +216,18 @@ public:
     std::shared_ptr<CharacterData> Clone() const;
 
 private:
+    ENG_REFLECT_FRIEND(CharacterData)
+
+    // Written through the setters above (the described fields keep their wire names).
+    std::vector<std::shared_ptr<SkillData>> UsedSkills;
+    std::vector<std::string> _NormalSkillList;
+
+    // Counts every write of any fighter's learned skills or normal combo: records are shared between a fighter and
+    // its clones, so one count for all tells each fighter that what it worked out from them may have changed. They
+    // are written when fighters are made and when skills level up, never during a fight.
+    static inline std::atomic<std::uint64_t> learnedSkillEdits_{0};
+    static void LearnedSkillsChanged() { learnedSkillEdits_.fetch_add(1, std::memory_order_relaxed); }
+
     // The resistance types of the held statuses, gathered: plain numbers as bits, the other texts listed. Holds
     // while the status map and the tables are those it was gathered from.
     struct HeldResistances {
@@ -212,13 +239,9 @@ private:
     };
     const HeldResistances& Resistances() const;
 
-    // The skill rates worked out, with what they were worked out from.
+    // The skill rates worked out, with what they were worked out from: the tables, the count of learned-skill
+    // writes, the level and the attribute row with its skill level-ups.
     struct SkillRates {
-        struct Learned {
-            const SkillData* skill = nullptr;
-            std::string genre;
-            int level = 0;
-        };
         struct Rate {
             const SkillStaticData* skill = nullptr;
             float rate = 1;
@@ -226,15 +249,14 @@ private:
         };
         bool known = false;
         std::uint64_t tables = 0;
+        std::uint64_t learnedEdits = 0;
         int level = 0;
         const AttributeStaticData* row = nullptr;
         std::string skillUps;
-        std::vector<Learned> learned;
-        std::vector<std::string> normal;
         std::vector<Rate> rates;
     };
-    // The kept rates, emptied first when what they were worked out from has changed.
-    SkillRates& KeptSkillRates() const;
+    // The rate of a skill that is not kept, or of one whose kept rates no longer hold: emptied first then.
+    float FindSkillRate(const SkillStaticData* skill, int& level) const;
     float WorkOutSkillRate(const SkillStaticData& skill, int& level) const;
 
     // The kept character row is the one of StaticID in the tables of now. `rowId_` is the kept row's id (none
