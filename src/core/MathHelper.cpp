@@ -6,19 +6,10 @@
 
 namespace Game {
 
-eng::Random& MathHelper::Generator() {
-    // The engine's one source: a seeded run (game-client --seed) seeds every draw of the client, not only half.
-    return eng::Random::Shared();
-}
-
 int MathHelper::RandomInt(int min, int max, bool containMax) {
     if (containMax) return Generator().RangeInclusive(min, max);
     if (max <= min) return min;
     return Generator().Range(min, max);
-}
-
-float MathHelper::RandomFloat(float min, float max) {
-    return min + Generator().Value() * (max - min);
 }
 
 double MathHelper::RandomDouble(double min, double max) {

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace eng {
-class Random;
-}
+#include "engine/base/Random.h"
 
 namespace Game {
 
@@ -15,13 +13,14 @@ public:
     MathHelper() = delete;
 
     // eng::Random::Shared(): seeded unpredictably unless the run or a test seeds it.
-    static eng::Random& Generator();
+    static eng::Random& Generator() { return eng::Random::Shared(); }
 
     // A uniform integer from min up to max - 1, or up to max when containMax is set. An empty range (max equal to
     // min, containMax clear) gives min; max below min is a limit the caller respects.
     static int RandomInt(int min, int max, bool containMax = false);
     // min + u * (max - min), u uniform in [0, 1).
-    static float RandomFloat(float min, float max);
+    // Inline: a hit draws three times.
+    static float RandomFloat(float min, float max) { return min + Generator().Value() * (max - min); }
     static double RandomDouble(double min, double max);
 
     // The nearest integer, a value exactly halfway going to the even neighbour; computed in double precision.

@@ -124,6 +124,57 @@ TEST_F(ElementRateTest, EveryElementListGivesTheSameRateWithAndWithoutALog) {
     }
 }
 
+// The skill form asked without a log takes its own way for a hit on another fighter: every skill's list of
+// elements (with the neutral, physical and unknown numbers beside them), resisted or not, gives the rate of the
+// logged skill form to the bit.
+TEST_F(ElementRateTest, EverySkillsElementsGiveTheSameRateWithAndWithoutALog) {
+    AttributeStaticData tgt;
+    tgt.RESIST_LIGHT = 0.05f;
+    tgt.RESIST_DARK = -0.4f;
+    tgt.RESIST_FIRE = 0.25f;
+    tgt.RESIST_WATER = 1.8f;
+    tgt.RESIST_THUNDER = 0.7f;
+    tgt.RESIST_WIND = 0.125f;
+    auto resisting = Fighter(tgt);
+    auto ward = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData("FIREWARD"));
+    resisting->AddStatus(ward, nullptr);
+    for (const auto* asked : {source.get(), target.get(), resisting.get()}) {
+        for (int elements = 0; elements < 64; ++elements) {
+            for (const char* extra : {"", "0", "1", "8", "99"}) {
+                for (const int first : {2, 9}) {
+                    std::vector<std::string> types;
+                    if (*extra != 0) types.emplace_back(extra);
+                    for (int i = 0; i < 6; ++i)
+                        if ((elements >> i) & 1) types.push_back(std::to_string(first + i));
+                    Game::SkillStaticData skill;
+                    for (const auto& type : types)
+                        skill.TYPE += (skill.TYPE.empty() ? "" : "-") + type;
+                    SCOPED_TRACE(testing::Message() << "skill types " << skill.TYPE << ", asked "
+                                                    << (asked == source.get() ? "source" : "another"));
+                    std::vector<std::string> log;
+                    const float logged = asked->GetElementDamageRate(source.get(), &skill, true, &log);
+                    const float plain = asked->GetElementDamageRate(source.get(), &skill, true);
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(plain), std::bit_cast<std::uint32_t>(logged));
+                }
+            }
+        }
+    }
+}
+
+// The held statuses' resistances are gathered once and kept: a resisting status taken or ended between two hits
+// of the same skill changes the second.
+TEST_F(ElementRateTest, ASkillsRateFollowsAResistingStatusTakenAndEnded) {
+    Game::SkillStaticData skill;
+    skill.TYPE = "11-14";
+    EXPECT_FLOAT_EQ(target->GetElementDamageRate(source.get(), &skill, false), 0.45f) << "fire 0.25, wind 0.2";
+    auto ward = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData("FIREWARD"));
+    target->AddStatus(ward, nullptr);
+    EXPECT_FLOAT_EQ(target->GetElementDamageRate(source.get(), &skill, false), 0.2f) << "fire resisted";
+    const auto held = target->StatusMap.at("WARD");
+    target->RemoveStatus(held, nullptr);
+    EXPECT_FLOAT_EQ(target->GetElementDamageRate(source.get(), &skill, false), 0.45f) << "fire again";
+}
+
 TEST_F(ElementRateTest, ASkillOverwrittenByTheCharacterUsesTheCharactersElementAndNeverAverages) {
     Game::CharacterStaticData::InitStaticData("ID,TYPE,Element\nFIREMAGE,3,11\n", true);
     source->StaticID = "FIREMAGE";

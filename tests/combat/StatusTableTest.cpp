@@ -11,6 +11,7 @@
 #include "character/data/AttributeStaticData.h"
 #include "combat/data/StatusData.h"
 #include "combat/data/StatusStaticData.h"
+#include "core/RunState.h"
 #include "net/json/JsonSerializer.h"
 #include "support/client/ClientTest.h"
 
@@ -101,6 +102,56 @@ TEST_F(StatusTableTest, ShellElementsReadOnlyTheIntegerParts) {
 TEST_F(StatusTableTest, AnEmptyIdIsNullWithoutALookUp) {
     EXPECT_EQ(StatusStaticData::GetStaticData(""), nullptr);
     EXPECT_EQ(StatusStaticData::GetStaticData("NONE"), nullptr);
+}
+
+// A row asked for by id is the table's row of now: after a fill again (also of the same rows), a clear or a new run,
+// asking for the same id again (as a hit's statuses do, fighter after fighter) never answers the row before.
+TEST_F(StatusTableTest, TheRowOfAnIdAskedAgainFollowsEveryChangeOfTheTable) {
+    struct Change {
+        const char* name;
+        void (*apply)();
+        int stackCount; // of PLAIN's row after the change; 0: none
+    };
+    const Change changes[] = {
+        {"filled again", [] { StatusStaticData::InitStaticData("ID,STACK_TYPE,STACK_COUNT\nPLAIN,P,4\n", true); }, 4},
+        // New rows of the same values: only the row's own address tells them from the rows before.
+        {"filled again alike", [] { StatusStaticData::InitStaticData("ID,STACK_TYPE,STACK_COUNT\nPLAIN,P,4\n", true); },
+         4},
+        {"cleared", [] { StatusStaticData::InitStaticData("ID,STACK_TYPE\n", true); }, 0},
+        {"filled after the clear",
+         [] { StatusStaticData::InitStaticData("ID,STACK_TYPE,STACK_COUNT\nPLAIN,P,2\n", true); }, 2},
+        {"a new run", [] { Game::RunState::NewRun(); }, 0},
+    };
+    ASSERT_EQ(StatusStaticData::GetStaticData("PLAIN")->STACK_COUNT, 1);
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        for (int asked = 0; asked < 2; ++asked) {
+            const auto row = StatusStaticData::GetStaticData("PLAIN");
+            if (change.stackCount == 0) {
+                EXPECT_EQ(row, nullptr);
+                continue;
+            }
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->STACK_COUNT, change.stackCount);
+            EXPECT_EQ(row, StatusStaticData::StaticDataList().back()) << "the table's own row";
+        }
+    }
+}
+
+TEST_F(StatusTableTest, IdsAskedInTurnEachGiveTheirOwnRow) {
+    for (int round = 0; round < 3; ++round) {
+        for (const char* id : {"PLAIN", "MIXED", "MIXED", "NONE", "NEG", "PLAIN"}) {
+            SCOPED_TRACE(id);
+            const auto row = StatusStaticData::GetStaticData(id);
+            if (std::string_view(id) == "NONE") {
+                EXPECT_EQ(row, nullptr);
+                continue;
+            }
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->ID, id);
+        }
+    }
 }
 
 // ---- the record ----

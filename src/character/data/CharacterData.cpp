@@ -571,6 +571,20 @@ constexpr bool ElementsNumberedInOrder() {
 }
 static_assert(ElementsNumberedInOrder());
 
+// The debuff elements listed, lowest number first: the source's mastery less the fighter's resistance, at least -1,
+// summed; an element a held status resists adds nothing.
+[[gnu::always_inline]] inline float DebuffSum(const AttributeStaticData& from, const AttributeStaticData& own,
+                                              std::uint64_t listed, std::uint64_t resisted) {
+    float rate = 0;
+    for (; listed != 0; listed &= listed - 1) {
+        const int number = std::countr_zero(listed);
+        if (((resisted >> number) & 1) != 0) continue;
+        const ElementColumn& e = kElements[number - kElements[0].debuffNumber];
+        rate += std::max(from.*e.master - own.*e.resist, -1.0f);
+    }
+    return rate;
+}
+
 std::string Upper(std::string text) {
     for (auto& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -604,17 +618,8 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const Typ
         }
         std::uint64_t listed = types.bits & kDebuffBits;
         if (listed == 0) return 0.0f;
-        const auto& own = *Attr->AttributeStaticData();
-        const std::uint64_t resisted = Resistances().numbers;
-        const int count = std::popcount(listed);
-        float rate = 0;
-        for (; listed != 0; listed &= listed - 1) {
-            const int number = std::countr_zero(listed);
-            if (((resisted >> number) & 1) != 0) continue;
-            const ElementColumn& e = kElements[number - kElements[0].debuffNumber];
-            rate += std::max(from.*e.master - own.*e.resist, -1.0f);
-        }
-        return average ? rate / static_cast<float>(count) : rate;
+        const float rate = DebuffSum(from, *Attr->AttributeStaticData(), listed, Resistances().numbers);
+        return average ? rate / static_cast<float>(std::popcount(listed)) : rate;
     }
     float rate = 0;
     int count = 0;
@@ -663,13 +668,21 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const Ski
     if (skill->IsOverwriteByCharacter && source != nullptr && source->CharacterElement() != 0) {
         return GetElementDamageRate(source, TypeNumbers::OfNumber(source->CharacterElement()), false, log);
     }
+    // A hit on another fighter without a log (every hit but the editor's) takes the list form's steps here.
+    if (log == nullptr && source != nullptr && source != this) {
+        const std::uint64_t bits = skill->TypeSet().bits;
+        if ((bits & 1) != 0) return 1.0f;
+        const std::uint64_t listed = bits & kDebuffBits;
+        if (listed == 0) return 0.0f;
+        return DebuffSum(*source->Attr->AttributeStaticData(), *Attr->AttributeStaticData(), listed,
+                         Resistances().numbers);
+    }
     return GetElementDamageRate(source, skill->TypeSet(), false, log);
 }
 
-const CharacterData::HeldResistances& CharacterData::Resistances() const {
+const CharacterData::HeldResistances& CharacterData::GatherResistances() const {
     const std::uint64_t tables = StaticTableGeneration();
     HeldResistances& held = resistances_;
-    if (held.gathered && held.tables == tables && held.statuses == StatusMap.Version()) return held;
     held.gathered = true;
     held.tables = tables;
     held.statuses = StatusMap.Version();

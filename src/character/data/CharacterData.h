@@ -237,7 +237,14 @@ private:
         std::uint64_t numbers = 0;
         std::vector<std::string> others;
     };
-    const HeldResistances& Resistances() const;
+    // Inline: every hit on the fighter asks it, and the gathered types nearly always hold.
+    const HeldResistances& Resistances() const {
+        const HeldResistances& held = resistances_;
+        if (held.gathered && held.tables == StaticTableGeneration() && held.statuses == StatusMap.Version())
+            return held;
+        return GatherResistances();
+    }
+    const HeldResistances& GatherResistances() const;
 
     // The skill rates worked out, with what they were worked out from: the tables, the count of learned-skill
     // writes, the level and the attribute row with its skill level-ups.

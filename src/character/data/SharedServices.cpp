@@ -20,10 +20,6 @@ SharedServices::BonusSkillValueSource& BonusSource() {
 
 } // namespace
 
-float SharedServices::RandomFloat(float min, float max) {
-    return MathHelper::RandomFloat(min, max);
-}
-
 int SharedServices::RandomInt(int min, int max) {
     return max <= min ? min : MathHelper::RandomInt(min, max);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/MathHelper.h"
+
 namespace Game {
 
 // The client-wide services that attribute sets, items and drops read besides the tuning constants: the shared
@@ -17,7 +19,7 @@ public:
     // values ask it on every hit).
     static float NotZero(float value) { return value == 0.0f ? 0.0001f : value; }
     // min + u * (max - min), u uniform in [0, 1) from the shared generator.
-    static float RandomFloat(float min, float max);
+    static float RandomFloat(float min, float max) { return MathHelper::RandomFloat(min, max); }
     // Uniform integer in [min, max) from the shared generator; an empty range gives min.
     static int RandomInt(int min, int max);
     // Uniform integer in [min, max], both ends included (min <= max).
