@@ -503,10 +503,17 @@ private:
     bool HasBackslash(std::size_t from, std::size_t to) const {
         return std::memchr(text_ + from, '\\', to - from) != nullptr;
     }
-    static const unsigned char* SkipBlanks(const unsigned char* p) {
-        while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')
-            ++p;
-        return p;
+    // Past the blanks at `p`, sixteen bytes at a time (the first byte that is not a blank, the padding's NULs at the
+    // latest, stops the scan, so the reads stay within the padding). Out of line: replies have few blanks.
+    [[gnu::noinline]] static const unsigned char* SkipBlanks(const unsigned char* p) {
+        for (;; p += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i blanks = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+            if (const unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(blanks)) & 0xFFFFu)
+                return p + std::countr_zero(stops);
+        }
     }
     // Whether only blanks stand from `from` up to `to`.
     [[gnu::always_inline]] bool Blanks(std::size_t from, std::size_t to) { return from == to || SomeBlanks(from, to); }
