@@ -4,7 +4,8 @@
 // document parser, the keys renamed in the document, the document mapped) must agree on every input: the same
 // texts accepted, the same document, the same records and the same logged errors. What the mapper writes of a
 // record it built must read back into a record that writes the same text again (checked with plain field
-// names, since a table from the input may give a field a key that is another field's name).
+// names, since a table from the input may give a field a key that is another field's name). The reply's check a
+// block at a time must give the byte-by-byte check's answers.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "net/json/JsonCompressKeyReplace.h"
 #include "net/json/JsonReply.h"
 #include "net/json/JsonSerializer.h"
+#include "net/json/JsonTextReader.h"
 #include "support/FuzzRecords.h"
 #include "support/FuzzSupport.h"
 
@@ -107,6 +110,27 @@ void SameRecords(const std::shared_ptr<Game::JsonReply>& reply, const ordered_js
     GC_FUZZ_CHECK(replyErrors == Errors(log));
 }
 
+// The block check and the scalar check of the reply (in a buffer followed by the padding) give the same answer,
+// blanks and top members.
+void SameChecks(std::string_view reply) {
+    namespace jt = Game::json_text;
+    std::string padded(reply);
+    padded.append(jt::kPadding, '\0');
+    const std::string_view text(padded.data(), reply.size());
+    std::vector<jt::TopMember> top, scalarTop;
+    bool blanks = false, scalarBlanks = false;
+    const bool plain = jt::IsPlainObject(text, top, blanks);
+    GC_FUZZ_CHECK(plain == jt::IsPlainObjectScalar(text, scalarTop, scalarBlanks));
+    if (!plain) return;
+    GC_FUZZ_CHECK(blanks == scalarBlanks);
+    GC_FUZZ_CHECK(top.size() == scalarTop.size());
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        GC_FUZZ_CHECK(top[i].name.data() == scalarTop[i].name.data() && top[i].name == scalarTop[i].name);
+        GC_FUZZ_CHECK(top[i].value.data() == scalarTop[i].value.data() && top[i].value == scalarTop[i].value);
+        GC_FUZZ_CHECK(top[i].plainName == scalarTop[i].plainName);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -119,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonSerializer::ReadMatchString(table);
     eng::log::Capture log;
 
+    SameChecks(reply);
     const auto parsed = Game::JsonReply::Parse(reply);
     ordered_json document = eng::reflect::JsonDepth::Parse(reply);
     GC_FUZZ_CHECK((parsed != nullptr) == !document.is_discarded());

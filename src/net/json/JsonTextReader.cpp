@@ -261,6 +261,9 @@ private:
         }
     }
 
+public:
+    // The token checks, shared with the block check.
+
     // `p` at the backslash. A \u escape of a surrogate is refused (the parsers differ on lone ones).
     static bool Escape(const unsigned char*& p) {
         switch (p[1]) {
@@ -324,7 +327,7 @@ private:
     }
 
     // The number grammar, and the limits that keep both parsers' readings the same.
-    static bool Number(const unsigned char*& p) {
+    [[gnu::always_inline]] static bool Number(const unsigned char*& p) {
         const unsigned char* start = p;
         const bool negative = *p == '-';
         if (negative) ++p;
@@ -358,10 +361,339 @@ private:
         return p - start <= 40 && exponent <= 250;
     }
 
+private:
     const unsigned char* begin_;
     const unsigned char* end_;
     bool blanks_ = false;
 };
+
+#if defined(__SSE2__)
+// The same check a block of 64 bytes at a time. Each block is classified with vector compares into masks: quotes,
+// backslashes, the structural bytes {}[]:, and the bytes under 0x20 or from 0x80 up. The escaped bytes follow from
+// the backslashes (a backslash that is not itself escaped escapes the next byte), the inside of texts from a prefix
+// XOR of the unescaped quotes, carried from block to block. Inside texts a control byte is refused, escapes and
+// UTF-8 sequences are checked where they start (a block of plain ASCII has no sequence to check). The grammar then
+// steps from structural byte to structural byte (the structural bytes outside texts and the unescaped quotes, but
+// for a closing quote right before a structural byte): inside a text nothing is structural, so after a text's
+// opening quote comes its closing quote or the structural byte right after it; what stands between two of them
+// outside texts is checked as blanks or one number or literal, which accounts for every other byte (a backslash, a
+// control byte or a byte from 0x80 up outside texts is refused there).
+class BlockChecker {
+    // The block being visited: its structural bytes not visited yet and its first byte's place. Kept in locals of
+    // Check (so in registers), refilled out of line.
+    struct Cursor {
+        std::uint64_t bits = 0;
+        std::size_t base = 0;
+    };
+
+public:
+    explicit BlockChecker(std::string_view text)
+        : text_(reinterpret_cast<const unsigned char*>(text.data())), size_(text.size()) {}
+
+    bool SawBlanks() const { return blanks_; }
+
+    bool Check(std::vector<TopMember>& top) {
+        const unsigned char* t = text_;
+        Cursor c;
+        std::size_t at = Next(c);
+        if (!Blanks(0, at) || t[at] != '{') return false;
+        std::uint64_t objects = 1; // a bit for each open level: 1 an object, 0 an array
+        int depth = 1;
+        std::size_t name = 0, nameEnd = 0, value = 0, valueEnd = 0;
+        std::size_t from = 0; // the byte after the last structural byte
+    // After an opening bracket at `at`.
+    opened:
+        from = at + 1;
+        at = Next(c);
+        if (objects & 1) {
+            if (!Blanks(from, at)) return false;
+            if (t[at] == '}') goto closed;
+            goto member;
+        }
+        if (t[at] == ']' && Blanks(from, at)) goto closed;
+        goto element;
+    member:
+        // `at` is the name's opening quote (the blanks before it checked).
+        {
+            if (t[at] != '"') return false;
+            const std::size_t open = at;
+            std::size_t close;
+            at = Next(c);
+            if (t[at] == '"') {
+                // Its closing quote, followed by something other than a structural byte.
+                close = at;
+                at = Next(c);
+                if (!Blanks(close + 1, at)) return false;
+            } else {
+                close = at - 1; // a closing quote right before a structural byte is not visited
+            }
+            if (t[at] != ':') return false;
+            if (depth == 1) name = open + 1, nameEnd = close;
+            from = at + 1;
+            if (depth == 1) value = from;
+            at = Next(c);
+        }
+    element:
+        // A value stands from `from` up to the structural byte at `at`, or is the one at `at`.
+        if (at != from) {
+            const unsigned char* p = t + from;
+            if (*p <= ' ') {
+                p = SkipBlanks(p);
+                if (p != t + from) blanks_ = true;
+            }
+            if (p != t + at) {
+                if (ShortInteger(p, t + at)) {
+                    valueEnd = at;
+                    goto after;
+                }
+                if (!Scalar(p)) return false;
+                valueEnd = static_cast<std::size_t>(p - t);
+                if (!Blanks(valueEnd, at)) return false;
+                goto after;
+            }
+        }
+        switch (t[at]) {
+        case '"':
+            at = Next(c);
+            if (t[at] == '"') {
+                valueEnd = at + 1;
+                at = Next(c);
+                if (!Blanks(valueEnd, at)) return false;
+            } else {
+                valueEnd = at;
+            }
+            goto after;
+        case '{':
+        case '[':
+            if (++depth > kMaxDepth) return false;
+            objects = objects << 1 | (t[at] == '{' ? 1u : 0u);
+            goto opened;
+        default:
+            return false;
+        }
+    closed:
+        // `at` is the closing bracket of the innermost level (checked against its kind).
+        objects >>= 1;
+        if (--depth == 0) return Ends(c, at + 1);
+        valueEnd = at + 1;
+        at = Next(c);
+        if (!Blanks(valueEnd, at)) return false;
+    after:
+        // After a value ending at `valueEnd`, `at` the next structural byte, the blanks before it checked.
+        if (depth == 1) top.push_back({View(name, nameEnd), View(value, valueEnd), !HasBackslash(name, nameEnd)});
+        if (t[at] == ',') {
+            from = at + 1;
+            at = Next(c);
+            if (objects & 1) {
+                if (!Blanks(from, at)) return false;
+                goto member;
+            }
+            goto element;
+        }
+        if (t[at] != ((objects & 1) ? '}' : ']')) return false;
+        goto closed;
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 64;
+
+    std::string_view View(std::size_t from, std::size_t to) const {
+        return {reinterpret_cast<const char*>(text_ + from), to - from};
+    }
+    bool HasBackslash(std::size_t from, std::size_t to) const {
+        return std::memchr(text_ + from, '\\', to - from) != nullptr;
+    }
+    // Past the blanks at `p`, sixteen bytes at a time (the first byte that is not a blank, the padding's NULs at the
+    // latest, stops the scan, so the reads stay within the padding). Out of line: replies have few blanks.
+    [[gnu::noinline]] static const unsigned char* SkipBlanks(const unsigned char* p) {
+        for (;; p += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i blanks = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+            if (const unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(blanks)) & 0xFFFFu)
+                return p + std::countr_zero(stops);
+        }
+    }
+    // Whether only blanks stand from `from` up to `to`.
+    [[gnu::always_inline]] bool Blanks(std::size_t from, std::size_t to) { return from == to || SomeBlanks(from, to); }
+    [[gnu::noinline]] bool SomeBlanks(std::size_t from, std::size_t to) {
+        const unsigned char* p = text_ + from;
+        const unsigned char* past = SkipBlanks(p);
+        if (past != p) blanks_ = true;
+        return past == text_ + to;
+    }
+    bool Ends(Cursor& c, std::size_t from) {
+        const std::size_t at = Next(c);
+        return Blanks(from, at) && at == size_ && !failed_;
+    }
+    // Whether the bytes from `p` up to `end` are an integer of one to eight digits without a leading zero (most of
+    // a reply's numbers): one word. Any other token is left to Scalar, which gives the same answer for these.
+    [[gnu::always_inline]] static bool ShortInteger(const unsigned char* p, const unsigned char* end) {
+        const std::size_t n = static_cast<std::size_t>(end - p);
+        if (n > 8) return false;
+        const std::uint64_t w = Load8(reinterpret_cast<const char*>(p));
+        const std::uint64_t bytes = ~0ull >> (64 - 8 * n);
+        return (NonDigits(w) & bytes) == 0 && ((w & 0xFF) != '0' || n == 1);
+    }
+    // A number or a literal at `p`; past it after.
+    [[gnu::always_inline]] static bool Scalar(const unsigned char*& p) {
+        switch (*p) {
+        case 't':
+            return Word(p, "true", 4);
+        case 'f':
+            return Word(p, "false", 5);
+        case 'n':
+            return Word(p, "null", 4);
+        default:
+            return Number(p);
+        }
+    }
+    static bool Word(const unsigned char*& p, const char* word, std::size_t n) {
+        if (std::memcmp(p, word, n) != 0) return false;
+        p += n;
+        return true;
+    }
+    [[gnu::always_inline]] static bool Number(const unsigned char*& p) { return Checker::Number(p); }
+
+    // The place of the next structural byte; the text's size after the last one, and once a block is refused.
+    [[gnu::always_inline]] std::size_t Next(Cursor& c) {
+        if (c.bits == 0) [[unlikely]] {
+            c.bits = Refill();
+            c.base = base_;
+            if (c.bits == 0) return size_;
+        }
+        const std::size_t at = c.base + static_cast<unsigned>(std::countr_zero(c.bits));
+        c.bits &= c.bits - 1;
+        return at;
+    }
+    // The structural bytes of the next block that has any (base_ its first byte); none at the end.
+    [[gnu::noinline]] std::uint64_t Refill() {
+        while (NextBlock())
+            if (bits_) return bits_;
+        return 0;
+    }
+
+    struct Masks {
+        std::uint64_t quotes = 0, backslashes = 0, structural = 0, lowOrHigh = 0;
+    };
+    static Masks Classify(const unsigned char* p) {
+        Masks m;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20)); // [ and ] as { and }
+            const __m128i ops = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(lower, _mm_set1_epi8('{')), _mm_cmpeq_epi8(lower, _mm_set1_epi8('}'))),
+                _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(':')), _mm_cmpeq_epi8(x, _mm_set1_epi8(','))));
+            const int shift = 16 * k;
+            m.quotes |= Bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('"'))) << shift;
+            m.backslashes |= Bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))) << shift;
+            m.structural |= Bits(ops) << shift;
+            m.lowOrHigh |= Bits(_mm_cmplt_epi8(x, _mm_set1_epi8(0x20))) << shift; // signed: 0x80 up too
+        }
+        return m;
+    }
+    // The bytes from 0x80 up (asked only of blocks whose texts hold a byte under 0x20 or from 0x80 up).
+    static std::uint64_t HighBits(const unsigned char* p) {
+        std::uint64_t high = 0;
+        for (int k = 0; k < 4; ++k)
+            high |= Bits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k))) << (16 * k);
+        return high;
+    }
+    static std::uint64_t Bits(__m128i x) { return static_cast<std::uint32_t>(_mm_movemask_epi8(x)); }
+    // Each bit the XOR of itself and all below it: set from an opening quote up to the byte before its closing one.
+    static std::uint64_t PrefixXor(std::uint64_t x) {
+        x ^= x << 1;
+        x ^= x << 2;
+        x ^= x << 4;
+        x ^= x << 8;
+        x ^= x << 16;
+        x ^= x << 32;
+        return x;
+    }
+
+    // Classifies the next block; false at the text's end or when the block is refused (failed_ then set).
+    bool NextBlock() {
+        if (next_ >= size_ || failed_) {
+            if (inText_) failed_ = true; // a text open at the end
+            return false;
+        }
+        base_ = next_;
+        next_ += kBlockBytes;
+        const unsigned char* p = text_ + base_;
+        if (size_ - base_ < kBlockBytes + kPadding) {
+            // The last block, copied with NULs after it so that reads stay in the copy: the NULs are not structural
+            // and are refused inside a text.
+            std::memset(tail_, 0, sizeof tail_);
+            std::memcpy(tail_, p, std::min(size_ - base_, kBlockBytes + kPadding));
+            p = tail_;
+        }
+        const Masks m = Classify(p);
+        std::uint64_t escaped = escapeCarry_;
+        escapeCarry_ = 0;
+        if (std::uint64_t starts = m.backslashes & ~escaped) {
+            // Backslashes are rare: each one that is not escaped starts an escape, checked where it stands (one
+            // outside texts is refused by the grammar anyway, so checking it too changes no answer).
+            do {
+                const int i = std::countr_zero(starts);
+                const unsigned char* e = p + i;
+                if (!Checker::Escape(e)) return Refuse();
+                if (i == 63) {
+                    escapeCarry_ = 1;
+                    break;
+                }
+                escaped |= 2ull << i;
+                starts &= ~(3ull << i);
+            } while (starts);
+        }
+        const std::uint64_t quotes = m.quotes & ~escaped;
+        const std::uint64_t inside = PrefixXor(quotes) ^ (inText_ ? ~0ull : 0ull);
+        inText_ = (inside >> 63) != 0;
+        if (m.lowOrHigh & inside) {
+            const std::uint64_t high = HighBits(p);
+            if (m.lowOrHigh & ~high & inside) return Refuse(); // a control byte inside a text
+            // UTF-8 sequences from their first bytes; the continuation bytes of one that runs into the next block
+            // are skipped there.
+            std::uint64_t leads = high & inside & ~utf8Carry_;
+            utf8Carry_ = 0;
+            while (leads) {
+                const int i = std::countr_zero(leads);
+                const unsigned char* e = p + i;
+                if (!Checker::Utf8(e)) return Refuse();
+                const int end = i + static_cast<int>(e - (p + i));
+                if (end >= 64) {
+                    utf8Carry_ = (1ull << (end - 64)) - 1;
+                    break;
+                }
+                leads &= ~0ull << end;
+            }
+        } else {
+            utf8Carry_ = 0;
+        }
+        // A closing quote right before a structural byte is left out: the grammar knows where it stands.
+        const std::uint64_t ops = m.structural & ~inside;
+        bits_ = ops | (quotes & ~(quotes & ~inside & ops >> 1));
+        return true;
+    }
+    bool Refuse() {
+        failed_ = true;
+        bits_ = 0;
+        return false;
+    }
+
+    const unsigned char* text_;
+    std::size_t size_;
+    std::size_t base_ = 0;          // the last block's first byte
+    std::size_t next_ = 0;          // the first byte of the next block
+    std::uint64_t bits_ = 0;        // the last block's structural bytes
+    std::uint64_t escapeCarry_ = 0; // 1 when the next block's first byte is escaped
+    std::uint64_t utf8Carry_ = 0;   // the next block's bytes that end a sequence begun before it
+    bool inText_ = false;           // whether the next block starts inside a text
+    bool failed_ = false;
+    bool blanks_ = false;
+    alignas(16) unsigned char tail_[kBlockBytes + 2 * kPadding];
+};
+#endif
 
 // Reads records from a text the checker accepted: the structure, the texts and the numbers need no further checks,
 // so the walk stops only at what it does not read plainly. `kBlanks`: whether the text has blanks outside texts.
@@ -945,6 +1277,18 @@ private:
 } // namespace
 
 bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
+#if defined(__SSE2__)
+    top.clear();
+    BlockChecker checker(text);
+    const bool plain = checker.Check(top);
+    blanks = checker.SawBlanks();
+    return plain;
+#else
+    return IsPlainObjectScalar(text, top, blanks);
+#endif
+}
+
+bool IsPlainObjectScalar(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
     top.clear();
     Checker checker(text);
     const bool plain = checker.Check(top);

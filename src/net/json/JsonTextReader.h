@@ -34,7 +34,11 @@ struct TopMember {
 // double's limits. False for anything else, which is left to the parsers. `text` is followed by kPadding NUL bytes.
 // `top` receives the top object's members in text order, `blanks` whether blanks stand anywhere outside texts.
 constexpr int kMaxDepth = 64;
+// With SSE2 the text is classified 64 bytes at a time and the grammar steps from structural byte to structural
+// byte; IsPlainObjectScalar reads it byte by byte (the reference, and the check without SSE2). Both give the same
+// answers, blanks and members.
 bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks);
+bool IsPlainObjectScalar(std::string_view text, std::vector<TopMember>& top, bool& blanks);
 
 // A new record of the type read from a text IsPlainObject accepted (`blanks` as it told), short keys expanded when
 // `expand`; null, with

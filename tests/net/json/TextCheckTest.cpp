@@ -1,20 +1,26 @@
-// The reply text check (json_text::IsPlainObject) reads the runs inside a token a block at a time: a text up to its
-// next quote, backslash, control byte or byte from 0x80 up sixteen bytes at a time, a run of digits eight. These
-// tests put the byte that ends each run (and the text's end) at every offset of three blocks, after runs of blanks
-// too, and check the answers, the blanks seen and the top members found.
+// The reply text check (json_text::IsPlainObject) classifies the text 64 bytes at a time and steps from structural
+// byte to structural byte; IsPlainObjectScalar, its reference, reads the runs inside a token a block at a time: a
+// text up to its next quote, backslash, control byte or byte from 0x80 up sixteen bytes at a time, a run of digits
+// eight. These tests put the byte that ends each run (and the text's end) at every offset of three blocks of sixteen
+// and of two blocks of 64, after runs of blanks too, and check the answers, the blanks seen and the top members
+// found; the two roads must also agree on every single-byte change of the recorded replies.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/FileUtil.h"
 #include "net/json/JsonTextReader.h"
+#include "support/SourceDir.h"
 
 namespace text_check_test {
 
 using Game::json_text::IsPlainObject;
+using Game::json_text::IsPlainObjectScalar;
 using Game::json_text::kPadding;
 using Game::json_text::TopMember;
 
@@ -99,13 +105,15 @@ struct Answer {
     std::vector<TopMember> top;
 };
 
+using CheckFn = bool (*)(std::string_view, std::vector<TopMember>&, bool&);
+
 // The text copied into a buffer of exactly its size and the padding, so a read past the padding is a fault the
 // address sanitizer reports.
-Answer CheckPadded(const std::string& text) {
+Answer CheckPadded(const std::string& text, CheckFn check = IsPlainObject) {
     std::vector<char> buffer(text.size() + kPadding, '\0');
     text.copy(buffer.data(), text.size());
     Answer a;
-    a.plain = IsPlainObject(std::string_view(buffer.data(), text.size()), a.top, a.blanks);
+    a.plain = check(std::string_view(buffer.data(), text.size()), a.top, a.blanks);
     // The members point into the buffer: taken as the same places in the text.
     for (TopMember& m : a.top) {
         m.name = std::string_view(text).substr(static_cast<std::size_t>(m.name.data() - buffer.data()), m.name.size());
@@ -163,6 +171,119 @@ TEST(TextCheck, TellsBlanksAndFindsTheMembersPastRunsOfEveryLength) {
             EXPECT_EQ(a.top[1].value.substr(a.top[1].value.find_first_not_of(' ')), t.b);
         }
     }
+}
+
+// Runs that end where the block check's masks must carry from one block of 64 to the next: backslashes (an escape
+// starts at every other one), structural bytes and quotes inside texts, quotes outside them, blanks after a text.
+// (Blanks are compared with the scalar check's.)
+bool Odd(std::size_t n) {
+    return n % 2 == 1;
+}
+bool Even(std::size_t n) {
+    return n % 2 == 0;
+}
+bool NoneOrOnePair(std::size_t n) {
+    return n == 0 || n == 2;
+}
+
+const std::vector<Case>& BlockCases() {
+    static const std::vector<Case> cases = {
+        {"a quote after an odd run of backslashes, then the closing one", R"({"a":")", '\\', R"("x"})", Odd, false},
+        {"the closing quote after a run of backslashes", R"({"a":")", '\\', R"("})", Even, false},
+        {"a name's closing quote after a run of backslashes", R"({")", '\\', R"(":1})", Even, false},
+        {"an unknown escape after a run of backslashes", R"({"a":")", '\\', R"(x"})", Even, false},
+        {"a surrogate escape after a run of backslashes", R"({"a":")", '\\', R"(uD800"})", Even, false},
+        {"an object's braces inside a text", R"({"a":")", '{', R"("})", Always, false},
+        {"an array's brackets inside a text", R"({"a":")", ']', R"(","b":[]})", Always, false},
+        {"commas inside a text before the next member", R"({"a":")", ',', R"(","b":2})", Always, false},
+        {"colons inside a name", R"({")", ':', R"(":1})", Always, false},
+        {"quotes in an array", R"({"a":[)", '"', "]}", NoneOrOnePair, false},
+        {"a text's closing quote, then blanks", R"({"a":"x)", 'y', R"(" ,"b":2})", Always, true},
+        {"a name's closing quote, then blanks", R"({"a)", 'y', R"(" :2})", Always, true},
+        {"a text's closing quote, then a letter", R"({"a":"x)", 'y', R"("z})", Never, false},
+        {"a text's closing quote, then a quote", R"({"a":"x)", 'y', R"(""})", Never, false},
+        {"a literal after blanks", R"({"a":)", ' ', "true}", Always, true},
+        {"a cut literal after blanks", R"({"a":)", ' ', "tru}", Never, true},
+        {"a literal then a letter after blanks", R"({"a":)", ' ', "nullx}", Never, true},
+        {"an integer after blanks", R"({"a":)", ' ', "-12}", Always, true},
+        {"an integer with a leading zero after blanks", R"({"a":)", ' ', "01}", Never, true},
+        {"a backslash outside texts after blanks", R"({"a":)", ' ', R"(\"1"})", Never, true},
+        {"a byte from 0x80 up outside texts after blanks", R"({"a":)", ' ', "\xc3\xa9}", Never, true},
+        {"a three-byte sequence after the run", R"({"a":")", 'x', "\xe2\x82\xac\"}", Always, false},
+        {"an overlong sequence after the run", R"({"a":")", 'x', "\xe0\x80\xaf\"}", Never, false},
+        {"a surrogate's sequence after the run", R"({"a":")", 'x', "\xed\xa0\x80\"}", Never, false},
+        {"a continuation byte after a two-byte sequence", R"({"a":")", 'x', "\xc3\xa9\xa9\"}", Never, false},
+        {"a text open at the end after the run", R"({"a":1,"b":")", 'x', "}", Never, false},
+        {"an integer's digits in a nested object", R"({"a":{"b":[{"c":9)", '8', "}]}}", UpTo17More, false},
+        {"a fraction's digits in an array", R"({"a":[0.)", '1', ",2]}", UpTo38More, false},
+    };
+    return cases;
+}
+
+void ExpectSameAnswers(const std::string& text) {
+    const Answer block = CheckPadded(text, IsPlainObject);
+    const Answer scalar = CheckPadded(text, IsPlainObjectScalar);
+    ASSERT_EQ(block.plain, scalar.plain);
+    if (!block.plain) return;
+    EXPECT_EQ(block.blanks, scalar.blanks);
+    ASSERT_EQ(block.top.size(), scalar.top.size());
+    for (std::size_t i = 0; i < block.top.size(); ++i) {
+        EXPECT_EQ(block.top[i].name, scalar.top[i].name) << i;
+        EXPECT_EQ(block.top[i].value, scalar.top[i].value) << i;
+        EXPECT_EQ(block.top[i].plainName, scalar.top[i].plainName) << i;
+    }
+}
+
+// Every run's end at every offset of two blocks of 64 (and the run's start after a prefix of every length that
+// shifts it across them), the answers as the table says, the block check's answers, blanks and members the scalar
+// check's.
+TEST(TextCheck, BlockCheckAnswersAsTheScalarCheckAtEveryOffsetOfTwoBlocks) {
+    std::vector<const Case*> cases;
+    for (const Case& c : Cases())
+        cases.push_back(&c);
+    for (const Case& c : BlockCases())
+        cases.push_back(&c);
+    for (const Case* c : cases) {
+        for (std::size_t n = 0; n <= 140; ++n) {
+            const std::string text = c->before + std::string(n, c->run) + c->after;
+            SCOPED_TRACE(std::string(c->what) + ", a run of " + std::to_string(n));
+            EXPECT_EQ(CheckPadded(text, IsPlainObjectScalar).plain, c->plain(n));
+            EXPECT_EQ(CheckPadded(text).plain, c->plain(n));
+            ExpectSameAnswers(text);
+        }
+    }
+}
+
+// Each recorded reply of the mapper's fuzz corpus (a key table, a NUL byte and the reply), every byte replaced by
+// each byte of a palette (the grammar's bytes, blanks, control bytes, bytes from 0x80 up) or taken out, the reply
+// placed at two offsets of a block: the block check gives the scalar check's answers, blanks and members.
+TEST(TextCheck, BlockCheckAnswersAsTheScalarCheckForEveryChangeOfARecordedReply) {
+    using namespace std::string_literals;
+    const std::string palette = "\"\\{}[]:, \n\t0159-+.eEtfnlx/\x7f"s + "\0\x01\x1f\x80\xbf\xc3\xe2\xed\xf0\xf4\xff"s;
+    const auto folder = gc_test::SourceDir() / "fuzz" / "corpus" / "json_mapper";
+    const auto files = eng::FileUtil::ListFilesRecursive(folder.string());
+    ASSERT_GT(files.size(), 10u) << folder;
+    std::size_t plain = 0;
+    for (const std::string& file : files) {
+        const auto input = eng::FileUtil::ReadAllText(file);
+        ASSERT_TRUE(input) << file;
+        const auto nul = input->find('\0');
+        const std::string reply = nul == std::string::npos ? std::string() : input->substr(nul + 1);
+        for (const std::string& prefix : {""s, std::string(37, ' ')}) {
+            const std::string text = prefix + reply;
+            plain += CheckPadded(text).plain ? 1 : 0;
+            for (std::size_t at = 0; at < text.size(); ++at) {
+                SCOPED_TRACE(file + ", byte " + std::to_string(at));
+                for (const char b : palette) {
+                    std::string changed = text;
+                    changed[at] = b;
+                    ExpectSameAnswers(changed);
+                }
+                ExpectSameAnswers(std::string(text).erase(at, 1));
+            }
+        }
+    }
+    EXPECT_GE(plain, 4u) << "some recorded replies are plain";
 }
 
 } // namespace text_check_test
