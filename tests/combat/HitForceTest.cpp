@@ -213,4 +213,86 @@ TEST_F(HitForceTest, TheSumOfAFightersPushesIsBitForBitThatOfEachPushFadedAlone)
         }
 }
 
+// The same float: the same bits, or both not a number (which of two NaNs a sum passes on is the compiler's choice
+// of operand order, not the list's).
+bool SameFloat(float a, float b) {
+    return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
+}
+
+// One push of the frame-by-frame run below: the k-th push made, plain or (every ninth) odd in one of four ways.
+HitForceData RunPush(Game::CharacterControl& fighter, const Game::DamageInfo& record, int k) {
+    HitForceData push(fighter, record);
+    push.HitForce = {static_cast<float>(k % 5) - 2.25f, 1, 0.5f * static_cast<float>(k % 11)};
+    push.RepulseTimeRate = 0.25f * static_cast<float>(1 + k % 3);
+    // Times of 1 to 8 frames in a mixed order, so that pushes are over at the front and further on.
+    push.NowTime = 0.05f * static_cast<float>(1 + (k * 5) % 8);
+    if (k % 9 == 4) {
+        switch ((k / 9) % 4) {
+        case 0:
+            push.IsAttract = true;
+            push.AttractForce = 3;
+            push.HitForce = {4, 0, 4};
+            break;
+        case 1:
+            push.HitForce.x = -0.0f;
+            break;
+        case 2:
+            push.RepulseTimeRate = std::numeric_limits<float>::infinity();
+            break;
+        default:
+            push.HitForce.z = std::nanf("");
+            break;
+        }
+    }
+    return push;
+}
+
+TEST_F(HitForceTest, ThePushesAndTheirSumFollowEveryChangeOfTheListFrameByFrame) {
+    // Each frame adds pushes (now and then an odd one), takes the sum, lengthens the pushes on some frames and
+    // ages them; a few frames have friction. The fighter's list is compared with pushes kept and faded one by one.
+    Step(1, 0.05f);
+    const float deltaTime = 0.05f;
+    fighter->transform().SetPosition({1, 0, 0});
+    Game::CharacterDamageControl& damage = *fighter->CharacterDamageControl;
+    damage.HitForceDataList.clear();
+    const Game::DamageInfo record = Record({1, 0, 0}, false);
+    std::vector<HitForceData> alone;
+    int made = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        SCOPED_TRACE(frame);
+        const float friction = (frame >= 20 && frame < 24) || frame == 50 ? 2.0f : 0.0f;
+        fighter->SetRepulseFriction(friction);
+        for (int n = 0; n < 1 + frame % 4 && frame < 70; ++n) {
+            const HitForceData push = RunPush(*fighter, record, made++);
+            alone.push_back(push);
+            damage.HitForceDataList.push_back(push);
+        }
+        const eng::Vector3 sum = damage.GetAllHitForce({});
+        eng::Vector3 expected{};
+        for (HitForceData& push : alone)
+            expected = expected + push.GetForce(deltaTime, friction);
+        EXPECT_TRUE(SameFloat(sum.x, expected.x)) << sum.x << " against " << expected.x;
+        EXPECT_TRUE(SameFloat(sum.z, expected.z)) << sum.z << " against " << expected.z;
+        if (frame % 10 == 5) {
+            damage.AddPauseTime(0.1f);
+            for (HitForceData& push : alone)
+                push.NowTime += 0.1f;
+        }
+        damage.Update();
+        for (HitForceData& push : alone)
+            push.Update(deltaTime);
+        std::erase_if(alone, [](const HitForceData& push) { return push.IsOver(); });
+        ASSERT_EQ(damage.HitForceDataList.size(), alone.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            SCOPED_TRACE(i);
+            const HitForceState kept = damage.HitForceDataList[i];
+            EXPECT_TRUE(SameFloat(kept.HitForce.x, alone[i].HitForce.x));
+            EXPECT_TRUE(SameFloat(kept.HitForce.z, alone[i].HitForce.z));
+            EXPECT_EQ(Bits(kept.NowTime), Bits(alone[i].NowTime));
+            EXPECT_EQ(kept.IsAttract, alone[i].IsAttract);
+        }
+    }
+    EXPECT_TRUE(damage.HitForceDataList.empty()) << "every push is over ten frames after the last";
+}
+
 } // namespace
