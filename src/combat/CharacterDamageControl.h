@@ -89,8 +89,8 @@ public:
         std::size_t index_;
     };
 
-    std::size_t size() const { return times_.size() - first_; }
-    bool empty() const { return times_.size() == first_; }
+    std::size_t size() const { return end_ - first_; }
+    bool empty() const { return end_ == first_; }
     HitForceState operator[](std::size_t index) const;
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, size()}; }
@@ -127,11 +127,17 @@ private:
     void SumAgain();
     // Drops the entries before first_ once as many have left as are held.
     void MoveUp();
+    // Moves the pushes held to the lists' front.
+    void ShiftToFront();
+    // Room for one push more (a push added finds the lists full): the pushes held move to the front, or the room
+    // doubles.
+    [[gnu::noinline]] void Grow();
 
     std::vector<Entry> entries_;
     std::vector<float> times_;
-    // The entries before it have left.
+    // The pushes held are those from first_ to end_; the lists' room is their size.
     std::size_t first_ = 0;
+    std::size_t end_ = 0;
     std::size_t odd_ = 0;
     // The forces added up in list order from +0, lane by lane; of use while odd_ is 0.
     Entry sum_;

@@ -404,9 +404,8 @@ HitForceState HitForceList::operator[](std::size_t index) const {
 }
 
 void HitForceList::clear() {
-    entries_.clear();
-    times_.clear();
     first_ = 0;
+    end_ = 0;
     odd_ = 0;
     sum_ = {};
 }
@@ -435,8 +434,11 @@ void HitForceList::push_back(const HitForceState& push) {
     entry.rate = push.RepulseTimeRate;
     entry.attractForce = push.AttractForce;
     entry.attract = push.IsAttract;
-    entries_.push_back(entry);
-    times_.push_back(push.NowTime);
+    if (end_ == times_.size()) [[unlikely]]
+        Grow();
+    entries_[end_] = entry;
+    times_[end_] = push.NowTime;
+    ++end_;
     if (IsOdd(entry)) {
         ++odd_;
         return;
@@ -450,7 +452,7 @@ void HitForceList::push_back(const HitForceState& push) {
 
 void HitForceList::SumAgain() {
     const Entry* entry = entries_.data() + first_;
-    const Entry* const end = entries_.data() + entries_.size();
+    const Entry* const end = entries_.data() + end_;
 #if defined(__SSE2__)
     // Added one after the other in list order, four to a turn of the loop.
     __m128 sum = _mm_setzero_ps();
@@ -477,21 +479,35 @@ void HitForceList::SumAgain() {
 
 void HitForceList::Recount() {
     odd_ = 0;
-    for (std::size_t i = first_; i < entries_.size(); ++i)
+    for (std::size_t i = first_; i < end_; ++i)
         odd_ += IsOdd(entries_[i]) ? 1 : 0;
     SumAgain();
 }
 
 void HitForceList::MoveUp() {
     if (first_ < 16 || first_ < size()) return;
-    const auto by = static_cast<std::ptrdiff_t>(first_);
-    entries_.erase(entries_.begin(), entries_.begin() + by);
-    times_.erase(times_.begin(), times_.begin() + by);
+    ShiftToFront();
+}
+
+void HitForceList::ShiftToFront() {
+    const auto from = static_cast<std::ptrdiff_t>(first_);
+    const auto to = static_cast<std::ptrdiff_t>(end_);
+    std::copy(entries_.begin() + from, entries_.begin() + to, entries_.begin());
+    std::copy(times_.begin() + from, times_.begin() + to, times_.begin());
+    end_ -= first_;
     first_ = 0;
 }
 
+void HitForceList::Grow() {
+    if (first_ > 0) ShiftToFront();
+    if (end_ < times_.size()) return;
+    const std::size_t room = std::max<std::size_t>(16, times_.size() * 2);
+    entries_.resize(room);
+    times_.resize(room);
+}
+
 void HitForceList::Age(float deltaTime) {
-    const std::size_t count = times_.size();
+    const std::size_t count = end_;
     float* left = times_.data();
     // The last push that is over, `count` for none.
     std::size_t last = count;
@@ -499,6 +515,15 @@ void HitForceList::Age(float deltaTime) {
 #if defined(__SSE2__)
     const __m128 step = _mm_set1_ps(deltaTime);
     const __m128 zero = _mm_setzero_ps();
+    // Eight to a turn of the loop, then four.
+    for (; i + 8 <= count; i += 8) {
+        const __m128 low = _mm_sub_ps(_mm_loadu_ps(left + i), step);
+        const __m128 high = _mm_sub_ps(_mm_loadu_ps(left + i + 4), step);
+        _mm_storeu_ps(left + i, low);
+        _mm_storeu_ps(left + i + 4, high);
+        const int over = _mm_movemask_ps(_mm_cmple_ps(low, zero)) | (_mm_movemask_ps(_mm_cmple_ps(high, zero)) << 4);
+        if (over != 0) last = i + static_cast<std::size_t>(31 - __builtin_clz(static_cast<unsigned>(over)));
+    }
     for (; i + 4 <= count; i += 4) {
         const __m128 aged = _mm_sub_ps(_mm_loadu_ps(left + i), step);
         _mm_storeu_ps(left + i, aged);
@@ -524,8 +549,7 @@ void HitForceList::Age(float deltaTime) {
             left[kept] = left[read];
             ++kept;
         }
-        entries_.resize(kept);
-        times_.resize(kept);
+        end_ = kept;
     }
     first_ = leading;
     MoveUp();
@@ -536,7 +560,7 @@ void HitForceList::Age(float deltaTime) {
 }
 
 void HitForceList::Lengthen(float seconds) {
-    for (std::size_t i = first_; i < times_.size(); ++i)
+    for (std::size_t i = first_; i < end_; ++i)
         times_[i] += seconds;
 }
 
@@ -559,7 +583,7 @@ eng::Vector3 HitForceList::Sum(const Game::CharacterControl* owner, float fade) 
         // fade below. A value that is not finite makes its sum not finite, so the sum tells it once at the end.
         const __m128i minusZero = _mm_set1_epi32(static_cast<int>(0x80000000u));
         __m128i negativeZero = _mm_setzero_si128();
-        for (std::size_t i = first_; i < entries_.size(); ++i) {
+        for (std::size_t i = first_; i < end_; ++i) {
             const Entry& entry = entries_[i];
             if (entry.attract) {
                 total = _mm_add_ps(total, PullLanes({entry.x, entry.y, entry.z}, entry.attractForce, owner));
@@ -580,7 +604,7 @@ eng::Vector3 HitForceList::Sum(const Game::CharacterControl* owner, float fade) 
     }
     const __m128 one = _mm_set_ss(1.0f);
     const __m128 frameFade = _mm_set_ss(fade);
-    for (std::size_t i = first_; i < entries_.size(); ++i) {
+    for (std::size_t i = first_; i < end_; ++i) {
         Entry& force = entries_[i];
         if (force.attract) {
             total = _mm_add_ps(total, PullLanes({force.x, force.y, force.z}, force.attractForce, owner));
