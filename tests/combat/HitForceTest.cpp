@@ -295,4 +295,45 @@ TEST_F(HitForceTest, ThePushesAndTheirSumFollowEveryChangeOfTheListFrameByFrame)
     EXPECT_TRUE(damage.HitForceDataList.empty()) << "every push is over ten frames after the last";
 }
 
+TEST_F(HitForceTest, AfterAFrameWithFrictionTheSumIsThatOfTheFadedPushesWhileNoneLeave) {
+    // Pushes that outlast both frames: the first frame fades them by friction, the second has none, so the sum
+    // of the second frame is that of the pushes as the first left them.
+    struct Case {
+        const char* name;
+        std::vector<eng::Vector3> forces;
+        bool pull = false; // the second push pulls toward its point
+    };
+    const Case cases[] = {{"plain pushes", {{4, 1, 0}, {-3.25f, 0, 7.5f}, {0.1f, 0.2f, 0.3f}}},
+                          {"a push of -0 among them", {{1, 2, 3}, {-0.0f, 1, -0.0f}, {2, 0, -1}}},
+                          {"a pull among them", {{1, 0, 2}, {4, 0, 4}, {-2, 1, 5}}, true}};
+    Step(1, 0.05f);
+    fighter->transform().SetPosition({1, 0, 0});
+    Game::CharacterDamageControl& damage = *fighter->CharacterDamageControl;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<HitForceData> alone;
+        for (std::size_t i = 0; i < c.forces.size(); ++i) {
+            HitForceData push(*fighter, Record(c.forces[i], false));
+            push.NowTime = 1;
+            push.RepulseTimeRate = 0.5f + static_cast<float>(i);
+            push.IsAttract = c.pull && i == 1;
+            push.AttractForce = push.IsAttract ? 3 : 0;
+            alone.push_back(push);
+        }
+        damage.HitForceDataList.assign(alone.begin(), alone.end());
+        for (const float friction : {2.0f, 0.0f}) {
+            SCOPED_TRACE(friction);
+            fighter->SetRepulseFriction(friction);
+            const eng::Vector3 sum = damage.GetAllHitForce({});
+            eng::Vector3 expected{};
+            for (HitForceData& push : alone)
+                expected = expected + push.GetForce(0.05f, friction);
+            EXPECT_EQ(Bits(sum.x), Bits(expected.x)) << sum.x << " against " << expected.x;
+            EXPECT_EQ(Bits(sum.z), Bits(expected.z)) << sum.z << " against " << expected.z;
+            damage.Update();
+            ASSERT_EQ(damage.HitForceDataList.size(), alone.size()) << "none is over";
+        }
+    }
+}
+
 } // namespace
