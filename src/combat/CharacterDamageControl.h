@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -97,9 +96,8 @@ public:
     void clear();
     // Adds a push at the end.
     void push_back(const HitForceState& push);
-    template <class... Args> void emplace_back(Args&&... args) {
-        push_back(HitForceState(std::forward<Args>(args)...));
-    }
+    // push_back(HitForceState(fighter, record)), made in place.
+    void Add(const Game::CharacterControl& fighter, const Game::DamageInfo& record);
     template <class It> void assign(It first, It last) {
         clear();
         for (; first != last; ++first)
@@ -121,6 +119,7 @@ private:
         bool attract = false;
     };
     static bool IsOdd(const Entry& entry);
+    void Append(const HitForceState& push);
     // The sum and the odd count worked out again from the lists.
     void Recount();
     // The kept sum worked out again (no push odd).

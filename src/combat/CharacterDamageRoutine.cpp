@@ -88,14 +88,24 @@ struct CharacterDamageControl::MissileRequest {
     eng::Ref<MissileControl> Template;
 };
 
-HitForceState::HitForceState(const Game::CharacterControl& fighter, const DamageInfo& record)
-    : HitForce(record.HitForce) {
+namespace {
+
+// The push of a hit: the record's force; with a source missile, its time, rate and pull less the fighter's friction.
+[[gnu::always_inline]] inline void MakePush(HitForceState& push, const Game::CharacterControl& fighter,
+                                            const DamageInfo& record) {
+    push.HitForce = record.HitForce;
     if (const MissileControl* missile = record.SourceMissile()) {
-        NowTime = missile->RepulseTime;
-        RepulseTimeRate = 1.0f / (missile->RepulseTime == 0 ? 0.0001f : missile->RepulseTime);
-        IsAttract = missile->IsAttract;
-        AttractForce = std::max(0.0f, missile->RepulseForce - fighter.RepulseFriction());
+        push.NowTime = missile->RepulseTime;
+        push.RepulseTimeRate = 1.0f / (missile->RepulseTime == 0 ? 0.0001f : missile->RepulseTime);
+        push.IsAttract = missile->IsAttract;
+        push.AttractForce = std::max(0.0f, missile->RepulseForce - fighter.RepulseFriction());
     }
+}
+
+} // namespace
+
+HitForceState::HitForceState(const Game::CharacterControl& fighter, const DamageInfo& record) {
+    MakePush(*this, fighter, record);
 }
 
 HitForceData::HitForceData(Game::CharacterControl& fighter, const DamageInfo& record)
@@ -251,7 +261,7 @@ void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& reco
         if (missile && missile->IsNeedPauseAnimation)
             StartCoroutine(ProcessHitForce(record));
         else
-            HitForceDataList.emplace_back(*self, *record);
+            HitForceDataList.Add(*self, *record);
     }
     ProcessReaction(*record, invincible);
 }
@@ -382,7 +392,7 @@ eng::Routine CharacterDamageControl::ProcessHitForce(std::shared_ptr<DamageInfo>
         PauseAnimationOverTime = Now() + pause;
         co_yield eng::WaitSeconds{pause};
     }
-    if (CharacterControl) HitForceDataList.emplace_back(*CharacterControl, *record);
+    if (CharacterControl) HitForceDataList.Add(*CharacterControl, *record);
 }
 
 void CharacterDamageControl::OnDeadAfterDamage() {
@@ -426,7 +436,7 @@ bool HitForceList::IsOdd(const Entry& entry) {
 #endif
 }
 
-void HitForceList::push_back(const HitForceState& push) {
+[[gnu::always_inline]] inline void HitForceList::Append(const HitForceState& push) {
     Entry entry;
     entry.x = push.HitForce.x;
     entry.y = push.HitForce.y;
@@ -448,6 +458,16 @@ void HitForceList::push_back(const HitForceState& push) {
     sum_.y += entry.y;
     sum_.z += entry.z;
     sum_.rate += entry.rate;
+}
+
+void HitForceList::push_back(const HitForceState& push) {
+    Append(push);
+}
+
+void HitForceList::Add(const Game::CharacterControl& fighter, const DamageInfo& record) {
+    HitForceState push;
+    MakePush(push, fighter, record);
+    Append(push);
 }
 
 void HitForceList::SumAgain() {
