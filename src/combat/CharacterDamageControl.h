@@ -65,7 +65,7 @@ struct HitForceData : HitForceState {
 };
 
 // A fighter's pushes in the order they came. Their times left are kept in a list of their own, beside the rest of
-// their numbers, so that the frame's ageing steps four of them at once; pushes over at the front leave by moving
+// their numbers, so that the frame's ageing steps several of them at once; pushes over at the front leave by moving
 // the list's start, and the lists are moved up only once as many have left as are held. While no push is "odd" (a
 // pull, or a push whose coordinates or rate are not finite or -0, which a fade at a rate of zero could change)
 // the sum of the forces in list order is kept: a push added joins it, pushes leaving have it worked out again, and
