@@ -249,10 +249,12 @@ TEST_F(AnimatorTest, BehaviourWithUpdatesIsCalledEachFrameBesideOneWithout) {
     auto* a = Make();
     auto* quiet = a->AddBehaviour<EnterExitOnly>("Attack");
     auto* timed = a->AddBehaviour<UpdateTimes>("Attack");
+    auto* idleTimed = a->AddBehaviour<UpdateTimes>("Idle"); // the other order on Idle
     auto* idleQuiet = a->AddBehaviour<EnterExitOnly>("Idle");
     Frames(2); // Idle: the quiet behaviour's default update runs once, then no more
     EXPECT_FALSE(idleQuiet->UsesUpdates());
     EXPECT_TRUE(timed->UsesUpdates());
+    EXPECT_EQ(idleTimed->times, (std::vector<float>{0.125f, 0.25f}));
     a->SetTrigger("Attack");
     Frames(5); // into Attack (0.5 s): four updates inside it, the fifth frame leaves it
     EXPECT_EQ(timed->times, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f}));
