@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,8 +32,8 @@ class SkillStaticData;
 class StatusData;
 
 // The numbers of one push on a fighter: a force that fades by the fighter's friction, or (attracting) a point it is
-// pulled toward; over when its time is out. A fighter's damage reception keeps its pushes in this form, all of them
-// its own fighter's, side by side in one list.
+// pulled toward; over when its time is out. A fighter's damage reception keeps its own pushes' numbers in its push
+// list (HitForceList), which hands them out in this form.
 struct HitForceState {
     eng::Vector3 HitForce{};
     // Seconds left.
@@ -63,6 +64,84 @@ struct HitForceData : HitForceState {
     eng::Vector3 GetForce(float deltaTime, float friction);
 };
 
+// A fighter's pushes in the order they came. Their times left are kept in a list of their own, beside the rest of
+// their numbers, so that the frame's ageing steps several of them at once; pushes over at the front leave by moving
+// the list's start, and the lists are moved up only once as many have left as are held. While no push is "odd" (a
+// pull, or a push whose coordinates or rate are not finite or -0, which a fade at a rate of zero could change)
+// the sum of the forces in list order is kept: a push added joins it, pushes leaving have it worked out again, and
+// a fade works out both it and the odd count again. Every write goes through the list.
+class HitForceList {
+public:
+    // Reads a push as HitForceState values.
+    class Iterator {
+    public:
+        Iterator(const HitForceList& list, std::size_t index) : list_(&list), index_(index) {}
+        HitForceState operator*() const { return (*list_)[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const HitForceList* list_;
+        std::size_t index_;
+    };
+
+    std::size_t size() const { return end_ - first_; }
+    bool empty() const { return end_ == first_; }
+    HitForceState operator[](std::size_t index) const;
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
+    void clear();
+    // Adds a push at the end.
+    void push_back(const HitForceState& push);
+    // push_back(HitForceState(fighter, record)), made in place.
+    void Add(const Game::CharacterControl& fighter, const Game::DamageInfo& record);
+    template <class It> void assign(It first, It last) {
+        clear();
+        for (; first != last; ++first)
+            push_back(*first);
+    }
+    // Every push's time left drops by `deltaTime`; those that are over leave, the others keeping their order.
+    void Age(float deltaTime);
+    // Every push's time left grows by `seconds`.
+    void Lengthen(float seconds);
+    // This frame's velocity of the pushes without their vertical part, in list order: each push faded toward zero
+    // by `fade` (frame time x friction) x its rate and kept faded, each pull toward its point from the owner.
+    eng::Vector3 Sum(const Game::CharacterControl* owner, float fade);
+
+private:
+    // A push's numbers but its time left; the force and rate load as one register.
+    struct alignas(16) Entry {
+        float x = 0, y = 0, z = 0, rate = 0;
+        float attractForce = 0;
+        bool attract = false;
+    };
+    static bool IsOdd(const Entry& entry);
+    void Append(const HitForceState& push);
+    // The sum and the odd count worked out again from the lists.
+    void Recount();
+    // The kept sum worked out again (no push odd).
+    void SumAgain();
+    // Drops the entries before first_ once as many have left as are held.
+    void MoveUp();
+    // Moves the pushes held to the lists' front.
+    void ShiftToFront();
+    // Room for one push more (a push added finds the lists full): the pushes held move to the front, or the room
+    // doubles.
+    [[gnu::noinline]] void Grow();
+
+    std::vector<Entry> entries_;
+    std::vector<float> times_;
+    // The pushes held are those from first_ to end_; the lists' room is their size.
+    std::size_t first_ = 0;
+    std::size_t end_ = 0;
+    std::size_t odd_ = 0;
+    // The forces added up in list order from +0, lane by lane; of use while odd_ is 0.
+    Entry sum_;
+};
+
 // A fighter's damage reception: every hit or heal arrives here (missile hits, pet hits, direct and ready-made
 // records), is worked out into a damage record and applied by the damage routine (HP through the shell, vampire,
 // statuses, statistics, death, pushes and hit reactions). Sources: CharacterDamageControl.cpp (reception) and
@@ -80,9 +159,9 @@ public:
     Game::FlashControl* FlashControl();
     // A flash woke on the object (FlashControl::Awake): the next FlashControl() looks again.
     void ForgetFlashMiss() { flashMissed_ = false; }
-    // The fighter's pushes in the order they came, side by side: every frame ages and fades each of them, and
-    // those that are over leave in one pass that keeps the order of the others.
-    std::vector<HitForceState> HitForceDataList;
+    // The fighter's pushes in the order they came: every frame ages and fades each of them, and those that are over
+    // leave in one pass that keeps the order of the others.
+    HitForceList HitForceDataList;
     // Template value: hit effects appear at the missile's position.
     bool IsHitEffectOnMissle = false;
     // The bone swell on the same object, found when the component starts.

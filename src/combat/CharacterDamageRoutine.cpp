@@ -2,8 +2,10 @@
 // pushes and the body shake.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -86,14 +88,24 @@ struct CharacterDamageControl::MissileRequest {
     eng::Ref<MissileControl> Template;
 };
 
-HitForceState::HitForceState(const Game::CharacterControl& fighter, const DamageInfo& record)
-    : HitForce(record.HitForce) {
+namespace {
+
+// The push of a hit: the record's force; with a source missile, its time, rate and pull less the fighter's friction.
+[[gnu::always_inline]] inline void MakePush(HitForceState& push, const Game::CharacterControl& fighter,
+                                            const DamageInfo& record) {
+    push.HitForce = record.HitForce;
     if (const MissileControl* missile = record.SourceMissile()) {
-        NowTime = missile->RepulseTime;
-        RepulseTimeRate = 1.0f / (missile->RepulseTime == 0 ? 0.0001f : missile->RepulseTime);
-        IsAttract = missile->IsAttract;
-        AttractForce = std::max(0.0f, missile->RepulseForce - fighter.RepulseFriction());
+        push.NowTime = missile->RepulseTime;
+        push.RepulseTimeRate = 1.0f / (missile->RepulseTime == 0 ? 0.0001f : missile->RepulseTime);
+        push.IsAttract = missile->IsAttract;
+        push.AttractForce = std::max(0.0f, missile->RepulseForce - fighter.RepulseFriction());
     }
+}
+
+} // namespace
+
+HitForceState::HitForceState(const Game::CharacterControl& fighter, const DamageInfo& record) {
+    MakePush(*this, fighter, record);
 }
 
 HitForceData::HitForceData(Game::CharacterControl& fighter, const DamageInfo& record)
@@ -119,33 +131,13 @@ eng::Vector3 Pull(const HitForceState& force, const Game::CharacterControl* figh
 }
 
 #if defined(__SSE2__)
-// The sum of the pushes as they are, in list order, pulls as Pull gives them; false (with `total` of no use) when a
-// push is not one that a fade at a rate of zero leaves bit for bit: a coordinate or the time left not finite or -0,
-// a rate not finite. Nothing is written. A value that is not finite makes its sum not finite, so the sums of the
-// coordinates and of the rates tell it once at the end.
-bool SumUnfaded(const std::vector<HitForceState>& pushes, const Game::CharacterControl* owner, __m128& total) {
-    const __m128i minusZero = _mm_set1_epi32(static_cast<int>(0x80000000u));
-    __m128i negativeZero = _mm_setzero_si128();
-    __m128 sum = _mm_setzero_ps();
-    __m128 rates = _mm_setzero_ps();
-    for (const HitForceState& force : pushes) {
-        if (force.IsAttract) {
-            const eng::Vector3 pull = Pull(force, owner);
-            sum = _mm_add_ps(sum, _mm_set_ps(0, pull.z, pull.y, pull.x));
-            continue;
-        }
-        const __m128 lanes = _mm_loadu_ps(reinterpret_cast<const float*>(&force));
-        rates = _mm_add_ss(rates, _mm_load_ss(&force.RepulseTimeRate));
-        negativeZero = _mm_or_si128(negativeZero, _mm_cmpeq_epi32(_mm_castps_si128(lanes), minusZero));
-        sum = _mm_add_ps(sum, lanes);
-    }
-    // x - x is zero for a finite x and not a number otherwise.
-    const __m128 finite = _mm_sub_ps(_mm_movelh_ps(sum, rates), _mm_movelh_ps(sum, rates));
-    const __m128 finiteHigh = _mm_sub_ps(_mm_movehl_ps(sum, sum), _mm_movehl_ps(sum, sum));
-    if (_mm_movemask_ps(_mm_cmpunord_ps(finite, finiteHigh)) != 0 || _mm_movemask_epi8(negativeZero) != 0) return false;
-    // The time left rode along in the fourth lane; the sum's fourth lane is not read.
-    total = sum;
-    return true;
+// A pull's velocity as Pull gives it, in a register's first three lanes.
+__m128 PullLanes(eng::Vector3 point, float force, const Game::CharacterControl* owner) {
+    HitForceState pull;
+    pull.HitForce = point;
+    pull.AttractForce = force;
+    const eng::Vector3 v = Pull(pull, owner);
+    return _mm_set_ps(0, v.z, v.y, v.x);
 }
 #endif
 
@@ -269,7 +261,7 @@ void CharacterDamageControl::ApplyDamage(const std::shared_ptr<DamageInfo>& reco
         if (missile && missile->IsNeedPauseAnimation)
             StartCoroutine(ProcessHitForce(record));
         else
-            HitForceDataList.emplace_back(*self, *record);
+            HitForceDataList.Add(*self, *record);
     }
     ProcessReaction(*record, invincible);
 }
@@ -400,7 +392,7 @@ eng::Routine CharacterDamageControl::ProcessHitForce(std::shared_ptr<DamageInfo>
         PauseAnimationOverTime = Now() + pause;
         co_yield eng::WaitSeconds{pause};
     }
-    if (CharacterControl) HitForceDataList.emplace_back(*CharacterControl, *record);
+    if (CharacterControl) HitForceDataList.Add(*CharacterControl, *record);
 }
 
 void CharacterDamageControl::OnDeadAfterDamage() {
@@ -410,61 +402,275 @@ void CharacterDamageControl::OnDeadAfterDamage() {
     }
 }
 
-eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
+HitForceState HitForceList::operator[](std::size_t index) const {
+    HitForceState push;
+    const Entry& entry = entries_[first_ + index];
+    push.HitForce = {entry.x, entry.y, entry.z};
+    push.RepulseTimeRate = entry.rate;
+    push.NowTime = times_[first_ + index];
+    push.IsAttract = entry.attract;
+    push.AttractForce = entry.attractForce;
+    return push;
+}
+
+void HitForceList::clear() {
+    first_ = 0;
+    end_ = 0;
+    odd_ = 0;
+    sum_ = {};
+}
+
+bool HitForceList::IsOdd(const Entry& entry) {
+#if defined(__SSE2__)
+    // By the bits, the four lanes at once: an exponent of all ones is not finite, 0x80000000 is -0 (a rate of -0
+    // counts as odd too, which only sends the sum the long way).
+    const __m128i lanes = _mm_castps_si128(_mm_load_ps(&entry.x));
+    const __m128i exponent = _mm_set1_epi32(0x7f800000);
+    const __m128i changed = _mm_or_si128(_mm_cmpeq_epi32(_mm_and_si128(lanes, exponent), exponent),
+                                         _mm_cmpeq_epi32(lanes, _mm_set1_epi32(static_cast<int>(0x80000000u))));
+    return entry.attract || _mm_movemask_epi8(changed) != 0;
+#else
+    const auto notFinite = [](float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7f800000u) == 0x7f800000u; };
+    const auto changed = [&](float v) { return notFinite(v) || std::bit_cast<std::uint32_t>(v) == 0x80000000u; };
+    return entry.attract || changed(entry.x) || changed(entry.y) || changed(entry.z) || changed(entry.rate);
+#endif
+}
+
+[[gnu::always_inline]] inline void HitForceList::Append(const HitForceState& push) {
+    Entry entry;
+    entry.x = push.HitForce.x;
+    entry.y = push.HitForce.y;
+    entry.z = push.HitForce.z;
+    entry.rate = push.RepulseTimeRate;
+    entry.attractForce = push.AttractForce;
+    entry.attract = push.IsAttract;
+    if (end_ == times_.size()) [[unlikely]]
+        Grow();
+    entries_[end_] = entry;
+    times_[end_] = push.NowTime;
+    ++end_;
+    if (IsOdd(entry)) {
+        ++odd_;
+        return;
+    }
+    // The sum in list order with one term more.
+    sum_.x += entry.x;
+    sum_.y += entry.y;
+    sum_.z += entry.z;
+    sum_.rate += entry.rate;
+}
+
+void HitForceList::push_back(const HitForceState& push) {
+    Append(push);
+}
+
+void HitForceList::Add(const Game::CharacterControl& fighter, const DamageInfo& record) {
+    HitForceState push;
+    MakePush(push, fighter, record);
+    Append(push);
+}
+
+void HitForceList::SumAgain() {
+    const Entry* entry = entries_.data() + first_;
+    const Entry* const end = entries_.data() + end_;
+#if defined(__SSE2__)
+    // Added one after the other in list order, four to a turn of the loop.
+    __m128 sum = _mm_setzero_ps();
+    for (; end - entry >= 4; entry += 4) {
+        sum = _mm_add_ps(sum, _mm_load_ps(&entry[0].x));
+        sum = _mm_add_ps(sum, _mm_load_ps(&entry[1].x));
+        sum = _mm_add_ps(sum, _mm_load_ps(&entry[2].x));
+        sum = _mm_add_ps(sum, _mm_load_ps(&entry[3].x));
+    }
+    for (; entry != end; ++entry)
+        sum = _mm_add_ps(sum, _mm_load_ps(&entry->x));
+    _mm_store_ps(&sum_.x, sum);
+#else
+    Entry sum;
+    for (; entry != end; ++entry) {
+        sum.x += entry->x;
+        sum.y += entry->y;
+        sum.z += entry->z;
+        sum.rate += entry->rate;
+    }
+    sum_ = sum;
+#endif
+}
+
+void HitForceList::Recount() {
+    odd_ = 0;
+    for (std::size_t i = first_; i < end_; ++i)
+        odd_ += IsOdd(entries_[i]) ? 1 : 0;
+    SumAgain();
+}
+
+void HitForceList::MoveUp() {
+    if (first_ < 16 || first_ < size()) return;
+    ShiftToFront();
+}
+
+void HitForceList::ShiftToFront() {
+    const auto from = static_cast<std::ptrdiff_t>(first_);
+    const auto to = static_cast<std::ptrdiff_t>(end_);
+    std::copy(entries_.begin() + from, entries_.begin() + to, entries_.begin());
+    std::copy(times_.begin() + from, times_.begin() + to, times_.begin());
+    end_ -= first_;
+    first_ = 0;
+}
+
+void HitForceList::Grow() {
+    if (first_ > 0) ShiftToFront();
+    if (end_ < times_.size()) return;
+    const std::size_t room = std::max<std::size_t>(16, times_.size() * 2);
+    entries_.resize(room);
+    times_.resize(room);
+}
+
+void HitForceList::Age(float deltaTime) {
+    const std::size_t count = end_;
+    float* left = times_.data();
+    // The last push that is over, `count` for none.
+    std::size_t last = count;
+    std::size_t i = first_;
+#if defined(__SSE2__)
+    const __m128 step = _mm_set1_ps(deltaTime);
+    const __m128 zero = _mm_setzero_ps();
+    // Eight to a turn of the loop, then four.
+    for (; i + 8 <= count; i += 8) {
+        const __m128 low = _mm_sub_ps(_mm_loadu_ps(left + i), step);
+        const __m128 high = _mm_sub_ps(_mm_loadu_ps(left + i + 4), step);
+        _mm_storeu_ps(left + i, low);
+        _mm_storeu_ps(left + i + 4, high);
+        const int over = _mm_movemask_ps(_mm_cmple_ps(low, zero)) | (_mm_movemask_ps(_mm_cmple_ps(high, zero)) << 4);
+        if (over != 0) last = i + static_cast<std::size_t>(31 - __builtin_clz(static_cast<unsigned>(over)));
+    }
+    for (; i + 4 <= count; i += 4) {
+        const __m128 aged = _mm_sub_ps(_mm_loadu_ps(left + i), step);
+        _mm_storeu_ps(left + i, aged);
+        // A time left that is not a number is not over, as with IsOver.
+        if (const int over = _mm_movemask_ps(_mm_cmple_ps(aged, zero)); over != 0)
+            last = i + static_cast<std::size_t>(31 - __builtin_clz(static_cast<unsigned>(over)));
+    }
+#endif
+    for (; i < count; ++i) {
+        left[i] -= deltaTime;
+        if (left[i] <= 0) last = i;
+    }
+    if (last == count) return;
+    std::size_t leading = first_;
+    while (leading <= last && left[leading] <= 0)
+        ++leading;
+    if (leading <= last) {
+        // Some further on are over too: the rest move up over them.
+        std::size_t kept = leading;
+        for (std::size_t read = leading; read < count; ++read) {
+            if (left[read] <= 0) continue;
+            entries_[kept] = entries_[read];
+            left[kept] = left[read];
+            ++kept;
+        }
+        end_ = kept;
+    }
+    first_ = leading;
+    MoveUp();
+    if (odd_ == 0)
+        SumAgain();
+    else
+        Recount();
+}
+
+void HitForceList::Lengthen(float seconds) {
+    for (std::size_t i = first_; i < end_; ++i)
+        times_[i] += seconds;
+}
+
+eng::Vector3 HitForceList::Sum(const Game::CharacterControl* owner, float fade) {
+    // Without friction (the tables' usual case) a push fades by a rate of zero: every push that is not odd comes
+    // out of the fade as it went in, and so does the kept sum.
+    if (fade == 0 && odd_ == 0) return {sum_.x, 0, sum_.z};
     eng::Vector3 sum{};
-    // The pushes are this fighter's: its friction and the frame time are read once, not once a push.
-    const Game::CharacterControl* owner = CharacterControl.Get();
-    const float deltaTime = static_cast<float>(eng::Time::deltaTime());
-    const float friction = owner ? owner->RepulseFriction() : 0;
-    const float fade = deltaTime * friction;
 #if defined(__SSE2__)
     // The three coordinates of a push fade in one register, each by the same operations in the same order as
     // Fade's (0 - a, times the clamped rate, plus a), and join the sum coordinate by coordinate in list order: the
-    // results are those of the scalar form, bit for bit. The time left, loaded beside them and faded with them, is
+    // results are those of the scalar form, bit for bit. The rate, loaded beside them and faded with them, is
     // written back as it was after the register is stored.
-    static_assert(std::is_standard_layout_v<HitForceState> && offsetof(HitForceState, HitForce) == 0 &&
-                  offsetof(HitForceState, NowTime) == 3 * sizeof(float));
+    static_assert(offsetof(Entry, x) == 0 && offsetof(Entry, rate) == 3 * sizeof(float));
     const __m128 zero = _mm_setzero_ps();
+    __m128 total = zero;
+    if (fade == 0) {
+        // Odd pushes among them: the pushes are added up as they are, pulls as Pull gives them, unless a push is
+        // one the fade could change (a coordinate or the rate not finite or -0), which sends the list through the
+        // fade below. A value that is not finite makes its sum not finite, so the sum tells it once at the end.
+        const __m128i minusZero = _mm_set1_epi32(static_cast<int>(0x80000000u));
+        __m128i negativeZero = _mm_setzero_si128();
+        for (std::size_t i = first_; i < end_; ++i) {
+            const Entry& entry = entries_[i];
+            if (entry.attract) {
+                total = _mm_add_ps(total, PullLanes({entry.x, entry.y, entry.z}, entry.attractForce, owner));
+                continue;
+            }
+            const __m128 lanes = _mm_load_ps(&entry.x);
+            negativeZero = _mm_or_si128(negativeZero, _mm_cmpeq_epi32(_mm_castps_si128(lanes), minusZero));
+            total = _mm_add_ps(total, lanes);
+        }
+        // x - x is zero for a finite x and not a number otherwise.
+        if (_mm_movemask_ps(_mm_cmpunord_ps(_mm_sub_ps(total, total), zero)) == 0 &&
+            _mm_movemask_epi8(negativeZero) == 0) {
+            alignas(16) float out[4];
+            _mm_store_ps(out, total);
+            return {out[0], 0, out[2]};
+        }
+        total = zero;
+    }
     const __m128 one = _mm_set_ss(1.0f);
     const __m128 frameFade = _mm_set_ss(fade);
-    __m128 total = zero;
-    // Without friction (the tables' usual case) a push fades by a rate of zero: every finite coordinate other
-    // than -0 comes out of the fade as it went in, and so does the sum. The pushes are then only added up, with
-    // nothing written; a push that does not meet that (a coordinate not finite or -0, a rate not finite) sends
-    // the whole list through the fade below, which nothing here has changed yet.
-    if (fade == 0 && SumUnfaded(HitForceDataList, owner, total)) {
-        alignas(16) float out[4];
-        _mm_store_ps(out, total);
-        return eng::Vector3{out[0], 0, out[2]} + GetShakeValue(fallVelocity);
-    }
-    total = zero;
-    for (auto& force : HitForceDataList) {
-        if (force.IsAttract) {
-            const eng::Vector3 pull = Pull(force, owner);
-            total = _mm_add_ps(total, _mm_set_ps(0, pull.z, pull.y, pull.x));
+    for (std::size_t i = first_; i < end_; ++i) {
+        Entry& force = entries_[i];
+        if (force.attract) {
+            total = _mm_add_ps(total, PullLanes({force.x, force.y, force.z}, force.attractForce, owner));
             continue;
         }
         // rate < 0 ? 0 : (rate > 1 ? 1 : rate), without branches: minss and maxss give their second operand for a
         // rate that is not a number, as the comparisons do.
-        const __m128 rate = _mm_mul_ss(frameFade, _mm_load_ss(&force.RepulseTimeRate));
-        const __m128 t = _mm_max_ss(zero, _mm_min_ss(one, rate));
-        auto* lanes = reinterpret_cast<float*>(&force);
-        const float timeLeft = force.NowTime;
-        const __m128 was = _mm_loadu_ps(lanes);
+        const float rate = force.rate;
+        const __m128 t = _mm_max_ss(zero, _mm_min_ss(one, _mm_mul_ss(frameFade, _mm_set_ss(rate))));
+        const __m128 was = _mm_load_ps(&force.x);
         const __m128 faded = _mm_add_ps(was, _mm_mul_ps(_mm_sub_ps(zero, was), _mm_shuffle_ps(t, t, 0)));
-        _mm_storeu_ps(lanes, faded);
-        force.NowTime = timeLeft;
+        _mm_store_ps(&force.x, faded);
+        force.rate = rate;
         total = _mm_add_ps(total, faded);
     }
     alignas(16) float out[4];
     _mm_store_ps(out, total);
     sum = {out[0], 0, out[2]};
 #else
-    for (auto& force : HitForceDataList)
-        sum = sum + (force.IsAttract ? Pull(force, owner) : Fade(force, fade));
+    for (std::size_t i = 0; i < size(); ++i) {
+        HitForceState push = (*this)[i];
+        if (push.IsAttract) {
+            sum = sum + Pull(push, owner);
+            continue;
+        }
+        const eng::Vector3 faded = Fade(push, fade);
+        Entry& entry = entries_[first_ + i];
+        entry.x = faded.x;
+        entry.y = faded.y;
+        entry.z = faded.z;
+        sum = sum + faded;
+    }
     sum.y = 0;
 #endif
-    return sum + GetShakeValue(fallVelocity);
+    // The forces are faded: what is odd, and the kept sum, are worked out again.
+    Recount();
+    return sum;
+}
+
+eng::Vector3 CharacterDamageControl::GetAllHitForce(eng::Vector3 fallVelocity) {
+    if (HitForceDataList.empty()) return eng::Vector3{} + GetShakeValue(fallVelocity);
+    // The pushes are this fighter's: its friction and the frame time are read once, not once a push.
+    const Game::CharacterControl* owner = CharacterControl.Get();
+    const float deltaTime = static_cast<float>(eng::Time::deltaTime());
+    const float friction = owner ? owner->RepulseFriction() : 0;
+    return HitForceDataList.Sum(owner, deltaTime * friction) + GetShakeValue(fallVelocity);
 }
 
 eng::Vector3 CharacterDamageControl::GetShakeValue(eng::Vector3 fallVelocity) {
@@ -481,8 +687,7 @@ eng::Vector3 CharacterDamageControl::GetShakeValue(eng::Vector3 fallVelocity) {
 }
 
 void CharacterDamageControl::AddPauseTime(float seconds) {
-    for (auto& force : HitForceDataList)
-        force.NowTime += seconds;
+    HitForceDataList.Lengthen(seconds);
 }
 
 void CharacterDamageControl::StartShake() {
@@ -503,23 +708,7 @@ eng::Routine CharacterDamageControl::PositionShake() {
 
 void CharacterDamageControl::Update() {
     if (!CharacterControl || !CharacterControl->CharacterData) return;
-    // The frame time read once for all; the pushes that are over leave in one pass, the others keeping their order
-    // (those at the front, the usual case, by one move of the rest).
-    const float deltaTime = static_cast<float>(eng::Time::deltaTime());
-    std::size_t over = 0;
-    for (auto& force : HitForceDataList) {
-        force.Update(deltaTime);
-        over += force.IsOver() ? 1 : 0;
-    }
-    if (over == 0) return;
-    const auto first = HitForceDataList.begin();
-    std::size_t leading = 0;
-    while (leading < over && first[static_cast<std::ptrdiff_t>(leading)].IsOver())
-        ++leading;
-    if (leading == over)
-        HitForceDataList.erase(first, first + static_cast<std::ptrdiff_t>(leading));
-    else
-        std::erase_if(HitForceDataList, [](const HitForceState& force) { return force.IsOver(); });
+    HitForceDataList.Age(static_cast<float>(eng::Time::deltaTime()));
 }
 
 } // namespace Game

@@ -213,4 +213,127 @@ TEST_F(HitForceTest, TheSumOfAFightersPushesIsBitForBitThatOfEachPushFadedAlone)
         }
 }
 
+// The same float: the same bits, or both not a number (which of two NaNs a sum passes on is the compiler's choice
+// of operand order, not the list's).
+bool SameFloat(float a, float b) {
+    return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
+}
+
+// One push of the frame-by-frame run below: the k-th push made, plain or (every ninth) odd in one of four ways.
+HitForceData RunPush(Game::CharacterControl& fighter, const Game::DamageInfo& record, int k) {
+    HitForceData push(fighter, record);
+    push.HitForce = {static_cast<float>(k % 5) - 2.25f, 1, 0.5f * static_cast<float>(k % 11)};
+    push.RepulseTimeRate = 0.25f * static_cast<float>(1 + k % 3);
+    // Times of 1 to 8 frames in a mixed order, so that pushes are over at the front and further on.
+    push.NowTime = 0.05f * static_cast<float>(1 + (k * 5) % 8);
+    if (k % 9 == 4) {
+        switch ((k / 9) % 4) {
+        case 0:
+            push.IsAttract = true;
+            push.AttractForce = 3;
+            push.HitForce = {4, 0, 4};
+            break;
+        case 1:
+            push.HitForce.x = -0.0f;
+            break;
+        case 2:
+            push.RepulseTimeRate = std::numeric_limits<float>::infinity();
+            break;
+        default:
+            push.HitForce.z = std::nanf("");
+            break;
+        }
+    }
+    return push;
+}
+
+TEST_F(HitForceTest, ThePushesAndTheirSumFollowEveryChangeOfTheListFrameByFrame) {
+    // Each frame adds pushes (now and then an odd one), takes the sum, lengthens the pushes on some frames and
+    // ages them; a few frames have friction. The fighter's list is compared with pushes kept and faded one by one.
+    Step(1, 0.05f);
+    const float deltaTime = 0.05f;
+    fighter->transform().SetPosition({1, 0, 0});
+    Game::CharacterDamageControl& damage = *fighter->CharacterDamageControl;
+    damage.HitForceDataList.clear();
+    const Game::DamageInfo record = Record({1, 0, 0}, false);
+    std::vector<HitForceData> alone;
+    int made = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        SCOPED_TRACE(frame);
+        const float friction = (frame >= 20 && frame < 24) || frame == 50 ? 2.0f : 0.0f;
+        fighter->SetRepulseFriction(friction);
+        for (int n = 0; n < 1 + frame % 4 && frame < 70; ++n) {
+            const HitForceData push = RunPush(*fighter, record, made++);
+            alone.push_back(push);
+            damage.HitForceDataList.push_back(push);
+        }
+        const eng::Vector3 sum = damage.GetAllHitForce({});
+        eng::Vector3 expected{};
+        for (HitForceData& push : alone)
+            expected = expected + push.GetForce(deltaTime, friction);
+        EXPECT_TRUE(SameFloat(sum.x, expected.x)) << sum.x << " against " << expected.x;
+        EXPECT_TRUE(SameFloat(sum.z, expected.z)) << sum.z << " against " << expected.z;
+        if (frame % 10 == 5) {
+            damage.AddPauseTime(0.1f);
+            for (HitForceData& push : alone)
+                push.NowTime += 0.1f;
+        }
+        damage.Update();
+        for (HitForceData& push : alone)
+            push.Update(deltaTime);
+        std::erase_if(alone, [](const HitForceData& push) { return push.IsOver(); });
+        ASSERT_EQ(damage.HitForceDataList.size(), alone.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            SCOPED_TRACE(i);
+            const HitForceState kept = damage.HitForceDataList[i];
+            EXPECT_TRUE(SameFloat(kept.HitForce.x, alone[i].HitForce.x));
+            EXPECT_TRUE(SameFloat(kept.HitForce.z, alone[i].HitForce.z));
+            EXPECT_EQ(Bits(kept.NowTime), Bits(alone[i].NowTime));
+            EXPECT_EQ(kept.IsAttract, alone[i].IsAttract);
+        }
+    }
+    EXPECT_TRUE(damage.HitForceDataList.empty()) << "every push is over ten frames after the last";
+}
+
+TEST_F(HitForceTest, AfterAFrameWithFrictionTheSumIsThatOfTheFadedPushesWhileNoneLeave) {
+    // Pushes that outlast both frames: the first frame fades them by friction, the second has none, so the sum
+    // of the second frame is that of the pushes as the first left them.
+    struct Case {
+        const char* name;
+        std::vector<eng::Vector3> forces;
+        bool pull = false; // the second push pulls toward its point
+    };
+    const Case cases[] = {{"plain pushes", {{4, 1, 0}, {-3.25f, 0, 7.5f}, {0.1f, 0.2f, 0.3f}}},
+                          {"a push of -0 among them", {{1, 2, 3}, {-0.0f, 1, -0.0f}, {2, 0, -1}}},
+                          {"a pull among them", {{1, 0, 2}, {4, 0, 4}, {-2, 1, 5}}, true}};
+    Step(1, 0.05f);
+    fighter->transform().SetPosition({1, 0, 0});
+    Game::CharacterDamageControl& damage = *fighter->CharacterDamageControl;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<HitForceData> alone;
+        for (std::size_t i = 0; i < c.forces.size(); ++i) {
+            HitForceData push(*fighter, Record(c.forces[i], false));
+            push.NowTime = 1;
+            push.RepulseTimeRate = 0.5f + static_cast<float>(i);
+            push.IsAttract = c.pull && i == 1;
+            push.AttractForce = push.IsAttract ? 3 : 0;
+            alone.push_back(push);
+        }
+        damage.HitForceDataList.assign(alone.begin(), alone.end());
+        for (const float friction : {2.0f, 0.0f}) {
+            SCOPED_TRACE(friction);
+            fighter->SetRepulseFriction(friction);
+            const eng::Vector3 sum = damage.GetAllHitForce({});
+            eng::Vector3 expected{};
+            for (HitForceData& push : alone)
+                expected = expected + push.GetForce(0.05f, friction);
+            EXPECT_EQ(Bits(sum.x), Bits(expected.x)) << sum.x << " against " << expected.x;
+            EXPECT_EQ(Bits(sum.z), Bits(expected.z)) << sum.z << " against " << expected.z;
+            damage.Update();
+            ASSERT_EQ(damage.HitForceDataList.size(), alone.size()) << "none is over";
+        }
+    }
+}
+
 } // namespace

@@ -556,6 +556,9 @@ bool Animator::CallBehaviours(int layer, const StateRun& run, Call call) {
     auto& list = behaviours_[std::size_t(layer)];
     if (run.state < 0 || run.state >= static_cast<int>(list.size()) || list[std::size_t(run.state)].empty())
         return true;
+    if (call == Call::Update && std::none_of(list[std::size_t(run.state)].begin(), list[std::size_t(run.state)].end(),
+                                             [](const auto& b) { return b->UsesUpdates(); }))
+        return true;
     const auto guard = MakeGuard();
     const auto info = MakeInfo(layer, run);
     // Indexes, not iterators: a behaviour may add behaviours or replace the controller.
@@ -619,14 +622,16 @@ bool Animator::FireEvents(int layer, int state, float from, float to, bool inclu
 
 bool Animator::ConditionHolds(const AnimatorCondition& c) const {
     const auto& v = params_[std::size_t(c.parameter)];
+    // The flags' modes read no type (most conditions are a bool or trigger set).
+    if (c.mode == AnimatorConditionMode::If) return v.b;
+    if (c.mode == AnimatorConditionMode::IfNot) return !v.b;
     const auto type = controller_->parameters()[std::size_t(c.parameter)].type;
     const bool isInt = type == AnimatorParameterType::Int;
     const float value = isInt ? static_cast<float>(v.i) : v.f;
     switch (c.mode) {
     case AnimatorConditionMode::If:
-        return v.b;
     case AnimatorConditionMode::IfNot:
-        return !v.b;
+        break;
     case AnimatorConditionMode::Greater:
         return value > c.threshold;
     case AnimatorConditionMode::Less:
@@ -639,10 +644,13 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
     return false;
 }
 
-bool Animator::TransitionReady(const AnimatorTransition& t, int layer, float from, float to, bool inclusive) const {
+inline bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const auto& c : t.conditions)
         if (!ConditionHolds(c)) return false;
-    if (!t.hasExitTime) return true;
+    return true;
+}
+
+bool Animator::ExitTimeReached(const AnimatorTransition& t, int layer, float from, float to, bool inclusive) const {
     const auto& run = layers_[std::size_t(layer)].current;
     const auto* clip = ClipOf(layer, run.state);
     const bool loop = clip && clip->loop();
@@ -688,12 +696,15 @@ bool Animator::BeginTransition(int layer, const AnimatorTransition& t) {
 bool Animator::EvaluateTransitions(int layer, float from, float to, bool inclusive) {
     const auto& def = controller_->layers()[std::size_t(layer)];
     const int current = layers_[std::size_t(layer)].current.state;
+    const auto ready = [&](const AnimatorTransition& t) {
+        return ConditionsHold(t) && (!t.hasExitTime || ExitTimeReached(t, layer, from, to, inclusive));
+    };
     for (const auto& t : def.anyStateTransitions) {
         if (t.destination == current && !t.canTransitionToSelf) continue;
-        if (TransitionReady(t, layer, from, to, inclusive)) return BeginTransition(layer, t);
+        if (ready(t)) return BeginTransition(layer, t);
     }
     for (const auto& t : def.states[std::size_t(current)].transitions)
-        if (TransitionReady(t, layer, from, to, inclusive)) return BeginTransition(layer, t);
+        if (ready(t)) return BeginTransition(layer, t);
     return true;
 }
 

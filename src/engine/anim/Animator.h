@@ -189,7 +189,10 @@ private:
     void AdvanceState(int layer, StateRun& run, float delta) const;
     bool FireEvents(int layer, int state, float fromNormalized, float toNormalized, bool inclusive);
     bool EvaluateTransitions(int layer, float fromNormalized, float toNormalized, bool inclusive);
-    bool TransitionReady(const AnimatorTransition& t, int layer, float fromNormalized, float toNormalized,
+    // A transition is ready when its conditions hold and, with an exit time, the play head reached it. The
+    // conditions are asked first, in the loop over the transitions: most fail on their first (a flag not set).
+    bool ConditionsHold(const AnimatorTransition& t) const;
+    bool ExitTimeReached(const AnimatorTransition& t, int layer, float fromNormalized, float toNormalized,
                          bool inclusive) const;
     bool ConditionHolds(const AnimatorCondition& c) const;
     bool BeginTransition(int layer, const AnimatorTransition& t);

@@ -24,7 +24,11 @@ public:
     // Designer fields from the controller's behaviour entry (an object, possibly empty).
     virtual void Configure(const nlohmann::ordered_json& /*fields*/) {}
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
-    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    // The default does nothing and notes so: the animator then calls it no more (nor builds the state's info for
+    // it). An override is called every update.
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {
+        updateUnused_ = true;
+    }
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
 
     // Types named by controllers ("behaviours": [{"type": "..."}]).
@@ -36,6 +40,12 @@ public:
     // Null (logged) for an unregistered type.
     static std::unique_ptr<StateBehaviour> Create(std::string_view typeName);
     static bool IsRegistered(std::string_view typeName);
+
+    // False once the default OnStateUpdate ran: the behaviour has nothing to do on updates.
+    bool UsesUpdates() const { return !updateUnused_; }
+
+private:
+    bool updateUnused_ = false;
 };
 
 } // namespace eng

@@ -37,13 +37,20 @@ struct CellRange {
     int x0, z0, x1, z1;
 };
 
+// floor(v / kCellSize) for a coordinate within kCellLimit: the quotient's truncation, one less below zero when it
+// was not whole (the quotient is far inside int and float's exact integers).
+int CellOf(float v) {
+    const float q = v / kCellSize;
+    const int t = static_cast<int>(q);
+    return t - (static_cast<float>(t) > q ? 1 : 0);
+}
+
 // The cells a box covers; false when it is reversed, not finite, too far out or more than `span` cells across.
 bool CellsOf(const Aabb& box, int span, CellRange& out) {
     const bool inside = box.min.x >= -kCellLimit && box.max.x <= kCellLimit && box.min.z >= -kCellLimit &&
                         box.max.z <= kCellLimit && box.min.x <= box.max.x && box.min.z <= box.max.z;
     if (!inside) return false;
-    out = {static_cast<int>(std::floor(box.min.x / kCellSize)), static_cast<int>(std::floor(box.min.z / kCellSize)),
-           static_cast<int>(std::floor(box.max.x / kCellSize)), static_cast<int>(std::floor(box.max.z / kCellSize))};
+    out = {CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
     return out.x1 - out.x0 < span && out.z1 - out.z0 < span;
 }
 

@@ -229,6 +229,44 @@ TEST_F(AnimatorTest, BehaviourSeesEnterAndExitAroundTransitions) {
     EXPECT_EQ(attack->updates, 4); // the entering frame and three more; the fourth one after it left the state
 }
 
+// A behaviour without an update of its own (the animator stops calling it) in front of one with an update, on
+// the same state: the second still gets every update, with the state's time of that frame, and the first still
+// hears the state's enter and exit.
+class UpdateTimes : public StateBehaviour {
+public:
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& s, int) override { times.push_back(s.normalizedTime); }
+    std::vector<float> times;
+};
+
+class EnterExitOnly : public StateBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { ++enters; }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { ++exits; }
+    int enters = 0, exits = 0;
+};
+
+TEST_F(AnimatorTest, BehaviourWithUpdatesIsCalledEachFrameBesideOneWithout) {
+    auto* a = Make();
+    auto* quiet = a->AddBehaviour<EnterExitOnly>("Attack");
+    auto* timed = a->AddBehaviour<UpdateTimes>("Attack");
+    auto* idleTimed = a->AddBehaviour<UpdateTimes>("Idle"); // the other order on Idle
+    auto* idleQuiet = a->AddBehaviour<EnterExitOnly>("Idle");
+    Frames(2); // Idle: the quiet behaviour's default update runs once, then no more
+    EXPECT_FALSE(idleQuiet->UsesUpdates());
+    EXPECT_TRUE(timed->UsesUpdates());
+    EXPECT_EQ(idleTimed->times, (std::vector<float>{0.125f, 0.25f}));
+    a->SetTrigger("Attack");
+    Frames(5); // into Attack (0.5 s): four updates inside it, the fifth frame leaves it
+    EXPECT_EQ(timed->times, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f}));
+    EXPECT_EQ(quiet->enters, 1);
+    EXPECT_EQ(quiet->exits, 1);
+    EXPECT_EQ(idleQuiet->enters, 2);
+    a->SetTrigger("Attack");
+    Frames(2);
+    EXPECT_EQ(timed->times.size(), 6u); // a second pass through Attack is updated again
+    EXPECT_EQ(timed->times.back(), 0.25f);
+}
+
 TEST_F(AnimatorTest, CrossFadeRunsBothStatesUntilItsDurationThenExitsTheSource) {
     auto* a = Make();
     std::vector<std::string> log;
@@ -416,7 +454,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{"Float", "Less", 0.5f, 0.4f, true}, ConditionCase{"Int", "Less", 3, 3, false},
                       ConditionCase{"Int", "Equals", 3, 3, true}, ConditionCase{"Int", "NotEqual", 3, 3, false},
                       ConditionCase{"Int", "NotEqual", 3, 4, true}, ConditionCase{"Bool", "If", 0, 1, true},
-                      ConditionCase{"Bool", "IfNot", 0, 1, false}, ConditionCase{"Bool", "IfNot", 0, 0, true}));
+                      ConditionCase{"Bool", "IfNot", 0, 1, false}, ConditionCase{"Bool", "IfNot", 0, 0, true},
+                      ConditionCase{"Bool", "If", 0, 0, false}, ConditionCase{"Int", "Greater", 3, 4, true},
+                      ConditionCase{"Int", "Greater", 3, 3, false}, ConditionCase{"Float", "Equals", 0.5f, 0.5f, true},
+                      ConditionCase{"Float", "NotEqual", 0.5f, 0.5f, false}));
+
+// A transition with a flag and a number fires only once both hold, whichever is set first; a trigger among them
+// is used up only by the transition that fired.
+TEST_F(AnimatorTest, EveryConditionOfATransitionMustHold) {
+    auto* a = Make(R"({"parameters": [{"name": "Go", "type": "Bool"}, {"name": "Power", "type": "Float"},
+                                     {"name": "Hit", "type": "Trigger"}],
+      "layers": [{"states": [
+        {"name": "Idle", "transitions": [
+          {"to": "Run", "conditions": [{"parameter": "Go", "mode": "If"},
+                                       {"parameter": "Power", "mode": "Greater", "threshold": 1}]},
+          {"to": "Hurt", "conditions": [{"parameter": "Power", "mode": "Less", "threshold": 0},
+                                        {"parameter": "Hit", "mode": "If"}]}]},
+        {"name": "Run"}, {"name": "Hurt"}]}]})");
+    a->SetTrigger("Hit");
+    a->SetBool("Go", true);
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(a->IsTriggerSet("Hit")); // Power is not below 0: the trigger waits
+    a->SetBool("Go", false);
+    a->SetFloat("Power", 2);
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    a->SetBool("Go", true);
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    EXPECT_TRUE(a->IsTriggerSet("Hit"));
+}
 
 TEST_F(AnimatorTest, LoopingExitTimeBelowOneIsCheckedOncePerLoop) {
     auto* a = Make(R"({"parameters": [{"name": "Go", "type": "Bool"}],
