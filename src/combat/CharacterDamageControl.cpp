@@ -212,6 +212,24 @@ Conditions RollsOn(const CharacterData& data) {
     return row ? row->BonusSkillConditions() : 0;
 }
 
+// One of the fighter's bonus-skill rows that `raised` raises is off cooldown. A roll without one draws nothing and
+// wins nothing, so a hit does not make its event for it: most hits find every raised row still cooling down.
+bool AnyRowReady(const CharacterControl& fighter, Conditions raised) {
+    const CharacterData* data = fighter.CharacterData.get();
+    const AttributeStaticData* attributes = data && data->Attr ? data->Attr->AttributeStaticData() : nullptr;
+    if (!attributes) return false;
+    std::uint32_t conditions = 0;
+    const auto& rows = attributes->KeptBonusSkillRows(conditions);
+    if ((raised & conditions) == 0) return false;
+    const CharacterSkillControl* skills = fighter.CharacterSkillControl.Get();
+    for (const auto& row : rows) {
+        if (row->IsRaisedBy(raised) &&
+            (!skills || skills->GetCooldownTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row->ID) <= 0))
+            return true;
+    }
+    return false;
+}
+
 // One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
 // `buffs` or `others`.
 void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, BonusSkillInfo& info,
@@ -416,6 +434,9 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record, con
     }
     attacker &= attackerRolls;
     target &= targetRolls;
+    // A roll only sets cooldowns, never ends one: the target's answer holds after the attacker's roll.
+    if (attacker != 0 && !AnyRowReady(*source, attacker)) attacker = 0;
+    if (target != 0 && !AnyRowReady(*self, target)) target = 0;
     if ((attacker | target) == 0) return;
     // One event for both sides' rolls of the skill; a skill that takes the type of its fighter's element has the
     // target's element for the target's roll.
