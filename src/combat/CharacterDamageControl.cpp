@@ -206,10 +206,28 @@ bool KnownSilent(const std::string& effectName) {
     return found != TemplateSounds().end() && !found->second.source.expired() && found->second.sound.empty();
 }
 
-// The conditions the fighter's bonus skills roll on (none without an attribute row).
-Conditions RollsOn(const CharacterData& data) {
-    const AttributeStaticData* row = data.Attr ? data.Attr->AttributeStaticData() : nullptr;
+// The attribute row whose bonus skills the fighter rolls (none without one).
+const AttributeStaticData* BonusSkillsRow(const CharacterData& data) {
+    return data.Attr ? data.Attr->AttributeStaticData() : nullptr;
+}
+
+// The conditions the row's bonus skills roll on (none without a row).
+Conditions RollsOn(const AttributeStaticData* row) {
     return row ? row->BonusSkillConditions() : 0;
+}
+
+// One of the row's bonus skills that `raised` raises is off the fighter's cooldown. A roll without one draws nothing
+// and wins nothing, so a hit does not make its event for it: most hits find every raised row still cooling down.
+bool AnyRowReady(const AttributeStaticData& row, const CharacterControl& fighter, Conditions raised) {
+    std::uint32_t conditions = 0;
+    const auto& bonusRows = row.KeptBonusSkillRows(conditions);
+    const CharacterSkillControl* skills = fighter.CharacterSkillControl.Get();
+    for (const auto& bonus : bonusRows) {
+        if (bonus->IsRaisedBy(raised) &&
+            (!skills || skills->GetCooldownTime(CharacterSkillControl::CooldownTimeType::BonusSkill, bonus->ID) <= 0))
+            return true;
+    }
+    return false;
 }
 
 // One bonus-skill roll of `fighter` against the event (the other side being `other`); each status won goes to
@@ -302,7 +320,8 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         ProcessBattleCalculate(*record, source);
         CalculateMissileRepulseDirection(*missile, *record);
         Game::CharacterControl* main = MainCharacter();
-        const auto& pet = main && main->CharacterData ? main->CharacterData->EquipingPet : nullptr;
+        // Asked whether a pet is equipped, no share of it taken.
+        const bool pet = main && main->CharacterData && main->CharacterData->EquipingPet;
         if (!pet || (record->SourceSkillID != main->CharacterData->PetNormalAttackSkillID() && record->Damage > 1)) {
             const ComboHitControl* combo = ComboHitControl::Instance();
             record->HitCount = (combo ? combo->NowHitCount() : 0) + 1;
@@ -399,8 +418,10 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record, con
     if (IsNetworked(self) || !source || !source->CharacterData || !skill) return;
     // What each side's bonus skills roll on: the conditions neither side has are not worked out (the HP band), and
     // a side whose conditions the hit raises none of does not roll.
-    const Conditions attackerRolls = RollsOn(*source->CharacterData);
-    const Conditions targetRolls = RollsOn(*self->CharacterData);
+    const AttributeStaticData* attackerRow = BonusSkillsRow(*source->CharacterData);
+    const AttributeStaticData* targetRow = BonusSkillsRow(*self->CharacterData);
+    const Conditions attackerRolls = RollsOn(attackerRow);
+    const Conditions targetRolls = RollsOn(targetRow);
     Conditions attacker = B::ConditionBit(B::Condition_Hit);
     Conditions target = B::ConditionBit(B::Condition_OnHit);
     if (record.IsCriticalHit) {
@@ -416,6 +437,10 @@ void CharacterDamageControl::ProcessBonusSkillMissileHit(DamageInfo& record, con
     }
     attacker &= attackerRolls;
     target &= targetRolls;
+    // A side raising some of its conditions has its row. A roll only sets cooldowns, never ends one: the target's
+    // answer holds after the attacker's roll.
+    if (attacker != 0 && !AnyRowReady(*attackerRow, *source, attacker)) attacker = 0;
+    if (target != 0 && !AnyRowReady(*targetRow, *self, target)) target = 0;
     if ((attacker | target) == 0) return;
     // One event for both sides' rolls of the skill; a skill that takes the type of its fighter's element has the
     // target's element for the target's roll.

@@ -281,10 +281,6 @@ eng::Routine CharacterSkillControl::DelayMissileTimeStopUsingSkill(std::shared_p
     if (!NowSkillStaticData || NowSkillStaticData == skill) StopUsingSkill();
 }
 
-float CharacterSkillControl::SecondsLeft(float end) {
-    return std::max(0.0f, end - Now());
-}
-
 void CharacterSkillControl::SetSkillCDTime(CooldownTimeType type, const std::string& id) {
     float length = 0;
     switch (type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -160,8 +162,8 @@ public:
     bool OnMessage(std::string_view name, const eng::MessageArg& arg) override;
 
 private:
-    // The seconds from now to a cooldown's end, never below 0.
-    static float SecondsLeft(float end);
+    // The seconds from now to a cooldown's end, never below 0 (inline: every cooldown a roll asks for).
+    static float SecondsLeft(float end) { return std::max(0.0f, end - static_cast<float>(eng::Time::time())); }
     // The fire clip's normalized time within which the running skill counts as in use.
     float UsingRate();
     float NormalizedFireTime();

@@ -297,6 +297,53 @@ TEST_F(DamageHandOverTest, BothSidesOfAMissileHitRollAgainstTheSkillEachWithItsO
     }
 }
 
+// A side rolls only while one of its raised bonus skills is off cooldown; the other side rolls all the same, with
+// its own element where the skill takes it. The same fighters as above, the attacker's row cooling down 5 s after it
+// gave a status, the target's rows 1 s (the least a row has).
+TEST_F(DamageHandOverTest, ASideWhoseBonusSkillsCoolDownDoesNotRollAndTheOtherSideStillDoes) {
+    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,SPEED,Walk_Speed,BONUS_SKILL\n"
+                                              "HITTER,1000,6,2,BS_A3\nHIT,1000,6,2,BS_T4-BS_T3\n",
+                                              true);
+    Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,Element\n"
+                                              "C3,P9001,HITTER,3\nC4,P9001,HIT,4\n",
+                                              true);
+    Game::SkillStaticData::InitStaticData("ID,TYPE,IsOverwriteByCharacter\nHIT,8,0\nOWN,8,1\n", true);
+    Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT\nHIT,0,10\nOWN,0,10\n", true);
+    Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,TYPE,PROBABILITY,STATUS,TriggerCDTime\n"
+                                               "BS_A3,0,3-8,1,GUARDUP,5\nBS_T4,1,4-8,1,GUARDUP,0\n"
+                                               "BS_T3,1,3,1,WEAK,0\n",
+                                               true);
+    CharacterControl* attacker = MakeFighter("Attacker");
+    attacker->Init(Data("HITTER", "C3"), CampEnum::PLAYER_CAMP, true);
+    CharacterControl* target = MakeFighter("Target");
+    target->Init(Data("HIT", "C4"), CampEnum::ENEMY_CAMP, true);
+    Step();
+    using List = std::vector<std::string>;
+    struct Hit {
+        const char* name;
+        int framesBefore; // of 0.05 s
+        const char* skill;
+        List attackerOwn, targetOwn, attackerGets;
+    };
+    const Hit hits[] = {
+        {"both sides ready", 0, "OWN", {"GUARDUP"}, {"GUARDUP"}, {}},
+        {"both cooling down", 0, "OWN", {}, {}, {}},
+        {"the target's rows ready again, its own element", 30, "OWN", {}, {"GUARDUP"}, {}},
+        {"the target cooling down again", 0, "HIT", {}, {}, {}},
+        {"the target alone, the skill's own types", 30, "HIT", {}, {"GUARDUP"}, {}},
+        {"both ready after 5 s", 60, "OWN", {"GUARDUP"}, {"GUARDUP"}, {}},
+    };
+    for (const Hit& hit : hits) {
+        SCOPED_TRACE(hit.name);
+        if (hit.framesBefore > 0) Step(hit.framesBefore, 0.05f);
+        const auto record = target->CharacterDamageControl->OnMissileHit(Missile(attacker, hit.skill), nullptr);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->SAddSStatusIDList, hit.attackerOwn);
+        EXPECT_EQ(record->TAddTStatusIDList, hit.targetOwn);
+        EXPECT_EQ(record->TAddSStatusIDList, hit.attackerGets);
+    }
+}
+
 TEST_F(DamageHandOverTest, ALongBattleKeepsOnlyTheLatestMissileHits) {
     CharacterControl* attacker = Ready("Attacker", CampEnum::PLAYER_CAMP);
     CharacterControl* target = Ready("Target");
