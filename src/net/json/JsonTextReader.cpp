@@ -576,18 +576,20 @@ private:
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     // `p_` at a number's first character. Integers have at most 18 digits and are never -0 (the checker saw to it).
-    // Inlined where a number field is read: an integer of up to seven digits (most of them) is one word of the
-    // text; longer ones take more words, fractions and exponents ReadFraction.
+    // Inlined where a number field is read: a single digit is read as it stands, an integer of up to seven digits
+    // (most of the rest) is one word of the text; longer ones take more words, fractions and exponents ReadFraction.
     [[gnu::always_inline]] Number ReadNumber() {
         const char* start = p_;
         const bool negative = *p_ == '-';
         const char* q = p_ + (negative ? 1 : 0);
-        const std::uint64_t word = Load8(q);
-        const std::uint64_t stops = NonDigits(word);
         std::uint64_t v;
         std::size_t n;
-        if (stops) [[likely]] {
-            n = static_cast<std::size_t>(std::countr_zero(stops) / 8); // at least one digit
+        if (!IsDigit(static_cast<unsigned char>(q[1]))) {
+            // One digit (counts, levels, flags: about two in five of a reply's numbers): no word to measure.
+            n = 1;
+            v = static_cast<unsigned char>(q[0]) - static_cast<unsigned>('0');
+        } else if (const std::uint64_t word = Load8(q), stops = NonDigits(word); stops) [[likely]] {
+            n = static_cast<std::size_t>(std::countr_zero(stops) / 8); // at least two digits
             v = DigitsValue(word, n);
         } else {
             n = LongDigits(q, v);
