@@ -725,7 +725,9 @@ private:
                 if (!text) return false;
                 // A field still empty, as a fresh record's are, is made anew from the text.
                 auto* field = static_cast<std::string*>(value);
-                if (field->empty()) {
+                if (field->empty() && text->size() < kShortText) {
+                    ShortText(field, text->data(), text->size());
+                } else if (field->empty()) {
                     std::destroy_at(field);
                     std::construct_at(field, text->data(), text->size());
                 } else {
@@ -737,6 +739,17 @@ private:
         default:
             return ReadOther(type, c, value);
         }
+    }
+
+    // Texts shorter than this fit any string's own buffer (the standard libraries keep 15 bytes or more there).
+    static constexpr std::size_t kShortText = 16;
+    // A text of fewer than kShortText bytes into an empty string: made from kShortText - 1 bytes of the buffer (the
+    // padding after the text lets them be read), then cut to its size. Every step has a constant size, so the body
+    // makes no call: neither the string's general constructor nor memcpy.
+    [[gnu::flatten]] static void ShortText(std::string* field, const char* text, std::size_t size) {
+        std::destroy_at(field);
+        std::construct_at(field, text, kShortText - 1);
+        field->erase(size);
     }
 
     [[gnu::noinline]] bool ReadOther(const TypeDesc& type, char c, void* value) {
@@ -944,6 +957,17 @@ private:
     std::array<ListCount, 16> listCounts_{}; // the last count of each list type read
 };
 
+// One or two digits at `p` (before `end`), then `after` (none for the last part, which ends the text).
+[[gnu::always_inline]] inline bool DatePart(const char*& p, const char* end, char after, int& part) {
+    if (p == end || !IsDigit(static_cast<unsigned char>(*p))) return false;
+    part = *p++ - '0';
+    if (p != end && IsDigit(static_cast<unsigned char>(*p))) part = part * 10 + (*p++ - '0');
+    if (after == '\0') return p == end;
+    if (p == end || *p != after) return false;
+    ++p;
+    return true;
+}
+
 } // namespace
 
 bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
@@ -963,26 +987,20 @@ std::shared_ptr<void> ReadNew(const eng::reflect::RecordDesc& type, std::string_
 }
 
 bool ReadPlainDate(std::string_view text, eng::DateTime& out) {
-    std::size_t pos = 0;
-    auto number = [&](std::size_t least, std::size_t most, int& part) {
-        std::size_t digits = 0;
-        part = 0;
-        while (digits < most && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-            part = part * 10 + (text[pos] - '0');
-            ++pos;
-            ++digits;
-        }
-        return digits >= least;
-    };
-    auto literal = [&](char c) {
-        if (pos >= text.size() || text[pos] != c) return false;
-        ++pos;
-        return true;
-    };
-    int parts[6] = {};
-    if (!number(4, 4, parts[0]) || !literal('/') || !number(1, 2, parts[1]) || !literal('/') ||
-        !number(1, 2, parts[2]) || !literal(' ') || !number(1, 2, parts[3]) || !literal(':') ||
-        !number(1, 2, parts[4]) || !literal(':') || !number(1, 2, parts[5]) || pos != text.size())
+    // "yyyy/M/d H:m:s": at least 14 characters, the year's four digits and its '/' first.
+    if (text.size() < 14) return false;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    int parts[6];
+    parts[0] = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!IsDigit(static_cast<unsigned char>(p[i]))) return false;
+        parts[0] = parts[0] * 10 + (p[i] - '0');
+    }
+    if (p[4] != '/') return false;
+    p += 5;
+    if (!DatePart(p, end, '/', parts[1]) || !DatePart(p, end, ' ', parts[2]) || !DatePart(p, end, ':', parts[3]) ||
+        !DatePart(p, end, ':', parts[4]) || !DatePart(p, end, '\0', parts[5]))
         return false;
     out = eng::DateTime::FromYMDHMS(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], 0,
                                     eng::DateTime::Kind::Local)
