@@ -821,7 +821,9 @@ private:
             return true;
         }
         const TypeDesc& element = *type.element;
-        const eng::reflect::RecordDesc* record = element.kind == Kind::Record ? &element.Record() : nullptr;
+        // Records, held or shared, are read straight into the element: its record is fetched once for the list.
+        const bool shared = element.kind == Kind::RecordPtr;
+        const eng::reflect::RecordDesc* record = element.kind == Kind::Record || shared ? &element.Record() : nullptr;
         const std::size_t sized = LastCount(type);
         char* items = nullptr;
         if (sized != 0 && type.list->resize(value, sized)) items = static_cast<char*>(type.list->at(value, 0));
@@ -829,7 +831,17 @@ private:
         for (;; ++count) {
             void* item = items && count < sized ? items + count * element.size : type.list->append(value);
             if (!item) return false;
-            if (!(record && *p_ == '{' ? ReadFields(*record, item) : ReadValue(element, item))) return false;
+            if (record && *p_ == '{') {
+                void* object = item;
+                if (shared) {
+                    object = element.ptr->makeDefault(item);
+                    if (!object) object = element.ptr->get(item);
+                    if (!object) return false;
+                }
+                if (!ReadFields(*record, object)) return false;
+            } else if (!ReadValue(element, item)) {
+                return false;
+            }
             Ws();
             if (*p_ == ']') break;
             Expect();

@@ -454,6 +454,12 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
         R"({"Gold":1.7976931348623157e308})",
         R"({"Gold":4.9e-324})",
         R"({"Gold":0.1234567890123456789012345678901234567890123})",
+        // Lists of records, shared and held: empty objects, null and other values among the objects.
+        R"({"Gems":[{},{"Id":1},{}],"RoleList":[{},{"Level":1,"Equips":[{},{"UID":2}]}],"Items":[{},{"Id":3}]})",
+        R"({"Gems":[{"Id":1},null,{"Id":2}],"RoleList":[null]})",
+        R"({"Gems":[5],"Items":[null,{"Id":1}]})",
+        R"({"Gems":[{"Id":1},[1]],"RoleList":[{"Level":1},"x"]})",
+        R"({"Main":{"Inside":[{"Inside":[null]}]},"Items":[{"Id":1},7]})",
         // Repeated names and two names for one field.
         R"({"Code":1,"Code":2})",
         R"({"Main":{"Id":1},"Main":{"Name":"x"}})",
