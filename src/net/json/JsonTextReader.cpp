@@ -392,11 +392,12 @@ private:
             std::size_t size;
             const Target* begin;
             const Target* end;
-            // A name that fills exactly one field and fits in a word with its quote: the word compared (the name's)
-            // and the bytes of it to compare, that field's bit, type (its kind too, read without going through the
-            // type) and offset. Any other name compares a word no text holds (kNoWord, all of it), so that the fast
-            // test needs no other condition.
-            const char* word;
+            // A name that fills exactly one field and fits in a word with its quote: the word compared (the name's
+            // bytes with its quote, kept as a value so that the test loads only the member's name) and the bytes of it
+            // to compare, that field's bit, type (its kind too, read without going through the type) and offset. Any
+            // other name compares a word no text holds (kNoWord, all of it), so that the fast test needs no other
+            // condition.
+            std::uint64_t word;
             std::uint64_t mask;
             std::uint64_t bit;
             const TypeDesc* type;
@@ -411,7 +412,7 @@ private:
     };
     static constexpr std::size_t kMostFields = 64; // one bit each for the fields filled
     // Bytes of 0xFF, which no checked text holds (they are never valid UTF-8).
-    static constexpr char kNoWord[8] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
+    static constexpr std::uint64_t kNoWord = ~std::uint64_t{0};
 
     void Ws() {
         if constexpr (kBlanks)
@@ -458,8 +459,8 @@ private:
                                            const Target* last) {
         typename Shape::Known known{name, size, first, last, kNoWord, ~std::uint64_t{0}, 0, nullptr, 0, Kind{}};
         if (size + 1 <= 8 && last - first == 1) {
-            known.word = name;
             known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
+            known.word = Load8(name) & known.mask;
             known.bit = std::uint64_t{1} << first->index;
             known.type = shape.slots[first->index].type;
             known.offset = shape.slots[first->index].offset;
@@ -514,7 +515,7 @@ private:
             // The name at this place in the last object, when it stands here whole: no scan for the closing quote. Past
             // the kept places an entry still names its own fields, so any entry whose name matches may be taken.
             const auto& kept = shape.known[place % shape.known.size()];
-            if (((Load8(kept.word) ^ Load8(name)) & kept.mask) == 0) {
+            if ((Load8(name) & kept.mask) == kept.word) {
                 // The common case, a short name of one field: read straight into it.
                 p_ += kept.size + 1;
                 Ws();
