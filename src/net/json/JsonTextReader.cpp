@@ -815,9 +815,9 @@ private:
     // `p_` at '['. The list is sized once to the count its type's last list had (lists of one type in one reply are
     // mostly alike), its elements filled where they stand as fresh defaults; more are appended, fewer cut off.
     bool ReadList(const TypeDesc& type, void* value) {
-        type.list->clear(value);
         Expect();
         if (*p_ == ']') {
+            type.list->clear(value);
             ++p_;
             return true;
         }
@@ -826,8 +826,7 @@ private:
         const bool shared = element.kind == Kind::RecordPtr;
         const eng::reflect::RecordDesc* record = element.kind == Kind::Record || shared ? &element.Record() : nullptr;
         const std::size_t sized = LastCount(type);
-        char* items = nullptr;
-        if (sized != 0 && type.list->resize(value, sized)) items = static_cast<char*>(type.list->at(value, 0));
+        auto* items = static_cast<char*>(type.list->clearResize(value, sized));
         std::size_t count = 0;
         for (;; ++count) {
             void* item = items && count < sized ? items + count * element.size : type.list->append(value);
