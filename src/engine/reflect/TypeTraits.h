@@ -176,8 +176,13 @@ template <class C> struct VectorOps {
     }
     static void* ClearResize(void* c, std::size_t n) {
         auto& v = *static_cast<C*>(c);
-        v.clear();
-        v.resize(n);
+        if (v.capacity() == 0 && n != 0) {
+            // A fresh list (as a fresh record's are): made at its size, without growing an empty one.
+            v = C(n, v.get_allocator());
+        } else {
+            v.clear();
+            v.resize(n);
+        }
         return n != 0 ? v.data() : nullptr;
     }
     static void* Append(void* c) { return &static_cast<C*>(c)->emplace_back(); }
