@@ -129,8 +129,11 @@ struct ListOps {
     std::size_t (*size)(const void* c);
     void (*clear)(void* c);                 // list: empties; array: every element back to its default
     bool (*resize)(void* c, std::size_t n); // list: grows with defaults or shrinks; array: true only when n == N
-    void* (*append)(void* c);               // list: appends a default element, returns it; array: nullptr
-    void* (*at)(void* c, std::size_t i);    // nullptr when out of range
+    // clear and resize in one call, for a reader that knows the count: list: n default elements in place of what it
+    // held; array: every element back to its default. The first element, or nullptr when n is 0 or (array) n != N.
+    void* (*clearResize)(void* c, std::size_t n);
+    void* (*append)(void* c);            // list: appends a default element, returns it; array: nullptr
+    void* (*at)(void* c, std::size_t i); // nullptr when out of range
     const void* (*atConst)(const void* c, std::size_t i);
 };
 

@@ -174,6 +174,17 @@ template <class C> struct VectorOps {
         static_cast<C*>(c)->resize(n);
         return true;
     }
+    static void* ClearResize(void* c, std::size_t n) {
+        auto& v = *static_cast<C*>(c);
+        if (v.capacity() == 0 && n != 0) {
+            // A fresh list (as a fresh record's are): made at its size, without growing an empty one.
+            v = C(n, v.get_allocator());
+        } else {
+            v.clear();
+            v.resize(n);
+        }
+        return n != 0 ? v.data() : nullptr;
+    }
     static void* Append(void* c) { return &static_cast<C*>(c)->emplace_back(); }
     static void* At(void* c, std::size_t i) {
         auto& v = *static_cast<C*>(c);
@@ -183,7 +194,7 @@ template <class C> struct VectorOps {
         auto& v = *static_cast<const C*>(c);
         return i < v.size() ? &v[i] : nullptr;
     }
-    static constexpr ListOps ops{0, &Size, &Clear, &Resize, &Append, &At, &AtConst};
+    static constexpr ListOps ops{0, &Size, &Clear, &Resize, &ClearResize, &Append, &At, &AtConst};
 };
 
 template <class C> struct ArrayOps {
@@ -194,12 +205,16 @@ template <class C> struct ArrayOps {
             e = typename C::value_type{};
     }
     static bool Resize(void*, std::size_t n) { return n == N; }
+    static void* ClearResize(void* c, std::size_t n) {
+        Clear(c);
+        return n == N && N != 0 ? static_cast<void*>(static_cast<C*>(c)->data()) : nullptr;
+    }
     static void* Append(void*) { return nullptr; }
     static void* At(void* c, std::size_t i) { return i < N ? &(*static_cast<C*>(c))[i] : nullptr; }
     static const void* AtConst(const void* c, std::size_t i) {
         return i < N ? &(*static_cast<const C*>(c))[i] : nullptr;
     }
-    static constexpr ListOps ops{N, &Size, &Clear, &Resize, &Append, &At, &AtConst};
+    static constexpr ListOps ops{N, &Size, &Clear, &Resize, &ClearResize, &Append, &At, &AtConst};
 };
 
 template <class K>

@@ -784,12 +784,10 @@ private:
     // `at` is an array.
     bool ReadList(const TypeDesc& type, std::size_t at, void* value, JsonMapContext& context) const {
         const std::size_t count = tape_.Count(at);
-        type.list->clear(value);
-        type.list->resize(value, count);
+        auto* item = static_cast<char*>(type.list->clearResize(value, count));
         if (count == 0) return true;
         const TypeDesc& element = *type.element;
         const eng::reflect::RecordDesc* record = element.kind == Kind::Record ? &element.Record() : nullptr;
-        auto* item = static_cast<char*>(type.list->at(value, 0));
         std::size_t i = 0;
         for (std::size_t e = at + 1, end = tape_.End(at); e < end; e = tape_.After(e), ++i, item += element.size) {
             const bool ok = record && tape_.Type(e) == '{' ? ReadFields(*record, item, e, context)

@@ -724,11 +724,12 @@ private:
             std::size_t size;
             const Target* begin;
             const Target* end;
-            // A name that fills exactly one field and fits in a word with its quote: the word compared (the name's)
-            // and the bytes of it to compare, that field's bit, type (its kind too, read without going through the
-            // type) and offset. Any other name compares a word no text holds (kNoWord, all of it), so that the fast
-            // test needs no other condition.
-            const char* word;
+            // A name that fills exactly one field and fits in a word with its quote: the word compared (the name's
+            // bytes with its quote, kept as a value so that the test loads only the member's name) and the bytes of it
+            // to compare, that field's bit, type (its kind too, read without going through the type) and offset. Any
+            // other name compares a word no text holds (kNoWord, all of it), so that the fast test needs no other
+            // condition.
+            std::uint64_t word;
             std::uint64_t mask;
             std::uint64_t bit;
             const TypeDesc* type;
@@ -743,7 +744,7 @@ private:
     };
     static constexpr std::size_t kMostFields = 64; // one bit each for the fields filled
     // Bytes of 0xFF, which no checked text holds (they are never valid UTF-8).
-    static constexpr char kNoWord[8] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
+    static constexpr std::uint64_t kNoWord = ~std::uint64_t{0};
 
     void Ws() {
         if constexpr (kBlanks)
@@ -790,8 +791,8 @@ private:
                                            const Target* last) {
         typename Shape::Known known{name, size, first, last, kNoWord, ~std::uint64_t{0}, 0, nullptr, 0, Kind{}};
         if (size + 1 <= 8 && last - first == 1) {
-            known.word = name;
             known.mask = ~std::uint64_t{0} >> (64 - 8 * (size + 1));
+            known.word = Load8(name) & known.mask;
             known.bit = std::uint64_t{1} << first->index;
             known.type = shape.slots[first->index].type;
             known.offset = shape.slots[first->index].offset;
@@ -846,7 +847,7 @@ private:
             // The name at this place in the last object, when it stands here whole: no scan for the closing quote. Past
             // the kept places an entry still names its own fields, so any entry whose name matches may be taken.
             const auto& kept = shape.known[place % shape.known.size()];
-            if (((Load8(kept.word) ^ Load8(name)) & kept.mask) == 0) {
+            if ((Load8(name) & kept.mask) == kept.word) {
                 // The common case, a short name of one field: read straight into it.
                 p_ += kept.size + 1;
                 Ws();
@@ -908,18 +909,20 @@ private:
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     // `p_` at a number's first character. Integers have at most 18 digits and are never -0 (the checker saw to it).
-    // Inlined where a number field is read: an integer of up to seven digits (most of them) is one word of the
-    // text; longer ones take more words, fractions and exponents ReadFraction.
+    // Inlined where a number field is read: a single digit is read as it stands, an integer of up to seven digits
+    // (most of the rest) is one word of the text; longer ones take more words, fractions and exponents ReadFraction.
     [[gnu::always_inline]] Number ReadNumber() {
         const char* start = p_;
         const bool negative = *p_ == '-';
         const char* q = p_ + (negative ? 1 : 0);
-        const std::uint64_t word = Load8(q);
-        const std::uint64_t stops = NonDigits(word);
         std::uint64_t v;
         std::size_t n;
-        if (stops) [[likely]] {
-            n = static_cast<std::size_t>(std::countr_zero(stops) / 8); // at least one digit
+        if (!IsDigit(static_cast<unsigned char>(q[1]))) {
+            // One digit (counts, levels, flags: about two in five of a reply's numbers): no word to measure.
+            n = 1;
+            v = static_cast<unsigned char>(q[0]) - static_cast<unsigned>('0');
+        } else if (const std::uint64_t word = Load8(q), stops = NonDigits(word); stops) [[likely]] {
+            n = static_cast<std::size_t>(std::countr_zero(stops) / 8); // at least two digits
             v = DigitsValue(word, n);
         } else {
             n = LongDigits(q, v);
@@ -1055,7 +1058,9 @@ private:
                 if (!text) return false;
                 // A field still empty, as a fresh record's are, is made anew from the text.
                 auto* field = static_cast<std::string*>(value);
-                if (field->empty()) {
+                if (field->empty() && text->size() < kShortText) {
+                    ShortText(field, text->data(), text->size());
+                } else if (field->empty()) {
                     std::destroy_at(field);
                     std::construct_at(field, text->data(), text->size());
                 } else {
@@ -1067,6 +1072,17 @@ private:
         default:
             return ReadOther(type, c, value);
         }
+    }
+
+    // Texts shorter than this fit any string's own buffer (the standard libraries keep 15 bytes or more there).
+    static constexpr std::size_t kShortText = 16;
+    // A text of fewer than kShortText bytes into an empty string: made from kShortText - 1 bytes of the buffer (the
+    // padding after the text lets them be read), then cut to its size. Every step has a constant size, so the body
+    // makes no call: neither the string's general constructor nor memcpy.
+    [[gnu::flatten]] static void ShortText(std::string* field, const char* text, std::size_t size) {
+        std::destroy_at(field);
+        std::construct_at(field, text, kShortText - 1);
+        field->erase(size);
     }
 
     [[gnu::noinline]] bool ReadOther(const TypeDesc& type, char c, void* value) {
@@ -1131,22 +1147,33 @@ private:
     // `p_` at '['. The list is sized once to the count its type's last list had (lists of one type in one reply are
     // mostly alike), its elements filled where they stand as fresh defaults; more are appended, fewer cut off.
     bool ReadList(const TypeDesc& type, void* value) {
-        type.list->clear(value);
         Expect();
         if (*p_ == ']') {
+            type.list->clear(value);
             ++p_;
             return true;
         }
         const TypeDesc& element = *type.element;
-        const eng::reflect::RecordDesc* record = element.kind == Kind::Record ? &element.Record() : nullptr;
+        // Records, held or shared, are read straight into the element: its record is fetched once for the list.
+        const bool shared = element.kind == Kind::RecordPtr;
+        const eng::reflect::RecordDesc* record = element.kind == Kind::Record || shared ? &element.Record() : nullptr;
         const std::size_t sized = LastCount(type);
-        char* items = nullptr;
-        if (sized != 0 && type.list->resize(value, sized)) items = static_cast<char*>(type.list->at(value, 0));
+        auto* items = static_cast<char*>(type.list->clearResize(value, sized));
         std::size_t count = 0;
         for (;; ++count) {
             void* item = items && count < sized ? items + count * element.size : type.list->append(value);
             if (!item) return false;
-            if (!(record && *p_ == '{' ? ReadFields(*record, item) : ReadValue(element, item))) return false;
+            if (record && *p_ == '{') {
+                void* object = item;
+                if (shared) {
+                    object = element.ptr->makeDefault(item);
+                    if (!object) object = element.ptr->get(item);
+                    if (!object) return false;
+                }
+                if (!ReadFields(*record, object)) return false;
+            } else if (!ReadValue(element, item)) {
+                return false;
+            }
             Ws();
             if (*p_ == ']') break;
             Expect();
@@ -1274,6 +1301,17 @@ private:
     std::array<ListCount, 16> listCounts_{}; // the last count of each list type read
 };
 
+// One or two digits at `p` (before `end`), then `after` (none for the last part, which ends the text).
+[[gnu::always_inline]] inline bool DatePart(const char*& p, const char* end, char after, int& part) {
+    if (p == end || !IsDigit(static_cast<unsigned char>(*p))) return false;
+    part = *p++ - '0';
+    if (p != end && IsDigit(static_cast<unsigned char>(*p))) part = part * 10 + (*p++ - '0');
+    if (after == '\0') return p == end;
+    if (p == end || *p != after) return false;
+    ++p;
+    return true;
+}
+
 } // namespace
 
 bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
@@ -1305,26 +1343,20 @@ std::shared_ptr<void> ReadNew(const eng::reflect::RecordDesc& type, std::string_
 }
 
 bool ReadPlainDate(std::string_view text, eng::DateTime& out) {
-    std::size_t pos = 0;
-    auto number = [&](std::size_t least, std::size_t most, int& part) {
-        std::size_t digits = 0;
-        part = 0;
-        while (digits < most && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-            part = part * 10 + (text[pos] - '0');
-            ++pos;
-            ++digits;
-        }
-        return digits >= least;
-    };
-    auto literal = [&](char c) {
-        if (pos >= text.size() || text[pos] != c) return false;
-        ++pos;
-        return true;
-    };
-    int parts[6] = {};
-    if (!number(4, 4, parts[0]) || !literal('/') || !number(1, 2, parts[1]) || !literal('/') ||
-        !number(1, 2, parts[2]) || !literal(' ') || !number(1, 2, parts[3]) || !literal(':') ||
-        !number(1, 2, parts[4]) || !literal(':') || !number(1, 2, parts[5]) || pos != text.size())
+    // "yyyy/M/d H:m:s": at least 14 characters, the year's four digits and its '/' first.
+    if (text.size() < 14) return false;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    int parts[6];
+    parts[0] = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!IsDigit(static_cast<unsigned char>(p[i]))) return false;
+        parts[0] = parts[0] * 10 + (p[i] - '0');
+    }
+    if (p[4] != '/') return false;
+    p += 5;
+    if (!DatePart(p, end, '/', parts[1]) || !DatePart(p, end, ' ', parts[2]) || !DatePart(p, end, ':', parts[3]) ||
+        !DatePart(p, end, ':', parts[4]) || !DatePart(p, end, '\0', parts[5]))
         return false;
     out = eng::DateTime::FromYMDHMS(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], 0,
                                     eng::DateTime::Kind::Local)

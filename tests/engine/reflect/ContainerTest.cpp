@@ -21,6 +21,9 @@ struct Item {
     std::string label;
 };
 ENG_RECORD(Item, ENG_FIELD(id), ENG_FIELD(label))
+bool operator==(const Item& a, const Item& b) {
+    return a.id == b.id && a.label == b.label;
+}
 
 enum class Slot { Head, Body, Feet };
 ENG_ENUM(Slot, Head, Body, Feet)
@@ -101,6 +104,62 @@ TEST(ReflectContainers, AppendsToAListAndReadsItBack) {
     EXPECT_EQ(bag.numbers, (std::vector<int>{1, 2, 3, 0, 0}));
     ops.clear(list);
     EXPECT_TRUE(bag.numbers.empty());
+}
+
+// clearResize on a container of type C holding `start`: afterwards the container holds exactly what
+// `expected` holds (every element a fresh default, none of the old values left), and the address handed back is
+// the first element's, or nullptr when the container was given no elements it could hold.
+template <class C> void ExpectClearResized(C start, std::size_t n, const C& expected, bool givesElements) {
+    const ListOps& ops = *TypeOf<C>().list;
+    C c = std::move(start);
+    void* first = ops.clearResize(&c, n);
+    EXPECT_TRUE(c == expected) << "n = " << n;
+    EXPECT_EQ(ops.size(&c), expected.size());
+    if (givesElements)
+        EXPECT_EQ(first, ops.at(&c, 0)) << "n = " << n;
+    else
+        EXPECT_EQ(first, nullptr) << "n = " << n;
+}
+
+TEST(ReflectContainers, ClearResizeGivesFreshDefaultsOnEveryListKind) {
+    using Ints = std::vector<int>;
+    struct IntCase {
+        Ints start;
+        std::size_t n;
+        Ints expected;
+    };
+    for (const IntCase& c : std::vector<IntCase>{{{}, 0, {}},
+                                                 {{}, 3, {0, 0, 0}},
+                                                 {{7, 8}, 4, {0, 0, 0, 0}},
+                                                 {{7, 8, 9, 10}, 2, {0, 0}},
+                                                 {{7, 8, 9}, 3, {0, 0, 0}},
+                                                 {{7}, 0, {}}})
+        ExpectClearResized(c.start, c.n, c.expected, c.n != 0);
+    // An empty list that has kept its storage is sized there.
+    Ints reserved;
+    reserved.reserve(8);
+    ExpectClearResized(std::move(reserved), 3, Ints{0, 0, 0}, true);
+
+    // Records held by value: an old element's fields do not survive in the element at its place.
+    using Items = std::vector<Item>;
+    ExpectClearResized(Items{{4, "old"}, {5, "older"}}, 3, Items(3), true);
+    ExpectClearResized(Items{{4, "old"}}, 1, Items(1), true);
+    ExpectClearResized(Items{{4, "old"}}, 0, Items{}, false);
+
+    // Shared records: every element an empty pointer, none still sharing the old record.
+    using Shared = std::vector<std::shared_ptr<Item>>;
+    auto held = std::make_shared<Item>(Item{6, "kept"});
+    ExpectClearResized(Shared{held, held}, 2, Shared(2), true);
+    EXPECT_EQ(held.use_count(), 1);
+
+    using Triple = std::array<float, 3>;
+    struct ArrayCase {
+        std::size_t n;
+        bool givesElements;
+    };
+    for (const ArrayCase& c : {ArrayCase{3, true}, ArrayCase{2, false}, ArrayCase{4, false}, ArrayCase{0, false}})
+        ExpectClearResized(Triple{1.0f, 2.0f, 3.0f}, c.n, Triple{}, c.givesElements);
+    ExpectClearResized(std::array<Item, 2>{Item{1, "a"}, Item{2, "b"}}, 2, std::array<Item, 2>{}, true);
 }
 
 TEST(ReflectContainers, WritesAFixedArrayByIndexOnly) {

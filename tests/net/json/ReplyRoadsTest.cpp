@@ -454,6 +454,12 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
         R"({"Gold":1.7976931348623157e308})",
         R"({"Gold":4.9e-324})",
         R"({"Gold":0.1234567890123456789012345678901234567890123})",
+        // Lists of records, shared and held: empty objects, null and other values among the objects.
+        R"({"Gems":[{},{"Id":1},{}],"RoleList":[{},{"Level":1,"Equips":[{},{"UID":2}]}],"Items":[{},{"Id":3}]})",
+        R"({"Gems":[{"Id":1},null,{"Id":2}],"RoleList":[null]})",
+        R"({"Gems":[5],"Items":[null,{"Id":1}]})",
+        R"({"Gems":[{"Id":1},[1]],"RoleList":[{"Level":1},"x"]})",
+        R"({"Main":{"Inside":[{"Inside":[null]}]},"Items":[{"Id":1},7]})",
         // Repeated names and two names for one field.
         R"({"Code":1,"Code":2})",
         R"({"Main":{"Id":1},"Main":{"Name":"x"}})",
@@ -569,6 +575,78 @@ TEST_F(ReplyRoads, GiveTheSameNumbersOfEveryLength) {
         }
         ExpectSameRoads<Recorded>("{\"Ids\":[" + v + "," + v + "],\"Position\":[" + v + ",1," + v + "]}", "lists " + v);
         ExpectSameRoads<Recorded>("{\"Counts\":{\"a\":" + v + "},\"Zzz\":[" + v + "]}", "dictionary " + v);
+    }
+}
+
+// Texts of every length about the strings' own buffer (fifteen bytes), ASCII or ending in a character of several bytes,
+// alone or followed by more members, into a text field, a list of records and a dictionary's records: the same texts.
+TEST_F(ReplyRoads, GiveTheSameTextsOfEveryLength) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n <= 40; ++n) {
+        texts.push_back(letters.substr(0, n));
+        if (n >= 2) texts.push_back(letters.substr(0, n - 2) + "\xC3\xA9");     // é
+        if (n >= 3) texts.push_back(letters.substr(0, n - 3) + "\xE2\x82\xAC"); // €
+        if (n >= 1) texts.push_back(letters.substr(0, n - 1) + "\\u0041");      // an escape last
+    }
+    for (const std::string& t : texts) {
+        const std::string text = "\"" + t + "\"";
+        ExpectSameRoads<Recorded>("{\"Text\":" + text + "}", "Text " + t);
+        ExpectSameRoads<Recorded>("{\"Text\":" + text + ",\"Code\":1,\"Note\":" + text + "}", "Text, Note " + t);
+        ExpectSameRoads<Recorded>(R"({"Gems":[{"Name":)" + text + R"(},{"Id":1,"Name":)" + text +
+                                      R"(}],"ById":{"k":{"Name":)" + text + "}}}",
+                                  "Gems " + t);
+    }
+}
+
+// Dates of the form "yyyy/M/d H:m:s" are read straight from the text; every text near that form (parts of one digit,
+// two or three, a leading zero, other separators, blanks, something after the seconds, impossible dates) gives the
+// same date as the general road, or the same failure.
+TEST_F(ReplyRoads, GiveTheSameDates) {
+    const std::vector<std::string> dates = {"2024/1/2 3:4:5",
+                                            "2024/12/31 23:59:59",
+                                            "2024/01/02 03:04:05",
+                                            "0001/1/1 0:0:0",
+                                            "9999/12/31 23:59:59",
+                                            "2024/2/29 12:0:0",
+                                            "2023/2/29 12:0:0",
+                                            "2024/2/30 1:2:3",
+                                            "2024/13/1 0:0:0",
+                                            "2024/0/1 0:0:0",
+                                            "2024/1/0 0:0:0",
+                                            "2024/1/1 24:0:0",
+                                            "2024/1/1 0:60:0",
+                                            "2024/1/1 0:0:60",
+                                            "2024/1/1 0:0:99",
+                                            "2024/123/1 0:0:0",
+                                            "2024/1/123 0:0:0",
+                                            "2024/1/1 123:0:0",
+                                            "2024/1/1 0:0:123",
+                                            "202/1/1 0:0:0",
+                                            "20245/1/1 0:0:0",
+                                            "2024/1/1 0:0",
+                                            "2024/1/1 0:0:",
+                                            "2024/1/1 0:0:0 ",
+                                            " 2024/1/1 0:0:0",
+                                            "2024/1/1  0:0:0",
+                                            "2024/1/1T0:0:0",
+                                            "2024-01-01 00:00:00",
+                                            "2024/1/1 0:0:0:0",
+                                            "2024/1/1 0:0:0.5",
+                                            "2024/1/1 0:0:0Z",
+                                            "2024/1/1",
+                                            "",
+                                            "2024/a/1 0:0:0",
+                                            "2024/1/1 0:0:x",
+                                            "-024/1/1 0:0:0",
+                                            "2024/+1/1 0:0:0",
+                                            "2024/1/1 0:-1:0",
+                                            "2024/1/1 1:2:3",
+                                            "2024/1/1 01:02:3"};
+    for (const std::string& d : dates) {
+        ExpectSameRoads<Recorded>("{\"EndTime\":\"" + d + "\",\"Code\":1}", "EndTime " + d);
+        ExpectSameRoads<Account>(R"({"RoleList":[{"GetTime":")" + d + R"("},{"GetTime":")" + d + R"(","Level":2}]})",
+                                 "GetTime " + d);
     }
 }
 
