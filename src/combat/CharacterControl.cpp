@@ -383,11 +383,9 @@ void CharacterControl::CreateArrowDirection() {
     if (!ArrowDirection) eng::log::Warning("guide arrow template \"{}\" has no ArrowDirection", path);
 }
 
-Game::CharacterAnimatorControl* CharacterControl::CharacterAnimatorControl() {
-    if (!m_CharacterAnimatorControl) {
-        m_CharacterAnimatorControl.Reset(gameObject().GetComponent<Game::CharacterAnimatorControl>());
-        if (m_CharacterAnimatorControl) m_CharacterAnimatorControl->CharacterControl.Reset(this);
-    }
+Game::CharacterAnimatorControl* CharacterControl::BindAnimatorControl() {
+    m_CharacterAnimatorControl.Reset(gameObject().GetComponent<Game::CharacterAnimatorControl>());
+    if (m_CharacterAnimatorControl) m_CharacterAnimatorControl->CharacterControl.Reset(this);
     return m_CharacterAnimatorControl.Get();
 }
 
