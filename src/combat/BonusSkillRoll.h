@@ -21,19 +21,18 @@ void RollRow(BonusSkillInfo& info, const BonusSkillStaticData& row, std::vector<
 
 // Rolls the source's bonus skills against the event, in the rows' order: a row rolls when the event raised its
 // condition and `ready(id)` holds; once ResultStatusList holds statuses, `start(row)` runs after each row that
-// rolled. Returns one line per status won. The check and the start are inlined into the loop: every missile hit
-// rolls twice, mostly against rows still cooling down. An event that raises none of the rows' conditions asks
-// nothing and draws nothing. `ready` and `start` read and set cooldowns only: the roll walks the source's attribute
-// row's own list, which a change of the source's attributes would free.
+// rolled. Each status won appends its line to `lines`. The check and the start are inlined into the loop: every
+// missile hit rolls twice, mostly against rows still cooling down. An event that raises none of the rows' conditions
+// asks nothing and draws nothing. `ready` and `start` read and set cooldowns only: the roll walks the source's
+// attribute row's own list, which a change of the source's attributes would free.
 template <class Ready, class Start>
-std::vector<std::string> RollBonusSkillRows(BonusSkillInfo& info, Ready&& ready, Start&& start) {
-    std::vector<std::string> lines;
+void RollBonusSkillRows(BonusSkillInfo& info, Ready&& ready, Start&& start, std::vector<std::string>& lines) {
     const AttributeStaticData* attributes =
         info.Source && info.Source->Attr ? info.Source->Attr->AttributeStaticData() : nullptr;
-    if (!attributes) return lines;
+    if (!attributes) return;
     std::uint32_t conditions = 0;
     const auto& rows = attributes->KeptBonusSkillRows(conditions);
-    if ((info.TriggerTypes & conditions) == 0) return lines;
+    if ((info.TriggerTypes & conditions) == 0) return;
     for (const auto& row : rows) {
         if (!row->IsRaisedBy(info.TriggerTypes) || !ready(row->ID)) continue;
         bonus_skill_roll::RollRow(info, *row, lines);
@@ -41,6 +40,13 @@ std::vector<std::string> RollBonusSkillRows(BonusSkillInfo& info, Ready&& ready,
         // but which follows a row that gave some.
         if (!info.ResultStatusList.empty()) start(*row);
     }
+}
+
+// The same, the lines returned.
+template <class Ready, class Start>
+std::vector<std::string> RollBonusSkillRows(BonusSkillInfo& info, Ready&& ready, Start&& start) {
+    std::vector<std::string> lines;
+    RollBonusSkillRows(info, ready, start, lines);
     return lines;
 }
 

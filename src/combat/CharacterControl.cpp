@@ -174,7 +174,10 @@ void CharacterControl::Update() {
         if (!canMove) canMove = CanMove();
         return *canMove;
     };
-    if (IsBodyEnable() && !subCharacter) {
+    // IsBodyEnable and MoveBody, with the body looked up once for both.
+    InitBody();
+    eng::CharacterBody* body = bodyCollider.Get();
+    if (body && body->enabled() && !subCharacter) {
         Game::CharacterDamageControl* damage = CharacterDamageControl.Get();
         eng::Vector3 velocity;
         if (damage && eng::Time::time() <= damage->PauseAnimationOverTime) {
@@ -183,7 +186,8 @@ void CharacterControl::Update() {
             velocity = m_MoveDirection * GetNowSpeed(canMoveNow());
             velocity = velocity + (damage ? damage->GetAllHitForce(FallVelocity) : FallVelocity);
         }
-        MoveBody(velocity * eng::Time::deltaTime());
+        // Asked again, as MoveBody would: the steps between may have ended the body.
+        if ((body = bodyCollider.Get())) body->Move(velocity * eng::Time::deltaTime());
     }
     // Rotation(m_Rotation, false) without asking again what this update has already asked.
     if (canMoveNow() && !subCharacter) TurnToward(m_Rotation);
@@ -379,11 +383,9 @@ void CharacterControl::CreateArrowDirection() {
     if (!ArrowDirection) eng::log::Warning("guide arrow template \"{}\" has no ArrowDirection", path);
 }
 
-Game::CharacterAnimatorControl* CharacterControl::CharacterAnimatorControl() {
-    if (!m_CharacterAnimatorControl) {
-        m_CharacterAnimatorControl.Reset(gameObject().GetComponent<Game::CharacterAnimatorControl>());
-        if (m_CharacterAnimatorControl) m_CharacterAnimatorControl->CharacterControl.Reset(this);
-    }
+Game::CharacterAnimatorControl* CharacterControl::BindAnimatorControl() {
+    m_CharacterAnimatorControl.Reset(gameObject().GetComponent<Game::CharacterAnimatorControl>());
+    if (m_CharacterAnimatorControl) m_CharacterAnimatorControl->CharacterControl.Reset(this);
     return m_CharacterAnimatorControl.Get();
 }
 

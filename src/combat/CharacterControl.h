@@ -226,8 +226,12 @@ public:
     int GetElement() const;
     std::string GetWaveName() const;
     float ParticleScale() const { return EffectScale; }
-    // Bound on first use (null when the object has none).
-    Game::CharacterAnimatorControl* CharacterAnimatorControl();
+    // Bound on first use (null when the object has none; looked up again while none is bound). The bound one is
+    // read inline: every hit's reaction and every frame's move ask it.
+    Game::CharacterAnimatorControl* CharacterAnimatorControl() {
+        if (Game::CharacterAnimatorControl* bound = m_CharacterAnimatorControl.Get()) return bound;
+        return BindAnimatorControl();
+    }
     // Created on first use.
     Game::CharacterBattleCalculate& CharacterBattleCalculate();
 
@@ -284,6 +288,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // CharacterAnimatorControl's look-up, while none is bound.
+    Game::CharacterAnimatorControl* BindAnimatorControl();
     void InitRender();
     void SetRenderVisible(bool v);
     void ProcessDefaultStatus();

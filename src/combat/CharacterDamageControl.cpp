@@ -202,8 +202,14 @@ const std::string& TemplateSound(const std::string& effectName) {
 // loading anything.
 bool KnownSilent(const std::string& effectName) {
     if (effectName.empty()) return true;
-    const auto found = TemplateSounds().find(effectName);
-    return found != TemplateSounds().end() && !found->second.source.expired() && found->second.sound.empty();
+    // The entry asked for last is kept by its name: the map never erases one, so it stays where it is.
+    static const std::pair<const std::string, KnownSound>* last = nullptr;
+    if (!last || !SameRowKey(last->first, effectName)) {
+        const auto found = TemplateSounds().find(effectName);
+        if (found == TemplateSounds().end()) return false;
+        last = &*found;
+    }
+    return !last->second.source.expired() && last->second.sound.empty();
 }
 
 // The attribute row whose bonus skills the fighter rolls (none without one).
@@ -241,7 +247,10 @@ void RollBonusSkills(CharacterControl& fighter, const CharacterControl* other, B
     auto start = [skills](const BonusSkillStaticData& row) {
         if (skills) skills->SetSkillCDTime(CharacterSkillControl::CooldownTimeType::BonusSkill, row.ID);
     };
-    const auto lines = RollBonusSkillRows(info, ready, start);
+    // One list of lines for every roll (main thread, and a roll starts no other): none is made and freed per roll.
+    static std::vector<std::string> lines;
+    lines.clear();
+    RollBonusSkillRows(info, ready, start, lines);
     BonusSkillDebugLog::ProcessShowBonusSkillInfo(&fighter, other, info.ResultStatusList, lines);
     for (const auto& status : info.ResultStatusList) {
         if (status) (status->IsBuff ? buffs : others).push_back(status->ID);
@@ -308,7 +317,9 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         if (missile->MVsMDamageReduce && source && target && source->Camp != CampEnum::PLAYER_CAMP &&
             target->Camp != CampEnum::PLAYER_CAMP && target == self)
             record->Damage /= 100;
-        if (self == MainCharacter() && !ContainStatus(*self->CharacterData, DamageReduceStatusType)) {
+        // The stage's main character, read once for the hit: nothing in the hit sets another.
+        Game::CharacterControl* main = MainCharacter();
+        if (self == main && !ContainStatus(*self->CharacterData, DamageReduceStatusType)) {
             const double limit =
                 PublicVariableStaticData::ReduceStartRate() * static_cast<double>(self->CharacterData->MaxHP());
             const double size =
@@ -319,8 +330,7 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::OnMissileHit(MissileControl*
         }
         ProcessBattleCalculate(*record, source);
         CalculateMissileRepulseDirection(*missile, *record);
-        Game::CharacterControl* main = MainCharacter();
-        // Asked whether a pet is equipped, no share of it taken.
+        // Asked of the pointer: no shared copy of the pet is made.
         const bool pet = main && main->CharacterData && main->CharacterData->EquipingPet;
         if (!pet || (record->SourceSkillID != main->CharacterData->PetNormalAttackSkillID() && record->Damage > 1)) {
             const ComboHitControl* combo = ComboHitControl::Instance();
@@ -387,13 +397,15 @@ std::shared_ptr<DamageInfo> CharacterDamageControl::CalculateMissileDamage(Missi
             extra.ExtraDamageRate = part->DamageRate();
         }
         // The formula's steps go to the debug log only in the editor, with the developer's switch on (the editor
-        // asked first: the switch is a service look-up, on every hit).
-        std::vector<std::string> lines;
+        // asked first: the switch is a service look-up, on every hit); only then is there a list of lines.
         const bool logSteps =
             eng::device::Services::Get().device().IsEditor() && DebugInfoSetting::Instance().ShowDamageCalculate;
-        if (logSteps) extra.Logs = &lines;
-        FightCalculator::WriteMissileDamage(*self->CharacterData, *source->CharacterData, *trigger, extra, *record);
-        if (logSteps) {
+        if (!logSteps) {
+            FightCalculator::WriteMissileDamage(*self->CharacterData, *source->CharacterData, *trigger, extra, *record);
+        } else {
+            std::vector<std::string> lines;
+            extra.Logs = &lines;
+            FightCalculator::WriteMissileDamage(*self->CharacterData, *source->CharacterData, *trigger, extra, *record);
             eng::log::Debug("============================ 詳細戰鬥公式 =============================");
             eng::log::Debug("========{}攻擊{}==========", source->CharacterName(), self->CharacterName());
             for (const auto& line : lines)
@@ -505,8 +517,12 @@ void CharacterDamageControl::ProcessMissileHit(const std::shared_ptr<DamageInfo>
 }
 
 bool CharacterDamageControl::CheckHitEffect(const std::string& effectTemplate) const {
-    const auto found = m_EffectHitCharacterTimeMap.find(effectTemplate);
-    return found == m_EffectHitCharacterTimeMap.end() || found->second <= static_cast<float>(eng::Time::time());
+    if (!lastGate_ || !SameRowKey(lastGate_->first, effectTemplate)) {
+        const auto found = m_EffectHitCharacterTimeMap.find(effectTemplate);
+        if (found == m_EffectHitCharacterTimeMap.end()) return true;
+        lastGate_ = &*found;
+    }
+    return lastGate_->second <= static_cast<float>(eng::Time::time());
 }
 
 void CharacterDamageControl::ProcessOnHitEffect(const DamageInfo& record) {

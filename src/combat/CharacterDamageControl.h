@@ -169,8 +169,6 @@ public:
     // This fighter's own hit effects waiting for reuse, and the collect skills' effects shown on it.
     std::vector<eng::Ref<Game::EffectControl>> CacheHitEffects;
     std::map<std::string, eng::Ref<Game::EffectControl>> CacheCollectSkillEffectMap;
-    // Effect template to the game time before which it may not appear on this fighter again.
-    std::unordered_map<std::string, float> m_EffectHitCharacterTimeMap;
     // Game time until which the body shakes, and the time run during the current shake.
     float HitShakeTime = 0;
     float NowTime = 0;
@@ -261,6 +259,10 @@ private:
     struct MissileRequest;
 
     bool flashMissed_ = false;
+    // Effect template to the game time before which it may not appear on this fighter again. Entries are only
+    // added or set, never erased, so the gate keeps the entry it asked for last (most hits ask the same template).
+    std::unordered_map<std::string, float> m_EffectHitCharacterTimeMap;
+    mutable const std::pair<const std::string, float>* lastGate_ = nullptr;
 
     // `invincible`: the fighter's IsInvincibility at the hit; `skill` receives the record's skill row (SkillRow),
     // looked up once for the whole hit.

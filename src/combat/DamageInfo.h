@@ -31,6 +31,10 @@ public:
     // JSON key of ShowHitValue.
     static constexpr const char* ShowHitValueKey = "ShowHitValue";
 
+    // Provided, not defaulted: a record made by value-initialisation (every hit's) then only runs the member
+    // initialisers, instead of zeroing all of it first (padding and the unset optionals' storage included).
+    DamageInfo() noexcept {}
+
     // Amount of the hit, or healed for IsBUFF; a negative amount on a harmful record heals.
     std::int64_t Damage = 0;
     // HP the source regains from this hit.

@@ -103,9 +103,13 @@ void FightCalculator::WriteMissileDamage(CharacterData& target, CharacterData& s
         "+ PetNormalContanct{5}",
         damage, realAttack, trigger.DMG_RATE, trigger.DMG_CONSTANT, rate, petConstant);
 
+    // Each set's kept values checked once (nothing below writes a set); the same values the getters give.
+    const AttributeData::Derived& fromKept = from.Kept();
+    const AttributeData::Derived& toKept = to.Kept();
+
     // 3. Critical chance, then the critical draw.
-    const float srcCrt = from.CRT_RATE();
-    const float tgtResist = to.CRT_Resist_Rate();
+    const float srcCrt = fromKept.crtRate;
+    const float tgtResist = toKept.crtResistRate;
     const float chance = srcCrt - tgtResist + extra.ExtraCriticalRate;
     Log(logs, "CriticalRate{0} = CharacterCRT_RATE{1} - TargetCRT_ResistRate{2} + ExtraCritical{3}", chance, srcCrt,
         tgtResist, extra.ExtraCriticalRate);
@@ -116,18 +120,19 @@ void FightCalculator::WriteMissileDamage(CharacterData& target, CharacterData& s
     if (damage > 2.0f && chance >= draw) {
         hit.IsCriticalHit = true;
         const float before = damage;
-        const float critRate = from.CRT_DMG_Rate();
+        const float critRate = fromKept.crtDmgRate;
         damage = damage * (critRate + 1.0f);
         Log(logs, "發生爆擊! {0} > Random Value{1}", chance, draw);
         Log(logs, "{0} = Damage{1} * (1 + CharacterCRT_DMG_Rate{2})", damage, before, critRate);
     }
 
     // 5. Reduction by the target's defence against the source's level, then its flat defence.
-    const float reduce = to.GetDAMAGE_REDUCE_RATE(source.NowLevel());
-    const int defense = to.DEFENSE();
+    const float reduce = toKept.ReduceRate(to, source.NowLevel());
+    const int defense = toKept.defense;
     {
         const float before = damage;
-        damage = damage * (1.0f - reduce) - PV::ConstantReduce() * static_cast<float>(defense);
+        // The flat part is ConstantReduce x defence, kept with the set.
+        damage = damage * (1.0f - reduce) - toKept.flatReduction;
         // The constants are read for the lines only when there are lines.
         if (logs != nullptr) {
             Log(logs,
@@ -159,7 +164,7 @@ void FightCalculator::WriteMissileDamage(CharacterData& target, CharacterData& s
     }
 
     // 8. Share of the target's maximum hit points.
-    const std::int64_t targetMaxHp = to.MAX_HP();
+    const std::int64_t targetMaxHp = toKept.maxHp;
     {
         const float before = damage;
         damage = damage + trigger.DMG_MaxHpRate * static_cast<float>(targetMaxHp);
@@ -182,8 +187,8 @@ void FightCalculator::WriteMissileDamage(CharacterData& target, CharacterData& s
     hit.Damage = SharedServices::RoundToInt(damage);
 
     // 12. Life steal.
-    const int steal = FloatMath::FloorToInt(from.VAMPIRE() * static_cast<float>(hit.Damage));
-    hit.VampireValue = FloatMath::Saturate<int>(static_cast<double>(steal) + from.VAMPIRE_Value());
+    const int steal = FloatMath::FloorToInt(fromKept.vampire * static_cast<float>(hit.Damage));
+    hit.VampireValue = FloatMath::Saturate<int>(static_cast<double>(steal) + fromKept.vampireValue);
 }
 
 int FightCalculator::CalculatStatusDamage(const CharacterData& target, const CharacterData* source,

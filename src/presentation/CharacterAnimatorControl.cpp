@@ -87,13 +87,11 @@ CharacterAnimatorControl::CharacterAnimatorControl()
       castingHash_(Hash("Base Layer.Skill.skill_casting_b")), spiralHash_(Hash("Base Layer.PowerHit.thrown_Spiral")),
       fireBHash_(Hash("Base Layer.Skill.skill_fire_b")) {}
 
-eng::Animator* CharacterAnimatorControl::Animator() {
-    if (!animatorLooked_ || animator_.IsDestroyed()) {
-        animatorLooked_ = true;
-        eng::Animator* found = gameObject().GetComponent<eng::Animator>();
-        if (!found) found = gameObject().GetComponentInChildren<eng::Animator>(true);
-        animator_.Reset(found);
-    }
+eng::Animator* CharacterAnimatorControl::FindAnimator() {
+    animatorLooked_ = true;
+    eng::Animator* found = gameObject().GetComponent<eng::Animator>();
+    if (!found) found = gameObject().GetComponentInChildren<eng::Animator>(true);
+    animator_.Reset(found);
     return animator_.Get();
 }
 
@@ -556,7 +554,10 @@ float CharacterAnimatorControl::GetAnimationUsingTimeRate(std::string_view clipN
 }
 
 bool CharacterAnimatorControl::IsIdle() {
-    return IsInState("Idle");
+    // IsInState("Idle") as one compare of the whole path: the reaction to every hit asks it.
+    static constexpr std::string_view kIdlePath = "Base Layer.Idle";
+    eng::Animator* animator = Animator();
+    return animator && animator->hasController() && animator->CurrentStateFullPath(0) == kIdlePath;
 }
 
 bool CharacterAnimatorControl::IsInState(std::string_view name) {

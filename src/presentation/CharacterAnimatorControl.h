@@ -54,8 +54,12 @@ public:
     std::map<std::string, std::vector<eng::AnimationEvent>, std::less<>> AnimationEventKeyMap;
     std::shared_ptr<eng::AnimatorOverride> OverrideController;
 
-    // The animator on the fighter's own object, else the first among its children; looked up once.
-    eng::Animator* Animator();
+    // The animator on the fighter's own object, else the first among its children; looked up once (and again
+    // once the found one is destroyed). The kept answer is read inline: the reaction to every hit asks it.
+    eng::Animator* Animator() {
+        if (animatorLooked_ && !animator_.IsDestroyed()) return animator_.Get();
+        return FindAnimator();
+    }
 
     // Rebuilds the override controller over the base controller and the clip map from its clips.
     void InitOverrideAnimator();
@@ -168,6 +172,7 @@ private:
     };
     const SpeedParameters& KeptSpeedParameters(eng::Animator& animator);
 
+    eng::Animator* FindAnimator();
     eng::Ref<eng::Animator> animator_;
     bool animatorLooked_ = false;
     eng::Ref<Game::FSMAIControl> m_AI;

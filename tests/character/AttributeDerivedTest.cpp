@@ -37,7 +37,8 @@ constexpr const char* kConstants = "VARIABLE,VALUE,SValue\n"
                                    "ValueCRT,1,\n"
                                    "ValueSkillUp,5,\n"
                                    "ValueHP,0.1,\n"
-                                   "ValueDEF,3,\n";
+                                   "ValueDEF,3,\n"
+                                   "ConstantReduce,0.5,\n";
 
 class AttributeDerivedTest : public ::testing::Test, public gc_test::FreshClientServices {
 protected:
@@ -94,6 +95,7 @@ TEST_F(AttributeDerivedTest, DerivedValuesMatchFiguresWorkedOutByHand) {
     EXPECT_NEAR(set.CRT_RATE(), 0.45, 1e-6);        // 0.05 + 20 * 0.5 / 100 + 30 / 100
     EXPECT_NEAR(set.CRT_DMG_Rate(), 0.75, 1e-6);    // 0.5 + 10 * 1 / 200 + 40 / 200
     EXPECT_NEAR(set.CRT_Resist_Rate(), 0.32, 1e-6); // 0.1 + 5 * 0.4 / 100 + 20 / 100
+    EXPECT_EQ(set.FlatReduction(), 40.0f);          // ConstantReduce 0.5 * DEFENSE 80
 }
 
 TEST_F(AttributeDerivedTest, AMissingCriticalDivisorIsGuardedInsteadOfInfinite) {
@@ -162,6 +164,9 @@ struct DerivedBits {
     std::uint32_t crtDmgRate;
     std::uint32_t crtResistRate;
     std::uint32_t reduce;
+    std::uint32_t flatReduction;
+    std::uint32_t vampire;
+    int vampireValue;
     bool operator==(const DerivedBits&) const = default;
 };
 
@@ -172,7 +177,10 @@ DerivedBits BitsOf(const AttributeData& set) {
             std::bit_cast<std::uint32_t>(set.CRT_RATE()),
             std::bit_cast<std::uint32_t>(set.CRT_DMG_Rate()),
             std::bit_cast<std::uint32_t>(set.CRT_Resist_Rate()),
-            std::bit_cast<std::uint32_t>(set.GetDAMAGE_REDUCE_RATE(3))};
+            std::bit_cast<std::uint32_t>(set.GetDAMAGE_REDUCE_RATE(3)),
+            std::bit_cast<std::uint32_t>(set.FlatReduction()),
+            std::bit_cast<std::uint32_t>(set.VAMPIRE()),
+            set.VAMPIRE_Value()};
 }
 
 struct WriteCase {
@@ -196,6 +204,8 @@ AttributeData OtherSet() {
     r.CRT_Value = 70;
     r.CRT_DMG_Rate = 1.5f;
     r.CRT_Resist_Value = 45;
+    r.VAMPIRE = 0.3f;
+    r.VAMPIRE_Value = 12;
     AttributeData set;
     set.CalculateAttr(&r, 1.0f);
     return set;
@@ -239,6 +249,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the flat reduction, which the kept reduction against a level holds.
         WriteCase{"DamageReduceEdited",
                   [](AttributeData& set) { set.Edit([](AttributeStaticData& row) { row.DamageReduce = 0.2f; }); }},
+        // Only the life steal, which the formula reads from the kept values.
+        WriteCase{"VampireEdited",
+                  [](AttributeData& set) {
+                      set.Edit([](AttributeStaticData& row) {
+                          row.VAMPIRE = 0.25f;
+                          row.VAMPIRE_Value = 9;
+                      });
+                  }},
+        // Only the defence, and with it the flat reduction.
+        WriteCase{"DefenceEdited",
+                  [](AttributeData& set) { set.Edit([](AttributeStaticData& row) { row.DEFENSE = 10; }); }},
         WriteCase{"RowCopiedIn", [](AttributeData& set) { set.CopyRow(OtherSet()); }},
         WriteCase{"Assigned", [](AttributeData& set) { set = OtherSet(); }}),
     [](const ::testing::TestParamInfo<WriteCase>& param) { return std::string(param.param.name); });
@@ -255,6 +276,17 @@ TEST_F(AttributeDerivedTest, TheDerivedValuesFollowTheTuningConstantsFilledAgain
     EXPECT_TRUE(BitsOf(set) == BitsOf(fresh));
     EXPECT_FALSE(BitsOf(set) == before);
     EXPECT_EQ(set.MAX_HP(), 1265); // (1000 + 5 * 30) * 1.1
+}
+
+TEST_F(AttributeDerivedTest, TheFlatReductionFollowsTheConstantReduceFilledAgain) {
+    const auto set = SetOf(Fighter());
+    EXPECT_EQ(set.FlatReduction(), 40.0f); // 0.5 * 80
+    std::string constants(kConstants);
+    const std::string was = "ConstantReduce,0.5,";
+    constants.replace(constants.find(was), was.size(), "ConstantReduce,0.25,");
+    Game::PublicVariableStaticData::InitStaticData(constants, true);
+    EXPECT_EQ(set.FlatReduction(), 20.0f) << "the defence stays 80, the constant changed";
+    EXPECT_EQ(set.DEFENSE(), 80);
 }
 
 TEST_F(AttributeDerivedTest, TheDamageReductionFollowsTheAttackersLevel) {

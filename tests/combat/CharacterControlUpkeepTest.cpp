@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "engine/core/Engine.h"
+#include "presentation/CharacterAnimatorControl.h"
 
 namespace {
 
@@ -52,6 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // A tick at 1.2 s drops the 0.2 s beyond the period, so 2.1 s make one tick, not two.
                       RecoverCase{"TimeBeyondThePeriodIsDropped", "RUNNER", true, false, false, 0.3f, 7, 7}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The fighter keeps its animator control once bound; one destroyed (a model swap) must not leave it answering a
+// dead one, and one added later is bound, told its fighter, on the next ask.
+TEST_F(FighterTest, TheAnimatorControlIsBoundAgainAfterTheBoundOneIsDestroyed) {
+    CharacterControl* fighter = MakeReadyFighter();
+    Game::CharacterAnimatorControl* first = fighter->CharacterAnimatorControl();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->CharacterControl.Get(), fighter);
+    eng::Engine::Current().DestroyImmediate(first);
+    EXPECT_EQ(fighter->CharacterAnimatorControl(), nullptr);
+    auto* second = fighter->gameObject().AddComponent<Game::CharacterAnimatorControl>();
+    EXPECT_EQ(fighter->CharacterAnimatorControl(), second);
+    EXPECT_EQ(second->CharacterControl.Get(), fighter);
+    EXPECT_EQ(fighter->CharacterAnimatorControl(), second);
+}
 
 TEST_F(FighterTest, RegenerationNeverPassesMaxHp) {
     Game::BattleStageControl* stage = MakeStage();

@@ -1,5 +1,7 @@
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -185,6 +187,42 @@ TEST_F(DamageRecordTest, TheJsonFormCarriesEighteenFieldsAndComesBack) {
     EXPECT_FALSE(back->IsDoubleHit);
     EXPECT_FALSE(back->IsMiss);
     EXPECT_EQ(back->SourceCharacter(), nullptr);
+}
+
+// A hit's record is made where a freed one was (the records are pooled) and only its initialisers run: a field
+// left without one would read what the last record there held.
+TEST_F(DamageRecordTest, ARecordMadeOverUsedMemoryReadsEveryFieldsStartingValue) {
+    alignas(DamageInfo) unsigned char memory[sizeof(DamageInfo)];
+    std::memset(memory, 0x01, sizeof memory);
+    auto* info = ::new (static_cast<void*>(memory)) DamageInfo();
+    EXPECT_EQ(info->Damage, 0);
+    EXPECT_EQ(info->VampireValue, 0);
+    EXPECT_FALSE(info->IsCriticalHit);
+    EXPECT_EQ(info->HitForce, eng::Vector3{});
+    EXPECT_FALSE(info->IsBUFF);
+    EXPECT_EQ(info->HitCount, 0);
+    EXPECT_EQ(info->Shell, 0);
+    EXPECT_FALSE(info->IsDoubleHit);
+    EXPECT_TRUE(info->SAddTStatusIDList.empty() && info->SAddSStatusIDList.empty() && info->TAddSStatusIDList.empty() &&
+                info->TAddTStatusIDList.empty());
+    EXPECT_EQ(info->PreHP, 0);
+    EXPECT_EQ(info->SHP, 0);
+    EXPECT_FALSE(info->IsMiss);
+    EXPECT_EQ(info->SourceMissile(), nullptr);
+    EXPECT_EQ(info->SourceStatus(), nullptr);
+    EXPECT_EQ(info->SourceCharacter(), nullptr);
+    EXPECT_FALSE(info->SourceNetID.has_value());
+    EXPECT_EQ(info->SourceCharacterControlProxy.Get(), nullptr);
+    EXPECT_FALSE(info->ProxyID.has_value());
+    EXPECT_EQ(info->SourceSkillID, "");
+    EXPECT_EQ(info->TriggerIndex, 0);
+    EXPECT_TRUE(info->ShowHitValue);
+    // The wire form of the record is that of a record made on zeroed memory.
+    alignas(DamageInfo) unsigned char zeroed[sizeof(DamageInfo)] = {};
+    auto* clean = ::new (static_cast<void*>(zeroed)) DamageInfo();
+    EXPECT_EQ(Game::JsonSerializer::SerializeToJson(*info), Game::JsonSerializer::SerializeToJson(*clean));
+    clean->~DamageInfo();
+    info->~DamageInfo();
 }
 
 class HitCRTTest : public ::testing::Test, public gc_test::FreshClientServices {};

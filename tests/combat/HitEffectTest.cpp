@@ -147,6 +147,52 @@ TEST_F(HitEffectTest, AShutGatePlaysTheEffectsSoundOnlyWhileEffectsShow) {
     }
 }
 
+// Two templates taking turns on one fighter: each keeps its own gate, and past a shut gate each its own sound (the
+// gate's entry and the sound's answer last asked for are kept by the template's name).
+TEST_F(HitEffectTest, TwoTemplatesInTurnKeepTheirOwnGatesAndSounds) {
+    eng::Resources::AddDocument("Effect/FX_Loud", R"({"name": "FX_Loud", "components": [{"type": "EffectControl",
+                                    "fields": {"LiveTime": 10, "Sound": "boom"}}]})");
+    eng::Engine::Current().System<eng::AudioSystem>().CreateClip("boom", 5);
+    Game::SoundControl* sound = Game::SoundControl::Instance();
+    ASSERT_TRUE(StepUntil([&] { return sound->Ready; }, 120));
+    CharacterControl* target = Target("Target");
+    target->CharacterDamageControl->OnMissileHit(Missile(HitFxBang), nullptr);
+    target->CharacterDamageControl->OnMissileHit(Missile("Effect/FX_Loud"), nullptr);
+    ASSERT_EQ(Effects(HitFxBang).size(), 1u) << "each template's first hit opens its own gate";
+    ASSERT_EQ(Effects("Effect/FX_Loud").size(), 1u);
+    Step(2, 0.05f);   // past the clip's replay guard
+    float now = 0.1f; // seconds since the first hits
+    const std::size_t free = sound->AudioSourceList.size();
+    struct Case {
+        float at; // seconds after the first hits
+        const char* effect;
+        std::size_t bangs;
+        std::size_t louds;
+        std::size_t soundsPlayed; // since the first hits
+    };
+    // FX_Bang has no sound, FX_Loud's plays when it shows and past its shut gate; each gate is shut for 0.55 s after
+    // its template showed; each hit is followed by 0.1 s (the clip's replay guard), so the hits "at 0.3" come at
+    // 0.3, 0.4 and 0.5 s.
+    const Case cases[] = {{0.3f, HitFxBang, 1, 1, 0}, {0.3f, "Effect/FX_Loud", 1, 1, 1},
+                          {0.3f, HitFxBang, 1, 1, 1}, {0.6f, "Effect/FX_Loud", 1, 2, 2},
+                          {0.6f, HitFxBang, 2, 2, 2}, {0.9f, "Effect/FX_Loud", 2, 2, 3},
+                          {0.9f, HitFxBang, 2, 2, 3}, {1.0f, "Effect/FX_Loud", 2, 2, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at << " s, " << c.effect);
+        if (c.at > now + 0.01f) {
+            const int frames = static_cast<int>((c.at - now) / 0.05f + 0.5f);
+            Step(frames, 0.05f);
+            now += static_cast<float>(frames) * 0.05f;
+        }
+        target->CharacterDamageControl->OnMissileHit(Missile(c.effect), nullptr); // a fresh missile each time
+        EXPECT_EQ(Effects(HitFxBang).size(), c.bangs);
+        EXPECT_EQ(Effects("Effect/FX_Loud").size(), c.louds);
+        Step(2, 0.05f);
+        now += 0.1f;
+        EXPECT_EQ(free - sound->AudioSourceList.size(), c.soundsPlayed);
+    }
+}
+
 TEST_F(HitEffectTest, AnEndedEffectGoesBackToItsMissileOrFighterAndIsReused) {
     CharacterControl* target = Target("Target", HitFxShortOwn);
     MissileControl* missile = Missile(HitFxShort);

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "presentation/AnimationEventUtility.h"
 
@@ -118,6 +119,23 @@ TEST_F(CharacterAnimator, AThrownFighterRollsAndGetsUpOnceAfterTheLatestKnockDow
     EXPECT_NEAR(gotUpAt - downAt, 0.1f, 2 * kAnimFrame);
     EXPECT_FALSE(control->IsTriggerSet("GetUp"));
     EXPECT_TRUE(control->IsIdle());
+}
+
+// The animator is kept once found; a model swap that destroys it must not leave the fighter asking a dead one (or
+// none) while a new one stands on a child.
+TEST_F(CharacterAnimator, TheAnimatorIsFoundAgainOnceTheFoundOneIsDestroyed) {
+    Game::CharacterControl* fighter = MakeKeyFighter();
+    Step();
+    Game::CharacterAnimatorControl* control = Control(fighter);
+    eng::Animator* first = control->Animator();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(control->IsIdle());
+    eng::Engine::Current().DestroyImmediate(&first->gameObject());
+    eng::GameObject* model = eng::GameObject::Create("Model2", &fighter->gameObject());
+    eng::Animator* second = model->AddComponent<eng::Animator>();
+    EXPECT_EQ(control->Animator(), second);
+    EXPECT_FALSE(control->IsIdle()); // the new animator has no controller yet
+    EXPECT_EQ(control->Animator(), second);
 }
 
 TEST_F(CharacterAnimator, DeathInTheAirAndRevivalOutsideTheDeadState) {

@@ -190,6 +190,9 @@ void AttributeData::WorkOut() const {
                    static_cast<float>(a.CRT_DMG_Value) / SharedServices::NotZero(PV::CRTDMGChange());
     d.crtResistRate = a.CRT_Resist_Rate + a.StaToResistValue() +
                       static_cast<float>(a.CRT_Resist_Value) / SharedServices::NotZero(PV::CRTChange());
+    d.flatReduction = PV::ConstantReduce() * static_cast<float>(d.defense);
+    d.vampire = a.VAMPIRE;
+    d.vampireValue = a.VAMPIRE_Value;
     d.reduceKnown = false;
     d.version = version_;
     d.row = row_.get();
@@ -218,12 +221,6 @@ float AttributeData::Walk_Speed() const {
 int AttributeData::WEIGHT() const {
     return row_->WEIGHT;
 }
-int AttributeData::VAMPIRE_Value() const {
-    return row_->VAMPIRE_Value;
-}
-float AttributeData::VAMPIRE() const {
-    return row_->VAMPIRE;
-}
 int AttributeData::CDTIME_Value() const {
     return row_->CDTIME_Value;
 }
@@ -237,9 +234,8 @@ int AttributeData::REAL_ATTACK() const {
     return SharedServices::RoundToInt(factor * static_cast<float>(ATTACK()));
 }
 
-float AttributeData::GetDAMAGE_REDUCE_RATE(int sourceLevel) const {
+float AttributeData::WorkOutReduceRate(int sourceLevel) const {
     const Derived& kept = Kept();
-    if (kept.reduceKnown && kept.reduceLevel == sourceLevel) return kept.reduceRate;
     const float d = static_cast<float>(kept.defense);
     const float r =
         row_->DamageReduce +

@@ -61,15 +61,17 @@ public:
     int HP_RECOVER() const;
     float Walk_Speed() const;
     int WEIGHT() const;
-    int VAMPIRE_Value() const;
-    float VAMPIRE() const;
+    int VAMPIRE_Value() const { return Kept().vampireValue; }
+    float VAMPIRE() const { return Kept().vampire; }
     int CDTIME_Value() const;
     float CDTIME_CHANGE() const;
 
     // The attack randomised by "ATK_RANDOM_VALUE" from the shared generator; a new draw on every read.
     int REAL_ATTACK() const;
     // The share of damage the defence removes against an attacker of that level, capped at "DAMAGE_REDUCE".
-    float GetDAMAGE_REDUCE_RATE(int sourceLevel) const;
+    float GetDAMAGE_REDUCE_RATE(int sourceLevel) const { return Kept().ReduceRate(*this, sourceLevel); }
+    // The damage the defence removes flat: "ConstantReduce" x DEFENSE, the one product the damage formula takes.
+    float FlatReduction() const { return Kept().flatReduction; }
     int FightValue() const;
     int AttackValue() const;
     int AliveValue() const;
@@ -77,11 +79,9 @@ public:
     // The row's comparison text against the previous set's row (none without a previous set).
     std::string DisplayAttribute(bool isShortName, const AttributeData* last) const;
 
-private:
-    ENG_REFLECT_FRIEND(AttributeData)
-
     // The values derived from the row and the tuning constants that every hit reads, each worked out by the
-    // formula of its getter.
+    // formula of its getter. The damage formula takes them with one check a set (Kept) where each getter checks
+    // again: nothing in the formula writes a set.
     struct Derived {
         std::uint64_t version = 0;
         std::uint64_t tables = 0;
@@ -92,18 +92,33 @@ private:
         float crtRate = 0;
         float crtDmgRate = 0;
         float crtResistRate = 0;
+        float flatReduction = 0;
+        float vampire = 0;
+        int vampireValue = 0;
         // The damage reduction against an attacker of the level last asked for.
         bool reduceKnown = false;
         int reduceLevel = 0;
         float reduceRate = 0;
+
+        // GetDAMAGE_REDUCE_RATE of `set`, whose kept values these are.
+        float ReduceRate(const AttributeData& set, int sourceLevel) const {
+            return reduceKnown && reduceLevel == sourceLevel ? reduceRate : set.WorkOutReduceRate(sourceLevel);
+        }
     };
+    // The kept values, worked out again first when the set, its row or the tables have changed since.
     const Derived& Kept() const {
         if (derived_.version != version_ || derived_.row != row_.get() || derived_.tables != StaticTableGeneration())
             WorkOut();
         return derived_;
     }
+
+private:
+    ENG_REFLECT_FRIEND(AttributeData)
+
     // Works the derived values out again and notes what they were worked out from.
     void WorkOut() const;
+    // Works the reduction against an attacker of that level out and keeps it.
+    float WorkOutReduceRate(int sourceLevel) const;
     Game::AttributeStaticData& MutableRow() { return *row_; }
     void Wrote() { ++version_; }
 

@@ -19,18 +19,20 @@ public:
     }
     AliveFlag(AliveFlag&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
     AliveFlag& operator=(const AliveFlag& other) noexcept {
-        AliveFlag copy(other);
-        std::swap(block_, copy.block_);
+        // The new block is held before the old one is let go, so a self-assignment keeps its hold; no temporary.
+        if (other.block_) ++other.block_->holders;
+        Release(std::exchange(block_, other.block_));
         return *this;
     }
     AliveFlag& operator=(AliveFlag&& other) noexcept {
-        AliveFlag taken(std::move(other));
-        std::swap(block_, taken.block_);
+        // Taken first, so a self-move keeps the block.
+        Block* taken = std::exchange(other.block_, nullptr);
+        Release(std::exchange(block_, taken));
         return *this;
     }
-    ~AliveFlag() {
-        if (block_ && --block_->holders == 0) Free(block_);
-    }
+    ~AliveFlag() { Release(block_); }
+    // Holds no flag any more.
+    void Reset() noexcept { Release(std::exchange(block_, nullptr)); }
 
     // Whether a flag is held at all (a default flag holds none).
     explicit operator bool() const { return block_ != nullptr; }
@@ -46,6 +48,9 @@ private:
         std::uint32_t holders;
     };
     explicit AliveFlag(Block* block) : block_(block) {}
+    static void Release(Block* block) noexcept {
+        if (block && --block->holders == 0) Free(block);
+    }
     // Out of line (Object.cpp): the last holder's free is not inlined into every copy.
     static void Free(Block* block);
     Block* block_ = nullptr;

@@ -20,7 +20,11 @@ public:
 
     void Reset(T* target = nullptr) {
         ptr_ = target;
-        token_ = target ? static_cast<const Object*>(target)->AliveToken() : AliveFlag{};
+        // Assigned from the object's own token (or let go): no temporary token is made and freed.
+        if (target)
+            token_ = static_cast<const Object*>(target)->AliveToken();
+        else
+            token_.Reset();
     }
 
     T* Get() const { return (token_ && *token_) ? ptr_ : nullptr; }
