@@ -163,20 +163,17 @@ template <class N>
     return true;
 }
 
-// The float nearest digits / 10^fraction, negated when `negative`, for digits that are an exact double (nonzero ones
-// of at most 19 places of value) and at most 19 places of fraction. True with `value` set: both the digits and the
-// power of ten (at most 10^19) are exact doubles, so their quotient is the exact value rounded once, and rounding
-// that double to float gives the float nearest the exact value unless the double lies exactly halfway between two
-// floats. Every such value lies in the range of normal floats, where a halfway double is one whose 29 bits below a
-// float's precision read 1000...0; those are left to the full conversion (false), which rounds correctly as well.
+// The float nearest digits / 10^fraction, negated when `negative`, for digits that are an exact double (at most 19
+// places of value) and at most 19 places of fraction. True with `value` set: both the digits and the power of ten
+// (at most 10^19) are exact doubles, so their quotient is the exact value rounded once, and rounding that double to
+// float gives the float nearest the exact value unless the double lies exactly halfway between two floats. Every
+// nonzero such value lies in the range of normal floats, where a halfway double is one whose 29 bits below a float's
+// precision read 1000...0; those are left to the full conversion (false), which rounds correctly as well. Zero digits
+// give a zero of the cell's sign (their product's bits lie nowhere near a halfway point).
 [[gnu::always_inline]] inline bool FloatFromExactDigits(std::uint64_t digits, std::size_t fraction, bool negative,
                                                         float& value) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    if (digits == 0) {
-        value = negative ? -0.0f : 0.0f;
-        return true;
-    }
     // The quotient's division is slow; the product by the double nearest 10^-fraction is within two units of its last
     // place of the exact value (two roundings, each within half a unit relative to the result). Both round to the
     // same float unless a float's halfway point lies between them, which would put the product's 29 bits below a
@@ -598,7 +595,8 @@ alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0x
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
     const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     const __m128i nine = _mm_set1_epi8(9);
-    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine)));
+    const __m128i digitBytes = _mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine);
+    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(digitBytes));
     const unsigned cell = (1u << n) - 1;
     unsigned dot = 0;
     whole = n;
@@ -611,13 +609,14 @@ alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0x
         return false;
     }
     count = n - (dot != 0 ? 1 : 0);
-    // The digits before the dot stay; those after it move one byte toward the front, over the dot.
+    // The digits before the dot stay; those after it move one byte toward the front, over the dot's byte, which is
+    // cleared with the bytes after the cell.
     const __m128i kept = FirstBytes(n);
     __m128i gathered = _mm_and_si128(values, kept);
     if (dotAllowed) {
-        const __m128i after = _mm_andnot_si128(FirstBytes(whole + 1 < 16 ? whole + 1 : 16), kept);
-        gathered =
-            _mm_or_si128(_mm_and_si128(values, FirstBytes(whole)), _mm_srli_si128(_mm_and_si128(values, after), 1));
+        gathered = _mm_and_si128(gathered, digitBytes);
+        const __m128i front = FirstBytes(whole);
+        gathered = _mm_or_si128(_mm_and_si128(gathered, front), _mm_srli_si128(_mm_andnot_si128(front, gathered), 1));
     }
     scaled = SixteenDigitsValue(gathered);
     return true;
@@ -883,7 +882,10 @@ template <CellOp Op>
                                   const char* end) {
     ColumnPlan fixed = plan;
     fixed.op = Op;
-    for (std::size_t r = 0; r < batch.count; ++r) {
+    // The count is read once: the writes into the rows could otherwise be taken to change it.
+    const std::size_t count = batch.count;
+#pragma GCC unroll 2
+    for (std::size_t r = 0; r < count; ++r) {
         const char* const record = batch.records[r];
         const std::uint8_t* const starts = batch.starts[r];
         ReadBoundedCell(fixed, batch.rows[r], record + starts[column], record + starts[column + 1] - 1, end);
@@ -1190,17 +1192,21 @@ std::size_t DataTable::FillRows(const eng::reflect::RecordDesc& record,
     std::vector<ColumnPlan> plans;
     RowRun run;
     std::size_t filled = 0;
+    auto nextRun = [&] {
+        const RowRun next = more();
+        if (plans.empty() && !bindings.empty()) {
+            char* const row = next.first;
+            plans.resize(bindings.back().column + 1);
+            for (const Binding& b : bindings) {
+                const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
+                plans[b.column] = {b.field->type, offset, b.op};
+            }
+        }
+        return next;
+    };
     auto makeRow = [&] {
         if (run.count == 0) {
-            run = more();
-            if (plans.empty() && !bindings.empty()) {
-                char* const row = run.first;
-                plans.resize(bindings.back().column + 1);
-                for (const Binding& b : bindings) {
-                    const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
-                    plans[b.column] = {b.field->type, offset, b.op};
-                }
-            }
+            run = nextRun();
         }
         char* const row = run.first;
         run.first += run.stride;
@@ -1233,24 +1239,38 @@ std::size_t DataTable::FillRows(const eng::reflect::RecordDesc& record,
 #if defined(__SSE2__)
         WindowBatch batch;
 #endif
+        // The current run, the plans and the count are kept in locals of this loop alone, so that they stay in
+        // registers rather than being stored and loaded again around every record.
+        RowRun rest;
+        const ColumnPlan* plan = plans.data();
+        std::size_t planCount = plans.size();
+        std::size_t rows = 0;
         while (true) {
             while (p != end && (*p == '\n' || *p == '\r')) {
                 ++p; // line ends and empty lines
             }
             if (p == end) {
 #if defined(__SSE2__)
-                FillBatch(plans.data(), plans.size(), batch, end);
+                FillBatch(plan, planCount, batch, end);
 #endif
-                return filled;
+                return rows;
             }
-            char* const row = makeRow();
+            if (rest.count == 0) {
+                rest = nextRun();
+                plan = plans.data();
+                planCount = plans.size();
+            }
+            char* const row = rest.first;
+            rest.first += rest.stride;
+            --rest.count;
+            ++rows;
 #if defined(__SSE2__)
-            p = TakeRecord(plans.data(), plans.size(), row, p, end, sep, batch);
+            p = TakeRecord(plan, planCount, row, p, end, sep, batch);
             if (batch.count == kBatchRecords) {
-                FillBatch(plans.data(), plans.size(), batch, end);
+                FillBatch(plan, planCount, batch, end);
             }
 #else
-            p = ReadRecord(plans.data(), plans.size(), row, p, end, sep);
+            p = ReadRecord(plan, planCount, row, p, end, sep);
 #endif
         }
     }

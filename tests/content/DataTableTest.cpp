@@ -312,6 +312,11 @@ const char* const kEdgeNumberCells[] = {"7",
                                         "1e3",
                                         "0.0",
                                         "-0.0",
+                                        "-.0",
+                                        "-0.",
+                                        ".0",
+                                        "000.000",
+                                        "-00.0000",
                                         "0.5",
                                         "-0.25",
                                         "5.",
@@ -660,6 +665,27 @@ TEST(DataTableRows, ALongTableGivesOneRowPerRecordAndNoMore) {
         EXPECT_EQ(rows.front()->ID, "row number 0");
         EXPECT_EQ(rows.back()->ID, "row number " + std::to_string(records - 1));
         EXPECT_EQ(rows.back()->Note, std::string(40, 'd'));
+    }
+}
+
+// A table none of whose columns fills a field (unknown names, a name in another case) still gives one default row per
+// record, at counts around the runs and batches of 64 and past the size whose rows take a block of huge pages.
+TEST(DataTableRows, ATableThatFillsNoFieldGivesADefaultRowPerRecord) {
+    for (const char* header : {"Other,Tail", "id,name,count"}) {
+        for (const int records : {1, 63, 64, 65, 129, 30001}) {
+            std::string text = header;
+            for (int i = 0; i < records; ++i) {
+                text += (i % 2 == 0 ? "\n" : "\r\n") + std::to_string(i) + ",n" + std::to_string(i) + ",5";
+            }
+            const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+            const std::string where = std::string(header) + ", " + std::to_string(records) + " records";
+            ASSERT_EQ(rows.size(), static_cast<std::size_t>(records)) << where;
+            for (const auto& row : {rows.front(), rows.back()}) {
+                EXPECT_EQ(row->ID, "none") << where;
+                EXPECT_EQ(row->NAME, "") << where;
+                EXPECT_EQ(row->Count, 3) << where;
+            }
+        }
     }
 }
 
