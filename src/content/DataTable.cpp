@@ -495,8 +495,8 @@ struct WindowMarks {
     std::uint64_t lineEnds;
 };
 
-[[gnu::always_inline]] inline WindowMarks MarksAt(const char* p, char sep) {
-    const __m128i sepBytes = _mm_set1_epi8(sep);
+// `sepBytes` holds the separator in each byte.
+[[gnu::always_inline]] inline WindowMarks MarksAt(const char* p, __m128i sepBytes) {
     const __m128i lfBytes = _mm_set1_epi8('\n');
     const __m128i crBytes = _mm_set1_epi8('\r');
     WindowMarks w{0, 0};
@@ -508,6 +508,10 @@ struct WindowMarks {
         w.lineEnds |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(ends))) << (16 * i);
     }
     return w;
+}
+
+[[gnu::always_inline]] inline WindowMarks MarksAt(const char* p, char sep) {
+    return MarksAt(p, _mm_set1_epi8(sep));
 }
 #endif
 
@@ -837,6 +841,8 @@ inline const char* ReadRecord(const ColumnPlan* plan, std::size_t planCount, cha
 constexpr std::size_t kBatchRecords = 64;
 
 struct WindowBatch {
+    explicit WindowBatch(char sep) : sepBytes(_mm_set1_epi8(sep)) {}
+    __m128i sepBytes; // the separator in each byte, made once for the windows' marks
     std::size_t count = 0;
     const char* records[kBatchRecords]; // each record's start, kWordReach bytes readable past its window
     char* rows[kBatchRecords];
@@ -850,7 +856,7 @@ struct WindowBatch {
 inline const char* TakeRecord(const ColumnPlan* plan, std::size_t planCount, char* row, const char* p, const char* end,
                               char sep, WindowBatch& batch) {
     if (end - p >= 64 + kWordReach) {
-        const WindowMarks window = MarksAt(p, sep);
+        const WindowMarks window = MarksAt(p, batch.sepBytes);
         const auto lineEnd = static_cast<unsigned>(window.lineEnds != 0 ? std::countr_zero(window.lineEnds) : 64);
         std::uint64_t marks = lineEnd < 64 ? window.marks & ((std::uint64_t{2} << lineEnd) - 1) : window.marks;
         const std::size_t r = batch.count;
@@ -884,7 +890,7 @@ template <CellOp Op>
     fixed.op = Op;
     // The count is read once: the writes into the rows could otherwise be taken to change it.
     const std::size_t count = batch.count;
-#pragma GCC unroll 2
+#pragma GCC unroll 4
     for (std::size_t r = 0; r < count; ++r) {
         const char* const record = batch.records[r];
         const std::uint8_t* const starts = batch.starts[r];
@@ -1237,7 +1243,7 @@ std::size_t DataTable::FillRows(const eng::reflect::RecordDesc& record,
         const char* const end = base + text_.size();
         const char sep = splitChar_;
 #if defined(__SSE2__)
-        WindowBatch batch;
+        WindowBatch batch(sep);
 #endif
         // The current run, the plans and the count are kept in locals of this loop alone, so that they stay in
         // registers rather than being stored and loaded again around every record.
