@@ -254,6 +254,12 @@ constexpr std::size_t kShortText = 15;
     if (field.empty()) {
         std::destroy_at(&field);
         if (size <= kShortText && readable >= kShortText) {
+#if defined(__GNUC__)
+            // A cell lies in the table's text: the constructor's test for a null text is spared.
+            if (text == nullptr) {
+                __builtin_unreachable();
+            }
+#endif
             std::construct_at(&field, text, kShortText);
             field.resize(size);
         } else {
@@ -601,13 +607,14 @@ alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0x
     const __m128i nine = _mm_set1_epi8(9);
     const __m128i digitBytes = _mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine);
     const auto digits = static_cast<unsigned>(_mm_movemask_epi8(digitBytes));
-    const unsigned cell = (1u << n) - 1;
+    const unsigned past = 1u << n; // the bit of the byte after the cell
+    const unsigned cell = past - 1;
     unsigned dot = 0;
     whole = n;
     if (dotAllowed) {
         const auto dots = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) & cell;
         dot = dots & (0u - dots); // the first dot; a second one is not a digit and fails below
-        whole = dots != 0 ? static_cast<std::size_t>(std::countr_zero(dots)) : n;
+        whole = static_cast<unsigned>(std::countr_zero(dots | past)); // n when there is none
     }
     if (((digits | dot) & cell) != cell) {
         return false;
@@ -658,10 +665,10 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
         std::uint64_t digits = 0;
         std::size_t count = 0;
         std::size_t whole = 0;
-        // The digits as sixteen places are the value times 10^(16 - whole), and an exact double unless all sixteen
-        // are digits of more than 2^53: fewer digits leave a factor 10 in them, and half of them is below 2^53.
-        if (!ReadScaledDigits(q, n, true, digits, count, whole) || count == 0 ||
-            (count == 16 && digits > (std::uint64_t{1} << 53))) {
+        // The digits as sixteen places are the value times 10^(16 - whole), an exact double for up to fifteen
+        // digits: they leave a factor 10 in the places, and half of them is below 2^53. Sixteen digits (no dot) and
+        // none at all go to the prefix, which gives the same value, in one test.
+        if (!ReadScaledDigits(q, n, true, digits, count, whole) || count - 1 >= 15) {
             return false;
         }
         return FloatFromExactDigits(digits, 16 - whole, negative, value);

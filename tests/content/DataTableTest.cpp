@@ -286,7 +286,8 @@ void ExpectSameNumbers(const NumberPair& pair, const std::string& cell) {
 // Cells at the edges of the rows' number reading: digit counts around the integer limits, floats beyond 2^53 in
 // their digits, halfway between two floats, or just beside halfway so that the nearest double is the halfway
 // value ("1.648836076259613") or so that the digits times the nearest double to a power of ten is, or is on the
-// other side ("0.4587025195360184", "8.722488880157471"), and forms other than a plain decimal.
+// other side ("0.4587025195360184", "8.722488880157471"), forms other than a plain decimal, and sixteen bytes of
+// digits and dot with the dot first, last or absent (sixteen digits below 2^53 leave the register's road).
 const char* const kEdgeNumberCells[] = {"7",
                                         "-7",
                                         "-0",
@@ -360,7 +361,12 @@ const char* const kEdgeNumberCells[] = {"7",
                                         "1.000000000000000",
                                         "-0.000000000000001",
                                         "16777216.50000000",
-                                        "16777217.00000001"};
+                                        "16777217.00000001",
+                                        "4503599627370497",
+                                        "-1000000000000000",
+                                        "999999999999999.",
+                                        ".000000000000001",
+                                        "-.00000000000001"};
 
 TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
     for (const char* cell : kEdgeNumberCells) {
