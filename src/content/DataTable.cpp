@@ -261,7 +261,7 @@ constexpr std::size_t kShortText = 15;
             }
 #endif
             std::construct_at(&field, text, kShortText);
-            field.resize(size);
+            field.erase(size); // sets the length whatever it is, so the constructor's own length is never stored
         } else {
             std::construct_at(&field, text, size);
         }

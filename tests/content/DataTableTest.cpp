@@ -578,6 +578,29 @@ TEST(DataTableRows, ReadRecordsOfEveryShapeInTheirOrderAtAnyCount) {
     }
 }
 
+// Text cells of every length around the fifteen bytes a short cell is copied by, in a long table so that they are
+// read from the records' batches, into a field still empty (made anew) and into one with a default (replaced): each
+// field holds its cell exactly, no byte of the cells after it and none cut off.
+TEST(DataTableRows, ReadTextCellsOfEveryShortLengthExactly) {
+    const std::string letters = "abcdefghijklmnopqrstu";
+    std::string text = "NAME,ID,Count";
+    std::vector<std::string> cells;
+    for (int round = 0; round < 8; ++round) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+            cells.push_back(letters.substr(round % 2, length));
+            text += "\n" + cells.back() + "," + cells.back() + ",98765";
+        }
+    }
+    text += "\n" + std::string(200, 'x');
+    const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+    ASSERT_EQ(rows.size(), cells.size() + 1);
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        EXPECT_EQ(rows[r]->NAME, cells[r]) << "row " << r;
+        EXPECT_EQ(rows[r]->ID, cells[r]) << "row " << r;
+        EXPECT_EQ(rows[r]->Count, 98765) << "row " << r;
+    }
+}
+
 // A long table whose lines are long where the reader samples it and short elsewhere, so that the rows outnumber the
 // estimate made from the samples: every record still becomes its row, in order.
 TEST(DataTableRows, AllRecordsOfALongTableOfUnevenLinesBecomeRows) {
