@@ -85,6 +85,9 @@ struct ColumnPlan {
     const eng::reflect::TypeDesc* type = nullptr; // the field's type (an enumeration names its values)
     std::uint32_t offset = 0;                     // of the field from the row's address
     CellOp op = CellOp::Skip;
+    // A text field that every row given to the batches so far holds empty in the string's own buffer, as a fresh
+    // row's copy of an empty default does: its cells are made into it with no test of what it held.
+    bool fresh = false;
 };
 
 // The short road of the number cells: digits with an optional '-' (and for floats one '.'), read until the first
@@ -268,6 +271,28 @@ constexpr std::size_t kShortText = 15;
     } else {
         field.assign(text, size);
     }
+}
+
+// A text cell into a field known to be empty in the string's own buffer (ColumnPlan::fresh), which holds no memory:
+// a short cell's string is made anew over it without being destroyed first.
+[[gnu::always_inline]] inline void WriteFreshText(std::string& field, const char* text, std::size_t size,
+                                                  std::size_t readable) {
+    if (size <= kShortText && readable >= kShortText) {
+#if defined(__GNUC__)
+        if (text == nullptr) {
+            __builtin_unreachable();
+        }
+#endif
+        std::construct_at(&field, text, kShortText);
+        field.erase(size);
+    } else {
+        WriteText(field, text, size, readable);
+    }
+}
+
+// Whether a text field is empty in the string's own buffer: a string of that capacity holds no memory.
+inline bool EmptyInOwnBuffer(const std::string& field) {
+    return field.empty() && field.capacity() == std::string().capacity();
 }
 
 // "1" or "true" in any case (table_text::IsTrueText), read as one word.
@@ -771,7 +796,9 @@ template <class N>
     ReadNumberByPrefix(field, p, stop, end);
 }
 
-// One cell [p, stop) written into its field by the column's plan, kWordReach bytes readable from its start.
+// One cell [p, stop) written into its field by the column's plan, kWordReach bytes readable from its start; a text
+// cell by WriteFreshText when `Fresh`.
+template <bool Fresh = false>
 [[gnu::always_inline]] inline void ReadBoundedCell(const ColumnPlan& plan, char* row, const char* p, const char* stop,
                                                    const char* end) {
     switch (plan.op) {
@@ -787,7 +814,11 @@ template <class N>
     case CellOp::Text: {
         const auto size = static_cast<std::size_t>(stop - p);
         if (size > 1 || (size == 1 && *p != '0')) {
-            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, kShortText);
+            if constexpr (Fresh) {
+                WriteFreshText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, kShortText);
+            } else {
+                WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, kShortText);
+            }
         }
         return;
     }
@@ -890,7 +921,7 @@ inline const char* TakeRecord(const ColumnPlan* plan, std::size_t planCount, cha
 }
 
 // One column of the batch's records, every cell by the conversion of kind Op.
-template <CellOp Op>
+template <CellOp Op, bool Fresh = false>
 [[gnu::noinline]] void FillColumn(const ColumnPlan& plan, std::size_t column, const WindowBatch& batch,
                                   const char* end) {
     ColumnPlan fixed = plan;
@@ -901,7 +932,7 @@ template <CellOp Op>
     for (std::size_t r = 0; r < count; ++r) {
         const char* const record = batch.records[r];
         const std::uint8_t* const starts = batch.starts[r];
-        ReadBoundedCell(fixed, batch.rows[r], record + starts[column], record + starts[column + 1] - 1, end);
+        ReadBoundedCell<Fresh>(fixed, batch.rows[r], record + starts[column], record + starts[column + 1] - 1, end);
     }
 }
 
@@ -912,7 +943,11 @@ inline void FillBatch(const ColumnPlan* plan, std::size_t planCount, WindowBatch
         case CellOp::Skip:
             break;
         case CellOp::Text:
-            FillColumn<CellOp::Text>(plan[c], c, batch, end);
+            if (plan[c].fresh) {
+                FillColumn<CellOp::Text, true>(plan[c], c, batch, end);
+            } else {
+                FillColumn<CellOp::Text>(plan[c], c, batch, end);
+            }
             break;
         case CellOp::OptionalText:
             FillColumn<CellOp::OptionalText>(plan[c], c, batch, end);
@@ -1212,7 +1247,14 @@ std::size_t DataTable::FillRows(const eng::reflect::RecordDesc& record,
             plans.resize(bindings.back().column + 1);
             for (const Binding& b : bindings) {
                 const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
-                plans[b.column] = {b.field->type, offset, b.op};
+                plans[b.column] = {b.field->type, offset, b.op, b.op == CellOp::Text};
+            }
+        }
+        // A text field stays fresh while every run's rows are copies of a first row that holds it so.
+        for (ColumnPlan& plan : plans) {
+            if (plan.fresh && next.count != 0) {
+                plan.fresh =
+                    next.copies && EmptyInOwnBuffer(*reinterpret_cast<const std::string*>(next.first + plan.offset));
             }
         }
         return next;

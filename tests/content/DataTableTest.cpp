@@ -32,6 +32,25 @@ struct CellRow {
 ENG_RECORD(CellRow, ENG_FIELD(ID), ENG_FIELD(NAME), ENG_FIELD(Count), ENG_FIELD(Rate), ENG_FIELD(Flag), ENG_FIELD(Rank),
            ENG_FIELD(Big), ENG_FIELD(List))
 
+// Rows whose empty default text holds memory (reserved for it): made by copies of the first row, or each by its own
+// constructor.
+std::string ReservedEmpty() {
+    std::string s;
+    s.reserve(64);
+    return s;
+}
+struct ReservedCopiedRow {
+    std::string ID;
+    std::string Name = ReservedEmpty();
+};
+ENG_RECORD(ReservedCopiedRow, ENG_FIELD(ID), ENG_FIELD(Name))
+struct ReservedConstructedRow {
+    ReservedConstructedRow() { Name.reserve(64); }
+    std::string ID;
+    std::string Name;
+};
+ENG_RECORD(ReservedConstructedRow, ENG_FIELD(ID), ENG_FIELD(Name))
+
 } // namespace data_table_test
 
 namespace {
@@ -599,6 +618,28 @@ TEST(DataTableRows, ReadTextCellsOfEveryShortLengthExactly) {
         EXPECT_EQ(rows[r]->ID, cells[r]) << "row " << r;
         EXPECT_EQ(rows[r]->Count, 98765) << "row " << r;
     }
+}
+
+// An empty default text that holds memory, in a row copied from its run's first row or made by its constructor,
+// is replaced by each short cell read from the batches with none of that memory lost (the sanitizer build's leak
+// check) and the cell's text kept whole.
+template <class Row> void ExpectShortCellsReplaceReservedEmptyTexts() {
+    std::string text = "ID,Name";
+    for (int i = 0; i < 300; ++i) {
+        text += "\nid" + std::to_string(i) + ",n" + std::to_string(i);
+    }
+    text += "\n" + std::string(200, 'x');
+    const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<Row>();
+    ASSERT_EQ(rows.size(), 301u);
+    for (std::size_t r = 0; r < 300; ++r) {
+        EXPECT_EQ(rows[r]->ID, "id" + std::to_string(r));
+        EXPECT_EQ(rows[r]->Name, "n" + std::to_string(r));
+    }
+}
+
+TEST(DataTableRows, ShortCellsReplaceEmptyDefaultTextsThatHoldMemory) {
+    ExpectShortCellsReplaceReservedEmptyTexts<data_table_test::ReservedCopiedRow>();
+    ExpectShortCellsReplaceReservedEmptyTexts<data_table_test::ReservedConstructedRow>();
 }
 
 // A long table whose lines are long where the reader samples it and short elsewhere, so that the rows outnumber the
