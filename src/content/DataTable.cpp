@@ -85,6 +85,9 @@ struct ColumnPlan {
     const eng::reflect::TypeDesc* type = nullptr; // the field's type (an enumeration names its values)
     std::uint32_t offset = 0;                     // of the field from the row's address
     CellOp op = CellOp::Skip;
+    // A text field that every row given to the batches so far holds empty in the string's own buffer, as a fresh
+    // row's copy of an empty default does: its cells are made into it with no test of what it held.
+    bool fresh = false;
 };
 
 // The short road of the number cells: digits with an optional '-' (and for floats one '.'), read until the first
@@ -163,20 +166,17 @@ template <class N>
     return true;
 }
 
-// The float nearest digits / 10^fraction, negated when `negative`, for digits that are an exact double (nonzero ones
-// of at most 19 places of value) and at most 19 places of fraction. True with `value` set: both the digits and the
-// power of ten (at most 10^19) are exact doubles, so their quotient is the exact value rounded once, and rounding
-// that double to float gives the float nearest the exact value unless the double lies exactly halfway between two
-// floats. Every such value lies in the range of normal floats, where a halfway double is one whose 29 bits below a
-// float's precision read 1000...0; those are left to the full conversion (false), which rounds correctly as well.
+// The float nearest digits / 10^fraction, negated when `negative`, for digits that are an exact double (at most 19
+// places of value) and at most 19 places of fraction. True with `value` set: both the digits and the power of ten
+// (at most 10^19) are exact doubles, so their quotient is the exact value rounded once, and rounding that double to
+// float gives the float nearest the exact value unless the double lies exactly halfway between two floats. Every
+// nonzero such value lies in the range of normal floats, where a halfway double is one whose 29 bits below a float's
+// precision read 1000...0; those are left to the full conversion (false), which rounds correctly as well. Zero digits
+// give a zero of the cell's sign (their product's bits lie nowhere near a halfway point).
 [[gnu::always_inline]] inline bool FloatFromExactDigits(std::uint64_t digits, std::size_t fraction, bool negative,
                                                         float& value) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    if (digits == 0) {
-        value = negative ? -0.0f : 0.0f;
-        return true;
-    }
     // The quotient's division is slow; the product by the double nearest 10^-fraction is within two units of its last
     // place of the exact value (two roundings, each within half a unit relative to the result). Both round to the
     // same float unless a float's halfway point lies between them, which would put the product's 29 bits below a
@@ -257,14 +257,42 @@ constexpr std::size_t kShortText = 15;
     if (field.empty()) {
         std::destroy_at(&field);
         if (size <= kShortText && readable >= kShortText) {
+#if defined(__GNUC__)
+            // A cell lies in the table's text: the constructor's test for a null text is spared.
+            if (text == nullptr) {
+                __builtin_unreachable();
+            }
+#endif
             std::construct_at(&field, text, kShortText);
-            field.resize(size);
+            field.erase(size); // sets the length whatever it is, so the constructor's own length is never stored
         } else {
             std::construct_at(&field, text, size);
         }
     } else {
         field.assign(text, size);
     }
+}
+
+// A text cell into a field known to be empty in the string's own buffer (ColumnPlan::fresh), which holds no memory:
+// a short cell's string is made anew over it without being destroyed first.
+[[gnu::always_inline]] inline void WriteFreshText(std::string& field, const char* text, std::size_t size,
+                                                  std::size_t readable) {
+    if (size <= kShortText && readable >= kShortText) {
+#if defined(__GNUC__)
+        if (text == nullptr) {
+            __builtin_unreachable();
+        }
+#endif
+        std::construct_at(&field, text, kShortText);
+        field.erase(size);
+    } else {
+        WriteText(field, text, size, readable);
+    }
+}
+
+// Whether a text field is empty in the string's own buffer: a string of that capacity holds no memory.
+inline bool EmptyInOwnBuffer(const std::string& field) {
+    return field.empty() && field.capacity() == std::string().capacity();
 }
 
 // "1" or "true" in any case (table_text::IsTrueText), read as one word.
@@ -498,8 +526,8 @@ struct WindowMarks {
     std::uint64_t lineEnds;
 };
 
-[[gnu::always_inline]] inline WindowMarks MarksAt(const char* p, char sep) {
-    const __m128i sepBytes = _mm_set1_epi8(sep);
+// `sepBytes` holds the separator in each byte.
+[[gnu::always_inline]] inline WindowMarks MarksAt(const char* p, __m128i sepBytes) {
     const __m128i lfBytes = _mm_set1_epi8('\n');
     const __m128i crBytes = _mm_set1_epi8('\r');
     WindowMarks w{0, 0};
@@ -511,6 +539,10 @@ struct WindowMarks {
         w.lineEnds |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(ends))) << (16 * i);
     }
     return w;
+}
+
+[[gnu::always_inline]] inline WindowMarks MarksAt(const char* p, char sep) {
+    return MarksAt(p, _mm_set1_epi8(sep));
 }
 #endif
 
@@ -598,26 +630,29 @@ alignas(16) constexpr std::uint8_t kFirstBytes[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0x
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
     const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     const __m128i nine = _mm_set1_epi8(9);
-    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine)));
-    const unsigned cell = (1u << n) - 1;
+    const __m128i digitBytes = _mm_cmpeq_epi8(_mm_max_epu8(values, nine), nine);
+    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(digitBytes));
+    const unsigned past = 1u << n; // the bit of the byte after the cell
+    const unsigned cell = past - 1;
     unsigned dot = 0;
     whole = n;
     if (dotAllowed) {
         const auto dots = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) & cell;
         dot = dots & (0u - dots); // the first dot; a second one is not a digit and fails below
-        whole = dots != 0 ? static_cast<std::size_t>(std::countr_zero(dots)) : n;
+        whole = static_cast<unsigned>(std::countr_zero(dots | past)); // n when there is none
     }
     if (((digits | dot) & cell) != cell) {
         return false;
     }
     count = n - (dot != 0 ? 1 : 0);
-    // The digits before the dot stay; those after it move one byte toward the front, over the dot.
+    // The digits before the dot stay; those after it move one byte toward the front, over the dot's byte, which is
+    // cleared with the bytes after the cell.
     const __m128i kept = FirstBytes(n);
     __m128i gathered = _mm_and_si128(values, kept);
     if (dotAllowed) {
-        const __m128i after = _mm_andnot_si128(FirstBytes(whole + 1 < 16 ? whole + 1 : 16), kept);
-        gathered =
-            _mm_or_si128(_mm_and_si128(values, FirstBytes(whole)), _mm_srli_si128(_mm_and_si128(values, after), 1));
+        gathered = _mm_and_si128(gathered, digitBytes);
+        const __m128i front = FirstBytes(whole);
+        gathered = _mm_or_si128(_mm_and_si128(gathered, front), _mm_srli_si128(_mm_andnot_si128(front, gathered), 1));
     }
     scaled = SixteenDigitsValue(gathered);
     return true;
@@ -655,10 +690,10 @@ template <class N> [[gnu::always_inline]] inline bool ReadWordNumber(const char*
         std::uint64_t digits = 0;
         std::size_t count = 0;
         std::size_t whole = 0;
-        // The digits as sixteen places are the value times 10^(16 - whole), and an exact double unless all sixteen
-        // are digits of more than 2^53: fewer digits leave a factor 10 in them, and half of them is below 2^53.
-        if (!ReadScaledDigits(q, n, true, digits, count, whole) || count == 0 ||
-            (count == 16 && digits > (std::uint64_t{1} << 53))) {
+        // The digits as sixteen places are the value times 10^(16 - whole), an exact double for up to fifteen
+        // digits: they leave a factor 10 in the places, and half of them is below 2^53. Sixteen digits (no dot) and
+        // none at all go to the prefix, which gives the same value, in one test.
+        if (!ReadScaledDigits(q, n, true, digits, count, whole) || count - 1 >= 15) {
             return false;
         }
         return FloatFromExactDigits(digits, 16 - whole, negative, value);
@@ -761,7 +796,9 @@ template <class N>
     ReadNumberByPrefix(field, p, stop, end);
 }
 
-// One cell [p, stop) written into its field by the column's plan, kWordReach bytes readable from its start.
+// One cell [p, stop) written into its field by the column's plan, kWordReach bytes readable from its start; a text
+// cell by WriteFreshText when `Fresh`.
+template <bool Fresh = false>
 [[gnu::always_inline]] inline void ReadBoundedCell(const ColumnPlan& plan, char* row, const char* p, const char* stop,
                                                    const char* end) {
     switch (plan.op) {
@@ -777,7 +814,11 @@ template <class N>
     case CellOp::Text: {
         const auto size = static_cast<std::size_t>(stop - p);
         if (size > 1 || (size == 1 && *p != '0')) {
-            WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, kShortText);
+            if constexpr (Fresh) {
+                WriteFreshText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, kShortText);
+            } else {
+                WriteText(*reinterpret_cast<std::string*>(row + plan.offset), p, size, kShortText);
+            }
         }
         return;
     }
@@ -838,6 +879,8 @@ inline const char* ReadRecord(const ColumnPlan* plan, std::size_t planCount, cha
 constexpr std::size_t kBatchRecords = 64;
 
 struct WindowBatch {
+    explicit WindowBatch(char sep) : sepBytes(_mm_set1_epi8(sep)) {}
+    __m128i sepBytes; // the separator in each byte, made once for the windows' marks
     std::size_t count = 0;
     const char* records[kBatchRecords]; // each record's start, kWordReach bytes readable past its window
     char* rows[kBatchRecords];
@@ -851,7 +894,7 @@ struct WindowBatch {
 inline const char* TakeRecord(const ColumnPlan* plan, std::size_t planCount, char* row, const char* p, const char* end,
                               char sep, WindowBatch& batch) {
     if (end - p >= 64 + kWordReach) {
-        const WindowMarks window = MarksAt(p, sep);
+        const WindowMarks window = MarksAt(p, batch.sepBytes);
         const auto lineEnd = static_cast<unsigned>(window.lineEnds != 0 ? std::countr_zero(window.lineEnds) : 64);
         std::uint64_t marks = lineEnd < 64 ? window.marks & ((std::uint64_t{2} << lineEnd) - 1) : window.marks;
         const std::size_t r = batch.count;
@@ -878,15 +921,18 @@ inline const char* TakeRecord(const ColumnPlan* plan, std::size_t planCount, cha
 }
 
 // One column of the batch's records, every cell by the conversion of kind Op.
-template <CellOp Op>
+template <CellOp Op, bool Fresh = false>
 [[gnu::noinline]] void FillColumn(const ColumnPlan& plan, std::size_t column, const WindowBatch& batch,
                                   const char* end) {
     ColumnPlan fixed = plan;
     fixed.op = Op;
-    for (std::size_t r = 0; r < batch.count; ++r) {
+    // The count is read once: the writes into the rows could otherwise be taken to change it.
+    const std::size_t count = batch.count;
+#pragma GCC unroll 4
+    for (std::size_t r = 0; r < count; ++r) {
         const char* const record = batch.records[r];
         const std::uint8_t* const starts = batch.starts[r];
-        ReadBoundedCell(fixed, batch.rows[r], record + starts[column], record + starts[column + 1] - 1, end);
+        ReadBoundedCell<Fresh>(fixed, batch.rows[r], record + starts[column], record + starts[column + 1] - 1, end);
     }
 }
 
@@ -897,7 +943,11 @@ inline void FillBatch(const ColumnPlan* plan, std::size_t planCount, WindowBatch
         case CellOp::Skip:
             break;
         case CellOp::Text:
-            FillColumn<CellOp::Text>(plan[c], c, batch, end);
+            if (plan[c].fresh) {
+                FillColumn<CellOp::Text, true>(plan[c], c, batch, end);
+            } else {
+                FillColumn<CellOp::Text>(plan[c], c, batch, end);
+            }
             break;
         case CellOp::OptionalText:
             FillColumn<CellOp::OptionalText>(plan[c], c, batch, end);
@@ -1190,17 +1240,28 @@ std::size_t DataTable::FillRows(const eng::reflect::RecordDesc& record,
     std::vector<ColumnPlan> plans;
     RowRun run;
     std::size_t filled = 0;
+    auto nextRun = [&] {
+        const RowRun next = more();
+        if (plans.empty() && !bindings.empty()) {
+            char* const row = next.first;
+            plans.resize(bindings.back().column + 1);
+            for (const Binding& b : bindings) {
+                const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
+                plans[b.column] = {b.field->type, offset, b.op, b.op == CellOp::Text};
+            }
+        }
+        // A text field stays fresh while every run's rows are copies of a first row that holds it so.
+        for (ColumnPlan& plan : plans) {
+            if (plan.fresh && next.count != 0) {
+                plan.fresh =
+                    next.copies && EmptyInOwnBuffer(*reinterpret_cast<const std::string*>(next.first + plan.offset));
+            }
+        }
+        return next;
+    };
     auto makeRow = [&] {
         if (run.count == 0) {
-            run = more();
-            if (plans.empty() && !bindings.empty()) {
-                char* const row = run.first;
-                plans.resize(bindings.back().column + 1);
-                for (const Binding& b : bindings) {
-                    const auto offset = static_cast<std::uint32_t>(static_cast<char*>(b.field->Address(row)) - row);
-                    plans[b.column] = {b.field->type, offset, b.op};
-                }
-            }
+            run = nextRun();
         }
         char* const row = run.first;
         run.first += run.stride;
@@ -1231,26 +1292,40 @@ std::size_t DataTable::FillRows(const eng::reflect::RecordDesc& record,
         const char* const end = base + text_.size();
         const char sep = splitChar_;
 #if defined(__SSE2__)
-        WindowBatch batch;
+        WindowBatch batch(sep);
 #endif
+        // The current run, the plans and the count are kept in locals of this loop alone, so that they stay in
+        // registers rather than being stored and loaded again around every record.
+        RowRun rest;
+        const ColumnPlan* plan = plans.data();
+        std::size_t planCount = plans.size();
+        std::size_t rows = 0;
         while (true) {
             while (p != end && (*p == '\n' || *p == '\r')) {
                 ++p; // line ends and empty lines
             }
             if (p == end) {
 #if defined(__SSE2__)
-                FillBatch(plans.data(), plans.size(), batch, end);
+                FillBatch(plan, planCount, batch, end);
 #endif
-                return filled;
+                return rows;
             }
-            char* const row = makeRow();
+            if (rest.count == 0) {
+                rest = nextRun();
+                plan = plans.data();
+                planCount = plans.size();
+            }
+            char* const row = rest.first;
+            rest.first += rest.stride;
+            --rest.count;
+            ++rows;
 #if defined(__SSE2__)
-            p = TakeRecord(plans.data(), plans.size(), row, p, end, sep, batch);
+            p = TakeRecord(plan, planCount, row, p, end, sep, batch);
             if (batch.count == kBatchRecords) {
-                FillBatch(plans.data(), plans.size(), batch, end);
+                FillBatch(plan, planCount, batch, end);
             }
 #else
-            p = ReadRecord(plans.data(), plans.size(), row, p, end, sep);
+            p = ReadRecord(plan, planCount, row, p, end, sep);
 #endif
         }
     }

@@ -76,7 +76,7 @@ public:
         if constexpr (requires(T & row) { row.weak_from_this(); }) {
             FillRows(eng::reflect::RecordOf<T>(), [&rows]() -> RowRun {
                 rows.push_back(std::make_shared<T>());
-                return {reinterpret_cast<char*>(rows.back().get()), sizeof(T), 1};
+                return {reinterpret_cast<char*>(rows.back().get()), sizeof(T), 1, true};
             });
         } else {
             // Rows are made a run at a time; those of the last run that no record filled are dropped again.
@@ -90,7 +90,8 @@ public:
                 RowBlock<T>& block = *blocks.back();
                 const std::size_t n = block.Room() < kRowsPerRun ? block.Room() : kRowsPerRun;
                 made += n;
-                return {reinterpret_cast<char*>(block.AddRun(n)), sizeof(T), n};
+                return {reinterpret_cast<char*>(block.AddRun(n)), sizeof(T), n,
+                        n == 1 || (std::is_aggregate_v<T> && std::is_copy_constructible_v<T>)};
             });
             if (!blocks.empty()) {
                 blocks.back()->DropLast(made - filled);
@@ -120,6 +121,7 @@ public:
         char* first = nullptr;  // the first row
         std::size_t stride = 0; // bytes from one row to the next
         std::size_t count = 0;
+        bool copies = false; // every row after the first made as a copy of it (so a run of one row is)
     };
     std::size_t FillRows(const eng::reflect::RecordDesc& record, eng::reflect::FunctionRef<RowRun()> more) const;
 

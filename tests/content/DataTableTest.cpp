@@ -32,6 +32,25 @@ struct CellRow {
 ENG_RECORD(CellRow, ENG_FIELD(ID), ENG_FIELD(NAME), ENG_FIELD(Count), ENG_FIELD(Rate), ENG_FIELD(Flag), ENG_FIELD(Rank),
            ENG_FIELD(Big), ENG_FIELD(List))
 
+// Rows whose empty default text holds memory (reserved for it): made by copies of the first row, or each by its own
+// constructor.
+std::string ReservedEmpty() {
+    std::string s;
+    s.reserve(64);
+    return s;
+}
+struct ReservedCopiedRow {
+    std::string ID;
+    std::string Name = ReservedEmpty();
+};
+ENG_RECORD(ReservedCopiedRow, ENG_FIELD(ID), ENG_FIELD(Name))
+struct ReservedConstructedRow {
+    ReservedConstructedRow() { Name.reserve(64); }
+    std::string ID;
+    std::string Name;
+};
+ENG_RECORD(ReservedConstructedRow, ENG_FIELD(ID), ENG_FIELD(Name))
+
 } // namespace data_table_test
 
 namespace {
@@ -286,7 +305,8 @@ void ExpectSameNumbers(const NumberPair& pair, const std::string& cell) {
 // Cells at the edges of the rows' number reading: digit counts around the integer limits, floats beyond 2^53 in
 // their digits, halfway between two floats, or just beside halfway so that the nearest double is the halfway
 // value ("1.648836076259613") or so that the digits times the nearest double to a power of ten is, or is on the
-// other side ("0.4587025195360184", "8.722488880157471"), and forms other than a plain decimal.
+// other side ("0.4587025195360184", "8.722488880157471"), forms other than a plain decimal, and sixteen bytes of
+// digits and dot with the dot first, last or absent (sixteen digits below 2^53 leave the register's road).
 const char* const kEdgeNumberCells[] = {"7",
                                         "-7",
                                         "-0",
@@ -312,6 +332,11 @@ const char* const kEdgeNumberCells[] = {"7",
                                         "1e3",
                                         "0.0",
                                         "-0.0",
+                                        "-.0",
+                                        "-0.",
+                                        ".0",
+                                        "000.000",
+                                        "-00.0000",
                                         "0.5",
                                         "-0.25",
                                         "5.",
@@ -355,7 +380,12 @@ const char* const kEdgeNumberCells[] = {"7",
                                         "1.000000000000000",
                                         "-0.000000000000001",
                                         "16777216.50000000",
-                                        "16777217.00000001"};
+                                        "16777217.00000001",
+                                        "4503599627370497",
+                                        "-1000000000000000",
+                                        "999999999999999.",
+                                        ".000000000000001",
+                                        "-.00000000000001"};
 
 TEST(DataTableRows, ReadNumberCellsAsTheSingleCellConversionDoes) {
     for (const char* cell : kEdgeNumberCells) {
@@ -567,6 +597,51 @@ TEST(DataTableRows, ReadRecordsOfEveryShapeInTheirOrderAtAnyCount) {
     }
 }
 
+// Text cells of every length around the fifteen bytes a short cell is copied by, in a long table so that they are
+// read from the records' batches, into a field still empty (made anew) and into one with a default (replaced): each
+// field holds its cell exactly, no byte of the cells after it and none cut off.
+TEST(DataTableRows, ReadTextCellsOfEveryShortLengthExactly) {
+    const std::string letters = "abcdefghijklmnopqrstu";
+    std::string text = "NAME,ID,Count";
+    std::vector<std::string> cells;
+    for (int round = 0; round < 8; ++round) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+            cells.push_back(letters.substr(round % 2, length));
+            text += "\n" + cells.back() + "," + cells.back() + ",98765";
+        }
+    }
+    text += "\n" + std::string(200, 'x');
+    const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+    ASSERT_EQ(rows.size(), cells.size() + 1);
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        EXPECT_EQ(rows[r]->NAME, cells[r]) << "row " << r;
+        EXPECT_EQ(rows[r]->ID, cells[r]) << "row " << r;
+        EXPECT_EQ(rows[r]->Count, 98765) << "row " << r;
+    }
+}
+
+// An empty default text that holds memory, in a row copied from its run's first row or made by its constructor,
+// is replaced by each short cell read from the batches with none of that memory lost (the sanitizer build's leak
+// check) and the cell's text kept whole.
+template <class Row> void ExpectShortCellsReplaceReservedEmptyTexts() {
+    std::string text = "ID,Name";
+    for (int i = 0; i < 300; ++i) {
+        text += "\nid" + std::to_string(i) + ",n" + std::to_string(i);
+    }
+    text += "\n" + std::string(200, 'x');
+    const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<Row>();
+    ASSERT_EQ(rows.size(), 301u);
+    for (std::size_t r = 0; r < 300; ++r) {
+        EXPECT_EQ(rows[r]->ID, "id" + std::to_string(r));
+        EXPECT_EQ(rows[r]->Name, "n" + std::to_string(r));
+    }
+}
+
+TEST(DataTableRows, ShortCellsReplaceEmptyDefaultTextsThatHoldMemory) {
+    ExpectShortCellsReplaceReservedEmptyTexts<data_table_test::ReservedCopiedRow>();
+    ExpectShortCellsReplaceReservedEmptyTexts<data_table_test::ReservedConstructedRow>();
+}
+
 // A long table whose lines are long where the reader samples it and short elsewhere, so that the rows outnumber the
 // estimate made from the samples: every record still becomes its row, in order.
 TEST(DataTableRows, AllRecordsOfALongTableOfUnevenLinesBecomeRows) {
@@ -660,6 +735,27 @@ TEST(DataTableRows, ALongTableGivesOneRowPerRecordAndNoMore) {
         EXPECT_EQ(rows.front()->ID, "row number 0");
         EXPECT_EQ(rows.back()->ID, "row number " + std::to_string(records - 1));
         EXPECT_EQ(rows.back()->Note, std::string(40, 'd'));
+    }
+}
+
+// A table none of whose columns fills a field (unknown names, a name in another case) still gives one default row per
+// record, at counts around the runs and batches of 64 and past the size whose rows take a block of huge pages.
+TEST(DataTableRows, ATableThatFillsNoFieldGivesADefaultRowPerRecord) {
+    for (const char* header : {"Other,Tail", "id,name,count"}) {
+        for (const int records : {1, 63, 64, 65, 129, 30001}) {
+            std::string text = header;
+            for (int i = 0; i < records; ++i) {
+                text += (i % 2 == 0 ? "\n" : "\r\n") + std::to_string(i) + ",n" + std::to_string(i) + ",5";
+            }
+            const auto rows = Game::DataTable::View(text).CreateDataObjectByTable<CellRow>();
+            const std::string where = std::string(header) + ", " + std::to_string(records) + " records";
+            ASSERT_EQ(rows.size(), static_cast<std::size_t>(records)) << where;
+            for (const auto& row : {rows.front(), rows.back()}) {
+                EXPECT_EQ(row->ID, "none") << where;
+                EXPECT_EQ(row->NAME, "") << where;
+                EXPECT_EQ(row->Count, 3) << where;
+            }
+        }
     }
 }
 
