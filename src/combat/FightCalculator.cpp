@@ -203,10 +203,23 @@ int FightCalculator::CalculatStatusDamage(const CharacterData& target, const Cha
 bool FightCalculator::CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status) {
     // Asked for every status a hit gives: the rows are read without shared copies (the records hold them).
     const StatusStaticData* row = status.StatusRow();
-    if (!row) {
-        return false;
-    }
-    if (target.IsImmunity(row->TYPE) || target.IsAttributeImmunity(status)) {
+    return row && CalculatStatus(target, source, status, *row);
+}
+
+bool FightCalculator::CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status,
+                                     const StatusStaticData& row) {
+    float rate = 1;
+    float duration = 0;
+    if (!AcceptStatus(target, source, row, rate, duration)) return false;
+    status.DamageRate = rate;
+    status.EndTime = duration;
+    return true;
+}
+
+bool FightCalculator::AcceptStatus(const CharacterData& target, const CharacterData* source,
+                                   const StatusStaticData& newRow, float& rate, float& duration) {
+    const StatusStaticData* row = &newRow;
+    if (target.IsImmunity(row->TYPE) || target.IsAttributeImmunity(*row)) {
         return false;
     }
     const auto& limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
@@ -221,9 +234,8 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
             return false;
         }
     }
-    const float rate = source != nullptr ? target.GetElementDamageRate(source, row->TypeSet(), true) : 1.0f;
-    status.DamageRate = rate;
-    status.EndTime = std::max(rate * row->PERIOD, row->TRIGGER_TIME + 0.1f);
+    rate = source != nullptr ? target.GetElementDamageRate(source, row->TypeSet(), true) : 1.0f;
+    duration = std::max(rate * row->PERIOD, row->TRIGGER_TIME + 0.1f);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ constexpr const char* StatusRowsText =
     "AURA_UP,UP,1,1,,,10,,,,,,,1,,,,,,,,\n"
     "AURA_DOWN,DOWN,1,1,,,10,,,,,,,,,,,,,,,\n"
     "FX,FXS,1,1,,,10,,,,,,,1,,,,,Glow,Sparkle,,\n"
+    "GLOW3,GLOWS,1,3,,,10,,,,,,,1,,,,,Glow,,,\n"
+    "SPARK3,GLOWS,1,3,,,10,,,,,,,1,,,,,Sparkle,,,\n"
     "SWAP,FORM,1,1,,,1,,,,,,,1,,,,,,,,9002\n";
 
 class StatusControlTest : public combat_test::FighterTest {
@@ -144,6 +147,65 @@ INSTANTIATE_TEST_SUITE_P(
                       StackCase{"LowerLevelIsRefused", {"S3", "LOW"}, "STACKS", "S3", 1, 0},
                       StackCase{"SameLevelThatDoesNotStackReplaces", {"ONE", "ONE_B"}, "SINGLE", "ONE_B", 1, 1}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A status given as a row of the status table (as hits give them) takes its slot as the same status given as a
+// record does, also when it only gains the held record a stack (and no record of its own is made): the held id,
+// stacks, end time, element rate and giver, the end chains and the stage's counts come out alike.
+TEST_F(StatusControlTest, GivenAsARowOrAsARecordAStatusTakesItsSlotAlike) {
+    stage->MainPlayerControl.Reset(hero);
+    stage->StageMissionControl = std::make_shared<Game::StageMissionControl>();
+    struct Case {
+        std::vector<const char*> gives;
+        const char* stackType;
+    };
+    const std::vector<Case> cases{
+        {{"S3", "S3", "S3", "S3"}, "STACKS"},  {{"S3", "S3", "HIGH"}, "STACKS"}, {{"S3", "LOW", "S3"}, "STACKS"},
+        {{"ONE", "ONE_B", "ONE_B"}, "SINGLE"}, {{"BAD", "BAD8", "BAD"}, "BADS"},
+    };
+    std::map<std::string, int> accepted;
+    int round = 0;
+    for (const auto& c : cases) {
+        CharacterControl* byRecord = MakeEnemy("ByRecord" + std::to_string(round));
+        CharacterControl* byRow = MakeEnemy("ByRow" + std::to_string(round));
+        ++round;
+        for (const char* id : c.gives) {
+            const bool took = Give(byRecord, id, hero);
+            EXPECT_EQ(byRow->CharacterStatusControl->AddStatusNoNetSync(Game::StatusStaticData::GetStaticData(id), hero,
+                                                                        nullptr),
+                      took)
+                << id;
+            if (took) ++accepted[id];
+            Step(1, 0.25f);
+        }
+        const auto a = Held(byRecord, c.stackType);
+        const auto b = Held(byRow, c.stackType);
+        ASSERT_TRUE(a && b) << c.gives.back();
+        EXPECT_EQ(b->StatusStaticID, a->StatusStaticID);
+        EXPECT_EQ(b->StackCount, a->StackCount) << a->StatusStaticID;
+        EXPECT_EQ(b->EndTime, a->EndTime) << a->StatusStaticID;
+        EXPECT_EQ(b->DamageRate, a->DamageRate) << a->StatusStaticID;
+        EXPECT_EQ(b->NowTriggerTime, a->NowTriggerTime) << a->StatusStaticID;
+        EXPECT_EQ(b->SourceCharacter.Get(), hero);
+        EXPECT_EQ(Stacks(byRow, "MARKS"), Stacks(byRecord, "MARKS")) << a->StatusStaticID;
+    }
+    EXPECT_EQ(accepted["S3"], 8);
+    for (const auto& [id, count] : accepted)
+        EXPECT_EQ(stage->StageMissionControl->DebuffOnEnemyMap[id], 2 * count) << id;
+}
+
+// The pass keeps what it found of the held records (here no shell among them) only while the map's entries are
+// those it was found with: a shell given later still ends once used up.
+TEST_F(StatusControlTest, AShellGivenAfterTheOthersWereCountedEndsOnceUsedUp) {
+    ASSERT_TRUE(Give(hero, "S3"));
+    Step(2, 0.25f);
+    ASSERT_TRUE(Give(hero, "HP100"));
+    Step(1, 0.25f);
+    ASSERT_TRUE(Held(hero, "SHELL"));
+    hero->CharacterData->AddHP(-150, 0);
+    Step(1, 0.25f);
+    EXPECT_FALSE(Held(hero, "SHELL")) << "used up, long before its end time";
+    EXPECT_TRUE(Held(hero, "STACKS"));
+}
 
 TEST_F(StatusControlTest, AStackTakesTheNewEndTimeAndExpiresOneStackAFrameWithItsChain) {
     for (int i = 0; i < 4; ++i) {
@@ -568,6 +630,36 @@ TEST_F(StatusEffectTest, ShowsTheStatusAndPetEffectsAndRemovesBothWithTheStatus)
     EXPECT_FALSE(glow) << "the status effect goes with the status";
     EXPECT_FALSE(sparkle) << "and so does the pet's";
 }
+
+// A status of another row that only gains the held record a stack shows the held record's effect, not its own,
+// whether it was given as a record or as a row of the status table (as hits give them).
+class StackEffectTest : public StatusEffectTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StackEffectTest, AStackGainedFromAnotherRowShowsTheHeldRecordsEffect) {
+    ASSERT_TRUE(Give(hero, "GLOW3"));
+    if (GetParam())
+        ASSERT_TRUE(hero->CharacterStatusControl->AddStatusNoNetSync(Game::StatusStaticData::GetStaticData("SPARK3"),
+                                                                     nullptr, nullptr));
+    else
+        ASSERT_TRUE(Give(hero, "SPARK3"));
+    const auto held = Held(hero, "GLOWS");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->StatusStaticID, "GLOW3");
+    EXPECT_EQ(held->StackCount, 2);
+    Game::CharacterStatusControl& control = *hero->CharacterStatusControl;
+    const auto kept = [&control]() -> eng::GameObject* {
+        const auto it = control.EffectMap.find("GLOWS");
+        return it == control.EffectMap.end() ? nullptr : it->second.Get();
+    };
+    ASSERT_TRUE(StepUntil([&] { return kept() != nullptr; }, 30));
+    Step(5);
+    ASSERT_TRUE(kept());
+    EXPECT_NE(kept()->name().find("Glow"), std::string::npos) << kept()->name();
+    EXPECT_EQ(kept()->name().find("Sparkle"), std::string::npos) << kept()->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Givers, StackEffectTest, ::testing::Values(false, true),
+                         [](const auto& p) { return std::string(p.param ? "AsARow" : "AsARecord"); });
 
 TEST_F(StatusEffectTest, WithEffectsSwitchedOffTheStatusAppliesWithoutEffects) {
     Game::CustomSetting().SetIsShowEffect(false);

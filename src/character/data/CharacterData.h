@@ -33,6 +33,7 @@ class SkillData;
 class SkillStaticData;
 class SkillTriggerStaticData;
 class StatusData;
+class StatusStaticData;
 class TeamAttributeInfo;
 
 // The battle data of one fighter: a player's role with its equipment, runes and pet, a helper, a monster or a
@@ -167,6 +168,8 @@ public:
     bool IsImmunity(std::string_view type) const;
     // Shrugs off the status by chance through the immunity map (one draw when its first tag is mapped).
     bool IsAttributeImmunity(const StatusData& status) const;
+    // The same for a status of the row.
+    bool IsAttributeImmunity(const StatusStaticData& row) const;
     bool HasImmunityAllBuff() const;
 
     // ---- hit points ----
@@ -183,6 +186,16 @@ public:
     // ---- statuses ----
     // Stores or stacks the status; `status` is replaced by the stored one.
     void AddStatus(std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd);
+    // The same for a status whose row the caller has read (`row` is its id's row); returns the stored record's row.
+    const StatusStaticData& AddStatus(std::shared_ptr<StatusData>& status, const StatusStaticData& row,
+                                      const StatusEndCallback& onEnd);
+    // The row of the record a status of the row would only gain a stack on (held in the row's slot at the row's
+    // stack level, the row stacking); null when the status would be stored.
+    const StatusStaticData* StackedRow(const StatusStaticData& row) const;
+    // That stack more, for a status of the row that took hold with the end time, without a record of its own (the
+    // one AddStatus would take only the end time from): `held` is set to the held record and the answer is its row;
+    // null, and nothing done, when the status would be stored.
+    const StatusStaticData* AddStack(const StatusStaticData& row, float endTime, std::shared_ptr<StatusData>& held);
     // Removes one stack.
     void RemoveStatus(const std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd);
 
@@ -211,6 +224,9 @@ private:
         std::vector<std::string> others;
     };
     const HeldResistances& Resistances() const;
+    // The end of an add: the shell, the attribute set, the hit points and the power gauge follow the stored record.
+    void FinishAdd(const std::shared_ptr<StatusData>& stored, const StatusStaticData& storedRow, bool addsNoAttribute,
+                   std::uint64_t statusesBefore);
 
     // The skill rates worked out, with what they were worked out from.
     struct SkillRates {
