@@ -401,14 +401,25 @@ void CharacterStatusControl::ProcessFlags() {
     canUseSkill_ = true;
     isPauseAnimator_ = false;
     if (!fighter || !fighter->CharacterData) return;
-    // Read in place: nothing here changes the statuses.
-    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap) {
-        const StatusStaticData* row = status ? status->StatusRow() : nullptr;
-        if (!row) continue;
-        if (!row->CanMove()) canMove_ = false;
-        if (!row->CanUseSkill() && !fighter->AlwaysCanUseSkill) canUseSkill_ = false;
-        if (row->IsPauseAnimation()) isPauseAnimator_ = true;
+    // The flags follow the map's entries (a stack more changes none), the tables and the fighter's exemption: kept
+    // with them, they are read again only when one of them changed.
+    const OrderedStatusMap& map = fighter->CharacterData->StatusMap;
+    const std::uint64_t tables = StaticTableGeneration();
+    if (!flags_.known || flags_.statuses != map.Version() || flags_.tables != tables ||
+        flags_.alwaysCanUseSkill != fighter->AlwaysCanUseSkill) {
+        flags_ = {true, true, true, false, fighter->AlwaysCanUseSkill, map.Version(), tables};
+        // Read in place: nothing here changes the statuses.
+        for (const auto& [stackType, status] : map) {
+            const StatusStaticData* row = status ? status->StatusRow() : nullptr;
+            if (!row) continue;
+            if (!row->CanMove()) flags_.canMove = false;
+            if (!row->CanUseSkill() && !fighter->AlwaysCanUseSkill) flags_.canUseSkill = false;
+            if (row->IsPauseAnimation()) flags_.pauseAnimator = true;
+        }
     }
+    canMove_ = flags_.canMove;
+    canUseSkill_ = flags_.canUseSkill;
+    isPauseAnimator_ = flags_.pauseAnimator;
     fighter->ResetSpeed();
     if (fighter->CharacterData->Attr) fighter->SetBodyScale(fighter->CharacterData->Attr->Scale());
 }

@@ -141,6 +141,18 @@ private:
         std::uint64_t tables = 0;
     };
     Walk walk_;
+    // The three flags as the held statuses set them, with the map's version, the tables' generation and the
+    // fighter's exemption from the skill ban then.
+    struct Flags {
+        bool known = false;
+        bool canMove = true;
+        bool canUseSkill = true;
+        bool pauseAnimator = false;
+        bool alwaysCanUseSkill = false;
+        std::uint64_t statuses = 0;
+        std::uint64_t tables = 0;
+    };
+    Flags flags_;
 };
 ENG_REGISTER_COMPONENT(CharacterStatusControl)
 

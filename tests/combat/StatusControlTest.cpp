@@ -60,6 +60,7 @@ constexpr const char* StatusRowsText =
     "GOOD,GOODS,1,1,,,10,,,,,,,1,,,,,,,,\n"
     "WARD,WARD,1,1,,,10,,,,,,,1,,,,,,,8\n"
     "ROOTED,ROOT,1,1,,,10,,,,,,3,,,,,1,,,,\n"
+    "NOSKILL3,NOSKILLS,1,3,,,10,,,,,,2,,,,,,,,,\n"
     "AURA,AURAS,1,1,,,10,1,,,,,,1,1,AURA_UP-AURA_DOWN,5,,,,,\n"
     "AURA_UP,UP,1,1,,,10,,,,,,,1,,,,,,,,\n"
     "AURA_DOWN,DOWN,1,1,,,10,,,,,,,,,,,,,,,\n"
@@ -268,6 +269,33 @@ TEST_F(StatusControlTest, AFighterThatAlwaysMayUseSkillsKeepsThem) {
     Give(hero, "ROOTED");
     EXPECT_FALSE(hero->CharacterStatusControl->CanMove());
     EXPECT_TRUE(hero->CharacterStatusControl->CanUseSkill());
+}
+
+// The flags are kept with what the held statuses were when they were read: a stack more changes no entry of the
+// map, yet the fighter's exemption changed between two stacks is followed, and so are an added and a removed status.
+TEST_F(StatusControlTest, TheFlagsFollowTheExemptionBetweenStacksAndEachAddedOrRemovedStatus) {
+    Game::CharacterStatusControl& control = *hero->CharacterStatusControl;
+    ASSERT_TRUE(Give(hero, "NOSKILL3"));
+    EXPECT_FALSE(control.CanUseSkill());
+    hero->AlwaysCanUseSkill = true;
+    ASSERT_TRUE(Give(hero, "NOSKILL3"));
+    ASSERT_EQ(Stacks(hero, "NOSKILLS"), 2);
+    EXPECT_TRUE(control.CanUseSkill()) << "exempt from the second stack on";
+    hero->AlwaysCanUseSkill = false;
+    ASSERT_TRUE(control.AddStatusNoNetSync(Game::StatusStaticData::GetStaticData("NOSKILL3"), nullptr, nullptr));
+    ASSERT_EQ(Stacks(hero, "NOSKILLS"), 3);
+    EXPECT_FALSE(control.CanUseSkill()) << "banned again from the third";
+    EXPECT_TRUE(control.CanMove());
+    ASSERT_TRUE(Give(hero, "ROOTED"));
+    EXPECT_FALSE(control.CanMove());
+    control.RemoveStatusByStackType("ROOT");
+    EXPECT_TRUE(control.CanMove());
+    EXPECT_FALSE(control.CanUseSkill());
+    control.RemoveAllStatus();
+    control.RemoveAllStatus();
+    control.RemoveAllStatus();
+    ASSERT_FALSE(Held(hero, "NOSKILLS"));
+    EXPECT_TRUE(control.CanUseSkill());
 }
 
 // ---- ticks on the manual clock (0.25 s frames) ----
