@@ -111,9 +111,10 @@ bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStat
     // Most statuses a hit gives gain the record held in their slot a stack, which would take only the end time of a
     // record of their own: none is made for them.
     Game::CharacterControl* fighter = Fighter();
-    if (fighter && fighter->CharacterData && fighter->CharacterData->StackedRow(*row))
-        // The giver as the record's reference to it would read it: none once it is destroyed.
-        return AcceptStack(row, source && source->IsAlive() ? source : nullptr, skillId);
+    if (fighter && fighter->CharacterData)
+        if (const auto slot = fighter->CharacterData->StackedSlot(*row); slot.heldRow)
+            // The giver as the record's reference to it would read it: none once it is destroyed.
+            return AcceptStack(slot, row, source && source->IsAlive() ? source : nullptr, skillId);
     // The record is made of the row, which is its id's row: the steps below take it without asking the record.
     return Accept(StatusData::Make(eng::Ref<Game::CharacterControl>(source), row, skillId), *row);
 }
@@ -129,12 +130,16 @@ bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusData
 }
 
 bool CharacterStatusControl::Accepts(const StatusStaticData& row, Game::CharacterControl* source, float& rate,
-                                     float& duration) {
+                                     float& duration, const StatusStackSlot* slot) {
     Game::CharacterControl* fighter = Fighter();
     if (!fighter || !fighter->CharacterData) return false;
     if (!row.IsBuff && fighter->IsInvincibility()) return false;
     const CharacterData* sourceData = source ? source->CharacterData.get() : nullptr;
-    if (!FightCalculator::AcceptStatus(*fighter->CharacterData, sourceData, row, rate, duration)) {
+    // The stack's slot names the held record's row: the formula does not look it up again.
+    const bool accepted =
+        slot ? FightCalculator::AcceptStatus(*fighter->CharacterData, sourceData, row, slot->heldRow, rate, duration)
+             : FightCalculator::AcceptStatus(*fighter->CharacterData, sourceData, row, rate, duration);
+    if (!accepted) {
         const std::string notice = LocalizationText::GetFormat(ImmunityTipsKey, row.ShowTextString());
         if (source && source != fighter && fighter->CharacterData->IsPlayer() && BattleStageControl::Instance())
             ShowHitText(notice);
@@ -161,11 +166,11 @@ bool CharacterStatusControl::Accept(const std::shared_ptr<StatusData>& status, c
     return true;
 }
 
-bool CharacterStatusControl::AcceptStack(const std::shared_ptr<StatusStaticData>& row, Game::CharacterControl* source,
-                                         const std::string& skillId) {
+bool CharacterStatusControl::AcceptStack(const StatusStackSlot& slot, const std::shared_ptr<StatusStaticData>& row,
+                                         Game::CharacterControl* source, const std::string& skillId) {
     float rate = 1;
     float duration = 0;
-    if (!Accepts(*row, source, rate, duration)) return false;
+    if (!Accepts(*row, source, rate, duration, &slot)) return false;
     const float endTime = static_cast<float>(eng::Time::time() + duration);
     CountDebuff(row->ID);
     Game::CharacterControl* fighter = Fighter();
@@ -173,7 +178,7 @@ bool CharacterStatusControl::AcceptStack(const std::shared_ptr<StatusStaticData>
     CharacterData& data = *fighter->CharacterData;
     const std::int64_t before = data.HP;
     std::shared_ptr<StatusData> held;
-    if (const StatusStaticData* heldRow = data.AddStack(*row, endTime, held)) {
+    if (const StatusStaticData* heldRow = data.AddStack(slot, *row, endTime, held)) {
         Applied(held, *heldRow, before);
         return true;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "character/data/OrderedStatusMap.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -96,16 +97,18 @@ private:
     // The checks of an add of a status of the row given by `source`: a fighter with battle data, no invincibility
     // against a debuff, the acceptance formula (a refusal may show the immunity notice); when it takes hold, its
     // element rate and duration.
-    bool Accepts(const StatusStaticData& row, Game::CharacterControl* source, float& rate, float& duration);
+    // A stack's slot (CharacterData::StackedSlot) hands the formula the held record's row.
+    bool Accepts(const StatusStaticData& row, Game::CharacterControl* source, float& rate, float& duration,
+                 const StatusStackSlot* slot = nullptr);
     // The stage's count of an accepted status.
     void CountDebuff(const std::string& statusId);
     // The checked add of a status whose row is read (its id's row): the checks, the end time, the stage's count and
     // the add.
     bool Accept(const std::shared_ptr<StatusData>& status, const StatusStaticData& row);
-    // The same for a status of the row that gains the held record of its slot a stack (CharacterData::StackedRow),
+    // The same for a status of the row that gains the held record of its slot a stack (CharacterData::StackedSlot),
     // without a record of its own.
-    bool AcceptStack(const std::shared_ptr<StatusStaticData>& row, Game::CharacterControl* source,
-                     const std::string& skillId);
+    bool AcceptStack(const StatusStackSlot& slot, const std::shared_ptr<StatusStaticData>& row,
+                     Game::CharacterControl* source, const std::string& skillId);
     // The add of DirectAddStatus for a status of the row.
     void DirectAdd(std::shared_ptr<StatusData> status, const StatusStaticData& row);
     // What follows an add on the fighter (the heal shown, the effects, bonus skills, reactions, texts and flags), for

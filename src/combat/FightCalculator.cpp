@@ -217,7 +217,16 @@ bool FightCalculator::CalculatStatus(const CharacterData& target, const Characte
 }
 
 bool FightCalculator::AcceptStatus(const CharacterData& target, const CharacterData* source,
-                                   const StatusStaticData& newRow, float& rate, float& duration) {
+                                   const StatusStaticData& row, float& rate, float& duration) {
+    const auto held = target.StatusMap.find(row.STACK_TYPE);
+    const StatusStaticData* heldRow =
+        held != target.StatusMap.end() && held->second ? held->second->StatusRow() : nullptr;
+    return AcceptStatus(target, source, row, heldRow, rate, duration);
+}
+
+bool FightCalculator::AcceptStatus(const CharacterData& target, const CharacterData* source,
+                                   const StatusStaticData& newRow, const StatusStaticData* heldRow, float& rate,
+                                   float& duration) {
     const StatusStaticData* row = &newRow;
     if (target.IsImmunity(row->TYPE) || target.IsAttributeImmunity(*row)) {
         return false;
@@ -227,12 +236,8 @@ bool FightCalculator::AcceptStatus(const CharacterData& target, const CharacterD
         std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
         return false;
     }
-    const auto held = target.StatusMap.find(row->STACK_TYPE);
-    if (held != target.StatusMap.end() && held->second) {
-        const StatusStaticData* heldRow = held->second->StatusRow();
-        if (heldRow && heldRow->STACK_LEVEL > row->STACK_LEVEL) {
-            return false;
-        }
+    if (heldRow && heldRow->STACK_LEVEL > row->STACK_LEVEL) {
+        return false;
     }
     rate = source != nullptr ? target.GetElementDamageRate(source, row->TypeSet(), true) : 1.0f;
     duration = std::max(rate * row->PERIOD, row->TRIGGER_TIME + 0.1f);

@@ -59,6 +59,9 @@ public:
     // and `duration` its seconds.
     static bool AcceptStatus(const CharacterData& target, const CharacterData* source, const StatusStaticData& row,
                              float& rate, float& duration);
+    // The same where the caller has looked up the row of the record held in the row's slot (null for none).
+    static bool AcceptStatus(const CharacterData& target, const CharacterData* source, const StatusStaticData& row,
+                             const StatusStaticData* heldRow, float& rate, float& duration);
     // Rolls the source's bonus skills against the event; fills ResultStatusList and returns one line per status.
     // After each row that passed the filters, the starter runs for it whenever ResultStatusList is not empty.
     static std::vector<std::string> RandomBonusSkill(BonusSkillInfo& info, const CooldownChecker& checker,

@@ -271,6 +271,37 @@ TEST_F(CharacterDataTest, AnAddAnswersTheRowOfTheRecordItsSlotKeeps) {
     }
 }
 
+// A stack's slot is kept from the check to the stack only while the map's entries are those it was found in: an
+// entry removed before it, or the held record replaced by one it would not stack on, is followed.
+TEST_F(CharacterDataTest, AStackSlotFollowsAChangeOfTheMapBetweenTheCheckAndTheStack) {
+    const auto stack3 = Game::StatusStaticData::GetStaticData("STACK3");
+    auto hero = FromId("HERO");
+    auto power = Make("POWER");
+    auto poison = Make("STACK3");
+    auto gauge = Make("GAUGE");
+    hero->AddStatus(power, nullptr);
+    hero->AddStatus(poison, nullptr);
+    hero->AddStatus(gauge, nullptr);
+    const auto slot = hero->StackedSlot(*stack3);
+    ASSERT_EQ(slot.heldRow, poison->StatusRow());
+    hero->RemoveStatus(power, nullptr);
+    std::shared_ptr<StatusData> held;
+    EXPECT_EQ(hero->AddStack(slot, *stack3, 5.0f, held), poison->StatusRow());
+    EXPECT_EQ(held, poison);
+    EXPECT_EQ(poison->StackCount, 2);
+    EXPECT_FLOAT_EQ(poison->EndTime, 5.0f);
+    EXPECT_EQ(gauge->StackCount, 1);
+
+    const auto again = hero->StackedSlot(*stack3);
+    auto stronger = Make("POISON2");
+    hero->AddStatus(stronger, nullptr);
+    held = nullptr;
+    EXPECT_EQ(hero->AddStack(again, *stack3, 9.0f, held), nullptr) << "the level held now takes no stack of it";
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(stronger->StackCount, 1);
+    EXPECT_FLOAT_EQ(stronger->EndTime, 0.0f);
+}
+
 // A stack more or less changes no entry of the status map, yet the attributes follow the stack count, also past a
 // status that adds nothing.
 TEST_F(CharacterDataTest, TheAttributesOfAStackingStatusFollowEachStackGainedOrLost) {

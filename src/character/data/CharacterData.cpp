@@ -868,24 +868,26 @@ const Game::StatusStaticData& CharacterData::AddStatus(std::shared_ptr<StatusDat
     return *storedRow;
 }
 
-const Game::StatusStaticData* CharacterData::StackedRow(const Game::StatusStaticData& row) const {
+CharacterData::StackSlot CharacterData::StackedSlot(const Game::StatusStaticData& row) const {
     const auto held = StatusMap.find(row.STACK_TYPE);
     const Game::StatusStaticData* heldRow =
         held != StatusMap.end() && held->second ? held->second->StatusRow() : nullptr;
-    return StacksOn(heldRow, row) ? heldRow : nullptr;
+    if (!StacksOn(heldRow, row)) return {};
+    return {heldRow, static_cast<std::size_t>(held - StatusMap.begin()), StatusMap.Version()};
 }
 
-const Game::StatusStaticData* CharacterData::AddStack(const Game::StatusStaticData& row, float endTime,
-                                                      std::shared_ptr<StatusData>& held) {
-    const auto slot = StatusMap.find(row.STACK_TYPE);
-    const Game::StatusStaticData* heldRow =
-        slot != StatusMap.end() && slot->second ? slot->second->StatusRow() : nullptr;
-    if (!StacksOn(heldRow, row)) {
+const Game::StatusStaticData* CharacterData::AddStack(const StackSlot& found, const Game::StatusStaticData& row,
+                                                      float endTime, std::shared_ptr<StatusData>& held) {
+    const StackSlot slot = found.heldRow && found.statuses == StatusMap.Version() && found.entry < StatusMap.size()
+                               ? found
+                               : StackedSlot(row);
+    const Game::StatusStaticData* heldRow = slot.heldRow;
+    if (!heldRow) {
         return nullptr;
     }
     // What AddStatus does when the status stacks, where the status's own record would only hand over its end time.
     const std::uint64_t statusesBefore = StatusMap.Version();
-    held = slot->second;
+    held = (StatusMap.begin() + static_cast<std::ptrdiff_t>(slot.entry))->second;
     const bool addsNoAttribute = row.AddsNoAttributes() && heldRow->AddsNoAttributes();
     held->StackCount = std::min(held->StackCount + 1, row.STACK_COUNT);
     held->EndTime = endTime;

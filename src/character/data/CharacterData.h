@@ -189,13 +189,16 @@ public:
     // The same for a status whose row the caller has read (`row` is its id's row); returns the stored record's row.
     const StatusStaticData& AddStatus(std::shared_ptr<StatusData>& status, const StatusStaticData& row,
                                       const StatusEndCallback& onEnd);
-    // The row of the record a status of the row would only gain a stack on (held in the row's slot at the row's
-    // stack level, the row stacking); null when the status would be stored.
-    const StatusStaticData* StackedRow(const StatusStaticData& row) const;
+    // The slot of a status of the row that would only gain the record held there a stack (held in the row's slot at
+    // the row's stack level, the row stacking); its held row is null when the status would be stored.
+    using StackSlot = StatusStackSlot;
+    StackSlot StackedSlot(const StatusStaticData& row) const;
     // That stack more, for a status of the row that took hold with the end time, without a record of its own (the
     // one AddStatus would take only the end time from): `held` is set to the held record and the answer is its row;
-    // null, and nothing done, when the status would be stored.
-    const StatusStaticData* AddStack(const StatusStaticData& row, float endTime, std::shared_ptr<StatusData>& held);
+    // null, and nothing done, when the status would be stored. The slot found earlier is taken while the map's
+    // entries are unchanged, found again otherwise.
+    const StatusStaticData* AddStack(const StackSlot& slot, const StatusStaticData& row, float endTime,
+                                     std::shared_ptr<StatusData>& held);
     // Removes one stack.
     void RemoveStatus(const std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd);
 
