@@ -1,8 +1,8 @@
 #include "combat/CharacterStatusControl.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
+#include <new>
 #include <set>
 
 #include "character/data/AttributeData.h"
@@ -52,6 +52,8 @@ constexpr const char* ConditionOnFreeze = "4";
 constexpr const char* ConditionOnCurse = "7";
 
 void DestroyKept(std::map<std::string, eng::Ref<eng::GameObject>>& map, const std::string& stackType) {
+    // Most fighters keep no effects: every status that takes hold asks both maps.
+    if (map.empty()) return;
     const auto it = map.find(stackType);
     if (it == map.end()) return;
     if (eng::GameObject* effect = it->second.Get()) eng::Destroy(effect);
@@ -484,27 +486,45 @@ void CharacterStatusControl::Update() {
         std::size_t slot = 0;
     };
     constexpr std::size_t kOnStack = 8;
-    std::array<Held, kOnStack> first;
+    // The first few in place on the stack, made only as many as there are.
+    struct FirstHeld {
+        alignas(Held) unsigned char bytes[kOnStack * sizeof(Held)];
+        std::size_t size = 0;
+        Held& operator[](std::size_t i) { return *std::launder(reinterpret_cast<Held*>(bytes) + i); }
+        void Add(const std::shared_ptr<StatusData>& status, std::size_t slot) {
+            new (bytes + size * sizeof(Held)) Held{status, slot};
+            ++size;
+        }
+        ~FirstHeld() {
+            for (std::size_t i = 0; i < size; ++i)
+                (*this)[i].~Held();
+        }
+    };
+    FirstHeld first;
     std::vector<Held> more;
     std::size_t count = 0;
     for (std::size_t slot = due; slot < map.size(); ++slot) {
         const auto& status = (map.begin() + static_cast<std::ptrdiff_t>(slot))->second;
         if (!status) continue;
         if (count < kOnStack)
-            first[count] = Held{status, slot};
+            first.Add(status, slot);
         else
             more.push_back(Held{status, slot});
         ++count;
     }
     const std::uint64_t version = map.Version();
+    // Every record of the map as copied is held (the kept walk of this version): each is held while its entry still
+    // holds it.
+    const bool allHeld = walk_.allHeld && walk_.statuses == version;
     // While no entry of the map has changed since the copy (the version counts every addition, replacement and
     // removal), a status's entry is still in its place and the status is held when that entry is its row's slot.
     // Otherwise the slot is looked up.
-    const auto held = [this, fighter, version](const Held& entry) {
+    const auto held = [this, fighter, version, allHeld](const Held& entry) {
         const CharacterData* data = fighter->CharacterData.get();
         if (!data || data->StatusMap.Version() != version || entry.slot >= data->StatusMap.size())
             return IsHeld(entry.status);
         const auto& [stackType, status] = *(data->StatusMap.begin() + static_cast<std::ptrdiff_t>(entry.slot));
+        if (allHeld) return status == entry.status;
         const StatusStaticData* row = entry.status->StatusRow();
         return row && status == entry.status && SameRowKey(stackType, row->STACK_TYPE);
     };
