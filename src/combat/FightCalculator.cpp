@@ -192,7 +192,7 @@ int FightCalculator::CalculatStatusDamage(const CharacterData& target, const Cha
     if (!row) {
         return 0;
     }
-    if (target.IsImmunity(row->TYPE)) {
+    if (target.IsImmunity(*row)) {
         return 1;
     }
     const int attack = source != nullptr ? source->Attr->REAL_ATTACK() : 0;
@@ -228,7 +228,7 @@ bool FightCalculator::AcceptStatus(const CharacterData& target, const CharacterD
                                    const StatusStaticData& newRow, const StatusStaticData* heldRow, float& rate,
                                    float& duration) {
     const StatusStaticData* row = &newRow;
-    if (target.IsImmunity(row->TYPE) || target.IsAttributeImmunity(*row)) {
+    if (target.IsImmunity(*row) || target.IsAttributeImmunity(*row)) {
         return false;
     }
     const auto& limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();

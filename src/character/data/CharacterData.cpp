@@ -670,12 +670,10 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const Ski
     return GetElementDamageRate(source, skill->TypeSet(), false, log);
 }
 
-const CharacterData::HeldResistances& CharacterData::Resistances() const {
-    const std::uint64_t tables = StaticTableGeneration();
+const CharacterData::HeldResistances& CharacterData::GatherResistances() const {
     HeldResistances& held = resistances_;
-    if (held.gathered && held.tables == tables && held.statuses == StatusMap.Version()) return held;
     held.gathered = true;
-    held.tables = tables;
+    held.tables = StaticTableGeneration();
     held.statuses = StatusMap.Version();
     held.numbers = 0;
     held.others.clear();
@@ -717,6 +715,13 @@ bool CharacterData::IsImmunity(std::string_view type) const {
     const int number = TypeNumbers::PlainNumber(type);
     if (number >= 0) return ((held.numbers >> number) & 1) != 0;
     return Contains(held.others, type);
+}
+
+bool CharacterData::IsImmunity(const Game::StatusStaticData& row) const {
+    const HeldResistances& held = Resistances();
+    const int number = row.PlainType();
+    if (number >= 0) return ((held.numbers >> number) & 1) != 0;
+    return Contains(held.others, row.TYPE);
 }
 
 bool CharacterData::IsAttributeImmunity(const StatusData& status) const {

@@ -166,6 +166,8 @@ public:
     // A held status lists the type among its resistance types (the held statuses' types are gathered once for
     // every check until the statuses or the tables change).
     bool IsImmunity(std::string_view type) const;
+    // The same for the row's TYPE, read through the row's kept number.
+    bool IsImmunity(const StatusStaticData& row) const;
     // Shrugs off the status by chance through the immunity map (one draw when its first tag is mapped).
     bool IsAttributeImmunity(const StatusData& status) const;
     // The same for a status of the row.
@@ -226,7 +228,14 @@ private:
         std::uint64_t numbers = 0;
         std::vector<std::string> others;
     };
-    const HeldResistances& Resistances() const;
+    // Asked by every hit and every status that takes hold: the check is inline, the gathering out of line.
+    const HeldResistances& Resistances() const {
+        const HeldResistances& held = resistances_;
+        if (held.gathered && held.tables == StaticTableGeneration() && held.statuses == StatusMap.Version())
+            return held;
+        return GatherResistances();
+    }
+    const HeldResistances& GatherResistances() const;
     // The end of an add: the shell, the attribute set, the hit points and the power gauge follow the stored record.
     void FinishAdd(const std::shared_ptr<StatusData>& stored, const StatusStaticData& storedRow, bool addsNoAttribute,
                    std::uint64_t statusesBefore);
