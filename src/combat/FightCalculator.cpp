@@ -231,10 +231,12 @@ bool FightCalculator::AcceptStatus(const CharacterData& target, const CharacterD
     if (target.IsImmunity(*row) || target.IsAttributeImmunity(*row)) {
         return false;
     }
-    const auto& limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
-    if (!limits.empty() &&
-        std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
-        return false;
+    // Most sets limit no animation type: their empty text is not split.
+    const AttributeStaticData& set = *target.Attr->AttributeStaticData();
+    if (!set.ImmunityStatusAnimationLimitType.empty()) {
+        const auto& limits = set.ImmunityStatusAnimationLimitTypes();
+        if (std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end())
+            return false;
     }
     if (heldRow && heldRow->STACK_LEVEL > row->STACK_LEVEL) {
         return false;
