@@ -1,8 +1,8 @@
 #include "combat/CharacterStatusControl.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
+#include <new>
 #include <set>
 
 #include "character/data/AttributeData.h"
@@ -24,6 +24,7 @@
 #include "combat/data/StatusStaticData.h"
 #include "content/LocalizationText.h"
 #include "content/RowKey.h"
+#include "content/TableGeneration.h"
 #include "core/CustomSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -51,6 +52,8 @@ constexpr const char* ConditionOnFreeze = "4";
 constexpr const char* ConditionOnCurse = "7";
 
 void DestroyKept(std::map<std::string, eng::Ref<eng::GameObject>>& map, const std::string& stackType) {
+    // Most fighters keep no effects: every status that takes hold asks both maps.
+    if (map.empty()) return;
     const auto it = map.find(stackType);
     if (it == map.end()) return;
     if (eng::GameObject* effect = it->second.Get()) eng::Destroy(effect);
@@ -106,8 +109,16 @@ bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusStat
     if (!row) return false;
     // Both arms lvalues, so the skill id is not copied into a temporary first.
     static const std::string noSkill;
-    return AddStatusNoNetSync(
-        std::make_shared<StatusData>(eng::Ref<Game::CharacterControl>(source), row, skill ? skill->ID : noSkill));
+    const std::string& skillId = skill ? skill->ID : noSkill;
+    // Most statuses a hit gives gain the record held in their slot a stack, which would take only the end time of a
+    // record of their own: none is made for them.
+    Game::CharacterControl* fighter = Fighter();
+    if (fighter && fighter->CharacterData)
+        if (const auto slot = fighter->CharacterData->StackedSlot(*row); slot.heldRow)
+            // The giver as the record's reference to it would read it: none once it is destroyed.
+            return AcceptStack(slot, row, source && source->IsAlive() ? source : nullptr, skillId);
+    // The record is made of the row, which is its id's row: the steps below take it without asking the record.
+    return Accept(StatusData::Make(eng::Ref<Game::CharacterControl>(source), row, skillId), *row);
 }
 
 bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusData>& status) {
@@ -117,35 +128,98 @@ bool CharacterStatusControl::AddStatusNoNetSync(const std::shared_ptr<StatusData
         eng::log::Error("{}{}", NotExistStatusError, status->StatusStaticID);
         return false;
     }
+    return Accept(status, *row);
+}
+
+bool CharacterStatusControl::Accepts(const StatusStaticData& row, Game::CharacterControl* source, float& rate,
+                                     float& duration, const StatusStackSlot* slot) {
     Game::CharacterControl* fighter = Fighter();
     if (!fighter || !fighter->CharacterData) return false;
-    if (!row->IsBuff && fighter->IsInvincibility()) return false;
-    Game::CharacterControl* source = status->SourceCharacter.Get();
+    if (!row.IsBuff && fighter->IsInvincibility()) return false;
     const CharacterData* sourceData = source ? source->CharacterData.get() : nullptr;
-    if (!FightCalculator::CalculatStatus(*fighter->CharacterData, sourceData, *status)) {
-        const std::string notice = LocalizationText::GetFormat(ImmunityTipsKey, row->ShowTextString());
+    // The stack's slot names the held record's row: the formula does not look it up again.
+    const bool accepted =
+        slot ? FightCalculator::AcceptStatus(*fighter->CharacterData, sourceData, row, slot->heldRow, rate, duration)
+             : FightCalculator::AcceptStatus(*fighter->CharacterData, sourceData, row, rate, duration);
+    if (!accepted) {
+        const std::string notice = LocalizationText::GetFormat(ImmunityTipsKey, row.ShowTextString());
         if (source && source != fighter && fighter->CharacterData->IsPlayer() && BattleStageControl::Instance())
             ShowHitText(notice);
         return false;
     }
-    status->EndTime = static_cast<float>(eng::Time::time() + status->EndTime);
+    return true;
+}
+
+void CharacterStatusControl::CountDebuff(const std::string& statusId) {
+    Game::CharacterControl* fighter = Fighter();
     BattleStageControl* stage = BattleStageControl::Instance();
     if (stage && stage->MainPlayerControl && stage->StageMissionControl)
-        stage->StageMissionControl->OnDebuff(status->StatusStaticID, fighter->Camp != stage->MainPlayerControl->Camp);
-    DirectAddStatus(status);
+        stage->StageMissionControl->OnDebuff(statusId, fighter->Camp != stage->MainPlayerControl->Camp);
+}
+
+bool CharacterStatusControl::Accept(const std::shared_ptr<StatusData>& status, const StatusStaticData& row) {
+    float rate = 1;
+    float duration = 0;
+    if (!Accepts(row, status->SourceCharacter.Get(), rate, duration)) return false;
+    status->DamageRate = rate;
+    status->EndTime = static_cast<float>(eng::Time::time() + duration);
+    CountDebuff(status->StatusStaticID);
+    DirectAdd(status, row);
+    return true;
+}
+
+bool CharacterStatusControl::AcceptStack(const StatusStackSlot& slot, const std::shared_ptr<StatusStaticData>& row,
+                                         Game::CharacterControl* source, const std::string& skillId) {
+    float rate = 1;
+    float duration = 0;
+    if (!Accepts(*row, source, rate, duration, &slot)) return false;
+    const float endTime = static_cast<float>(eng::Time::time() + duration);
+    CountDebuff(row->ID);
+    Game::CharacterControl* fighter = Fighter();
+    if (!BattleStageControl::Instance() || !fighter || !fighter->CharacterData) return true;
+    CharacterData& data = *fighter->CharacterData;
+    const std::int64_t before = data.HP;
+    std::shared_ptr<StatusData> held;
+    if (const StatusStaticData* heldRow = data.AddStack(slot, *row, endTime, held)) {
+        Applied(held, *heldRow, before);
+        return true;
+    }
+    // The slot changed since it was asked: the status is added with a record of its own, as it took hold.
+    auto status = StatusData::Make(eng::Ref<Game::CharacterControl>(source), row, skillId);
+    status->DamageRate = rate;
+    status->EndTime = endTime;
+    DirectAdd(std::move(status), *row);
     return true;
 }
 
 void CharacterStatusControl::DirectAddStatus(std::shared_ptr<StatusData> status) {
     Game::CharacterControl* fighter = Fighter();
     if (!BattleStageControl::Instance() || !status || !fighter || !fighter->CharacterData) return;
+    const StatusStaticData* row = status->StatusRow();
+    if (!row) {
+        // The battle data logs the record without a row and adds nothing.
+        fighter->CharacterData->AddStatus(status, {});
+        return;
+    }
+    DirectAdd(std::move(status), *row);
+}
+
+void CharacterStatusControl::DirectAdd(std::shared_ptr<StatusData> status, const StatusStaticData& newRow) {
+    Game::CharacterControl* fighter = Fighter();
+    if (!BattleStageControl::Instance() || !fighter || !fighter->CharacterData) return;
     CharacterData& data = *fighter->CharacterData;
     const std::int64_t before = data.HP;
     // From here on `status` is the record held in the slot (an older one when the new one only added a stack).
-    data.AddStatus(status, [this](const std::string& id, int count) { OnSelfStatusRemove(id, count); });
-    const StatusStaticData* row = status->StatusRow();
-    if (!row) return;
-    const std::int64_t after = data.HP;
+    const StatusStaticData& row =
+        data.AddStatus(status, newRow, [this](const std::string& id, int count) { OnSelfStatusRemove(id, count); });
+    Applied(status, row, before);
+}
+
+void CharacterStatusControl::Applied(const std::shared_ptr<StatusData>& status, const StatusStaticData& heldRow,
+                                     std::int64_t before) {
+    Game::CharacterControl* fighter = Fighter();
+    const StatusStaticData* row = &heldRow;
+    const std::int64_t after = fighter->CharacterData->HP;
     if (row->HealHPRate != 0 && (before - after > 1 || after - before > 1)) {
         BattleStageControl* stage = BattleStageControl::Instance();
         if (stage && stage->BattleHUDControl) {
@@ -157,8 +231,8 @@ void CharacterStatusControl::DirectAddStatus(std::shared_ptr<StatusData> status)
         }
     }
     RemoveEffect(row->STACK_TYPE);
-    ProcessBonusSkill(*status);
-    if (row->AnimationLimitType == 0 || ProcessAnimationLimit(*status)) ProcessStatusEffect(status);
+    ProcessBonusSkill(*status, *row);
+    if (row->AnimationLimitType == 0 || ProcessAnimationLimit(*status)) ProcessStatusEffect(status, *row);
     if (row->IsNeedChangePart()) fighter->ChangeMaterialsBySetting();
     if (!row->ChangeCharacterID.empty())
         if (auto character = CharacterStaticData::GetStaticData(row->ChangeCharacterID)) StartModelChange(character);
@@ -224,10 +298,16 @@ void CharacterStatusControl::UndoAnimationLimit(const StatusStaticData& row) {
 }
 
 void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusData>& status) {
-    Game::CharacterControl* fighter = Fighter();
     const StatusStaticData* row = status ? status->StatusRow() : nullptr;
+    if (row) ProcessStatusEffect(status, *row);
+}
+
+void CharacterStatusControl::ProcessStatusEffect(const std::shared_ptr<StatusData>& status,
+                                                 const StatusStaticData& heldRow) {
+    Game::CharacterControl* fighter = Fighter();
+    const StatusStaticData* row = &heldRow;
     // A row without effects (most statuses a hit gives) shows nothing: the settings and the slot are not asked.
-    if (!row || (row->FX_STATUS.empty() && row->FX_STATUS_List().empty() && row->FairyEffect.empty())) return;
+    if ((row->FX_STATUS.empty() && row->FX_STATUS_List().empty() && row->FairyEffect.empty())) return;
     if (!fighter || !CustomSetting().CanShowEffect(fighter) || !ContainStatus(row->STACK_TYPE)) return;
     std::string name = row->FX_STATUS;
     const auto& list = row->FX_STATUS_List();
@@ -279,10 +359,10 @@ void CharacterStatusControl::RemoveEffect(const std::string& stackType) {
     DestroyKept(FairyEffectMap, stackType);
 }
 
-void CharacterStatusControl::ProcessBonusSkill(const StatusData& status) {
+void CharacterStatusControl::ProcessBonusSkill(const StatusData& status, const StatusStaticData& heldRow) {
     Game::CharacterControl* fighter = Fighter();
-    const StatusStaticData* row = status.StatusRow();
-    if (!fighter || !row) return;
+    const StatusStaticData* row = &heldRow;
+    if (!fighter) return;
     BonusSkillStaticData::ConditionSet triggers = BonusSkillStaticData::ConditionBit(ConditionOnStatus);
     switch (static_cast<Limit>(row->AnimationLimitType)) {
     case Limit::Daze:
@@ -328,14 +408,25 @@ void CharacterStatusControl::ProcessFlags() {
     canUseSkill_ = true;
     isPauseAnimator_ = false;
     if (!fighter || !fighter->CharacterData) return;
-    // Read in place: nothing here changes the statuses.
-    for (const auto& [stackType, status] : fighter->CharacterData->StatusMap) {
-        const StatusStaticData* row = status ? status->StatusRow() : nullptr;
-        if (!row) continue;
-        if (!row->CanMove()) canMove_ = false;
-        if (!row->CanUseSkill() && !fighter->AlwaysCanUseSkill) canUseSkill_ = false;
-        if (row->IsPauseAnimation()) isPauseAnimator_ = true;
+    // The flags follow the map's entries (a stack more changes none), the tables and the fighter's exemption: kept
+    // with them, they are read again only when one of them changed.
+    const OrderedStatusMap& map = fighter->CharacterData->StatusMap;
+    const std::uint64_t tables = StaticTableGeneration();
+    if (!flags_.known || flags_.statuses != map.Version() || flags_.tables != tables ||
+        flags_.alwaysCanUseSkill != fighter->AlwaysCanUseSkill) {
+        flags_ = {true, true, true, false, fighter->AlwaysCanUseSkill, map.Version(), tables};
+        // Read in place: nothing here changes the statuses.
+        for (const auto& [stackType, status] : map) {
+            const StatusStaticData* row = status ? status->StatusRow() : nullptr;
+            if (!row) continue;
+            if (!row->CanMove()) flags_.canMove = false;
+            if (!row->CanUseSkill() && !fighter->AlwaysCanUseSkill) flags_.canUseSkill = false;
+            if (row->IsPauseAnimation()) flags_.pauseAnimator = true;
+        }
     }
+    canMove_ = flags_.canMove;
+    canUseSkill_ = flags_.canUseSkill;
+    isPauseAnimator_ = flags_.pauseAnimator;
     fighter->ResetSpeed();
     if (fighter->CharacterData->Attr) fighter->SetBodyScale(fighter->CharacterData->Attr->Scale());
 }
@@ -352,15 +443,39 @@ void CharacterStatusControl::Update() {
     const float deltaTime = eng::Time::deltaTime();
     const double now = eng::Time::time();
     std::size_t due = 0;
-    for (const auto& [stackType, status] : map) {
-        const StatusStaticData* row = status ? status->StatusRow() : nullptr;
-        if (row && SameRowKey(stackType, row->STACK_TYPE)) {
-            const float left = status->NowTriggerTime - deltaTime;
-            const bool shellUsed = row->GivesShell() && status->HPShell < 1 && status->HitCountShell < 1;
-            if (left <= 0 || shellUsed || now >= status->EndTime) break;
-            status->NowTriggerTime = left;
+    const std::uint64_t tables = StaticTableGeneration();
+    if (!walk_.known || walk_.statuses != map.Version() || walk_.tables != tables) {
+        // Whether every record in the map is held (has its row, in its row's slot) and whether any row gives a
+        // shell: kept while the entries and the tables are those they were found with (the records' ids never
+        // change), so that most frames read neither the rows nor the keys.
+        walk_ = {true, true, false, map.Version(), tables};
+        for (const auto& [stackType, status] : map) {
+            if (!status) continue;
+            const StatusStaticData* row = status->StatusRow();
+            if (!row || !SameRowKey(stackType, row->STACK_TYPE)) walk_.allHeld = false;
+            if (row && row->GivesShell()) walk_.anyShell = true;
         }
-        ++due;
+    }
+    if (walk_.allHeld && !walk_.anyShell) {
+        for (const auto& [stackType, status] : map) {
+            if (status) {
+                const float left = status->NowTriggerTime - deltaTime;
+                if (left <= 0 || now >= status->EndTime) break;
+                status->NowTriggerTime = left;
+            }
+            ++due;
+        }
+    } else {
+        for (const auto& [stackType, status] : map) {
+            const StatusStaticData* row = status ? status->StatusRow() : nullptr;
+            if (row && SameRowKey(stackType, row->STACK_TYPE)) {
+                const float left = status->NowTriggerTime - deltaTime;
+                const bool shellUsed = row->GivesShell() && status->HPShell < 1 && status->HitCountShell < 1;
+                if (left <= 0 || shellUsed || now >= status->EndTime) break;
+                status->NowTriggerTime = left;
+            }
+            ++due;
+        }
     }
     if (due == map.size()) return;
     // From the first status with something due: a copy of the rest, in the map's order, since ticks, chains and
@@ -371,27 +486,45 @@ void CharacterStatusControl::Update() {
         std::size_t slot = 0;
     };
     constexpr std::size_t kOnStack = 8;
-    std::array<Held, kOnStack> first;
+    // The first few in place on the stack, made only as many as there are.
+    struct FirstHeld {
+        alignas(Held) unsigned char bytes[kOnStack * sizeof(Held)];
+        std::size_t size = 0;
+        Held& operator[](std::size_t i) { return *std::launder(reinterpret_cast<Held*>(bytes) + i); }
+        void Add(const std::shared_ptr<StatusData>& status, std::size_t slot) {
+            new (bytes + size * sizeof(Held)) Held{status, slot};
+            ++size;
+        }
+        ~FirstHeld() {
+            for (std::size_t i = 0; i < size; ++i)
+                (*this)[i].~Held();
+        }
+    };
+    FirstHeld first;
     std::vector<Held> more;
     std::size_t count = 0;
     for (std::size_t slot = due; slot < map.size(); ++slot) {
         const auto& status = (map.begin() + static_cast<std::ptrdiff_t>(slot))->second;
         if (!status) continue;
         if (count < kOnStack)
-            first[count] = Held{status, slot};
+            first.Add(status, slot);
         else
             more.push_back(Held{status, slot});
         ++count;
     }
     const std::uint64_t version = map.Version();
+    // Every record of the map as copied is held (the kept walk of this version): each is held while its entry still
+    // holds it.
+    const bool allHeld = walk_.allHeld && walk_.statuses == version;
     // While no entry of the map has changed since the copy (the version counts every addition, replacement and
     // removal), a status's entry is still in its place and the status is held when that entry is its row's slot.
     // Otherwise the slot is looked up.
-    const auto held = [this, fighter, version](const Held& entry) {
+    const auto held = [this, fighter, version, allHeld](const Held& entry) {
         const CharacterData* data = fighter->CharacterData.get();
         if (!data || data->StatusMap.Version() != version || entry.slot >= data->StatusMap.size())
             return IsHeld(entry.status);
         const auto& [stackType, status] = *(data->StatusMap.begin() + static_cast<std::ptrdiff_t>(entry.slot));
+        if (allHeld) return status == entry.status;
         const StatusStaticData* row = entry.status->StatusRow();
         return row && status == entry.status && SameRowKey(stackType, row->STACK_TYPE);
     };
@@ -427,17 +560,21 @@ void CharacterStatusControl::ProcessTick(const std::shared_ptr<StatusData>& stat
                                          [self](eng::GameObject* effect) {
                                              if (self) ScaleToFighter(effect, *self.Get());
                                          });
+        // The tick's damage may have ended the status (a death, a chain): it goes on only while held. Without
+        // damage nothing here touched the map, and the caller found the status held.
+        if (!IsHeld(status)) return;
+        row = status->StatusRow();
+        if (!row) return;
     }
-    if (!IsHeld(status)) return;
-    ProcessPushBack(*status);
-    ProcessAura(*status);
+    ProcessPushBack(*status, *row);
+    ProcessAura(*status, *row);
 }
 
-void CharacterStatusControl::ProcessPushBack(const StatusData& status) {
-    const auto row = status.StatusStaticData();
+void CharacterStatusControl::ProcessPushBack(const StatusData& status, const StatusStaticData& heldRow) {
+    const StatusStaticData* row = &heldRow;
     Game::CharacterControl* fighter = Fighter();
     Game::CharacterControl* source = status.SourceCharacter.Get();
-    if (!row || row->SpecialFunction != StatusStaticData::SpecialFunctionPushBack || !source || !fighter) return;
+    if (row->SpecialFunction != StatusStaticData::SpecialFunctionPushBack || !source || !fighter) return;
     const auto value = ReadFloat(row->SpecialFunctionValue);
     if (!value || !fighter->CharacterDamageControl) return;
     eng::Vector3 direction = fighter->transform().position() - source->transform().position();
@@ -447,11 +584,11 @@ void CharacterStatusControl::ProcessPushBack(const StatusData& status) {
     fighter->CharacterDamageControl->ProcessDamage(push, true);
 }
 
-void CharacterStatusControl::ProcessAura(const StatusData& status) {
-    const auto row = status.StatusStaticData();
+void CharacterStatusControl::ProcessAura(const StatusData& /*status*/, const StatusStaticData& heldRow) {
+    const StatusStaticData* row = &heldRow;
     Game::CharacterControl* carrier = Fighter();
     BattleStageControl* stage = BattleStageControl::Instance();
-    if (!row || !row->IsAura || !carrier || carrier->GNetCharacter || !stage) return;
+    if (!row->IsAura || !carrier || carrier->GNetCharacter || !stage) return;
     const float range = row->AuraWorkRange * row->AuraWorkRange;
     const eng::Vector3 centre = carrier->transform().position();
     std::vector<eng::Ref<Game::CharacterControl>> fighters;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "character/data/OrderedStatusMap.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -92,17 +94,40 @@ private:
     Game::CharacterControl* Fighter() const { return CharacterControl.Get(); }
     // The record held in the status's slot is that very record.
     bool IsHeld(const std::shared_ptr<StatusData>& status) const;
+    // The checks of an add of a status of the row given by `source`: a fighter with battle data, no invincibility
+    // against a debuff, the acceptance formula (a refusal may show the immunity notice); when it takes hold, its
+    // element rate and duration.
+    // A stack's slot (CharacterData::StackedSlot) hands the formula the held record's row.
+    bool Accepts(const StatusStaticData& row, Game::CharacterControl* source, float& rate, float& duration,
+                 const StatusStackSlot* slot = nullptr);
+    // The stage's count of an accepted status.
+    void CountDebuff(const std::string& statusId);
+    // The checked add of a status whose row is read (its id's row): the checks, the end time, the stage's count and
+    // the add.
+    bool Accept(const std::shared_ptr<StatusData>& status, const StatusStaticData& row);
+    // The same for a status of the row that gains the held record of its slot a stack (CharacterData::StackedSlot),
+    // without a record of its own.
+    bool AcceptStack(const StatusStackSlot& slot, const std::shared_ptr<StatusStaticData>& row,
+                     Game::CharacterControl* source, const std::string& skillId);
+    // The add of DirectAddStatus for a status of the row.
+    void DirectAdd(std::shared_ptr<StatusData> status, const StatusStaticData& row);
+    // What follows an add on the fighter (the heal shown, the effects, bonus skills, reactions, texts and flags), for
+    // the record held in the slot and its row; `before` is the fighter's hit points before the add.
+    void Applied(const std::shared_ptr<StatusData>& status, const StatusStaticData& row, std::int64_t before);
     std::vector<std::shared_ptr<StatusData>> Statuses() const;
     void OnSelfStatusRemove(const std::string& statusId, int count);
     bool ProcessAnimationLimit(const StatusData& status);
     void UndoAnimationLimit(const StatusStaticData& row);
     void ProcessStatusEffect(const std::shared_ptr<StatusData>& status);
+    // The same for the held record of that row.
+    void ProcessStatusEffect(const std::shared_ptr<StatusData>& status, const StatusStaticData& row);
     void RemoveEffect(const std::string& stackType);
-    void ProcessBonusSkill(const StatusData& status);
+    void ProcessBonusSkill(const StatusData& status, const StatusStaticData& row);
     void ProcessFlags();
     void ProcessTick(const std::shared_ptr<StatusData>& status);
-    void ProcessPushBack(const StatusData& status);
-    void ProcessAura(const StatusData& status);
+    // The push-back and the aura of a held status's tick, from its row.
+    void ProcessPushBack(const StatusData& status, const StatusStaticData& row);
+    void ProcessAura(const StatusData& status, const StatusStaticData& row);
     void ShowHitText(const std::string& text);
     // The model change to the character, as a routine on the battle stage's object.
     void StartModelChange(const std::shared_ptr<CharacterStaticData>& character);
@@ -110,6 +135,27 @@ private:
     bool canMove_ = true;
     bool canUseSkill_ = true;
     bool isPauseAnimator_ = false;
+    // What the statuses' pass found of the map's records, with the map's version and the tables' generation then.
+    struct Walk {
+        bool known = false;
+        bool allHeld = false;
+        bool anyShell = false;
+        std::uint64_t statuses = 0;
+        std::uint64_t tables = 0;
+    };
+    Walk walk_;
+    // The three flags as the held statuses set them, with the map's version, the tables' generation and the
+    // fighter's exemption from the skill ban then.
+    struct Flags {
+        bool known = false;
+        bool canMove = true;
+        bool canUseSkill = true;
+        bool pauseAnimator = false;
+        bool alwaysCanUseSkill = false;
+        std::uint64_t statuses = 0;
+        std::uint64_t tables = 0;
+    };
+    Flags flags_;
 };
 ENG_REGISTER_COMPONENT(CharacterStatusControl)
 

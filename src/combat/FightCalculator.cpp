@@ -197,7 +197,7 @@ int FightCalculator::CalculatStatusDamage(const CharacterData& target, const Cha
     if (!row) {
         return 0;
     }
-    if (target.IsImmunity(row->TYPE)) {
+    if (target.IsImmunity(*row)) {
         return 1;
     }
     const int attack = source != nullptr ? source->Attr->REAL_ATTACK() : 0;
@@ -208,27 +208,46 @@ int FightCalculator::CalculatStatusDamage(const CharacterData& target, const Cha
 bool FightCalculator::CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status) {
     // Asked for every status a hit gives: the rows are read without shared copies (the records hold them).
     const StatusStaticData* row = status.StatusRow();
-    if (!row) {
-        return false;
-    }
-    if (target.IsImmunity(row->TYPE) || target.IsAttributeImmunity(status)) {
-        return false;
-    }
-    const auto& limits = target.Attr->AttributeStaticData()->ImmunityStatusAnimationLimitTypes();
-    if (!limits.empty() &&
-        std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end()) {
-        return false;
-    }
-    const auto held = target.StatusMap.find(row->STACK_TYPE);
-    if (held != target.StatusMap.end() && held->second) {
-        const StatusStaticData* heldRow = held->second->StatusRow();
-        if (heldRow && heldRow->STACK_LEVEL > row->STACK_LEVEL) {
-            return false;
-        }
-    }
-    const float rate = source != nullptr ? target.GetElementDamageRate(source, row->TypeSet(), true) : 1.0f;
+    return row && CalculatStatus(target, source, status, *row);
+}
+
+bool FightCalculator::CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status,
+                                     const StatusStaticData& row) {
+    float rate = 1;
+    float duration = 0;
+    if (!AcceptStatus(target, source, row, rate, duration)) return false;
     status.DamageRate = rate;
-    status.EndTime = std::max(rate * row->PERIOD, row->TRIGGER_TIME + 0.1f);
+    status.EndTime = duration;
+    return true;
+}
+
+bool FightCalculator::AcceptStatus(const CharacterData& target, const CharacterData* source,
+                                   const StatusStaticData& row, float& rate, float& duration) {
+    const auto held = target.StatusMap.find(row.STACK_TYPE);
+    const StatusStaticData* heldRow =
+        held != target.StatusMap.end() && held->second ? held->second->StatusRow() : nullptr;
+    return AcceptStatus(target, source, row, heldRow, rate, duration);
+}
+
+bool FightCalculator::AcceptStatus(const CharacterData& target, const CharacterData* source,
+                                   const StatusStaticData& newRow, const StatusStaticData* heldRow, float& rate,
+                                   float& duration) {
+    const StatusStaticData* row = &newRow;
+    if (target.IsImmunity(*row) || target.IsAttributeImmunity(*row)) {
+        return false;
+    }
+    // Most sets limit no animation type: their empty text is not split.
+    const AttributeStaticData& set = *target.Attr->AttributeStaticData();
+    if (!set.ImmunityStatusAnimationLimitType.empty()) {
+        const auto& limits = set.ImmunityStatusAnimationLimitTypes();
+        if (std::find(limits.begin(), limits.end(), std::to_string(row->AnimationLimitType)) != limits.end())
+            return false;
+    }
+    if (heldRow && heldRow->STACK_LEVEL > row->STACK_LEVEL) {
+        return false;
+    }
+    rate = source != nullptr ? target.GetElementDamageRate(source, row->TypeSet(), true) : 1.0f;
+    duration = std::max(rate * row->PERIOD, row->TRIGGER_TIME + 0.1f);
     return true;
 }
 

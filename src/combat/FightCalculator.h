@@ -16,6 +16,7 @@ class DamageInfo;
 class SkillStaticData;
 class SkillTriggerStaticData;
 class StatusData;
+class StatusStaticData;
 
 // The per-hit inputs that belong to neither fighter, and the hit record the formula fills.
 class FightCalculatorExtraInfo {
@@ -51,6 +52,16 @@ public:
     static int CalculatStatusDamage(const CharacterData& target, const CharacterData* source, const StatusData& status);
     // Whether the status takes hold; when it does, sets its DamageRate and EndTime (a duration in seconds).
     static bool CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status);
+    // The same for a status whose row the caller has read (`row` is its id's row).
+    static bool CalculatStatus(const CharacterData& target, const CharacterData* source, StatusData& status,
+                               const StatusStaticData& row);
+    // The same formula for a status of the row without a record: when it takes hold, `rate` is its element rate
+    // and `duration` its seconds.
+    static bool AcceptStatus(const CharacterData& target, const CharacterData* source, const StatusStaticData& row,
+                             float& rate, float& duration);
+    // The same where the caller has looked up the row of the record held in the row's slot (null for none).
+    static bool AcceptStatus(const CharacterData& target, const CharacterData* source, const StatusStaticData& row,
+                             const StatusStaticData* heldRow, float& rate, float& duration);
     // Rolls the source's bonus skills against the event; fills ResultStatusList and returns one line per status.
     // After each row that passed the filters, the starter runs for it whenever ResultStatusList is not empty.
     static std::vector<std::string> RandomBonusSkill(BonusSkillInfo& info, const CooldownChecker& checker,

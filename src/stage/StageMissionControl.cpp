@@ -42,9 +42,7 @@ bool IsRole(const std::shared_ptr<RoleDataAndPetData>& entry, const std::string&
 
 // ---- OrderedCountMap ----
 
-int& OrderedCountMap::operator[](const std::string& key) {
-    // The same key counted again (a hit's status on fighter after fighter) is found without hashing it.
-    if (last_ < entries_.size() && entries_[last_].first == key) return entries_[last_].second;
+int& OrderedCountMap::Insert(const std::string& key) {
     auto [it, added] = index_.try_emplace(key, entries_.size());
     if (added) entries_.emplace_back(key, 0);
     last_ = it->second;

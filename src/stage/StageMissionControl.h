@@ -23,7 +23,11 @@ public:
     using Entry = std::pair<std::string, int>;
 
     // The key's count, created at 0 (in last place) when the key is new.
-    int& operator[](const std::string& key);
+    int& operator[](const std::string& key) {
+        // The same key counted again (a hit's status on fighter after fighter) is found without hashing it.
+        if (last_ < entries_.size() && entries_[last_].first == key) return entries_[last_].second;
+        return Insert(key);
+    }
     // Adds to the key's count (created at 0) and returns the new count.
     int Add(const std::string& key, std::int64_t amount);
     // The key's count, 0 for a key never counted.
@@ -41,6 +45,7 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
     // The entry counted last (entries are never removed), checked before the index.
     std::size_t last_ = 0;
+    int& Insert(const std::string& key);
 };
 
 // A counter over a sliding window of whole seconds of the stage clock: finished once the amounts reported in

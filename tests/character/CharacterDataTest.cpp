@@ -15,6 +15,7 @@
 #include "combat/data/SkillDataList.h"
 #include "combat/data/SkillTriggerStaticData.h"
 #include "combat/data/StatusData.h"
+#include "combat/data/StatusStaticData.h"
 #include "equipment/data/EquipClassStaticData.h"
 #include "equipment/data/EquipData.h"
 #include "equipment/data/EquipStaticData.h"
@@ -66,6 +67,7 @@ protected:
             "HitCountShell,ShellElements,AttributeStack\n"
             "POWER,POWER_UP,1,1,,0,0,0,0,0,\n"
             "STACK3,POISON,1,3,,0,0,0,0,0,\n"
+            "STACK3B,POISON,1,3,,0,0,0,0,0,\n"
             "POISON2,POISON,2,1,,0,0,0,0,0,\n"
             "HALF,BIG,1,1,A_HALF,1,0,0,0,0,\n"
             "FLAT,FLAT,1,1,A_FLAT,1,0,0,0,0,\n"
@@ -236,6 +238,68 @@ TEST_F(CharacterDataTest, SameTypeAndLevelStacksUpToTheCountAndTakesTheLastEndTi
     hero->RemoveStatus(stronger, onEnd);
     EXPECT_EQ(hero->StatusMap.count("POISON"), 0u);
     EXPECT_EQ(ended.back(), std::make_pair(std::string("POISON2"), 1));
+}
+
+// The add that takes the caller's row answers the row of the record the slot keeps: the held record's when the new
+// status only gains it a stack (another row of its stack type and level), the new one's when it is stored.
+TEST_F(CharacterDataTest, AnAddAnswersTheRowOfTheRecordItsSlotKeeps) {
+    struct Case {
+        std::vector<const char*> given;
+        const char* storedRow;
+        int stacks;
+    };
+    const std::vector<Case> cases{
+        {{"STACK3"}, "STACK3", 1},
+        {{"STACK3", "STACK3B"}, "STACK3", 2},
+        {{"STACK3B", "STACK3"}, "STACK3B", 2},
+        {{"STACK3", "POISON2"}, "POISON2", 1},
+    };
+    for (const auto& c : cases) {
+        auto hero = FromId("HERO");
+        const Game::StatusStaticData* answered = nullptr;
+        for (const char* id : c.given) {
+            auto status = Make(id);
+            const auto row = Game::StatusStaticData::GetStaticData(id);
+            answered = &hero->AddStatus(status, *row, nullptr);
+            EXPECT_EQ(status, hero->StatusMap.at("POISON")) << "the reference points at the held status";
+        }
+        const auto& held = hero->StatusMap.at("POISON");
+        EXPECT_EQ(answered->ID, c.storedRow) << c.given.back();
+        EXPECT_EQ(held->StatusStaticID, c.storedRow) << c.given.back();
+        EXPECT_EQ(held->StatusRow(), answered) << c.given.back();
+        EXPECT_EQ(held->StackCount, c.stacks) << c.given.back();
+    }
+}
+
+// A stack's slot is kept from the check to the stack only while the map's entries are those it was found in: an
+// entry removed before it, or the held record replaced by one it would not stack on, is followed.
+TEST_F(CharacterDataTest, AStackSlotFollowsAChangeOfTheMapBetweenTheCheckAndTheStack) {
+    const auto stack3 = Game::StatusStaticData::GetStaticData("STACK3");
+    auto hero = FromId("HERO");
+    auto power = Make("POWER");
+    auto poison = Make("STACK3");
+    auto gauge = Make("GAUGE");
+    hero->AddStatus(power, nullptr);
+    hero->AddStatus(poison, nullptr);
+    hero->AddStatus(gauge, nullptr);
+    const auto slot = hero->StackedSlot(*stack3);
+    ASSERT_EQ(slot.heldRow, poison->StatusRow());
+    hero->RemoveStatus(power, nullptr);
+    std::shared_ptr<StatusData> held;
+    EXPECT_EQ(hero->AddStack(slot, *stack3, 5.0f, held), poison->StatusRow());
+    EXPECT_EQ(held, poison);
+    EXPECT_EQ(poison->StackCount, 2);
+    EXPECT_FLOAT_EQ(poison->EndTime, 5.0f);
+    EXPECT_EQ(gauge->StackCount, 1);
+
+    const auto again = hero->StackedSlot(*stack3);
+    auto stronger = Make("POISON2");
+    hero->AddStatus(stronger, nullptr);
+    held = nullptr;
+    EXPECT_EQ(hero->AddStack(again, *stack3, 9.0f, held), nullptr) << "the level held now takes no stack of it";
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(stronger->StackCount, 1);
+    EXPECT_FLOAT_EQ(stronger->EndTime, 0.0f);
 }
 
 // A stack more or less changes no entry of the status map, yet the attributes follow the stack count, also past a

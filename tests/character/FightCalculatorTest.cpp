@@ -313,6 +313,39 @@ TEST_F(StatusFormula, ATypeResistanceAnAnimationLimitImmunityOrATagImmunityRefus
     EXPECT_TRUE(FightCalculator::CalculatStatus(*Fighter(second), source.get(), *Make("STUN")));
 }
 
+TEST_F(StatusFormula, ATypeResistanceFollowsTheHeldStatusesAndTheRowOfTheTablesOfNow) {
+    Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,TYPE,RESISTANCE_TYPE,PERIOD\n"
+                                           "BURN,BURN,11,,5\n"
+                                           "HOLY,HOLY,Holy,,5\n"
+                                           "WARD,WARD,5,11-Holy,5\n",
+                                           true);
+    auto source = Fighter(AttributeStaticData());
+    auto target = Fighter(AttributeStaticData());
+    const auto accepts = [&](const std::string& id) {
+        return FightCalculator::CalculatStatus(*target, source.get(), *Make(id));
+    };
+    // A plain type number and a written type name, each asked before and while a status resisting it is held.
+    EXPECT_TRUE(accepts("BURN"));
+    EXPECT_TRUE(accepts("HOLY"));
+    auto ward = Make("WARD");
+    target->AddStatus(ward, nullptr);
+    EXPECT_FALSE(accepts("BURN"));
+    EXPECT_FALSE(accepts("HOLY"));
+    target->RemoveStatus(ward, nullptr);
+    EXPECT_TRUE(accepts("BURN"));
+    EXPECT_TRUE(accepts("HOLY"));
+
+    target->AddStatus(ward, nullptr);
+    EXPECT_FALSE(accepts("BURN"));
+    // A new run's table gives the id a row of another type: the resistance to the old type no longer refuses it.
+    Game::StatusStaticData::InitStaticData("ID,STACK_TYPE,TYPE,RESISTANCE_TYPE,PERIOD\n"
+                                           "BURN,BURN,12,,5\n"
+                                           "HOLY,HOLY,Dark,,5\n",
+                                           true);
+    EXPECT_TRUE(accepts("BURN"));
+    EXPECT_TRUE(accepts("HOLY"));
+}
+
 // ---- bonus skills ----
 
 class BonusSkillRoll : public gc_test::FighterTest {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,10 +60,13 @@ constexpr const char* StatusRowsText =
     "GOOD,GOODS,1,1,,,10,,,,,,,1,,,,,,,,\n"
     "WARD,WARD,1,1,,,10,,,,,,,1,,,,,,,8\n"
     "ROOTED,ROOT,1,1,,,10,,,,,,3,,,,,1,,,,\n"
+    "NOSKILL3,NOSKILLS,1,3,,,10,,,,,,2,,,,,,,,,\n"
     "AURA,AURAS,1,1,,,10,1,,,,,,1,1,AURA_UP-AURA_DOWN,5,,,,,\n"
     "AURA_UP,UP,1,1,,,10,,,,,,,1,,,,,,,,\n"
     "AURA_DOWN,DOWN,1,1,,,10,,,,,,,,,,,,,,,\n"
     "FX,FXS,1,1,,,10,,,,,,,1,,,,,Glow,Sparkle,,\n"
+    "GLOW3,GLOWS,1,3,,,10,,,,,,,1,,,,,Glow,,,\n"
+    "SPARK3,GLOWS,1,3,,,10,,,,,,,1,,,,,Sparkle,,,\n"
     "SWAP,FORM,1,1,,,1,,,,,,,1,,,,,,,,9002\n";
 
 class StatusControlTest : public combat_test::FighterTest {
@@ -145,6 +149,65 @@ INSTANTIATE_TEST_SUITE_P(
                       StackCase{"SameLevelThatDoesNotStackReplaces", {"ONE", "ONE_B"}, "SINGLE", "ONE_B", 1, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A status given as a row of the status table (as hits give them) takes its slot as the same status given as a
+// record does, also when it only gains the held record a stack (and no record of its own is made): the held id,
+// stacks, end time, element rate and giver, the end chains and the stage's counts come out alike.
+TEST_F(StatusControlTest, GivenAsARowOrAsARecordAStatusTakesItsSlotAlike) {
+    stage->MainPlayerControl.Reset(hero);
+    stage->StageMissionControl = std::make_shared<Game::StageMissionControl>();
+    struct Case {
+        std::vector<const char*> gives;
+        const char* stackType;
+    };
+    const std::vector<Case> cases{
+        {{"S3", "S3", "S3", "S3"}, "STACKS"},  {{"S3", "S3", "HIGH"}, "STACKS"}, {{"S3", "LOW", "S3"}, "STACKS"},
+        {{"ONE", "ONE_B", "ONE_B"}, "SINGLE"}, {{"BAD", "BAD8", "BAD"}, "BADS"},
+    };
+    std::map<std::string, int> accepted;
+    int round = 0;
+    for (const auto& c : cases) {
+        CharacterControl* byRecord = MakeEnemy("ByRecord" + std::to_string(round));
+        CharacterControl* byRow = MakeEnemy("ByRow" + std::to_string(round));
+        ++round;
+        for (const char* id : c.gives) {
+            const bool took = Give(byRecord, id, hero);
+            EXPECT_EQ(byRow->CharacterStatusControl->AddStatusNoNetSync(Game::StatusStaticData::GetStaticData(id), hero,
+                                                                        nullptr),
+                      took)
+                << id;
+            if (took) ++accepted[id];
+            Step(1, 0.25f);
+        }
+        const auto a = Held(byRecord, c.stackType);
+        const auto b = Held(byRow, c.stackType);
+        ASSERT_TRUE(a && b) << c.gives.back();
+        EXPECT_EQ(b->StatusStaticID, a->StatusStaticID);
+        EXPECT_EQ(b->StackCount, a->StackCount) << a->StatusStaticID;
+        EXPECT_EQ(b->EndTime, a->EndTime) << a->StatusStaticID;
+        EXPECT_EQ(b->DamageRate, a->DamageRate) << a->StatusStaticID;
+        EXPECT_EQ(b->NowTriggerTime, a->NowTriggerTime) << a->StatusStaticID;
+        EXPECT_EQ(b->SourceCharacter.Get(), hero);
+        EXPECT_EQ(Stacks(byRow, "MARKS"), Stacks(byRecord, "MARKS")) << a->StatusStaticID;
+    }
+    EXPECT_EQ(accepted["S3"], 8);
+    for (const auto& [id, count] : accepted)
+        EXPECT_EQ(stage->StageMissionControl->DebuffOnEnemyMap[id], 2 * count) << id;
+}
+
+// The pass keeps what it found of the held records (here no shell among them) only while the map's entries are
+// those it was found with: a shell given later still ends once used up.
+TEST_F(StatusControlTest, AShellGivenAfterTheOthersWereCountedEndsOnceUsedUp) {
+    ASSERT_TRUE(Give(hero, "S3"));
+    Step(2, 0.25f);
+    ASSERT_TRUE(Give(hero, "HP100"));
+    Step(1, 0.25f);
+    ASSERT_TRUE(Held(hero, "SHELL"));
+    hero->CharacterData->AddHP(-150, 0);
+    Step(1, 0.25f);
+    EXPECT_FALSE(Held(hero, "SHELL")) << "used up, long before its end time";
+    EXPECT_TRUE(Held(hero, "STACKS"));
+}
+
 TEST_F(StatusControlTest, AStackTakesTheNewEndTimeAndExpiresOneStackAFrameWithItsChain) {
     for (int i = 0; i < 4; ++i) {
         Give(hero, "S3");
@@ -206,6 +269,33 @@ TEST_F(StatusControlTest, AFighterThatAlwaysMayUseSkillsKeepsThem) {
     Give(hero, "ROOTED");
     EXPECT_FALSE(hero->CharacterStatusControl->CanMove());
     EXPECT_TRUE(hero->CharacterStatusControl->CanUseSkill());
+}
+
+// The flags are kept with what the held statuses were when they were read: a stack more changes no entry of the
+// map, yet the fighter's exemption changed between two stacks is followed, and so are an added and a removed status.
+TEST_F(StatusControlTest, TheFlagsFollowTheExemptionBetweenStacksAndEachAddedOrRemovedStatus) {
+    Game::CharacterStatusControl& control = *hero->CharacterStatusControl;
+    ASSERT_TRUE(Give(hero, "NOSKILL3"));
+    EXPECT_FALSE(control.CanUseSkill());
+    hero->AlwaysCanUseSkill = true;
+    ASSERT_TRUE(Give(hero, "NOSKILL3"));
+    ASSERT_EQ(Stacks(hero, "NOSKILLS"), 2);
+    EXPECT_TRUE(control.CanUseSkill()) << "exempt from the second stack on";
+    hero->AlwaysCanUseSkill = false;
+    ASSERT_TRUE(control.AddStatusNoNetSync(Game::StatusStaticData::GetStaticData("NOSKILL3"), nullptr, nullptr));
+    ASSERT_EQ(Stacks(hero, "NOSKILLS"), 3);
+    EXPECT_FALSE(control.CanUseSkill()) << "banned again from the third";
+    EXPECT_TRUE(control.CanMove());
+    ASSERT_TRUE(Give(hero, "ROOTED"));
+    EXPECT_FALSE(control.CanMove());
+    control.RemoveStatusByStackType("ROOT");
+    EXPECT_TRUE(control.CanMove());
+    EXPECT_FALSE(control.CanUseSkill());
+    control.RemoveAllStatus();
+    control.RemoveAllStatus();
+    control.RemoveAllStatus();
+    ASSERT_FALSE(Held(hero, "NOSKILLS"));
+    EXPECT_TRUE(control.CanUseSkill());
 }
 
 // ---- ticks on the manual clock (0.25 s frames) ----
@@ -568,6 +658,36 @@ TEST_F(StatusEffectTest, ShowsTheStatusAndPetEffectsAndRemovesBothWithTheStatus)
     EXPECT_FALSE(glow) << "the status effect goes with the status";
     EXPECT_FALSE(sparkle) << "and so does the pet's";
 }
+
+// A status of another row that only gains the held record a stack shows the held record's effect, not its own,
+// whether it was given as a record or as a row of the status table (as hits give them).
+class StackEffectTest : public StatusEffectTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StackEffectTest, AStackGainedFromAnotherRowShowsTheHeldRecordsEffect) {
+    ASSERT_TRUE(Give(hero, "GLOW3"));
+    if (GetParam())
+        ASSERT_TRUE(hero->CharacterStatusControl->AddStatusNoNetSync(Game::StatusStaticData::GetStaticData("SPARK3"),
+                                                                     nullptr, nullptr));
+    else
+        ASSERT_TRUE(Give(hero, "SPARK3"));
+    const auto held = Held(hero, "GLOWS");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->StatusStaticID, "GLOW3");
+    EXPECT_EQ(held->StackCount, 2);
+    Game::CharacterStatusControl& control = *hero->CharacterStatusControl;
+    const auto kept = [&control]() -> eng::GameObject* {
+        const auto it = control.EffectMap.find("GLOWS");
+        return it == control.EffectMap.end() ? nullptr : it->second.Get();
+    };
+    ASSERT_TRUE(StepUntil([&] { return kept() != nullptr; }, 30));
+    Step(5);
+    ASSERT_TRUE(kept());
+    EXPECT_NE(kept()->name().find("Glow"), std::string::npos) << kept()->name();
+    EXPECT_EQ(kept()->name().find("Sparkle"), std::string::npos) << kept()->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Givers, StackEffectTest, ::testing::Values(false, true),
+                         [](const auto& p) { return std::string(p.param ? "AsARow" : "AsARecord"); });
 
 TEST_F(StatusEffectTest, WithEffectsSwitchedOffTheStatusAppliesWithoutEffects) {
     Game::CustomSetting().SetIsShowEffect(false);

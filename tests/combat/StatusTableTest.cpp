@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,51 @@ TEST_F(StatusTableTest, ARecordCopiesTheShellAndTheFirstTickDelay) {
     EXPECT_FALSE(plain.IsShell());
     StatusData net("OBJ7", "PLAIN", "");
     EXPECT_EQ(net.NetSourceObjID, "OBJ7");
+}
+
+// Records made by Make come in blocks earlier records freed: each is as fresh as one made new, also when made on
+// one thread and freed on another.
+TEST_F(StatusTableTest, ARecordInAReusedBlockIsAsFreshAsANewOne) {
+    const auto mixed = StatusStaticData::GetStaticData("MIXED");
+    const auto plain = StatusStaticData::GetStaticData("PLAIN");
+    for (int round = 0; round < 3; ++round) {
+        auto used = StatusData::Make({}, mixed, "SK1");
+        EXPECT_EQ(used->StatusStaticID, "MIXED");
+        EXPECT_EQ(used->SkillStaticID, "SK1");
+        EXPECT_EQ(used->HPShell, 100);
+        EXPECT_FLOAT_EQ(used->NowTriggerTime, 0.5f);
+        EXPECT_EQ(used->StatusRow(), mixed.get());
+        used->StackCount = 3;
+        used->EndTime = 42;
+        used->DamageRate = 7;
+        used->HitCountShell = 5;
+        used->NetSourceObjID = "OBJ9";
+        used.reset();
+        const auto fresh = StatusData::Make({}, plain, "");
+        EXPECT_EQ(fresh->StatusStaticID, "PLAIN");
+        EXPECT_EQ(fresh->SkillStaticID, "");
+        EXPECT_EQ(fresh->StackCount, 1);
+        EXPECT_FLOAT_EQ(fresh->EndTime, 0.0f);
+        EXPECT_FLOAT_EQ(fresh->DamageRate, 1.0f);
+        EXPECT_FLOAT_EQ(fresh->NowTriggerTime, -9999.0f);
+        EXPECT_EQ(fresh->HPShell, 0);
+        EXPECT_EQ(fresh->HitCountShell, 0);
+        EXPECT_EQ(fresh->NetSourceObjID, "");
+    }
+    std::vector<std::shared_ptr<StatusData>> madeHere;
+    for (int i = 0; i < 100; ++i)
+        madeHere.push_back(StatusData::Make({}, plain, ""));
+    std::vector<std::shared_ptr<StatusData>> madeThere;
+    std::thread other([&] {
+        madeHere.clear();
+        for (int i = 0; i < 100; ++i)
+            madeThere.push_back(StatusData::Make({}, mixed, "SK2"));
+    });
+    other.join();
+    for (const auto& status : madeThere)
+        EXPECT_EQ(status->HPShell, 100);
+    madeThere.clear();
+    EXPECT_EQ(StatusData::Make({}, plain, "")->HPShell, 0);
 }
 
 struct ShellCase {

@@ -681,10 +681,9 @@ float CharacterData::GetElementDamageRate(const CharacterData* source, const Ski
 }
 
 const CharacterData::HeldResistances& CharacterData::GatherResistances() const {
-    const std::uint64_t tables = StaticTableGeneration();
     HeldResistances& held = resistances_;
     held.gathered = true;
-    held.tables = tables;
+    held.tables = StaticTableGeneration();
     held.statuses = StatusMap.Version();
     held.numbers = 0;
     held.others.clear();
@@ -728,13 +727,24 @@ bool CharacterData::IsImmunity(std::string_view type) const {
     return Contains(held.others, type);
 }
 
+bool CharacterData::IsImmunity(const Game::StatusStaticData& row) const {
+    const HeldResistances& held = Resistances();
+    const int number = row.PlainType();
+    if (number >= 0) return ((held.numbers >> number) & 1) != 0;
+    return Contains(held.others, row.TYPE);
+}
+
 bool CharacterData::IsAttributeImmunity(const StatusData& status) const {
     const Game::StatusStaticData* row = status.StatusRow();
-    if (!row || row->TagSet().empty()) {
+    return row && IsAttributeImmunity(*row);
+}
+
+bool CharacterData::IsAttributeImmunity(const Game::StatusStaticData& row) const {
+    if (row.TagSet().empty()) {
         return false;
     }
     const auto& map = Attr->AttributeStaticData()->ImmunityMap();
-    const auto it = map.find(row->TagSet().front());
+    const auto it = map.find(row.TagSet().front());
     if (it == map.end()) {
         return false;
     }
@@ -824,6 +834,13 @@ void CharacterData::RescaleHP(std::int64_t oldMax, float healRate) {
 
 // ---- statuses ------------------------------------------------------------------------------------------------------
 
+namespace {
+// A status of the row gains the record held in its slot (of the held row) a stack instead of being stored.
+bool StacksOn(const Game::StatusStaticData* heldRow, const Game::StatusStaticData& row) {
+    return heldRow && heldRow->STACK_LEVEL == row.STACK_LEVEL && row.STACK_COUNT >= 2;
+}
+} // namespace
+
 void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd) {
     // The rows are read without shared copies: the records hold them.
     const Game::StatusStaticData* row = status ? status->StatusRow() : nullptr;
@@ -831,6 +848,13 @@ void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusE
         eng::log::Error("CharacterData {}: a status without a status row is not added", StaticID);
         return;
     }
+    AddStatus(status, *row, onEnd);
+}
+
+const Game::StatusStaticData& CharacterData::AddStatus(std::shared_ptr<StatusData>& status,
+                                                       const Game::StatusStaticData& newRow,
+                                                       const StatusEndCallback& onEnd) {
+    const Game::StatusStaticData* row = &newRow;
     const std::string& stackType = row->STACK_TYPE;
     const std::uint64_t statusesBefore = StatusMap.Version();
     auto held = StatusMap.find(stackType);
@@ -838,11 +862,14 @@ void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusE
         held != StatusMap.end() && held->second ? held->second->StatusRow() : nullptr;
     // The status held in the slot, stacked or replaced, and the new one add nothing to the set.
     const bool addsNoAttribute = row->AddsNoAttributes() && (!heldRow || heldRow->AddsNoAttributes());
-    if (heldRow && heldRow->STACK_LEVEL == row->STACK_LEVEL && row->STACK_COUNT >= 2) {
+    // The row of the record the slot keeps: the held one's when it gains a stack, else the new one's.
+    const Game::StatusStaticData* storedRow = row;
+    if (StacksOn(heldRow, *row)) {
         // A stack more on the held record: the map's entries stay as they are (and so does its version).
         held->second->StackCount = std::min(held->second->StackCount + 1, row->STACK_COUNT);
         held->second->EndTime = status->EndTime;
         status = held->second;
+        storedRow = heldRow;
     } else {
         if (held != StatusMap.end() && held->second && onEnd) {
             onEnd(held->second->StatusStaticID, held->second->StackCount);
@@ -852,17 +879,49 @@ void CharacterData::AddStatus(std::shared_ptr<StatusData>& status, const StatusE
         slot = status;
         status = slot;
     }
-    const Game::StatusStaticData* storedRow = status->StatusRow();
-    if (storedRow->GivesShell()) {
-        ShellStatus = status;
+    FinishAdd(status, *storedRow, addsNoAttribute, statusesBefore);
+    return *storedRow;
+}
+
+CharacterData::StackSlot CharacterData::StackedSlot(const Game::StatusStaticData& row) const {
+    const auto held = StatusMap.find(row.STACK_TYPE);
+    const Game::StatusStaticData* heldRow =
+        held != StatusMap.end() && held->second ? held->second->StatusRow() : nullptr;
+    if (!StacksOn(heldRow, row)) return {};
+    return {heldRow, static_cast<std::size_t>(held - StatusMap.begin()), StatusMap.Version()};
+}
+
+const Game::StatusStaticData* CharacterData::AddStack(const StackSlot& found, const Game::StatusStaticData& row,
+                                                      float endTime, std::shared_ptr<StatusData>& held) {
+    const StackSlot slot = found.heldRow && found.statuses == StatusMap.Version() && found.entry < StatusMap.size()
+                               ? found
+                               : StackedSlot(row);
+    const Game::StatusStaticData* heldRow = slot.heldRow;
+    if (!heldRow) {
+        return nullptr;
+    }
+    // What AddStatus does when the status stacks, where the status's own record would only hand over its end time.
+    const std::uint64_t statusesBefore = StatusMap.Version();
+    held = (StatusMap.begin() + static_cast<std::ptrdiff_t>(slot.entry))->second;
+    const bool addsNoAttribute = row.AddsNoAttributes() && heldRow->AddsNoAttributes();
+    held->StackCount = std::min(held->StackCount + 1, row.STACK_COUNT);
+    held->EndTime = endTime;
+    FinishAdd(held, *heldRow, addsNoAttribute, statusesBefore);
+    return heldRow;
+}
+
+void CharacterData::FinishAdd(const std::shared_ptr<StatusData>& stored, const Game::StatusStaticData& storedRow,
+                              bool addsNoAttribute, std::uint64_t statusesBefore) {
+    if (storedRow.GivesShell()) {
+        ShellStatus = stored;
     }
     const std::int64_t oldMax = MaxHP();
     RebuildAfterStatusChange(addsNoAttribute, statusesBefore);
-    if (status->IsMaxHPChange() || storedRow->HealHPRate != 0) {
-        RescaleHP(oldMax, storedRow->HealHPRate);
+    if (StatusData::ChangesMaxHP(storedRow) || storedRow.HealHPRate != 0) {
+        RescaleHP(oldMax, storedRow.HealHPRate);
     }
-    if (storedRow->PowerValue != 0) {
-        AddPowerSkillValue(storedRow->PowerValue);
+    if (storedRow.PowerValue != 0) {
+        AddPowerSkillValue(storedRow.PowerValue);
     }
 }
 

@@ -34,6 +34,7 @@ class SkillData;
 class SkillStaticData;
 class SkillTriggerStaticData;
 class StatusData;
+class StatusStaticData;
 class TeamAttributeInfo;
 
 // The battle data of one fighter: a player's role with its equipment, runes and pet, a helper, a monster or a
@@ -180,8 +181,12 @@ public:
     // A held status lists the type among its resistance types (the held statuses' types are gathered once for
     // every check until the statuses or the tables change).
     bool IsImmunity(std::string_view type) const;
+    // The same for the row's TYPE, read through the row's kept number.
+    bool IsImmunity(const StatusStaticData& row) const;
     // Shrugs off the status by chance through the immunity map (one draw when its first tag is mapped).
     bool IsAttributeImmunity(const StatusData& status) const;
+    // The same for a status of the row.
+    bool IsAttributeImmunity(const StatusStaticData& row) const;
     bool HasImmunityAllBuff() const;
 
     // ---- hit points ----
@@ -198,6 +203,19 @@ public:
     // ---- statuses ----
     // Stores or stacks the status; `status` is replaced by the stored one.
     void AddStatus(std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd);
+    // The same for a status whose row the caller has read (`row` is its id's row); returns the stored record's row.
+    const StatusStaticData& AddStatus(std::shared_ptr<StatusData>& status, const StatusStaticData& row,
+                                      const StatusEndCallback& onEnd);
+    // The slot of a status of the row that would only gain the record held there a stack (held in the row's slot at
+    // the row's stack level, the row stacking); its held row is null when the status would be stored.
+    using StackSlot = StatusStackSlot;
+    StackSlot StackedSlot(const StatusStaticData& row) const;
+    // That stack more, for a status of the row that took hold with the end time, without a record of its own (the
+    // one AddStatus would take only the end time from): `held` is set to the held record and the answer is its row;
+    // null, and nothing done, when the status would be stored. The slot found earlier is taken while the map's
+    // entries are unchanged, found again otherwise.
+    const StatusStaticData* AddStack(const StackSlot& slot, const StatusStaticData& row, float endTime,
+                                     std::shared_ptr<StatusData>& held);
     // Removes one stack.
     void RemoveStatus(const std::shared_ptr<StatusData>& status, const StatusEndCallback& onEnd);
 
@@ -237,7 +255,7 @@ private:
         std::uint64_t numbers = 0;
         std::vector<std::string> others;
     };
-    // Inline: every hit on the fighter asks it, and the gathered types nearly always hold.
+    // Asked by every hit and every status that takes hold: the check is inline, the gathering out of line.
     const HeldResistances& Resistances() const {
         const HeldResistances& held = resistances_;
         if (held.gathered && held.tables == StaticTableGeneration() && held.statuses == StatusMap.Version())
@@ -245,6 +263,9 @@ private:
         return GatherResistances();
     }
     const HeldResistances& GatherResistances() const;
+    // The end of an add: the shell, the attribute set, the hit points and the power gauge follow the stored record.
+    void FinishAdd(const std::shared_ptr<StatusData>& stored, const StatusStaticData& storedRow, bool addsNoAttribute,
+                   std::uint64_t statusesBefore);
 
     // The skill rates worked out, with what they were worked out from: the tables, the count of learned-skill
     // writes, the level and the attribute row with its skill level-ups.

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "content/RowKey.h"
+
 namespace Game {
 
 namespace {
@@ -18,13 +20,16 @@ void OrderedStatusMap::Changed() {
 }
 
 OrderedStatusMap::const_iterator OrderedStatusMap::find(std::string_view stackType) const {
-    return std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == stackType; });
+    // Asked several times for every status that takes hold: the short stack types are compared in words.
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (SameRowKey(it->first, stackType)) return it;
+    return entries_.end();
 }
 
 std::shared_ptr<StatusData>& OrderedStatusMap::operator[](std::string_view stackType) {
     Changed();
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == stackType; });
-    if (it != entries_.end()) return it->second;
+    for (auto& entry : entries_)
+        if (SameRowKey(entry.first, stackType)) return entry.second;
     entries_.emplace_back(std::string(stackType), nullptr);
     return entries_.back().second;
 }

@@ -10,6 +10,15 @@
 namespace Game {
 
 class StatusData;
+class StatusStaticData;
+
+// The slot of a status that would only gain the record held there a stack (CharacterData::StackedSlot): the held
+// record's row (null when the status would be stored), the entry's place and the map's version when it was found.
+struct StatusStackSlot {
+    const StatusStaticData* heldRow = nullptr;
+    std::size_t entry = 0;
+    std::uint64_t statuses = 0;
+};
 
 // A fighter's statuses by stack type, in the order the stack types arrived. The order matters: the statuses'
 // attribute rows are added in it, and so their bonus skills roll in it. A status that replaces one of its stack

@@ -1,5 +1,8 @@
 #include "combat/data/StatusData.h"
 
+#include <thread>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "character/data/AttributeStaticData.h"
@@ -16,13 +19,19 @@ ENG_RECORD_DEFINE(StatusData, ENG_FIELD(StatusStaticID), ENG_FIELD(SkillStaticID
 
 StatusData::StatusData(const std::shared_ptr<Game::StatusStaticData>& row) : row_(row) {
     if (row) StatusStaticID = row->ID;
-    CopyShell();
+    CopyShell(row.get());
 }
 
 namespace {
 StatusData::FighterNetIdSource& NetIds() {
     static StatusData::FighterNetIdSource source;
     return source;
+}
+
+// The id a record of the row names (copied once, not assigned after an empty one), empty for none.
+const std::string& IdOf(const Game::StatusStaticData* row) {
+    static const std::string none;
+    return row ? row->ID : none;
 }
 } // namespace
 
@@ -44,10 +53,66 @@ StatusData::StatusData(eng::Ref<Game::CharacterControl> source, const std::strin
 
 StatusData::StatusData(eng::Ref<Game::CharacterControl> source, const std::shared_ptr<Game::StatusStaticData>& row,
                        const std::string& skillId)
-    : SkillStaticID(skillId), SourceCharacter(std::move(source)), row_(row) {
-    if (row) StatusStaticID = row->ID;
-    CopyShell();
+    : StatusStaticID(IdOf(row.get())), SkillStaticID(skillId), SourceCharacter(std::move(source)), row_(row) {
+    CopyShell(row.get());
     if (auto id = FighterNetId(SourceCharacter.Get())) NetSourceObjID = std::move(*id);
+}
+
+namespace {
+
+// Freed blocks of one size kept for the next record on the thread that first asked, which the general allocator
+// serves more slowly. Another thread's allocations and frees go to the general allocator. Never destroyed, so that a
+// record freed late in the process's exit still finds it (the blocks it keeps stay reachable).
+class RecordShelf {
+public:
+    explicit RecordShelf(std::size_t size) : size_(size), owner_(std::this_thread::get_id()) {}
+    void* Take() {
+        if (blocks_.empty() || std::this_thread::get_id() != owner_) return ::operator new(size_);
+        void* block = blocks_.back();
+        blocks_.pop_back();
+        return block;
+    }
+    void Give(void* block) {
+        if (blocks_.size() < kKept && std::this_thread::get_id() == owner_)
+            blocks_.push_back(block);
+        else
+            ::operator delete(block);
+    }
+
+private:
+    static constexpr std::size_t kKept = 64;
+    std::size_t size_;
+    std::thread::id owner_;
+    std::vector<void*> blocks_;
+};
+
+template <class T> struct ShelvedRecords {
+    using value_type = T;
+    ShelvedRecords() = default;
+    template <class U> ShelvedRecords(const ShelvedRecords<U>&) {}
+    static RecordShelf& Shelf() {
+        static RecordShelf& shelf = *new RecordShelf(sizeof(T));
+        return shelf;
+    }
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(n == 1 ? Shelf().Take() : ::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n == 1)
+            Shelf().Give(p);
+        else
+            ::operator delete(p);
+    }
+    template <class U> bool operator==(const ShelvedRecords<U>&) const { return true; }
+};
+
+} // namespace
+
+std::shared_ptr<StatusData> StatusData::Make(eng::Ref<Game::CharacterControl> source,
+                                             const std::shared_ptr<Game::StatusStaticData>& row,
+                                             const std::string& skillId) {
+    return std::allocate_shared<StatusData>(ShelvedRecords<StatusData>(), std::move(source), row, skillId);
 }
 
 StatusData::StatusData(const std::string& sourceObjectId, const std::string& statusId, const std::string& skillId)
@@ -56,7 +121,10 @@ StatusData::StatusData(const std::string& sourceObjectId, const std::string& sta
 }
 
 void StatusData::CopyShell() {
-    const Game::StatusStaticData* row = StatusRow();
+    CopyShell(StatusRow());
+}
+
+void StatusData::CopyShell(const Game::StatusStaticData* row) {
     if (!row) return;
     HPShell = row->HPShell;
     HitCountShell = row->HitCountShell;
@@ -91,8 +159,11 @@ bool StatusData::CanShell() const {
 
 bool StatusData::IsMaxHPChange() const {
     const Game::StatusStaticData* row = StatusRow();
-    if (!row) return false;
-    const auto& attr = row->AttributeStaticData();
+    return row && ChangesMaxHP(*row);
+}
+
+bool StatusData::ChangesMaxHP(const Game::StatusStaticData& row) {
+    const auto& attr = row.AttributeStaticData();
     return attr->MAX_HP >= 1 || attr->HP_RATE > 0;
 }
 

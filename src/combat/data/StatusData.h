@@ -52,6 +52,11 @@ public:
     // The same for the status of a row of the status table (its id's row), which is kept without a look-up.
     StatusData(eng::Ref<Game::CharacterControl> source, const std::shared_ptr<Game::StatusStaticData>& row,
                const std::string& skillId);
+    // The same record made in a block the fighters' status adds reuse: every status a hit gives makes one, and the
+    // record it replaces or stacks onto frees one.
+    static std::shared_ptr<StatusData> Make(eng::Ref<Game::CharacterControl> source,
+                                            const std::shared_ptr<Game::StatusStaticData>& row,
+                                            const std::string& skillId);
     // A status given by no fighter.
     StatusData(std::nullptr_t, const std::string& statusId, const std::string& skillId)
         : StatusData(eng::Ref<Game::CharacterControl>(), statusId, skillId) {}
@@ -77,6 +82,7 @@ public:
     bool CanShell() const;
     // The row's attribute set has a maximum HP of 1 or more or an HP rate above 0.
     bool IsMaxHPChange() const;
+    static bool ChangesMaxHP(const Game::StatusStaticData& row);
     // Hits left for a hit-count shell, else hit points left.
     std::int64_t ShellValue() const;
     // What is left of the row's shell, 0 to 1 (hits before hit points); 0 without a shell.
@@ -93,6 +99,8 @@ public:
 
 private:
     void CopyShell();
+    // The same from the row the record was made with (its id's row).
+    void CopyShell(const Game::StatusStaticData* row);
 
     mutable std::shared_ptr<Game::StatusStaticData> row_;
 };

@@ -143,16 +143,12 @@ bool StatusStaticData::CheckCanHitShellElement(int element) const {
     return shellElements_->count(element) != 0;
 }
 
-const std::vector<std::string>& StatusStaticData::TagSet() const {
-    if (!tags_) {
-        tags_.emplace();
-        if (!Tags.empty()) {
-            for (auto& tag : DataTable::SplitList(Tags)) {
-                if (std::find(tags_->begin(), tags_->end(), tag) == tags_->end()) tags_->push_back(std::move(tag));
-            }
-        }
+void StatusStaticData::MakeTagSet() const {
+    tags_.emplace();
+    if (Tags.empty()) return;
+    for (auto& tag : DataTable::SplitList(Tags)) {
+        if (std::find(tags_->begin(), tags_->end(), tag) == tags_->end()) tags_->push_back(std::move(tag));
     }
-    return *tags_;
 }
 
 std::set<std::string> StatusStaticData::GetTagSet(std::string_view text) {

@@ -91,12 +91,21 @@ public:
     const TypeNumbers& TypeSet() const;
     // TYPE read as one integer; 0 when it is not a plain integer or negative.
     int Element() const;
+    // TYPE read as one plain type number (TypeNumbers::PlainNumber), -1 when it is not one; worked out once, as
+    // every status that takes hold asks whether its fighter resists it.
+    int PlainType() const {
+        if (!plainType_) plainType_ = TypeNumbers::PlainNumber(TYPE);
+        return *plainType_;
+    }
     const std::vector<std::string>& RESISTANCE_TYPEs() const;
     const std::vector<std::string>& FX_STATUS_List() const;
     const std::vector<std::string>& GetAuraWorkStatus() const;
     // Tags split at "-", in written order, without repeats (the first one decides the attribute immunity);
     // empty when there are no tags.
-    const std::vector<std::string>& TagSet() const;
+    const std::vector<std::string>& TagSet() const {
+        if (!tags_) MakeTagSet();
+        return *tags_;
+    }
     // Any text's parts split at "-" as a set; empty for an empty text.
     static std::set<std::string> GetTagSet(std::string_view text);
     // The attribute row ATTRIBUTE_ID accumulated once at AttributeRate; an empty set without a row.
@@ -121,6 +130,7 @@ private:
     mutable std::optional<std::vector<std::string>> types_;
     mutable std::optional<TypeNumbers> typeSet_;
     mutable std::optional<int> element_;
+    mutable std::optional<int> plainType_;
     mutable std::optional<std::vector<std::string>> resistanceTypes_;
     mutable std::optional<std::vector<std::string>> effects_;
     mutable std::optional<std::vector<std::string>> aura_;
@@ -129,6 +139,7 @@ private:
     mutable std::shared_ptr<Game::AttributeStaticData> attribute_;
     mutable std::optional<bool> addsNoAttributes_;
     bool WorkOutAddsNoAttributes() const;
+    void MakeTagSet() const;
 };
 ENG_RECORD_DECLARE(StatusStaticData)
 
