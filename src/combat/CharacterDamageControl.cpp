@@ -6,7 +6,6 @@
 #include <limits>
 #include <memory>
 #include <set>
-#include <thread>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +28,7 @@
 #include "combat/FightCalculator.h"
 #include "combat/FlashControl.h"
 #include "combat/MissileControl.h"
+#include "combat/data/ShelvedAllocator.h"
 #include "combat/data/SkillStaticData.h"
 #include "combat/data/SkillTriggerStaticData.h"
 #include "combat/data/StatusData.h"
@@ -116,54 +116,6 @@ bool ContainStatus(const CharacterData& data, const std::string& id) {
         if (status && status->StatusStaticID == id) return true;
     return false;
 }
-
-// Freed blocks of one size kept for the next allocation on the thread that first asked: every missile hit makes a
-// damage record (with its count block) and frees it once the hit is done, which the general allocator serves more
-// slowly. Another thread's allocations and frees go to the general allocator. Never destroyed, so that a record
-// freed late in the process's exit still finds it (the blocks it keeps stay reachable).
-class BlockShelf {
-public:
-    explicit BlockShelf(std::size_t size) : size_(size), owner_(std::this_thread::get_id()) {}
-    void* Take() {
-        if (blocks_.empty() || std::this_thread::get_id() != owner_) return ::operator new(size_);
-        void* block = blocks_.back();
-        blocks_.pop_back();
-        return block;
-    }
-    void Give(void* block) {
-        if (blocks_.size() < kKept && std::this_thread::get_id() == owner_)
-            blocks_.push_back(block);
-        else
-            ::operator delete(block);
-    }
-
-private:
-    static constexpr std::size_t kKept = 64;
-    std::size_t size_;
-    std::thread::id owner_;
-    std::vector<void*> blocks_;
-};
-
-template <class T> struct ShelvedAllocator {
-    using value_type = T;
-    ShelvedAllocator() = default;
-    template <class U> ShelvedAllocator(const ShelvedAllocator<U>&) {}
-    static BlockShelf& Shelf() {
-        static BlockShelf& shelf = *new BlockShelf(sizeof(T));
-        return shelf;
-    }
-    T* allocate(std::size_t n) {
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        return static_cast<T*>(n == 1 ? Shelf().Take() : ::operator new(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) {
-        if (n == 1)
-            Shelf().Give(p);
-        else
-            ::operator delete(p);
-    }
-    template <class U> bool operator==(const ShelvedAllocator<U>&) const { return true; }
-};
 
 // The Sound of the effect component on the root of the effect template of that name under the effect folder (empty
 // for a missing template or none). Shut hit-effect gates ask this on most hits: the answer is kept, by the effect's

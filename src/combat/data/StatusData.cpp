@@ -1,11 +1,9 @@
 #include "combat/data/StatusData.h"
 
-#include <thread>
-#include <vector>
-
 #include <nlohmann/json.hpp>
 
 #include "character/data/AttributeStaticData.h"
+#include "combat/data/ShelvedAllocator.h"
 #include "combat/data/StatusStaticData.h"
 #include "content/RowKey.h"
 #include "engine/base/Log.h"
@@ -58,61 +56,10 @@ StatusData::StatusData(eng::Ref<Game::CharacterControl> source, const std::share
     if (auto id = FighterNetId(SourceCharacter.Get())) NetSourceObjID = std::move(*id);
 }
 
-namespace {
-
-// Freed blocks of one size kept for the next record on the thread that first asked, which the general allocator
-// serves more slowly. Another thread's allocations and frees go to the general allocator. Never destroyed, so that a
-// record freed late in the process's exit still finds it (the blocks it keeps stay reachable).
-class RecordShelf {
-public:
-    explicit RecordShelf(std::size_t size) : size_(size), owner_(std::this_thread::get_id()) {}
-    void* Take() {
-        if (blocks_.empty() || std::this_thread::get_id() != owner_) return ::operator new(size_);
-        void* block = blocks_.back();
-        blocks_.pop_back();
-        return block;
-    }
-    void Give(void* block) {
-        if (blocks_.size() < kKept && std::this_thread::get_id() == owner_)
-            blocks_.push_back(block);
-        else
-            ::operator delete(block);
-    }
-
-private:
-    static constexpr std::size_t kKept = 64;
-    std::size_t size_;
-    std::thread::id owner_;
-    std::vector<void*> blocks_;
-};
-
-template <class T> struct ShelvedRecords {
-    using value_type = T;
-    ShelvedRecords() = default;
-    template <class U> ShelvedRecords(const ShelvedRecords<U>&) {}
-    static RecordShelf& Shelf() {
-        static RecordShelf& shelf = *new RecordShelf(sizeof(T));
-        return shelf;
-    }
-    T* allocate(std::size_t n) {
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        return static_cast<T*>(n == 1 ? Shelf().Take() : ::operator new(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) {
-        if (n == 1)
-            Shelf().Give(p);
-        else
-            ::operator delete(p);
-    }
-    template <class U> bool operator==(const ShelvedRecords<U>&) const { return true; }
-};
-
-} // namespace
-
 std::shared_ptr<StatusData> StatusData::Make(eng::Ref<Game::CharacterControl> source,
                                              const std::shared_ptr<Game::StatusStaticData>& row,
                                              const std::string& skillId) {
-    return std::allocate_shared<StatusData>(ShelvedRecords<StatusData>(), std::move(source), row, skillId);
+    return std::allocate_shared<StatusData>(ShelvedAllocator<StatusData>(), std::move(source), row, skillId);
 }
 
 StatusData::StatusData(const std::string& sourceObjectId, const std::string& statusId, const std::string& skillId)
