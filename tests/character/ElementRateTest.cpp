@@ -38,6 +38,20 @@ protected:
         tgt.RESIST_WATER = 1.8f;
         target = Fighter(tgt);
     }
+    // A fighter resisting every element by its own amount, holding the fire ward.
+    std::shared_ptr<CharacterData> ResistingFighter() {
+        AttributeStaticData tgt;
+        tgt.RESIST_LIGHT = 0.05f;
+        tgt.RESIST_DARK = -0.4f;
+        tgt.RESIST_FIRE = 0.25f;
+        tgt.RESIST_WATER = 1.8f;
+        tgt.RESIST_THUNDER = 0.7f;
+        tgt.RESIST_WIND = 0.125f;
+        auto resisting = Fighter(tgt);
+        auto ward = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData("FIREWARD"));
+        resisting->AddStatus(ward, nullptr);
+        return resisting;
+    }
     std::shared_ptr<CharacterData> source;
     std::shared_ptr<CharacterData> target;
 };
@@ -93,16 +107,7 @@ TEST_F(ElementRateTest, AResistedElementCountsInTheDivisorButAddsNothing) {
 // The rate asked without a log takes a shorter way: every list of elements (of either side, with the physical
 // and unknown numbers beside them), summed and averaged, resisted or not, gives the logged rate to the bit.
 TEST_F(ElementRateTest, EveryElementListGivesTheSameRateWithAndWithoutALog) {
-    AttributeStaticData tgt;
-    tgt.RESIST_LIGHT = 0.05f;
-    tgt.RESIST_DARK = -0.4f;
-    tgt.RESIST_FIRE = 0.25f;
-    tgt.RESIST_WATER = 1.8f;
-    tgt.RESIST_THUNDER = 0.7f;
-    tgt.RESIST_WIND = 0.125f;
-    auto resisting = Fighter(tgt);
-    auto ward = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData("FIREWARD"));
-    resisting->AddStatus(ward, nullptr);
+    const auto resisting = ResistingFighter();
     for (const auto* asked : {source.get(), target.get(), resisting.get()}) {
         for (int elements = 0; elements < 64; ++elements) {
             for (const char* extra : {"", "1", "8", "99"}) {
@@ -128,16 +133,7 @@ TEST_F(ElementRateTest, EveryElementListGivesTheSameRateWithAndWithoutALog) {
 // elements (with the neutral, physical and unknown numbers beside them), resisted or not, gives the rate of the
 // logged skill form to the bit.
 TEST_F(ElementRateTest, EverySkillsElementsGiveTheSameRateWithAndWithoutALog) {
-    AttributeStaticData tgt;
-    tgt.RESIST_LIGHT = 0.05f;
-    tgt.RESIST_DARK = -0.4f;
-    tgt.RESIST_FIRE = 0.25f;
-    tgt.RESIST_WATER = 1.8f;
-    tgt.RESIST_THUNDER = 0.7f;
-    tgt.RESIST_WIND = 0.125f;
-    auto resisting = Fighter(tgt);
-    auto ward = std::make_shared<Game::StatusData>(Game::StatusStaticData::GetStaticData("FIREWARD"));
-    resisting->AddStatus(ward, nullptr);
+    const auto resisting = ResistingFighter();
     for (const auto* asked : {source.get(), target.get(), resisting.get()}) {
         for (int elements = 0; elements < 64; ++elements) {
             for (const char* extra : {"", "0", "1", "8", "99"}) {

@@ -96,6 +96,19 @@ protected:
         record->TriggerIndex = 0;
         return record;
     }
+    // The two sides of the element tests: an attacker of element 3 raising "BS_A3", a target of element 4 raising
+    // "BS_T4" and "BS_T3"; the skill "HIT" of type 8, "OWN" taking its fighter's element. The bonus rows are the
+    // test's.
+    static void LoadElementSidesTables() {
+        Game::AttributeStaticData::InitStaticData("ID,MAX_HP,SPEED,Walk_Speed,BONUS_SKILL\n"
+                                                  "HITTER,1000,6,2,BS_A3\nHIT,1000,6,2,BS_T4-BS_T3\n",
+                                                  true);
+        Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,Element\n"
+                                                  "C3,P9001,HITTER,3\nC4,P9001,HIT,4\n",
+                                                  true);
+        Game::SkillStaticData::InitStaticData("ID,TYPE,IsOverwriteByCharacter\nHIT,8,0\nOWN,8,1\n", true);
+        Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT\nHIT,0,10\nOWN,0,10\n", true);
+    }
     static bool Carries(CharacterControl* fighter, const std::string& stackType) {
         return fighter->CharacterData->StatusMap.count(stackType) > 0;
     }
@@ -263,14 +276,7 @@ TEST_F(DamageHandOverTest, AKnockUpRollsTheTargetsKnockUpBonusSkills) {
 // type 3 or 8. Target (element 4): "BS_T4" when hit, of type 4 or 8 (its own buff), and "BS_T3" when hit, of type 3
 // (a debuff for the attacker).
 TEST_F(DamageHandOverTest, BothSidesOfAMissileHitRollAgainstTheSkillEachWithItsOwnElementWhereTheSkillTakesIt) {
-    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,SPEED,Walk_Speed,BONUS_SKILL\n"
-                                              "HITTER,1000,6,2,BS_A3\nHIT,1000,6,2,BS_T4-BS_T3\n",
-                                              true);
-    Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,Element\n"
-                                              "C3,P9001,HITTER,3\nC4,P9001,HIT,4\n",
-                                              true);
-    Game::SkillStaticData::InitStaticData("ID,TYPE,IsOverwriteByCharacter\nHIT,8,0\nOWN,8,1\n", true);
-    Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT\nHIT,0,10\nOWN,0,10\n", true);
+    LoadElementSidesTables();
     Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,TYPE,PROBABILITY,STATUS\n"
                                                "BS_A3,0,3-8,1,GUARDUP\nBS_T4,1,4-8,1,GUARDUP\nBS_T3,1,3,1,WEAK\n",
                                                true);
@@ -301,14 +307,7 @@ TEST_F(DamageHandOverTest, BothSidesOfAMissileHitRollAgainstTheSkillEachWithItsO
 // its own element where the skill takes it. The same fighters as above, the attacker's row cooling down 5 s after it
 // gave a status, the target's rows 1 s (the least a row has).
 TEST_F(DamageHandOverTest, ASideWhoseBonusSkillsCoolDownDoesNotRollAndTheOtherSideStillDoes) {
-    Game::AttributeStaticData::InitStaticData("ID,MAX_HP,SPEED,Walk_Speed,BONUS_SKILL\n"
-                                              "HITTER,1000,6,2,BS_A3\nHIT,1000,6,2,BS_T4-BS_T3\n",
-                                              true);
-    Game::CharacterStaticData::InitStaticData("ID,MODEL_NAME,ATTRIBUTE_ID,Element\n"
-                                              "C3,P9001,HITTER,3\nC4,P9001,HIT,4\n",
-                                              true);
-    Game::SkillStaticData::InitStaticData("ID,TYPE,IsOverwriteByCharacter\nHIT,8,0\nOWN,8,1\n", true);
-    Game::SkillTriggerStaticData::InitStaticData("SKILL_ID,INDEX,DMG_CONSTANT\nHIT,0,10\nOWN,0,10\n", true);
+    LoadElementSidesTables();
     Game::BonusSkillStaticData::InitStaticData("ID,CONDITION,TYPE,PROBABILITY,STATUS,TriggerCDTime\n"
                                                "BS_A3,0,3-8,1,GUARDUP,5\nBS_T4,1,4-8,1,GUARDUP,0\n"
                                                "BS_T3,1,3,1,WEAK,0\n",

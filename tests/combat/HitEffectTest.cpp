@@ -29,6 +29,15 @@ constexpr const char* HitFxShortOwn = "Effect/FX_ShortOwn";
 // whose own hit effect is "Effect/FX_Own"; these effects last 10 s, the "FX_Short" ones 0.2 s.
 class HitEffectTest : public combat_test::FighterTest {
 protected:
+    // The template "Effect/FX_Loud", whose effect sounds "boom", and the sound control once it is ready (null if it
+    // never gets ready).
+    Game::SoundControl* LoudEffectAndSound() {
+        eng::Resources::AddDocument("Effect/FX_Loud", R"({"name": "FX_Loud", "components": [{"type": "EffectControl",
+                                        "fields": {"LiveTime": 10, "Sound": "boom"}}]})");
+        eng::Engine::Current().System<eng::AudioSystem>().CreateClip("boom", 5);
+        Game::SoundControl* sound = Game::SoundControl::Instance();
+        return StepUntil([&] { return sound->Ready; }, 120) ? sound : nullptr;
+    }
     HitEffectTest() {
         Game::CustomSetting().SetIsShowEffect(true);
         for (const char* path : {HitFxBang, HitFxOwn, "Effect/FX_BangCrit", HitFxShort, HitFxShortOwn}) {
@@ -122,11 +131,8 @@ TEST_F(HitEffectTest, MissesAndSwitchedOffEffectsMakeNone) {
 // Past a shut gate only the effect's sound plays, and only while effects show: the switch decides on every hit,
 // also once the effect's sound is known.
 TEST_F(HitEffectTest, AShutGatePlaysTheEffectsSoundOnlyWhileEffectsShow) {
-    eng::Resources::AddDocument("Effect/FX_Loud", R"({"name": "FX_Loud", "components": [{"type": "EffectControl",
-                                    "fields": {"LiveTime": 10, "Sound": "boom"}}]})");
-    eng::Engine::Current().System<eng::AudioSystem>().CreateClip("boom", 5);
-    Game::SoundControl* sound = Game::SoundControl::Instance();
-    ASSERT_TRUE(StepUntil([&] { return sound->Ready; }, 120));
+    Game::SoundControl* sound = LoudEffectAndSound();
+    ASSERT_TRUE(sound);
     CharacterControl* target = Target("Target");
     target->CharacterDamageControl->OnMissileHit(Missile("Effect/FX_Loud"), nullptr);
     ASSERT_EQ(Effects("Effect/FX_Loud").size(), 1u) << "the first hit opens the gate; it is shut for 0.55 s after";
@@ -150,11 +156,8 @@ TEST_F(HitEffectTest, AShutGatePlaysTheEffectsSoundOnlyWhileEffectsShow) {
 // Two templates taking turns on one fighter: each keeps its own gate, and past a shut gate each its own sound (the
 // gate's entry and the sound's answer last asked for are kept by the template's name).
 TEST_F(HitEffectTest, TwoTemplatesInTurnKeepTheirOwnGatesAndSounds) {
-    eng::Resources::AddDocument("Effect/FX_Loud", R"({"name": "FX_Loud", "components": [{"type": "EffectControl",
-                                    "fields": {"LiveTime": 10, "Sound": "boom"}}]})");
-    eng::Engine::Current().System<eng::AudioSystem>().CreateClip("boom", 5);
-    Game::SoundControl* sound = Game::SoundControl::Instance();
-    ASSERT_TRUE(StepUntil([&] { return sound->Ready; }, 120));
+    Game::SoundControl* sound = LoudEffectAndSound();
+    ASSERT_TRUE(sound);
     CharacterControl* target = Target("Target");
     target->CharacterDamageControl->OnMissileHit(Missile(HitFxBang), nullptr);
     target->CharacterDamageControl->OnMissileHit(Missile("Effect/FX_Loud"), nullptr);
