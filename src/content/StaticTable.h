@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/DataTable.h"
+#include "content/RowKey.h"
 #include "content/TableColumnCheck.h"
 #include "content/TableGeneration.h"
 #include "core/RunState.h"
@@ -175,6 +176,25 @@ public:
             if (first) static_table_detail::ReportMissing(name_, text);
         }
         return row;
+    }
+    // Get, the thread's last answer kept with its text key while the table holds the same rows: for rows one
+    // caller asks for again and again (a hit's skill and statuses). Per thread: the embedded servers look rows up
+    // on theirs.
+    RowPtr GetKept(const std::string& key) const requires std::is_same_v<Key, std::string> {
+        struct Last {
+            const StaticTable* table = nullptr;
+            std::uint64_t generation = 0;
+            std::string key;
+            RowPtr row;
+        };
+        thread_local Last last;
+        if (last.table != this || last.generation != generation_ || !SameRowKey(last.key, key)) {
+            last.row = Get(key);
+            last.table = this;
+            last.generation = generation_;
+            last.key = key;
+        }
+        return last.row;
     }
     template <class K = Key> bool Contains(const K& key) const { return index_.find(key) != index_.end(); }
     // 1 for a key with a row, else 0: membership as a std::map answers it.

@@ -53,21 +53,8 @@ void SkillStaticData::InitStaticData(std::string_view text, bool force) {
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetStaticData(const std::string& id) {
-    // One hit asks for its skill's row several times in a row: the last answer is kept (per thread: the embedded
-    // servers look rows up on theirs) while the table holds the same rows.
-    struct Last {
-        std::uint64_t generation = ~std::uint64_t{0};
-        std::string id;
-        std::shared_ptr<SkillStaticData> row;
-    };
-    thread_local Last last;
-    const std::uint64_t generation = Rows().Generation();
-    if (last.generation != generation || last.id != id) {
-        last.row = Rows().Get(id);
-        last.id = id;
-        last.generation = generation;
-    }
-    return last.row;
+    // One hit asks for its skill's row several times in a row.
+    return Rows().GetKept(id);
 }
 
 std::shared_ptr<SkillStaticData> SkillStaticData::GetFirstStaticDataByGenre(const std::string& genre) {

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <utility>
 
 #include "character/data/AttributeData.h"
 #include "character/data/AttributeStaticData.h"
 #include "content/DataTable.h"
 #include "content/LocalizationText.h"
-#include "content/RowKey.h"
 #include "content/StaticTable.h"
 
 namespace Game {
@@ -57,24 +55,8 @@ void StatusStaticData::InitStaticData(std::string_view text, bool force) {
 
 std::shared_ptr<StatusStaticData> StatusStaticData::GetStaticData(const std::string& id) {
     if (id.empty()) return nullptr;
-    // The statuses of a hit, given to fighter after fighter, ask for the same id again and again: the last row found
-    // is kept with its id while the table is unchanged (for each thread: the embedded servers look rows up on
-    // theirs).
-    struct Last {
-        std::uint64_t generation = ~std::uint64_t{0};
-        std::string id;
-        std::shared_ptr<StatusStaticData> row;
-    };
-    thread_local Last last;
-    const auto& rows = Rows();
-    if (last.generation == rows.Generation() && SameRowKey(last.id, id)) return last.row;
-    auto row = rows.Get(id);
-    if (row) {
-        last.generation = rows.Generation();
-        last.id = id;
-        last.row = row;
-    }
-    return row;
+    // The statuses of a hit, given to fighter after fighter, ask for the same id again and again.
+    return Rows().GetKept(id);
 }
 
 const std::vector<std::shared_ptr<StatusStaticData>>& StatusStaticData::StaticDataList() {
