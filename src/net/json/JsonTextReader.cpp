@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -695,11 +696,81 @@ private:
 };
 #endif
 
+// Lists kept by a thread from read to read, one per list type (a few types), that a long list of shared records is
+// read into before the record's own list is made, at their count, and given them. Made before its elements, the
+// record's list (a large allocation) has glibc's allocator first merge every small chunk the last records freed
+// (a walk over all of them, and every small record after it carved from the merged chunks); made after them, it
+// finds those chunks taken back one by one by the new records, and a spare list, kept, allocates nothing.
+class SpareLists {
+public:
+    SpareLists() = default;
+    SpareLists(const SpareLists&) = delete;
+    SpareLists& operator=(const SpareLists&) = delete;
+    ~SpareLists() {
+        for (Entry& entry : entries_)
+            if (entry.type) {
+                entry.type->destroy(entry.list);
+                ::operator delete (entry.list, std::align_val_t{entry.type->align});
+            }
+    }
+
+    // The spare list of this type, empty, until Give; nullptr when it is lent already or no place is left.
+    void* Take(const eng::reflect::TypeDesc& type) {
+        for (Entry& entry : entries_) {
+            if (!entry.type) {
+                if (!type.construct || !type.destroy) return nullptr;
+                entry.list = ::operator new (type.size, std::align_val_t{type.align});
+                type.construct(entry.list);
+                entry.type = &type;
+            }
+            if (entry.type == &type) {
+                if (entry.busy) return nullptr;
+                entry.busy = true;
+                return entry.list;
+            }
+        }
+        return nullptr;
+    }
+    // Back, emptied (its storage kept).
+    void Give(const eng::reflect::TypeDesc& type) {
+        for (Entry& entry : entries_)
+            if (entry.type == &type) {
+                type.list->clear(entry.list);
+                entry.busy = false;
+            }
+    }
+
+private:
+    struct Entry {
+        const eng::reflect::TypeDesc* type = nullptr;
+        void* list = nullptr;
+        bool busy = false;
+    };
+    std::array<Entry, 8> entries_{};
+};
+
 // Reads records from a text the checker accepted: the structure, the texts and the numbers need no further checks,
 // so the walk stops only at what it does not read plainly. `kBlanks`: whether the text has blanks outside texts.
 template <bool kBlanks> class Reader {
 public:
-    Reader(std::string_view text, bool expand) : p_(text.data()), expand_(expand) {}
+    Reader(std::string_view text, bool expand) : p_(text.data()), expand_(expand) {
+        // A read within a read (none is made now) keeps its own.
+        Kept& kept = ThreadKept();
+        if (!kept.busy) {
+            kept.busy = true;
+            kept_ = &kept;
+            shapes_ = &kept.shapes;
+            listCounts_ = &kept.listCounts;
+            spares_ = &kept.spares;
+        } else {
+            shapes_ = &own_.emplace();
+        }
+    }
+    ~Reader() {
+        if (kept_) kept_->busy = false;
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     bool ReadRoot(const eng::reflect::RecordDesc& record, void* object) {
         Ws();
@@ -743,6 +814,9 @@ private:
         std::array<Known, 64> known;
     };
     static constexpr std::size_t kMostFields = 64; // one bit each for the fields filled
+    // The bytes of a list's elements from which its storage is a large allocation for glibc (a request past its
+    // small bins).
+    static constexpr std::size_t kLongList = 1024;
     // Bytes of 0xFF, which no checked text holds (they are never valid UTF-8).
     static constexpr std::uint64_t kNoWord = ~std::uint64_t{0};
 
@@ -809,11 +883,15 @@ private:
         return *recent;
     }
     [[gnu::noinline]] Shape& FindShape(const eng::reflect::RecordDesc& record, void* object) {
-        for (Shape& shape : shapes_)
-            if (shape.record == &record) return shape;
-        Shape& added = shapes_.emplace_back();
+        std::deque<Shape>& shapes = *shapes_;
+        for (std::size_t i = 0; i < used_; ++i)
+            if (shapes[i].record == &record) return shapes[i];
+        Shape& added = used_ < shapes.size() ? shapes[used_] : shapes.emplace_back();
+        ++used_;
         added.record = &record;
         added.plan = &JsonRecordPlan::For(record);
+        added.slots.clear();
+        added.knownCount = 0;
         const auto& fields = added.plan->Fields();
         for (std::size_t i = 0; i < fields.size(); ++i)
             added.slots.push_back({fields[i].desc->type, static_cast<char*>(added.plan->FieldAddress(i, object)) -
@@ -1144,9 +1222,29 @@ private:
         }
     }
 
-    // `p_` at '['. The list is sized once to the count its type's last list had (lists of one type in one reply are
-    // mostly alike), its elements filled where they stand as fresh defaults; more are appended, fewer cut off.
+    // `p_` at '['. A list of shared records whose type's last list was long is read into the thread's spare list of
+    // its type (SpareLists), then copied (the pointers shared) into the record's list, made at their count; any other
+    // list is read in place.
     bool ReadList(const TypeDesc& type, void* value) {
+        if (spares_ && type.element->kind == Kind::RecordPtr && type.copy &&
+            LastCount(type) * type.element->size >= kLongList) {
+            if (void* spare = spares_->Take(type)) {
+                struct Lent {
+                    SpareLists& spares;
+                    const TypeDesc& type;
+                    ~Lent() { spares.Give(type); }
+                } lent{*spares_, type};
+                if (!ReadElements(type, spare)) return false;
+                type.copy(value, spare);
+                return true;
+            }
+        }
+        return ReadElements(type, value);
+    }
+    // `p_` at '['. The list is sized once to the count its type's last list had (lists of one type in one reply are
+    // mostly alike, and so are one type's lists from reply to reply), its elements filled where they stand as fresh
+    // defaults; more are appended, fewer cut off.
+    bool ReadElements(const TypeDesc& type, void* value) {
         Expect();
         if (*p_ == ']') {
             type.list->clear(value);
@@ -1186,14 +1284,14 @@ private:
     }
 
     std::size_t LastCount(const TypeDesc& type) const {
-        for (const ListCount& kept : listCounts_) {
+        for (const ListCount& kept : *listCounts_) {
             if (kept.type == &type) return kept.count;
             if (!kept.type) break;
         }
         return 0;
     }
     void KeepCount(const TypeDesc& type, std::size_t count) {
-        for (ListCount& kept : listCounts_) {
+        for (ListCount& kept : *listCounts_) {
             if (kept.type == &type || !kept.type) {
                 kept = {&type, count};
                 return;
@@ -1289,16 +1387,36 @@ private:
             c = *++p_;
     }
 
-    const char* p_;
-    bool expand_;
-    int depth_ = 0;
-    std::deque<Shape> shapes_;        // in place as more are added
-    std::array<Shape*, 16> recent_{}; // by the top four bits of the record's address times a large odd number
     struct ListCount {
         const TypeDesc* type = nullptr;
         std::size_t count = 0;
     };
-    std::array<ListCount, 16> listCounts_{}; // the last count of each list type read
+    using ListCounts = std::array<ListCount, 16>;
+    // What a thread's reads keep from read to read. The shapes' storage: a shape is large (its kept names), and a
+    // large allocation at the start of a read would have the allocator merge the last records' freed chunks (see
+    // SpareLists); a shape is made again for each read. The lists' counts: a list is sized from the first.
+    struct Kept {
+        std::deque<Shape> shapes; // in place as more are added
+        ListCounts listCounts{};
+        SpareLists spares;
+        bool busy = false;
+    };
+    static Kept& ThreadKept() {
+        thread_local Kept kept;
+        return kept;
+    }
+
+    const char* p_;
+    bool expand_;
+    int depth_ = 0;
+    Kept* kept_ = nullptr;                 // the thread's, unless another read holds it
+    std::optional<std::deque<Shape>> own_; // else this read's own (made only then: a deque allocates when made)
+    ListCounts ownCounts_{};
+    std::deque<Shape>* shapes_ = nullptr; // the first `used_` are this read's
+    std::size_t used_ = 0;
+    ListCounts* listCounts_ = &ownCounts_; // the last count of each list type read
+    SpareLists* spares_ = nullptr;         // none for a read within a read
+    std::array<Shape*, 16> recent_{};      // by the top four bits of the record's address times a large odd number
 };
 
 // One or two digits at `p` (before `end`), then `after` (none for the last part, which ends the text).

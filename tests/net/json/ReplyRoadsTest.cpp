@@ -543,6 +543,78 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
     }
 }
 
+// A thread's reads keep each list type's last count, and a list of shared records whose type's last list was long is
+// read into a list the thread keeps, then handed to the record: replies read one after another, whose long lists are
+// longer, shorter or emptier than the last, whose reading is let go inside such a list, or whose records hold lists
+// of the same type inside them (which must not share the kept list), give the same records on every road.
+TEST_F(ReplyRoads, GiveTheSameRecordsForLongListsReadOneAfterAnother) {
+    auto gems = [](int outer, int inner, int innermost) {
+        Json list = Json::array();
+        for (int g = 0; g < outer; ++g) {
+            Json inside = Json::array();
+            for (int i = 0; i < inner; ++i) {
+                Json deepest = Json::array();
+                for (int d = 0; d < innermost; ++d)
+                    deepest.push_back({{"Id", d}});
+                inside.push_back({{"Id", 1000 * g + i}, {"Name", "in" + std::to_string(i)}, {"Inside", deepest}});
+            }
+            list.push_back({{"Id", g}, {"Name", "gem" + std::to_string(g)}, {"Inside", inside}});
+        }
+        return Json{{"Code", outer}, {"Gems", list}}.dump();
+    };
+    // A role's text read plainly in all but the one given, whose name is null (-1: none).
+    bool shortKeys = false;
+    auto account = [&](int roles, int nullName) {
+        std::string text = AccountReply(roles, shortKeys, 1, false);
+        if (nullName >= 0) {
+            const std::string key = "\"" + std::string(shortKeys ? JsonSerializer::GetKey("Name") : "Name") + "\":";
+            const std::string name = key + "\"Role number " + std::to_string(nullName) + "\"";
+            const auto at = text.find(name);
+            EXPECT_NE(at, std::string::npos) << name;
+            if (at != std::string::npos) text.replace(at, name.size(), key + "null");
+        }
+        return text;
+    };
+    struct Case {
+        std::string what;
+        std::string text;
+        bool recordsOnly; // Recorded's lists, else an account's
+    };
+    auto cases = [&]() -> std::vector<Case> {
+        return {
+            {"70 roles", account(70, -1), false},
+            {"70 roles again", account(70, -1), false},
+            {"150 roles, more than the last", account(150, -1), false},
+            {"66 roles, fewer", account(66, -1), false},
+            {"80 roles, the 75th let go", account(80, 75), false},
+            {"80 roles after one let go", account(80, -1), false},
+            {"no roles", account(0, -1), false},
+            {"one role", account(1, -1), false},
+            {"90 roles", account(90, -1), false},
+            {"90 roles, the first let go", account(90, 0), false},
+            {"90 roles, the last let go", account(90, 89), false},
+            {"90 roles again", account(90, -1), false},
+            {"gems of 70 gems", gems(70, 70, 0), true},
+            {"the same again", gems(70, 70, 0), true},
+            {"gems of 70 gems of 70 gems", gems(3, 70, 70), true},
+            {"three gems of three", gems(3, 3, 0), true},
+            {"gems of 70 gems again", gems(70, 70, 0), true},
+        };
+    };
+    for (const bool keyed : {false, true}) {
+        gc_test::FreshClientServices fresh;
+        shortKeys = keyed;
+        if (shortKeys) JsonSerializer::ReadMatchString(kKeys);
+        for (const Case& c : cases()) {
+            const std::string what = c.what + (shortKeys ? ", short keys" : "");
+            if (c.recordsOnly)
+                ExpectSameRoads<Recorded>(c.text, what);
+            else
+                ExpectSameRoads<Account>(c.text, what);
+        }
+    }
+}
+
 // Integers are read up to eight digits at a time: every length up to the longest the direct road reads, signed, and
 // followed by each byte that can end one (a word's worth of digits, or more, included), into every number field and
 // inside arrays; and the texts just past that road's limits.
