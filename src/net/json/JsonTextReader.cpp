@@ -1308,12 +1308,13 @@ private:
             return true;
         }
         const TypeDesc& element = *type.element;
-        for (std::size_t count = 0;; ++count) {
+        std::size_t count = 0;
+        for (;; ++count) {
             ++p_;
             const auto key = PlainText();
             if (!key || (expand_ && IsShortKey(*key))) return false;
             void* entry = type.dict->findOrInsert(value, *key);
-            if (!entry || type.dict->size(value) != count + 1) return false;
+            if (!entry) return false;
             Ws();
             Expect();
             if (!ReadValue(element, entry)) return false;
@@ -1322,7 +1323,9 @@ private:
             Expect();
         }
         ++p_;
-        return true;
+        // A repeated key was read into its first entry: fewer entries than keys. Counted once, at the end (the record
+        // is let go then, so what the repeated key's value did to the entry does not matter).
+        return type.dict->size(value) == count + 1;
     }
 
     // `p_` at '['. The first three values when they are all numbers; the rest are passed over.

@@ -464,6 +464,13 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
         R"({"Code":1,"Code":2})",
         R"({"Main":{"Id":1},"Main":{"Name":"x"}})",
         R"({"Counts":{"a":1,"a":2}})",
+        // A repeated key is found when the dictionary ends: its value read into the first entry, of another type, a
+        // record, or followed by a value the direct road does not read.
+        R"({"Counts":{"a":1,"b":2,"a":3}})",
+        R"({"Counts":{"a":1,"b":2,"a":"x","c":4}})",
+        R"({"Counts":{"a":1,"a":2,"b":null}})",
+        R"({"ById":{"x":{"Id":1,"Name":"n"},"y":{},"x":{"Id":2}},"Code":5})",
+        R"({"ById":{"x":{"Id":1},"x":{"Inside":[{"Id":2}]}},"Counts":{"a":1,"a":1}})",
         R"({"Gems":[{"Id":1,"Id":2}]})",
         // Names past the 64th member, one of them the first name again (the 65th member, and later).
         wide(63, ",\"Id\":2"),
