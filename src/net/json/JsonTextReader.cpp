@@ -1034,6 +1034,13 @@ private:
     [[gnu::noinline]] double ReadFraction(const char* start, const char* q, std::uint64_t whole, std::size_t digits,
                                           bool negative) {
         if (*q == '.') {
+            // One digit (a rounded coordinate, a half): taken as it stands, as a one-digit integer is.
+            if (!IsDigit(static_cast<unsigned char>(q[2])) && (q[2] | 0x20) != 'e' && digits < 15) {
+                p_ = q + 2;
+                const double m = static_cast<double>(static_cast<std::int64_t>(whole * 10 + (q[1] - '0')));
+                const double d = m / 10.0;
+                return negative ? -d : d;
+            }
             const std::uint64_t word = Load8(q + 1);
             const std::uint64_t stops = NonDigits(word);
             const std::size_t k = stops ? static_cast<std::size_t>(std::countr_zero(stops) / 8) : 8;
