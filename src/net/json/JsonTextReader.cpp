@@ -731,16 +731,23 @@ public:
         }
         return nullptr;
     }
-    // Back, emptied (its storage kept).
+    // Back, emptied: its storage kept, unless it held more than kMostKept bytes of elements (the list is then made
+    // anew, without storage).
     void Give(const eng::reflect::TypeDesc& type) {
         for (Entry& entry : entries_)
             if (entry.type == &type) {
-                type.list->clear(entry.list);
+                if (type.list->size(entry.list) * type.element->size > kMostKept) {
+                    type.destroy(entry.list);
+                    type.construct(entry.list);
+                } else {
+                    type.list->clear(entry.list);
+                }
                 entry.busy = false;
             }
     }
 
 private:
+    static constexpr std::size_t kMostKept = 64 * 1024;
     struct Entry {
         const eng::reflect::TypeDesc* type = nullptr;
         void* list = nullptr;

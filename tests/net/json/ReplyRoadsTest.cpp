@@ -552,8 +552,9 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForTextsTheDirectRoadLeavesToTheParsedForm)
 
 // A thread's reads keep each list type's last count, and a list of shared records whose type's last list was long is
 // read into a list the thread keeps, then handed to the record: replies read one after another, whose long lists are
-// longer, shorter or emptier than the last, whose reading is let go inside such a list, or whose records hold lists
-// of the same type inside them (which must not share the kept list), give the same records on every road.
+// longer, shorter or emptier than the last, whose reading is let go inside such a list, whose records hold lists of
+// the same type inside them (which must not share the kept list), or whose list is longer than the thread keeps the
+// storage of, give the same records on every road.
 TEST_F(ReplyRoads, GiveTheSameRecordsForLongListsReadOneAfterAnother) {
     auto gems = [](int outer, int inner, int innermost) {
         Json list = Json::array();
@@ -606,6 +607,11 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForLongListsReadOneAfterAnother) {
             {"gems of 70 gems of 70 gems", gems(3, 70, 70), true},
             {"three gems of three", gems(3, 3, 0), true},
             {"gems of 70 gems again", gems(70, 70, 0), true},
+            // Past what the thread keeps of a list's storage, and after it.
+            {"4,200 gems", gems(4200, 0, 0), true},
+            {"4,200 gems again", gems(4200, 0, 0), true},
+            {"100 gems", gems(100, 0, 0), true},
+            {"100 gems again", gems(100, 0, 0), true},
         };
     };
     for (const bool keyed : {false, true}) {
