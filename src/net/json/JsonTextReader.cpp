@@ -577,26 +577,42 @@ private:
     // The place of the next structural byte; the text's size after the last one, and once a block is refused.
     [[gnu::always_inline]] std::size_t Next(Cursor& c) {
         if (c.bits == 0) [[unlikely]] {
-            c.bits = Refill();
-            c.base = base_;
+            c = NextBits();
             if (c.bits == 0) return size_;
         }
         const std::size_t at = c.base + static_cast<unsigned>(std::countr_zero(c.bits));
         c.bits &= c.bits - 1;
         return at;
     }
-    // The structural bytes of the next block that has any (base_ its first byte); none at the end.
-    [[gnu::noinline]] std::uint64_t Refill() {
+    // The structural bytes of the next block that has any; none at the end and once a block is refused (the text is
+    // refused then, whatever the grammar finds before it).
+    [[gnu::noinline]] Cursor NextBits() {
+        for (;;) {
+            while (word_ < words_) {
+                const std::uint64_t bits = bits_[word_];
+                const std::size_t base = batch_ + kBlockBytes * word_++;
+                if (bits) return {bits, base};
+            }
+            if (failed_ || !Refill()) return {};
+        }
+    }
+    // Classifies the next blocks, up to kBatch of them, into bits_ (words_ of them, the first one's first byte at
+    // batch_); false when none is left or a block is refused.
+    bool Refill() {
+        batch_ = next_;
+        word_ = 0;
+        words_ = 0;
 #if GC_JSON_CHECK_AVX2
         if (avx2_) return RefillAvx2();
 #endif
-        while (const unsigned char* p = NextBlock()) {
+        while (words_ < kBatch) {
+            const unsigned char* p = NextBlock();
+            if (!p) break;
             const Masks m = Classify(p);
             const std::uint64_t quotes = UnescapedQuotes(p, m);
-            if (failed_ || !Texts(p, m, quotes, PrefixXor(quotes))) return 0;
-            if (bits_) return bits_;
+            if (failed_ || !Texts(p, m, quotes, PrefixXor(quotes))) return false;
         }
-        return 0;
+        return words_ != 0 && !failed_;
     }
 
     struct Masks {
@@ -631,17 +647,18 @@ private:
 #if GC_JSON_CHECK_AVX2
     // The same with AVX2: two loads a block, the structural bytes found by one table lookup, the inside of texts by
     // one carry-less multiplication.
-    [[gnu::noinline, gnu::target("avx2,pclmul")]] std::uint64_t RefillAvx2() {
-        while (const unsigned char* p = NextBlock()) {
+    [[gnu::noinline, gnu::target("avx2,pclmul")]] bool RefillAvx2() {
+        while (words_ < kBatch) {
+            const unsigned char* p = NextBlock();
+            if (!p) break;
             const Masks m = ClassifyAvx2(p);
             const std::uint64_t quotes = UnescapedQuotes(p, m);
-            if (failed_) return 0;
+            if (failed_) return false;
             const std::uint64_t inside = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
                 _mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<long long>(quotes)), _mm_set1_epi8(-1), 0)));
-            if (!Texts(p, m, quotes, inside)) return 0;
-            if (bits_) return bits_;
+            if (!Texts(p, m, quotes, inside)) return false;
         }
-        return 0;
+        return words_ != 0 && !failed_;
     }
     [[gnu::target("avx2")]] static Masks ClassifyAvx2(const unsigned char* p) {
         // With 0x20 set, {}[]:, are {}{}:, whose low halves (B, D, B, D, A, C) tell the four apart: the table holds
@@ -753,24 +770,27 @@ private:
         const std::uint64_t ops = m.structural & ~inside;
         const std::uint64_t after = ops << 1 | opsCarry_;
         opsCarry_ = ops >> 63;
-        bits_ = ops | (quotes & ~after & ~(quotes & ~inside & ops >> 1));
+        bits_[words_++] = ops | (quotes & ~after & ~(quotes & ~inside & ops >> 1));
         return true;
     }
     bool Refuse() {
         failed_ = true;
-        bits_ = 0;
         return false;
     }
 
     const unsigned char* text_;
     std::size_t size_;
-    std::size_t base_ = 0;          // the last block's first byte
-    std::size_t next_ = 0;          // the first byte of the next block
-    std::uint64_t bits_ = 0;        // the last block's structural bytes
-    std::uint64_t escapeCarry_ = 0; // 1 when the next block's first byte is escaped
-    std::uint64_t utf8Carry_ = 0;   // the next block's bytes that end a sequence begun before it
-    std::uint64_t opsCarry_ = 0;    // 1 when the last block ends with a structural byte
-    bool inText_ = false;           // whether the next block starts inside a text
+    std::size_t base_ = 0;                    // the last block's first byte
+    std::size_t next_ = 0;                    // the first byte of the next block
+    static constexpr std::size_t kBatch = 16; // blocks classified at a time
+    std::uint64_t bits_[kBatch];              // their structural bytes
+    std::size_t batch_ = 0;                   // the first one's first byte
+    std::size_t words_ = 0;                   // how many were classified
+    std::size_t word_ = 0;                    // the next one to visit
+    std::uint64_t escapeCarry_ = 0;           // 1 when the next block's first byte is escaped
+    std::uint64_t utf8Carry_ = 0;             // the next block's bytes that end a sequence begun before it
+    std::uint64_t opsCarry_ = 0;              // 1 when the last block ends with a structural byte
+    bool inText_ = false;                     // whether the next block starts inside a text
     bool failed_ = false;
     bool blanks_ = false;
     bool avx2_;
