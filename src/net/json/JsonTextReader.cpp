@@ -397,9 +397,13 @@ class BlockChecker {
     };
 
 public:
-    BlockChecker(std::string_view text, BlockRoad road)
-        : text_(reinterpret_cast<const unsigned char*>(text.data())), size_(text.size()),
-          avx2_(road == BlockRoad::Avx2) {}
+    // With `copy`, the text is classified where it stands and copied block by block into `copy` (its size and
+    // kPadding bytes), where the grammar reads it: the grammar reads no byte past the structural byte it is at, so
+    // none that is not copied yet (reads of a word or a block past it only look at the bytes before it).
+    BlockChecker(std::string_view text, BlockRoad road, char* copy)
+        : source_(reinterpret_cast<const unsigned char*>(text.data())),
+          text_(copy ? reinterpret_cast<const unsigned char*>(copy) : source_),
+          copy_(reinterpret_cast<unsigned char*>(copy)), size_(text.size()), avx2_(road == BlockRoad::Avx2) {}
 
     bool SawBlanks() const { return blanks_; }
 
@@ -704,14 +708,16 @@ private:
         }
         base_ = next_;
         next_ += kBlockBytes;
-        const unsigned char* p = text_ + base_;
+        const unsigned char* p = source_ + base_;
         if (size_ - base_ < kBlockBytes + kPadding) {
             // The last block, copied with NULs after it so that reads stay in the copy: the NULs are not structural
-            // and are refused inside a text.
+            // and are refused inside a text. (The text's last block is always one: fewer than 64 bytes follow it.)
             std::memset(tail_, 0, sizeof tail_);
             std::memcpy(tail_, p, std::min(size_ - base_, kBlockBytes + kPadding));
-            p = tail_;
+            if (copy_) std::memcpy(copy_ + base_, tail_, size_ - base_ + kPadding); // the padding's NULs with it
+            return tail_;
         }
+        if (copy_) std::memcpy(copy_ + base_, p, kBlockBytes);
         return p;
     }
     // The block's quotes that are not escaped; failed_ set when an escape is refused.
@@ -778,7 +784,9 @@ private:
         return false;
     }
 
-    const unsigned char* text_;
+    const unsigned char* source_; // the text the blocks are classified from
+    const unsigned char* text_;   // the text the grammar reads: the copy, if any
+    unsigned char* copy_;
     std::size_t size_;
     std::size_t base_ = 0;                    // the last block's first byte
     std::size_t next_ = 0;                    // the first byte of the next block
@@ -1439,18 +1447,27 @@ bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& bla
 #endif
 }
 
-bool IsPlainObjectBy(BlockRoad road, std::string_view text, std::vector<TopMember>& top, bool& blanks) {
+bool IsPlainObjectBy(BlockRoad road, std::string_view text, std::vector<TopMember>& top, bool& blanks, char* copy) {
 #if defined(__SSE2__)
-    if (!CanTake(road)) return IsPlainObjectScalar(text, top, blanks);
-    top.clear();
-    BlockChecker checker(text, road);
-    const bool plain = checker.Check(top);
-    blanks = checker.SawBlanks();
-    return plain;
+    if (CanTake(road)) {
+        top.clear();
+        BlockChecker checker(text, road, copy);
+        const bool plain = checker.Check(top);
+        blanks = checker.SawBlanks();
+        return plain;
+    }
 #else
     (void)road;
-    return IsPlainObjectScalar(text, top, blanks);
 #endif
+    if (!copy) return IsPlainObjectScalar(text, top, blanks);
+    std::memcpy(copy, text.data(), text.size());
+    std::memset(copy + text.size(), 0, kPadding);
+    return IsPlainObjectScalar(std::string_view(copy, text.size()), top, blanks);
+}
+
+bool CopyPlainObject(std::string_view text, char* copy, std::vector<TopMember>& top, bool& blanks) {
+    static const BlockRoad road = CanTake(BlockRoad::Avx2) ? BlockRoad::Avx2 : BlockRoad::Sse2;
+    return IsPlainObjectBy(road, text, top, blanks, copy);
 }
 
 bool IsPlainObjectScalar(std::string_view text, std::vector<TopMember>& top, bool& blanks) {

@@ -232,7 +232,24 @@ const std::vector<Case>& BlockCases() {
     return cases;
 }
 
-// The block check by each road this machine can take.
+// The block check by the road, copying the text on the way: read from a buffer of exactly its size (a read past it
+// is a fault the address sanitizer reports) into one of its size and the padding, which must then hold the text
+// and the padding's NULs. The members are given as the same places in `text`.
+template <BlockRoad kRoad> bool CheckCopying(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
+    const std::vector<char> source(text.begin(), text.end());
+    std::vector<char> copy(text.size() + kPadding, 'x');
+    const bool plain = IsPlainObjectBy(kRoad, std::string_view(source.data(), source.size()), top, blanks, copy.data());
+    if (plain) {
+        EXPECT_EQ(std::string_view(copy.data(), copy.size()), std::string(text) + std::string(kPadding, '\0'));
+    }
+    for (TopMember& m : top) {
+        m.name = text.substr(static_cast<std::size_t>(m.name.data() - copy.data()), m.name.size());
+        m.value = text.substr(static_cast<std::size_t>(m.value.data() - copy.data()), m.value.size());
+    }
+    return plain;
+}
+
+// The block check by each road this machine can take, reading a padded text and copying one on the way.
 struct Road {
     const char* name;
     CheckFn check;
@@ -240,14 +257,18 @@ struct Road {
 const std::vector<Road>& Roads() {
     static const std::vector<Road> roads = [] {
         std::vector<Road> all;
-        if (CanTake(BlockRoad::Sse2))
+        if (CanTake(BlockRoad::Sse2)) {
             all.push_back({"SSE2", [](std::string_view t, std::vector<TopMember>& top, bool& blanks) {
                                return IsPlainObjectBy(BlockRoad::Sse2, t, top, blanks);
                            }});
-        if (CanTake(BlockRoad::Avx2))
+            all.push_back({"SSE2, copying", CheckCopying<BlockRoad::Sse2>});
+        }
+        if (CanTake(BlockRoad::Avx2)) {
             all.push_back({"AVX2", [](std::string_view t, std::vector<TopMember>& top, bool& blanks) {
                                return IsPlainObjectBy(BlockRoad::Avx2, t, top, blanks);
                            }});
+            all.push_back({"AVX2, copying", CheckCopying<BlockRoad::Avx2>});
+        }
         if (all.empty()) all.push_back({"the machine's", IsPlainObject});
         return all;
     }();
