@@ -382,12 +382,14 @@ private:
 // backslashes, the structural bytes {}[]:, and the bytes under 0x20 or from 0x80 up. The escaped bytes follow from
 // the backslashes (a backslash that is not itself escaped escapes the next byte), the inside of texts from a prefix
 // XOR of the unescaped quotes, carried from block to block. Inside texts a control byte is refused, escapes and
-// UTF-8 sequences are checked where they start (a block of plain ASCII has no sequence to check). The grammar then
-// steps from structural byte to structural byte (the structural bytes outside texts and the unescaped quotes, but
-// for a closing quote right before a structural byte): inside a text nothing is structural, so after a text's
-// opening quote comes its closing quote or the structural byte right after it; what stands between two of them
-// outside texts is checked as blanks or one number or literal, which accounts for every other byte (a backslash, a
-// control byte or a byte from 0x80 up outside texts is refused there).
+// UTF-8 sequences are checked where they start (a block of plain ASCII has no sequence to check). Blocks are
+// classified sixteen at a time, by SSE2 or by AVX2. The grammar then steps from structural byte to structural byte
+// (the structural bytes outside texts and the unescaped quotes, but for a quote right after a structural byte, which
+// can only open a text, and a closing quote right before one): inside a text nothing is structural, so after a
+// text's opening quote comes its closing quote or the structural byte right after it; what stands between two of
+// them outside texts is checked as blanks, one text that starts right after the first, or one number or literal,
+// which accounts for every other byte (a backslash, a control byte or a byte from 0x80 up outside texts is refused
+// there).
 class BlockChecker {
     // The block being visited: its structural bytes not visited yet and its first byte's place. Kept in locals of
     // Check (so in registers), refilled out of line.
@@ -718,6 +720,7 @@ private:
             return tail_;
         }
         if (copy_) std::memcpy(copy_ + base_, p, kBlockBytes);
+        __builtin_prefetch(p + 2048); // the text is read once, from memory for a large one: ask ahead of the stream
         return p;
     }
     // The block's quotes that are not escaped; failed_ set when an escape is refused.
