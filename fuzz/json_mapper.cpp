@@ -110,24 +110,39 @@ void SameRecords(const std::shared_ptr<Game::JsonReply>& reply, const ordered_js
     GC_FUZZ_CHECK(replyErrors == Errors(log));
 }
 
-// The block check and the scalar check of the reply (in a buffer followed by the padding) give the same answer,
-// blanks and top members.
+// The block check, by every road the machine can take, and the scalar check of the reply (in a buffer followed by
+// the padding) give the same answer, blanks and top members.
 void SameChecks(std::string_view reply) {
     namespace jt = Game::json_text;
     std::string padded(reply);
     padded.append(jt::kPadding, '\0');
     const std::string_view text(padded.data(), reply.size());
-    std::vector<jt::TopMember> top, scalarTop;
-    bool blanks = false, scalarBlanks = false;
-    const bool plain = jt::IsPlainObject(text, top, blanks);
-    GC_FUZZ_CHECK(plain == jt::IsPlainObjectScalar(text, scalarTop, scalarBlanks));
-    if (!plain) return;
-    GC_FUZZ_CHECK(blanks == scalarBlanks);
-    GC_FUZZ_CHECK(top.size() == scalarTop.size());
-    for (std::size_t i = 0; i < top.size(); ++i) {
-        GC_FUZZ_CHECK(top[i].name.data() == scalarTop[i].name.data() && top[i].name == scalarTop[i].name);
-        GC_FUZZ_CHECK(top[i].value.data() == scalarTop[i].value.data() && top[i].value == scalarTop[i].value);
-        GC_FUZZ_CHECK(top[i].plainName == scalarTop[i].plainName);
+    std::vector<jt::TopMember> scalarTop;
+    bool scalarBlanks = false;
+    const bool scalarPlain = jt::IsPlainObjectScalar(text, scalarTop, scalarBlanks);
+    // Each road reads the padded text, then copies the text into a buffer of its own on the way (the members then
+    // point into the copy, at the same places).
+    std::string copy(padded.size(), 'x');
+    for (const jt::BlockRoad road : {jt::BlockRoad::Sse2, jt::BlockRoad::Avx2}) {
+        if (!jt::CanTake(road)) continue;
+        for (const bool copying : {false, true}) {
+            const char* base = copying ? copy.data() : padded.data();
+            std::vector<jt::TopMember> top;
+            bool blanks = false;
+            const bool plain = jt::IsPlainObjectBy(road, text, top, blanks, copying ? copy.data() : nullptr);
+            GC_FUZZ_CHECK(plain == scalarPlain);
+            if (!plain) continue;
+            GC_FUZZ_CHECK(!copying || copy == padded);
+            GC_FUZZ_CHECK(blanks == scalarBlanks);
+            GC_FUZZ_CHECK(top.size() == scalarTop.size());
+            for (std::size_t i = 0; i < top.size(); ++i) {
+                GC_FUZZ_CHECK(top[i].name.data() - base == scalarTop[i].name.data() - padded.data() &&
+                              top[i].name == scalarTop[i].name);
+                GC_FUZZ_CHECK(top[i].value.data() - base == scalarTop[i].value.data() - padded.data() &&
+                              top[i].value == scalarTop[i].value);
+                GC_FUZZ_CHECK(top[i].plainName == scalarTop[i].plainName);
+            }
+        }
     }
 }
 

@@ -861,13 +861,18 @@ std::string& SpareText() {
 std::shared_ptr<JsonReply> JsonReply::Parse(std::string_view text, std::string* error, bool* tooDeep) {
     if (error) error->clear();
     if (tooDeep) *tooDeep = false;
+    // The text is copied into the buffer by the check, block by block as it reads them; the buffer is sized
+    // first, which writes only what it grows by (a reused buffer of the same size is not written twice).
     std::string padded = std::move(SpareText());
-    padded.reserve(text.size() + json_text::kPadding);
-    padded.assign(text.data(), text.size());
-    padded.append(json_text::kPadding, '\0');
+    const std::size_t size = text.size() + json_text::kPadding;
+    if (padded.capacity() < size) {
+        padded.clear();
+        padded.reserve(size);
+    }
+    padded.resize(size);
     std::vector<json_text::TopMember> top;
     bool blanks = false;
-    if (json_text::IsPlainObject(std::string_view(padded.data(), text.size()), top, blanks))
+    if (json_text::CopyPlainObject(text, padded.data(), top, blanks))
         return std::shared_ptr<JsonReply>(new JsonReply(std::move(padded), std::move(top), blanks));
     SpareText() = std::move(padded);
     return ParseWhole(text, error, tooDeep);

@@ -13,8 +13,18 @@
 #include <string>
 #include <system_error>
 
+// The block check's AVX2 road is built for x86 by GCC and Clang, and taken where the machine has AVX2.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define GC_JSON_CHECK_AVX2 1
+#else
+#define GC_JSON_CHECK_AVX2 0
+#endif
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if GC_JSON_CHECK_AVX2
+#include <immintrin.h>
 #endif
 
 #include "net/json/JsonMapContext.h"
@@ -373,12 +383,14 @@ private:
 // backslashes, the structural bytes {}[]:, and the bytes under 0x20 or from 0x80 up. The escaped bytes follow from
 // the backslashes (a backslash that is not itself escaped escapes the next byte), the inside of texts from a prefix
 // XOR of the unescaped quotes, carried from block to block. Inside texts a control byte is refused, escapes and
-// UTF-8 sequences are checked where they start (a block of plain ASCII has no sequence to check). The grammar then
-// steps from structural byte to structural byte (the structural bytes outside texts and the unescaped quotes, but
-// for a closing quote right before a structural byte): inside a text nothing is structural, so after a text's
-// opening quote comes its closing quote or the structural byte right after it; what stands between two of them
-// outside texts is checked as blanks or one number or literal, which accounts for every other byte (a backslash, a
-// control byte or a byte from 0x80 up outside texts is refused there).
+// UTF-8 sequences are checked where they start (a block of plain ASCII has no sequence to check). Blocks are
+// classified sixteen at a time, by SSE2 or by AVX2. The grammar then steps from structural byte to structural byte
+// (the structural bytes outside texts and the unescaped quotes, but for a quote right after a structural byte, which
+// can only open a text, and a closing quote right before one): inside a text nothing is structural, so after a
+// text's opening quote comes its closing quote or the structural byte right after it; what stands between two of
+// them outside texts is checked as blanks, one text that starts right after the first, or one number or literal,
+// which accounts for every other byte (a backslash, a control byte or a byte from 0x80 up outside texts is refused
+// there).
 class BlockChecker {
     // The block being visited: its structural bytes not visited yet and its first byte's place. Kept in locals of
     // Check (so in registers), refilled out of line.
@@ -388,8 +400,13 @@ class BlockChecker {
     };
 
 public:
-    explicit BlockChecker(std::string_view text)
-        : text_(reinterpret_cast<const unsigned char*>(text.data())), size_(text.size()) {}
+    // With `copy`, the text is classified where it stands and copied block by block into `copy` (its size and
+    // kPadding bytes), where the grammar reads it: the grammar reads no byte past the structural byte it is at, so
+    // none that is not copied yet (reads of a word or a block past it only look at the bytes before it).
+    BlockChecker(std::string_view text, BlockRoad road, char* copy)
+        : source_(reinterpret_cast<const unsigned char*>(text.data())),
+          text_(copy ? reinterpret_cast<const unsigned char*>(copy) : source_),
+          copy_(reinterpret_cast<unsigned char*>(copy)), size_(text.size()), avx2_(road == BlockRoad::Avx2) {}
 
     bool SawBlanks() const { return blanks_; }
 
@@ -407,19 +424,26 @@ public:
         from = at + 1;
         at = Next(c);
         if (objects & 1) {
-            if (!Blanks(from, at)) return false;
-            if (t[at] == '}') goto closed;
+            if (t[from] != '"') {
+                if (!Blanks(from, at)) return false;
+                if (t[at] == '}') goto closed;
+            }
             goto member;
         }
         if (t[at] == ']' && Blanks(from, at)) goto closed;
         goto element;
     member:
-        // `at` is the name's opening quote (the blanks before it checked).
+        // `from` is the byte after the opening bracket or the comma, `at` the next structural byte.
         {
-            if (t[at] != '"') return false;
-            const std::size_t open = at;
+            std::size_t open;
+            if (t[from] == '"') {
+                open = from; // an opening quote right after a structural byte is not visited
+            } else {
+                if (!Blanks(from, at) || t[at] != '"') return false;
+                open = at;
+                at = Next(c);
+            }
             std::size_t close;
-            at = Next(c);
             if (t[at] == '"') {
                 // Its closing quote, followed by something other than a structural byte.
                 close = at;
@@ -438,6 +462,7 @@ public:
         // A value stands from `from` up to the structural byte at `at`, or is the one at `at`.
         if (at != from) {
             const unsigned char* p = t + from;
+            if (*p == '"') goto text; // its opening quote, right after a structural byte, is not visited
             if (*p <= ' ') {
                 p = SkipBlanks(p);
                 if (p != t + from) blanks_ = true;
@@ -456,6 +481,8 @@ public:
         switch (t[at]) {
         case '"':
             at = Next(c);
+        text:
+            // `at` is the text's closing quote or the structural byte right after it.
             if (t[at] == '"') {
                 valueEnd = at + 1;
                 at = Next(c);
@@ -485,10 +512,7 @@ public:
         if (t[at] == ',') {
             from = at + 1;
             at = Next(c);
-            if (objects & 1) {
-                if (!Blanks(from, at)) return false;
-                goto member;
-            }
+            if (objects & 1) goto member;
             goto element;
         }
         if (t[at] != ((objects & 1) ? '}' : ']')) return false;
@@ -560,19 +584,42 @@ private:
     // The place of the next structural byte; the text's size after the last one, and once a block is refused.
     [[gnu::always_inline]] std::size_t Next(Cursor& c) {
         if (c.bits == 0) [[unlikely]] {
-            c.bits = Refill();
-            c.base = base_;
+            c = NextBits();
             if (c.bits == 0) return size_;
         }
         const std::size_t at = c.base + static_cast<unsigned>(std::countr_zero(c.bits));
         c.bits &= c.bits - 1;
         return at;
     }
-    // The structural bytes of the next block that has any (base_ its first byte); none at the end.
-    [[gnu::noinline]] std::uint64_t Refill() {
-        while (NextBlock())
-            if (bits_) return bits_;
-        return 0;
+    // The structural bytes of the next block that has any; none at the end and once a block is refused (the text is
+    // refused then, whatever the grammar finds before it).
+    [[gnu::noinline]] Cursor NextBits() {
+        for (;;) {
+            while (word_ < words_) {
+                const std::uint64_t bits = bits_[word_];
+                const std::size_t base = batch_ + kBlockBytes * word_++;
+                if (bits) return {bits, base};
+            }
+            if (failed_ || !Refill()) return {};
+        }
+    }
+    // Classifies the next blocks, up to kBatch of them, into bits_ (words_ of them, the first one's first byte at
+    // batch_); false when none is left or a block is refused.
+    bool Refill() {
+        batch_ = next_;
+        word_ = 0;
+        words_ = 0;
+#if GC_JSON_CHECK_AVX2
+        if (avx2_) return RefillAvx2();
+#endif
+        while (words_ < kBatch) {
+            const unsigned char* p = NextBlock();
+            if (!p) break;
+            const Masks m = Classify(p);
+            const std::uint64_t quotes = UnescapedQuotes(p, m);
+            if (failed_ || !Texts(p, m, quotes, PrefixXor(quotes))) return false;
+        }
+        return words_ != 0 && !failed_;
     }
 
     struct Masks {
@@ -601,7 +648,49 @@ private:
             high |= Bits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k))) << (16 * k);
         return high;
     }
-    static std::uint64_t Bits(__m128i x) { return static_cast<std::uint32_t>(_mm_movemask_epi8(x)); }
+    static std::uint64_t Bits(__m128i x) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(x));
+    }
+#if GC_JSON_CHECK_AVX2
+    // The same with AVX2: two loads a block, the structural bytes found by one table lookup, the inside of texts by
+    // one carry-less multiplication.
+    [[gnu::noinline, gnu::target("avx2,pclmul")]] bool RefillAvx2() {
+        while (words_ < kBatch) {
+            const unsigned char* p = NextBlock();
+            if (!p) break;
+            const Masks m = ClassifyAvx2(p);
+            const std::uint64_t quotes = UnescapedQuotes(p, m);
+            if (failed_) return false;
+            const std::uint64_t inside = static_cast<std::uint64_t>(_mm_cvtsi128_si64(
+                _mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<long long>(quotes)), _mm_set1_epi8(-1), 0)));
+            if (!Texts(p, m, quotes, inside)) return false;
+        }
+        return words_ != 0 && !failed_;
+    }
+    [[gnu::target("avx2")]] static Masks ClassifyAvx2(const unsigned char* p) {
+        // With 0x20 set, {}[]:, are {}{}:, whose low halves (B, D, B, D, A, C) tell the four apart: the table holds
+        // each at its low half, so a byte is structural when the lookup gives it back (a byte from 0x80 up looks up
+        // a zero). Two control bytes come out structural too (0x0C and 0x1A, as , and :): inside a text a control
+        // byte is refused anyway, and outside one the grammar refuses a byte it does not expect.
+        const __m256i table = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ':', '{', ',', '}', 0, 0, //
+                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ':', '{', ',', '}', 0, 0);
+        Masks m;
+        for (int k = 0; k < 2; ++k) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+            const __m256i lower = _mm256_or_si256(x, _mm256_set1_epi8(0x20));
+            const __m256i ops = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, lower), lower);
+            const int shift = 32 * k;
+            m.quotes |= Bits256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('"'))) << shift;
+            m.backslashes |= Bits256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('\\'))) << shift;
+            m.structural |= Bits256(ops) << shift;
+            m.lowOrHigh |= Bits256(_mm256_cmpgt_epi8(_mm256_set1_epi8(0x20), x)) << shift; // signed: 0x80 up too
+        }
+        return m;
+    }
+    [[gnu::target("avx2")]] static std::uint64_t Bits256(__m256i x) {
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(x));
+    }
+#endif
     // Each bit the XOR of itself and all below it: set from an opening quote up to the byte before its closing one.
     static std::uint64_t PrefixXor(std::uint64_t x) {
         x ^= x << 1;
@@ -613,23 +702,30 @@ private:
         return x;
     }
 
-    // Classifies the next block; false at the text's end or when the block is refused (failed_ then set).
-    bool NextBlock() {
+    // The next block's first byte (base_ its place), the last block copied with NULs after it; null at the text's
+    // end or once a block is refused.
+    [[gnu::always_inline]] const unsigned char* NextBlock() {
         if (next_ >= size_ || failed_) {
             if (inText_) failed_ = true; // a text open at the end
-            return false;
+            return nullptr;
         }
         base_ = next_;
         next_ += kBlockBytes;
-        const unsigned char* p = text_ + base_;
+        const unsigned char* p = source_ + base_;
         if (size_ - base_ < kBlockBytes + kPadding) {
             // The last block, copied with NULs after it so that reads stay in the copy: the NULs are not structural
-            // and are refused inside a text.
+            // and are refused inside a text. (The text's last block is always one: fewer than 64 bytes follow it.)
             std::memset(tail_, 0, sizeof tail_);
             std::memcpy(tail_, p, std::min(size_ - base_, kBlockBytes + kPadding));
-            p = tail_;
+            if (copy_) std::memcpy(copy_ + base_, tail_, size_ - base_ + kPadding); // the padding's NULs with it
+            return tail_;
         }
-        const Masks m = Classify(p);
+        if (copy_) std::memcpy(copy_ + base_, p, kBlockBytes);
+        __builtin_prefetch(p + 2048); // the text is read once, from memory for a large one: ask ahead of the stream
+        return p;
+    }
+    // The block's quotes that are not escaped; failed_ set when an escape is refused.
+    [[gnu::always_inline]] std::uint64_t UnescapedQuotes(const unsigned char* p, const Masks& m) {
         std::uint64_t escaped = escapeCarry_;
         escapeCarry_ = 0;
         if (std::uint64_t starts = m.backslashes & ~escaped) {
@@ -638,7 +734,10 @@ private:
             do {
                 const int i = std::countr_zero(starts);
                 const unsigned char* e = p + i;
-                if (!Checker::Escape(e)) return Refuse();
+                if (!Checker::Escape(e)) {
+                    Refuse();
+                    return 0;
+                }
                 if (i == 63) {
                     escapeCarry_ = 1;
                     break;
@@ -647,8 +746,13 @@ private:
                 starts &= ~(3ull << i);
             } while (starts);
         }
-        const std::uint64_t quotes = m.quotes & ~escaped;
-        const std::uint64_t inside = PrefixXor(quotes) ^ (inText_ ? ~0ull : 0ull);
+        return m.quotes & ~escaped;
+    }
+    // The block's texts (`opened`: the prefix XOR of its unescaped quotes) checked and its structural bytes found
+    // (bits_); false when the block is refused.
+    [[gnu::always_inline]] bool Texts(const unsigned char* p, const Masks& m, std::uint64_t quotes,
+                                      std::uint64_t opened) {
+        const std::uint64_t inside = opened ^ (inText_ ? ~0ull : 0ull);
         inText_ = (inside >> 63) != 0;
         if (m.lowOrHigh & inside) {
             const std::uint64_t high = HighBits(p);
@@ -671,28 +775,38 @@ private:
         } else {
             utf8Carry_ = 0;
         }
-        // A closing quote right before a structural byte is left out: the grammar knows where it stands.
+        // A quote right after a structural byte (an opening one) and a closing quote right before one are left
+        // out: the grammar knows where they stand.
         const std::uint64_t ops = m.structural & ~inside;
-        bits_ = ops | (quotes & ~(quotes & ~inside & ops >> 1));
+        const std::uint64_t after = ops << 1 | opsCarry_;
+        opsCarry_ = ops >> 63;
+        bits_[words_++] = ops | (quotes & ~after & ~(quotes & ~inside & ops >> 1));
         return true;
     }
     bool Refuse() {
         failed_ = true;
-        bits_ = 0;
         return false;
     }
 
-    const unsigned char* text_;
+    const unsigned char* source_; // the text the blocks are classified from
+    const unsigned char* text_;   // the text the grammar reads: the copy, if any
+    unsigned char* copy_;
     std::size_t size_;
-    std::size_t base_ = 0;          // the last block's first byte
-    std::size_t next_ = 0;          // the first byte of the next block
-    std::uint64_t bits_ = 0;        // the last block's structural bytes
-    std::uint64_t escapeCarry_ = 0; // 1 when the next block's first byte is escaped
-    std::uint64_t utf8Carry_ = 0;   // the next block's bytes that end a sequence begun before it
-    bool inText_ = false;           // whether the next block starts inside a text
+    std::size_t base_ = 0;                    // the last block's first byte
+    std::size_t next_ = 0;                    // the first byte of the next block
+    static constexpr std::size_t kBatch = 16; // blocks classified at a time
+    std::uint64_t bits_[kBatch];              // their structural bytes
+    std::size_t batch_ = 0;                   // the first one's first byte
+    std::size_t words_ = 0;                   // how many were classified
+    std::size_t word_ = 0;                    // the next one to visit
+    std::uint64_t escapeCarry_ = 0;           // 1 when the next block's first byte is escaped
+    std::uint64_t utf8Carry_ = 0;             // the next block's bytes that end a sequence begun before it
+    std::uint64_t opsCarry_ = 0;              // 1 when the last block ends with a structural byte
+    bool inText_ = false;                     // whether the next block starts inside a text
     bool failed_ = false;
     bool blanks_ = false;
-    alignas(16) unsigned char tail_[kBlockBytes + 2 * kPadding];
+    bool avx2_;
+    alignas(32) unsigned char tail_[kBlockBytes + 2 * kPadding];
 };
 #endif
 
@@ -1449,16 +1563,49 @@ private:
 
 } // namespace
 
+bool CanTake(BlockRoad road) {
+#if GC_JSON_CHECK_AVX2
+    // Asked of the machine once.
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
+    return road == BlockRoad::Sse2 || avx2;
+#elif defined(__SSE2__)
+    return road == BlockRoad::Sse2;
+#else
+    (void)road;
+    return false;
+#endif
+}
+
 bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
 #if defined(__SSE2__)
-    top.clear();
-    BlockChecker checker(text);
-    const bool plain = checker.Check(top);
-    blanks = checker.SawBlanks();
-    return plain;
+    static const BlockRoad road = CanTake(BlockRoad::Avx2) ? BlockRoad::Avx2 : BlockRoad::Sse2;
+    return IsPlainObjectBy(road, text, top, blanks);
 #else
     return IsPlainObjectScalar(text, top, blanks);
 #endif
+}
+
+bool IsPlainObjectBy(BlockRoad road, std::string_view text, std::vector<TopMember>& top, bool& blanks, char* copy) {
+#if defined(__SSE2__)
+    if (CanTake(road)) {
+        top.clear();
+        BlockChecker checker(text, road, copy);
+        const bool plain = checker.Check(top);
+        blanks = checker.SawBlanks();
+        return plain;
+    }
+#else
+    (void)road;
+#endif
+    if (!copy) return IsPlainObjectScalar(text, top, blanks);
+    std::memcpy(copy, text.data(), text.size());
+    std::memset(copy + text.size(), 0, kPadding);
+    return IsPlainObjectScalar(std::string_view(copy, text.size()), top, blanks);
+}
+
+bool CopyPlainObject(std::string_view text, char* copy, std::vector<TopMember>& top, bool& blanks) {
+    static const BlockRoad road = CanTake(BlockRoad::Avx2) ? BlockRoad::Avx2 : BlockRoad::Sse2;
+    return IsPlainObjectBy(road, text, top, blanks, copy);
 }
 
 bool IsPlainObjectScalar(std::string_view text, std::vector<TopMember>& top, bool& blanks) {

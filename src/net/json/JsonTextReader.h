@@ -39,6 +39,19 @@ constexpr int kMaxDepth = 64;
 // answers, blanks and members.
 bool IsPlainObject(std::string_view text, std::vector<TopMember>& top, bool& blanks);
 bool IsPlainObjectScalar(std::string_view text, std::vector<TopMember>& top, bool& blanks);
+// The block check's roads, by the vector instructions that classify the blocks: SSE2 (every x86-64 machine) and
+// AVX2 (with the carry-less multiplication). IsPlainObject takes the widest road the machine can (asked once);
+// every road gives the scalar check's answers, which the tests and the fuzz target hold each one to.
+enum class BlockRoad { Sse2, Avx2 };
+// Whether this build and this machine can take the road.
+bool CanTake(BlockRoad road);
+// The block check by the road (the scalar check where the road cannot be taken). With `copy` (room for the text and
+// kPadding bytes) the text needs no padding: it is copied into `copy` on the way, the padding's NULs after it, and
+// `top` points into the copy. The copy is whole when the answer is true; after false it may be cut short.
+bool IsPlainObjectBy(BlockRoad road, std::string_view text, std::vector<TopMember>& top, bool& blanks,
+                     char* copy = nullptr);
+// IsPlainObject of a text copied on the way into `copy`, as IsPlainObjectBy copies it: one pass over the text.
+bool CopyPlainObject(std::string_view text, char* copy, std::vector<TopMember>& top, bool& blanks);
 
 // A new record of the type read from a text IsPlainObject accepted (`blanks` as it told), short keys expanded when
 // `expand`; null, with

@@ -3,7 +3,8 @@
 // text up to its next quote, backslash, control byte or byte from 0x80 up sixteen bytes at a time, a run of digits
 // eight. These tests put the byte that ends each run (and the text's end) at every offset of three blocks of sixteen
 // and of two blocks of 64, after runs of blanks too, and check the answers, the blanks seen and the top members
-// found; the two roads must also agree on every single-byte change of the recorded replies.
+// found; the block check, by every road the machine can take (SSE2, AVX2), must also answer as the scalar check, on
+// every single-byte change of the recorded replies too.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,10 @@
 
 namespace text_check_test {
 
+using Game::json_text::BlockRoad;
+using Game::json_text::CanTake;
 using Game::json_text::IsPlainObject;
+using Game::json_text::IsPlainObjectBy;
 using Game::json_text::IsPlainObjectScalar;
 using Game::json_text::kPadding;
 using Game::json_text::TopMember;
@@ -198,6 +202,14 @@ const std::vector<Case>& BlockCases() {
         {"commas inside a text before the next member", R"({"a":")", ',', R"(","b":2})", Always, false},
         {"colons inside a name", R"({")", ':', R"(":1})", Always, false},
         {"quotes in an array", R"({"a":[)", '"', "]}", NoneOrOnePair, false},
+        {"texts and names right after structural bytes", R"({"a":")", 'x', R"(","b":"y","c":["z",{"d":""}],"e":{}})",
+         Always, false},
+        {"texts and names after blanks", R"({"a":")", 'x', R"(", "b" :"y","c":[ "z", ""] })", Always, false},
+        {"a form feed after a text", R"({"a":")", 'x', "\"\f}", Never, false},
+        {"a form feed before a name", R"({"a":")", 'x', "\",\f\"b\":1}", Never, false},
+        {"a byte 0x1A before a text", R"({"a":")", 'x', "\",\"b\":\x1a\"y\"}", Never, false},
+        {"a byte 0x1A inside a name", R"({"a":")", 'x', "\",\"b\x1a\":1}", Never, false},
+        {"a text where a name belongs", R"({"a":")", 'x', R"(","b","c":1})", Never, false},
         {"a text's closing quote, then blanks", R"({"a":"x)", 'y', R"(" ,"b":2})", Always, true},
         {"a name's closing quote, then blanks", R"({"a)", 'y', R"(" :2})", Always, true},
         {"a text's closing quote, then a letter", R"({"a":"x)", 'y', R"("z})", Never, false},
@@ -220,17 +232,63 @@ const std::vector<Case>& BlockCases() {
     return cases;
 }
 
+// The block check by the road, copying the text on the way: read from a buffer of exactly its size (a read past it
+// is a fault the address sanitizer reports) into one of its size and the padding, which must then hold the text
+// and the padding's NULs. The members are given as the same places in `text`.
+template <BlockRoad kRoad> bool CheckCopying(std::string_view text, std::vector<TopMember>& top, bool& blanks) {
+    const std::vector<char> source(text.begin(), text.end());
+    std::vector<char> copy(text.size() + kPadding, 'x');
+    const bool plain = IsPlainObjectBy(kRoad, std::string_view(source.data(), source.size()), top, blanks, copy.data());
+    if (plain) {
+        EXPECT_EQ(std::string_view(copy.data(), copy.size()), std::string(text) + std::string(kPadding, '\0'));
+    }
+    for (TopMember& m : top) {
+        m.name = text.substr(static_cast<std::size_t>(m.name.data() - copy.data()), m.name.size());
+        m.value = text.substr(static_cast<std::size_t>(m.value.data() - copy.data()), m.value.size());
+    }
+    return plain;
+}
+
+// The block check by each road this machine can take, reading a padded text and copying one on the way.
+struct Road {
+    const char* name;
+    CheckFn check;
+};
+const std::vector<Road>& Roads() {
+    static const std::vector<Road> roads = [] {
+        std::vector<Road> all;
+        if (CanTake(BlockRoad::Sse2)) {
+            all.push_back({"SSE2", [](std::string_view t, std::vector<TopMember>& top, bool& blanks) {
+                               return IsPlainObjectBy(BlockRoad::Sse2, t, top, blanks);
+                           }});
+            all.push_back({"SSE2, copying", CheckCopying<BlockRoad::Sse2>});
+        }
+        if (CanTake(BlockRoad::Avx2)) {
+            all.push_back({"AVX2", [](std::string_view t, std::vector<TopMember>& top, bool& blanks) {
+                               return IsPlainObjectBy(BlockRoad::Avx2, t, top, blanks);
+                           }});
+            all.push_back({"AVX2, copying", CheckCopying<BlockRoad::Avx2>});
+        }
+        if (all.empty()) all.push_back({"the machine's", IsPlainObject});
+        return all;
+    }();
+    return roads;
+}
+
 void ExpectSameAnswers(const std::string& text) {
-    const Answer block = CheckPadded(text, IsPlainObject);
     const Answer scalar = CheckPadded(text, IsPlainObjectScalar);
-    ASSERT_EQ(block.plain, scalar.plain);
-    if (!block.plain) return;
-    EXPECT_EQ(block.blanks, scalar.blanks);
-    ASSERT_EQ(block.top.size(), scalar.top.size());
-    for (std::size_t i = 0; i < block.top.size(); ++i) {
-        EXPECT_EQ(block.top[i].name, scalar.top[i].name) << i;
-        EXPECT_EQ(block.top[i].value, scalar.top[i].value) << i;
-        EXPECT_EQ(block.top[i].plainName, scalar.top[i].plainName) << i;
+    for (const Road& road : Roads()) {
+        SCOPED_TRACE(std::string("the block check by ") + road.name);
+        const Answer block = CheckPadded(text, road.check);
+        ASSERT_EQ(block.plain, scalar.plain);
+        if (!block.plain) continue;
+        EXPECT_EQ(block.blanks, scalar.blanks);
+        ASSERT_EQ(block.top.size(), scalar.top.size());
+        for (std::size_t i = 0; i < block.top.size(); ++i) {
+            EXPECT_EQ(block.top[i].name, scalar.top[i].name) << i;
+            EXPECT_EQ(block.top[i].value, scalar.top[i].value) << i;
+            EXPECT_EQ(block.top[i].plainName, scalar.top[i].plainName) << i;
+        }
     }
 }
 
@@ -259,7 +317,8 @@ TEST(TextCheck, BlockCheckAnswersAsTheScalarCheckAtEveryOffsetOfTwoBlocks) {
 // placed at two offsets of a block: the block check gives the scalar check's answers, blanks and members.
 TEST(TextCheck, BlockCheckAnswersAsTheScalarCheckForEveryChangeOfARecordedReply) {
     using namespace std::string_literals;
-    const std::string palette = "\"\\{}[]:, \n\t0159-+.eEtfnlx/\x7f"s + "\0\x01\x1f\x80\xbf\xc3\xe2\xed\xf0\xf4\xff"s;
+    const std::string palette =
+        "\"\\{}[]:, \n\t0159-+.eEtfnlx/\x7f"s + "\0\x01\x0c\x1a\x1f\x80\xbf\xc3\xe2\xed\xf0\xf4\xff"s;
     const auto folder = gc_test::SourceDir() / "fuzz" / "corpus" / "json_mapper";
     const auto files = eng::FileUtil::ListFilesRecursive(folder.string());
     ASSERT_GT(files.size(), 10u) << folder;
