@@ -870,6 +870,46 @@ private:
     std::array<Entry, 8> entries_{};
 };
 
+// Dictionaries of scalar values kept by a thread from read to read, one per dictionary type (a few types): the last
+// one of its type read, of at most kMostEntries entries. A dictionary whose keys are those of the kept one, in its
+// order (a role's skills, say), has its values read into the kept one, which is then copied into the record: the
+// library copies a tree node by node, without the comparisons and the rebalancing of each insert.
+class KeptDictionaries {
+public:
+    static constexpr std::size_t kMostEntries = 16;
+    KeptDictionaries() = default;
+    KeptDictionaries(const KeptDictionaries&) = delete;
+    KeptDictionaries& operator=(const KeptDictionaries&) = delete;
+    ~KeptDictionaries() {
+        for (Entry& entry : entries_)
+            if (entry.type) {
+                entry.type->destroy(entry.dict);
+                ::operator delete (entry.dict, std::align_val_t{entry.type->align});
+            }
+    }
+
+    // The kept dictionary of this type (empty the first time); nullptr when no place is left.
+    void* Of(const eng::reflect::TypeDesc& type) {
+        for (Entry& entry : entries_) {
+            if (!entry.type) {
+                if (!type.construct || !type.destroy || !type.copy) return nullptr;
+                entry.dict = ::operator new (type.size, std::align_val_t{type.align});
+                type.construct(entry.dict);
+                entry.type = &type;
+            }
+            if (entry.type == &type) return entry.dict;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Entry {
+        const eng::reflect::TypeDesc* type = nullptr;
+        void* dict = nullptr;
+    };
+    std::array<Entry, 8> entries_{};
+};
+
 // Reads records from a text the checker accepted: the structure, the texts and the numbers need no further checks,
 // so the walk stops only at what it does not read plainly. `kBlanks`: whether the text has blanks outside texts.
 template <bool kBlanks> class Reader {
@@ -883,6 +923,7 @@ public:
             shapes_ = &kept.shapes;
             listCounts_ = &kept.listCounts;
             spares_ = &kept.spares;
+            dictionaries_ = &kept.dictionaries;
         } else {
             shapes_ = &own_.emplace();
         }
@@ -1436,6 +1477,74 @@ private:
             return true;
         }
         const TypeDesc& element = *type.element;
+        void* kept = dictionaries_ && IsScalar(element.kind) ? dictionaries_->Of(type) : nullptr;
+        if (kept) {
+            if (const auto same = ReadAsKept(type, kept)) {
+                if (!*same) return false;
+                type.copy(value, kept);
+                return true;
+            }
+        }
+        if (!ReadEntries(type, value)) return false;
+        // Kept for the next one; one too large to be kept leaves none, which the next does not try.
+        if (kept && type.dict->size(value) <= KeptDictionaries::kMostEntries)
+            type.copy(kept, value);
+        else if (kept)
+            type.dict->clear(kept);
+        return true;
+    }
+    static bool IsScalar(Kind kind) {
+        return kind == Kind::Int32 || kind == Kind::Int64 || kind == Kind::Float || kind == Kind::Double ||
+               kind == Kind::Bool || kind == Kind::String;
+    }
+    // `p_` past the '{' and the blanks after it, at a key. When the keys are the kept dictionary's, in its order: its
+    // values read into it, `p_` past the '}' and the answer whether they were read plainly; else none, `p_` where it
+    // was.
+    std::optional<bool> ReadAsKept(const TypeDesc& type, void* kept) {
+        struct Entry {
+            std::string_view key;
+            void* value;
+        };
+        std::array<Entry, KeptDictionaries::kMostEntries> entries;
+        std::size_t size = 0;
+        type.dict->forEachMutable(kept, [&](std::string_view key, void* entry) {
+            entries[size++] = {key, entry};
+            return size < entries.size();
+        });
+        if (size == 0) return std::nullopt;
+        const char* start = p_;
+        for (std::size_t i = 0;; ++i) {
+            ++p_;
+            const char* key = p_;
+            const std::size_t n = entries[i].key.size();
+            // The kept key and its closing quote (the padding lets a word be read past the text's end).
+            if (!SameName(key, entries[i].key.data(), n) || key[n] != '"' || (expand_ && IsShortKey(entries[i].key))) {
+                p_ = start;
+                return std::nullopt;
+            }
+            p_ = key + n + 1;
+            Ws();
+            Expect();
+            if (!ReadValue(*type.element, entries[i].value)) return false;
+            Ws();
+            if (*p_ == '}') {
+                if (i + 1 != size) {
+                    p_ = start;
+                    return std::nullopt;
+                }
+                ++p_;
+                return true;
+            }
+            if (i + 1 == size) {
+                p_ = start;
+                return std::nullopt;
+            }
+            Expect();
+        }
+    }
+    // `p_` past the '{' and the blanks after it, at a key: the entries inserted one by one.
+    bool ReadEntries(const TypeDesc& type, void* value) {
+        const TypeDesc& element = *type.element;
         std::size_t count = 0;
         for (;; ++count) {
             ++p_;
@@ -1530,6 +1639,7 @@ private:
         std::deque<Shape> shapes; // in place as more are added
         ListCounts listCounts{};
         SpareLists spares;
+        KeptDictionaries dictionaries;
         bool busy = false;
     };
     static Kept& ThreadKept() {
@@ -1546,8 +1656,9 @@ private:
     std::deque<Shape>* shapes_ = nullptr; // the first `used_` are this read's
     std::size_t used_ = 0;
     ListCounts* listCounts_ = &ownCounts_; // the last count of each list type read
-    SpareLists* spares_ = nullptr;         // none for a read within a read
-    std::array<Shape*, 16> recent_{};      // by the top four bits of the record's address times a large odd number
+    SpareLists* spares_ = nullptr;
+    KeptDictionaries* dictionaries_ = nullptr; // none for a read within a read
+    std::array<Shape*, 16> recent_{};          // by the top four bits of the record's address times a large odd number
 };
 
 // One or two digits at `p` (before `end`), then `after` (none for the last part, which ends the text).

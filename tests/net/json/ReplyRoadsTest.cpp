@@ -628,6 +628,42 @@ TEST_F(ReplyRoads, GiveTheSameRecordsForLongListsReadOneAfterAnother) {
     }
 }
 
+// Dictionaries read one after another, each compared with the last of its type (whose keys the thread keeps): the
+// same keys, one fewer or more, one changed, a prefix of another, out of order, repeated, escaped, a value let go,
+// past what is kept, and a key that is a short key only once expanding: the same records by every road.
+TEST_F(ReplyRoads, GiveTheSameDictionariesReadOneAfterAnother) {
+    std::string many;
+    for (int i = 0; i < 17; ++i)
+        many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    const std::vector<std::string> counts = {
+        R"({"a":1,"b":2,"c":3})",  R"({"a":4,"b":5,"c":6})", R"({"a":7,"b":8,"c":9})",
+        R"({"a":1,"b":2})",        R"({"a":1,"b":2,"c":3})", R"({"a":1,"x":2,"c":3})",
+        R"({"a":1,"bb":2,"c":3})", R"({"a":1,"b":2,"c":3})", R"({"c":1,"b":2,"a":3})",
+        R"({"a":1,"b":2,"b":3})",  R"({"a":1,"b":2})",       R"({"a":1,"b":"x"})",
+        R"({"a":5,"b":6})",        R"({"a":1,"\u0062":2})",  R"({"a":3,"b":4})",
+        R"({"":1,"a":2})",         R"({"":3,"a":4})",        R"({})",
+        R"({"":5,"a":6})",         "{" + many + "}",         "{" + many + "}",
+        R"({"k0":0,"k1":1})",      R"({"k0":2,"k1":3})"};
+    for (const bool keyed : {false, true}) {
+        gc_test::FreshClientServices fresh;
+        if (keyed) JsonSerializer::ReadMatchString(kKeys);
+        for (const std::string& v : counts) {
+            const std::string what = v + (keyed ? ", short keys" : "");
+            ExpectSameRoads<Recorded>("{\"Counts\":" + v + "}", what);
+            ExpectSameRoads<Recorded>("{ \"Counts\" : " + v + " }", what + ", blanks");
+        }
+    }
+    // Kept from a read that does not expand, "lv" is a short key for the next read, which expands.
+    gc_test::FreshClientServices fresh;
+    JsonSerializer::ReadMatchString(kKeys);
+    for (int i = 0; i < 2; ++i) {
+        const auto unexpanded = JsonSerializer::DeserializeFromString<Recorded>(R"({"Counts":{"lv":1,"x":2}})");
+        ASSERT_TRUE(unexpanded);
+        EXPECT_EQ(unexpanded->Counts, (std::map<std::string, int>{{"lv", 1}, {"x", 2}}));
+        ExpectSameRoads<Recorded>(R"({"Counts":{"lv":3,"x":4}})", "lv after a read that does not expand");
+    }
+}
+
 // Integers are read up to eight digits at a time: every length up to the longest the direct road reads, signed, and
 // followed by each byte that can end one (a word's worth of digits, or more, included), into every number field and
 // inside arrays; and the texts just past that road's limits.
