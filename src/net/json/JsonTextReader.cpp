@@ -883,29 +883,52 @@ public:
     ~KeptDictionaries() {
         for (Entry& entry : entries_)
             if (entry.type) {
-                entry.type->destroy(entry.dict);
-                ::operator delete (entry.dict, std::align_val_t{entry.type->align});
+                entry.type->destroy(entry.kept.dict);
+                ::operator delete (entry.kept.dict, std::align_val_t{entry.type->align});
             }
     }
 
+    struct KeyValue {
+        std::string_view key;
+        void* value;
+    };
+    struct Kept {
+        void* dict = nullptr;
+        std::array<KeyValue, kMostEntries> entries{}; // the dictionary's, in its order
+        std::size_t size = 0;
+    };
+
     // The kept dictionary of this type (empty the first time); nullptr when no place is left.
-    void* Of(const eng::reflect::TypeDesc& type) {
+    Kept* Of(const eng::reflect::TypeDesc& type) {
         for (Entry& entry : entries_) {
             if (!entry.type) {
                 if (!type.construct || !type.destroy || !type.copy) return nullptr;
-                entry.dict = ::operator new (type.size, std::align_val_t{type.align});
-                type.construct(entry.dict);
+                entry.kept.dict = ::operator new (type.size, std::align_val_t{type.align});
+                type.construct(entry.kept.dict);
                 entry.type = &type;
             }
-            if (entry.type == &type) return entry.dict;
+            if (entry.type == &type) return &entry.kept;
         }
         return nullptr;
+    }
+    // `from` copied into the kept one and its entries listed; one of more than kMostEntries leaves it empty.
+    static void Keep(const eng::reflect::TypeDesc& type, Kept& kept, const void* from) {
+        kept.size = 0;
+        if (type.dict->size(from) > kMostEntries) {
+            type.dict->clear(kept.dict);
+            return;
+        }
+        type.copy(kept.dict, from);
+        type.dict->forEachMutable(kept.dict, [&](std::string_view key, void* value) {
+            kept.entries[kept.size++] = {key, value};
+            return kept.size < kMostEntries;
+        });
     }
 
 private:
     struct Entry {
         const eng::reflect::TypeDesc* type = nullptr;
-        void* dict = nullptr;
+        Kept kept;
     };
     std::array<Entry, 8> entries_{};
 };
@@ -1477,20 +1500,17 @@ private:
             return true;
         }
         const TypeDesc& element = *type.element;
-        void* kept = dictionaries_ && IsScalar(element.kind) ? dictionaries_->Of(type) : nullptr;
+        auto* kept = dictionaries_ && IsScalar(element.kind) ? dictionaries_->Of(type) : nullptr;
         if (kept) {
-            if (const auto same = ReadAsKept(type, kept)) {
+            if (const auto same = ReadAsKept(type, *kept)) {
                 if (!*same) return false;
-                type.copy(value, kept);
+                type.copy(value, kept->dict);
                 return true;
             }
         }
         if (!ReadEntries(type, value)) return false;
         // Kept for the next one; one too large to be kept leaves none, which the next does not try.
-        if (kept && type.dict->size(value) <= KeptDictionaries::kMostEntries)
-            type.copy(kept, value);
-        else if (kept)
-            type.dict->clear(kept);
+        if (kept) KeptDictionaries::Keep(type, *kept, value);
         return true;
     }
     static bool IsScalar(Kind kind) {
@@ -1500,17 +1520,9 @@ private:
     // `p_` past the '{' and the blanks after it, at a key. When the keys are the kept dictionary's, in its order: its
     // values read into it, `p_` past the '}' and the answer whether they were read plainly; else none, `p_` where it
     // was.
-    std::optional<bool> ReadAsKept(const TypeDesc& type, void* kept) {
-        struct Entry {
-            std::string_view key;
-            void* value;
-        };
-        std::array<Entry, KeptDictionaries::kMostEntries> entries;
-        std::size_t size = 0;
-        type.dict->forEachMutable(kept, [&](std::string_view key, void* entry) {
-            entries[size++] = {key, entry};
-            return size < entries.size();
-        });
+    std::optional<bool> ReadAsKept(const TypeDesc& type, KeptDictionaries::Kept& kept) {
+        const auto& entries = kept.entries;
+        const std::size_t size = kept.size;
         if (size == 0) return std::nullopt;
         const char* start = p_;
         for (std::size_t i = 0;; ++i) {
