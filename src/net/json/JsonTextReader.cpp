@@ -912,7 +912,7 @@ public:
         return nullptr;
     }
     // `from` copied into the kept one and its entries listed; one of more than kMostEntries leaves it empty.
-    static void Keep(const eng::reflect::TypeDesc& type, Kept& kept, const void* from) {
+    [[gnu::noinline]] static void Keep(const eng::reflect::TypeDesc& type, Kept& kept, const void* from) {
         kept.size = 0;
         if (type.dict->size(from) > kMostEntries) {
             type.dict->clear(kept.dict);
