@@ -911,7 +911,8 @@ public:
         }
         return nullptr;
     }
-    // `from` copied into the kept one and its entries listed; one of more than kMostEntries leaves it empty.
+    // `from` copied into the kept one and its entries listed; one of more than kMostEntries leaves it empty. Out of
+    // line: it runs for a dictionary unlike the last one only, and inlined it moved the check's code (0.04 ms slower).
     [[gnu::noinline]] static void Keep(const eng::reflect::TypeDesc& type, Kept& kept, const void* from) {
         kept.size = 0;
         if (type.dict->size(from) > kMostEntries) {
