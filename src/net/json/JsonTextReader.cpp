@@ -415,8 +415,10 @@ public:
         Cursor c;
         std::size_t at = Next(c);
         if (!Blanks(0, at) || t[at] != '{') return false;
-        std::uint64_t objects = 1; // a bit for each open level: 1 an object, 0 an array
-        int depth = 1;
+        // A bit for each open level, the innermost lowest: 1 an object, 0 an array. The outermost level's bit is
+        // always the highest set one, so it also tells the depth (1 at the top level, 0 once the text's object is
+        // closed) without a counter of its own.
+        std::uint64_t objects = 1;
         std::size_t name = 0, nameEnd = 0, value = 0, valueEnd = 0;
         std::size_t from = 0; // the byte after the last structural byte
     // After an opening bracket at `at`.
@@ -453,9 +455,9 @@ public:
                 close = at - 1; // a closing quote right before a structural byte is not visited
             }
             if (t[at] != ':') return false;
-            if (depth == 1) name = open + 1, nameEnd = close;
+            if (objects == 1) name = open + 1, nameEnd = close;
             from = at + 1;
-            if (depth == 1) value = from;
+            if (objects == 1) value = from;
             at = Next(c);
         }
     element:
@@ -468,7 +470,7 @@ public:
                 if (p != t + from) blanks_ = true;
             }
             if (p != t + at) {
-                if (ShortInteger(p, t + at)) {
+                if (ShortNumber(p, t + at)) {
                     valueEnd = at;
                     goto after;
                 }
@@ -493,7 +495,8 @@ public:
             goto after;
         case '{':
         case '[':
-            if (++depth > kMaxDepth) return false;
+            static_assert(kMaxDepth == 64, "one bit a level");
+            if (objects >> 63) return false; // kMaxDepth levels open already
             objects = objects << 1 | (t[at] == '{' ? 1u : 0u);
             goto opened;
         default:
@@ -502,13 +505,13 @@ public:
     closed:
         // `at` is the closing bracket of the innermost level (checked against its kind).
         objects >>= 1;
-        if (--depth == 0) return Ends(c, at + 1);
+        if (objects == 0) return Ends(c, at + 1);
         valueEnd = at + 1;
         at = Next(c);
         if (!Blanks(valueEnd, at)) return false;
     after:
         // After a value ending at `valueEnd`, `at` the next structural byte, the blanks before it checked.
-        if (depth == 1) top.push_back({View(name, nameEnd), View(value, valueEnd), !HasBackslash(name, nameEnd)});
+        if (objects == 1) top.push_back({View(name, nameEnd), View(value, valueEnd), !HasBackslash(name, nameEnd)});
         if (t[at] == ',') {
             from = at + 1;
             at = Next(c);
@@ -552,14 +555,35 @@ private:
         const std::size_t at = Next(c);
         return Blanks(from, at) && at == size_ && !failed_;
     }
-    // Whether the bytes from `p` up to `end` are an integer of one to eight digits without a leading zero (most of
-    // a reply's numbers): one word. Any other token is left to Scalar, which gives the same answer for these.
-    [[gnu::always_inline]] static bool ShortInteger(const unsigned char* p, const unsigned char* end) {
+    // Whether the bytes from `p` up to `end` are one of the numbers most of a reply's are, found with a word or two
+    // and no loop: an integer of one to sixteen digits without a leading zero, or a number of at most eight bytes
+    // made of an optional minus, digits without a leading zero and an optional point between digits. Any other
+    // token is left to Scalar, which gives the same answer for these.
+    [[gnu::always_inline]] static bool ShortNumber(const unsigned char* p, const unsigned char* end) {
         const std::size_t n = static_cast<std::size_t>(end - p);
-        if (n > 8) return false;
+        if (n > 8) return n <= 16 && LongInteger(p, n);
         const std::uint64_t w = Load8(reinterpret_cast<const char*>(p));
-        const std::uint64_t bytes = ~0ull >> (64 - 8 * n);
-        return (NonDigits(w) & bytes) == 0 && ((w & 0xFF) != '0' || n == 1);
+        const std::uint64_t stops = NonDigits(w) & (~0ull >> (64 - 8 * n));
+        if (stops == 0) return (w & 0xFF) != '0' || n == 1;
+        return SignedOrPointed(w, n, stops);
+    }
+    // Nine to sixteen digits, the first not a zero: two words that overlap.
+    static bool LongInteger(const unsigned char* p, std::size_t n) {
+        const std::uint64_t first = Load8(reinterpret_cast<const char*>(p));
+        const std::uint64_t last = Load8(reinterpret_cast<const char*>(p + n - 8));
+        return (NonDigits(first) | NonDigits(last)) == 0 && (first & 0xFF) != '0';
+    }
+    // The `n` bytes of `w` (at most eight) with a byte that is not a digit: a minus first, a point between digits.
+    // Neither byte carries in NonDigits, so above them the stops are exact too.
+    static bool SignedOrPointed(std::uint64_t w, std::size_t n, std::uint64_t stops) {
+        if ((w & 0xFF) == '-') {
+            w >>= 8, stops >>= 8, --n;
+            if (n == 0) return false;
+            if (stops == 0) return (w & 0xFF) != '0'; // never -0
+        }
+        const unsigned point = static_cast<unsigned>(std::countr_zero(stops)) / 8;
+        return ((w >> (8 * point)) & 0xFF) == '.' && (stops & ~(0xFFull << (8 * point))) == 0 && point >= 1 &&
+               point + 2 <= n && ((w & 0xFF) != '0' || point == 1);
     }
     // A number or a literal at `p`; past it after.
     [[gnu::always_inline]] static bool Scalar(const unsigned char*& p) {
@@ -584,8 +608,14 @@ private:
     // The place of the next structural byte; the text's size after the last one, and once a block is refused.
     [[gnu::always_inline]] std::size_t Next(Cursor& c) {
         if (c.bits == 0) [[unlikely]] {
-            c = NextBits();
-            if (c.bits == 0) return size_;
+            // The next classified block, if it has structural bytes (most have); the rest out of line.
+            if (word_ < words_ && bits_[word_] != 0) {
+                c = {bits_[word_], batch_ + kBlockBytes * word_};
+                ++word_;
+            } else {
+                c = NextBits();
+                if (c.bits == 0) return size_;
+            }
         }
         const std::size_t at = c.base + static_cast<unsigned>(std::countr_zero(c.bits));
         c.bits &= c.bits - 1;

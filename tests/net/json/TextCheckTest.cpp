@@ -53,6 +53,18 @@ bool UpTo17More(std::size_t n) {
 bool UpTo38More(std::size_t n) {
     return n >= 1 && n <= 38;
 }
+// No digit after a leading zero.
+bool None(std::size_t n) {
+    return n == 0;
+}
+// The whole part before a point and one digit, the number at most 40 characters in all.
+bool UpTo37More(std::size_t n) {
+    return n <= 37;
+}
+// A fraction of one digit or more after three characters ("-1.").
+bool UpTo37FromOne(std::size_t n) {
+    return n >= 1 && n <= 37;
+}
 // The same with an exponent of two characters after it.
 bool UpTo36More(std::size_t n) {
     return n >= 1 && n <= 36;
@@ -228,6 +240,12 @@ const std::vector<Case>& BlockCases() {
         {"a text open at the end after the run", R"({"a":1,"b":")", 'x', "}", Never, false},
         {"an integer's digits in a nested object", R"({"a":{"b":[{"c":9)", '8', "}]}}", UpTo17More, false},
         {"a fraction's digits in an array", R"({"a":[0.)", '1', ",2]}", UpTo38More, false},
+        {"a negative integer's digits", R"({"a":-1)", '2', "}", UpTo17More, false},
+        {"a leading zero's digits", R"({"a":0)", '1', "}", None, false},
+        {"a negative leading zero's digits", R"({"a":[-0)", '1', "]}", Never, false},
+        {"a negative fraction's digits", R"({"a":[-1.)", '5', ",1]}", UpTo37FromOne, false},
+        {"a whole part's digits before a point", R"({"a":[1)", '2', ".5]}", UpTo37More, false},
+        {"a whole part's digits then a point at the end", R"({"a":1)", '2', ".}", Never, false},
     };
     return cases;
 }
@@ -307,6 +325,91 @@ TEST(TextCheck, BlockCheckAnswersAsTheScalarCheckAtEveryOffsetOfTwoBlocks) {
             SCOPED_TRACE(std::string(c->what) + ", a run of " + std::to_string(n));
             EXPECT_EQ(CheckPadded(text, IsPlainObjectScalar).plain, c->plain(n));
             EXPECT_EQ(CheckPadded(text).plain, c->plain(n));
+            ExpectSameAnswers(text);
+        }
+    }
+}
+
+// Numbers of up to sixteen bytes and tokens that look like them, after a name of every length up to past a block:
+// the answers as the table says, and every road's the scalar check's, in an object and in an array.
+TEST(TextCheck, BlockCheckAnswersAsTheScalarCheckForShortNumbersAtEveryOffset) {
+    struct Token {
+        const char* text;
+        bool plain;
+    };
+    const Token tokens[] = {
+        {"0", true},
+        {"7", true},
+        {"-7", true},
+        {"-0", false},
+        {"-", false},
+        {"-05", false},
+        {"05", false},
+        {"0.5", true},
+        {"-0.5", true},
+        {"1.25", true},
+        {"12345.67", true},
+        {"-1234.56", true},
+        {"-123456.7", true},
+        {"1.", false},
+        {".5", false},
+        {"-.5", false},
+        {"00.5", false},
+        {"-00.5", false},
+        {"0.5.", false},
+        {"1.2.3", false},
+        {"1-2", false},
+        {"--1", false},
+        {"+1", false},
+        {"1e5", true},
+        {"1.5E3", true},
+        {"-0.", false},
+        {"12345678", true},
+        {"123456789", true},
+        {"-12345678", true},
+        {"0123456789", false},
+        {"9000000010", true},
+        {"1234567890123456", true},
+        {"1234567890123a56", false},
+        {"12345678901234567", true},
+        {"1\xfa"
+         "2",
+         false},
+        {"1\xff.5", false},
+        {"0x1", false},
+        {"1/2", false},
+        {"true", true},
+        {"nul", false},
+    };
+    for (const Token& token : tokens) {
+        for (std::size_t n = 0; n <= 70; ++n) {
+            const std::string name(n, 'n');
+            for (const std::string& text : {"{\"" + name + "\":" + token.text + "}",
+                                            "{\"" + name + "\":[" + token.text + "," + token.text + "]}"}) {
+                SCOPED_TRACE(text);
+                EXPECT_EQ(CheckPadded(text, IsPlainObjectScalar).plain, token.plain);
+                ExpectSameAnswers(text);
+            }
+        }
+    }
+}
+
+// Levels nested up to the limit and past it, arrays, objects and both in turn: plain up to kMaxDepth levels (the
+// text's own object the first), and every road answers as the scalar check.
+TEST(TextCheck, BlockCheckRefusesTheLevelPastTheLimitAsTheScalarCheck) {
+    using Game::json_text::kMaxDepth;
+    for (const int kind : {0, 1, 2}) { // arrays, objects, in turn
+        for (const int depth : {2, kMaxDepth - 1, kMaxDepth, kMaxDepth + 1, kMaxDepth + 2}) {
+            std::string text = R"({"a":)";
+            std::string closing = "}";
+            for (int level = 2; level <= depth; ++level) {
+                const bool object = kind == 1 || (kind == 2 && level % 2 == 0);
+                text += object ? R"({"b":)" : "[";
+                closing.insert(0, object ? "}" : "]");
+            }
+            text += "1" + closing;
+            SCOPED_TRACE(std::to_string(depth) + " levels, kind " + std::to_string(kind));
+            EXPECT_EQ(CheckPadded(text, IsPlainObjectScalar).plain, depth <= kMaxDepth);
             ExpectSameAnswers(text);
         }
     }
