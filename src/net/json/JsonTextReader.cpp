@@ -840,6 +840,34 @@ private:
 };
 #endif
 
+// One value of a described type made by the reader and kept, default-constructed when made, destroyed with it.
+class KeptValue {
+public:
+    KeptValue() = default;
+    KeptValue(const KeptValue&) = delete;
+    KeptValue& operator=(const KeptValue&) = delete;
+    ~KeptValue() {
+        if (!type_) return;
+        type_->destroy(value_);
+        ::operator delete (value_, std::align_val_t{type_->align});
+    }
+
+    // Made of `type`, when not made yet; false when the type cannot be made and destroyed.
+    bool Make(const eng::reflect::TypeDesc& type) {
+        if (!type.construct || !type.destroy) return false;
+        value_ = ::operator new (type.size, std::align_val_t{type.align});
+        type.construct(value_);
+        type_ = &type;
+        return true;
+    }
+    const eng::reflect::TypeDesc* Type() const { return type_; }
+    void* Get() const { return value_; }
+
+private:
+    const eng::reflect::TypeDesc* type_ = nullptr;
+    void* value_ = nullptr;
+};
+
 // Lists kept by a thread from read to read, one per list type (a few types), that a long list of shared records is
 // read into before the record's own list is made, at their count, and given them. Made before its elements, the
 // record's list (a large allocation) has glibc's allocator first merge every small chunk the last records freed
@@ -847,30 +875,14 @@ private:
 // finds those chunks taken back one by one by the new records, and a spare list, kept, allocates nothing.
 class SpareLists {
 public:
-    SpareLists() = default;
-    SpareLists(const SpareLists&) = delete;
-    SpareLists& operator=(const SpareLists&) = delete;
-    ~SpareLists() {
-        for (Entry& entry : entries_)
-            if (entry.type) {
-                entry.type->destroy(entry.list);
-                ::operator delete (entry.list, std::align_val_t{entry.type->align});
-            }
-    }
-
     // The spare list of this type, empty, until Give; nullptr when it is lent already or no place is left.
     void* Take(const eng::reflect::TypeDesc& type) {
         for (Entry& entry : entries_) {
-            if (!entry.type) {
-                if (!type.construct || !type.destroy) return nullptr;
-                entry.list = ::operator new (type.size, std::align_val_t{type.align});
-                type.construct(entry.list);
-                entry.type = &type;
-            }
-            if (entry.type == &type) {
+            if (!entry.list.Type() && !entry.list.Make(type)) return nullptr;
+            if (entry.list.Type() == &type) {
                 if (entry.busy) return nullptr;
                 entry.busy = true;
-                return entry.list;
+                return entry.list.Get();
             }
         }
         return nullptr;
@@ -879,12 +891,13 @@ public:
     // anew, without storage).
     void Give(const eng::reflect::TypeDesc& type) {
         for (Entry& entry : entries_)
-            if (entry.type == &type) {
-                if (type.list->size(entry.list) * type.element->size > kMostKept) {
-                    type.destroy(entry.list);
-                    type.construct(entry.list);
+            if (entry.list.Type() == &type) {
+                void* list = entry.list.Get();
+                if (type.list->size(list) * type.element->size > kMostKept) {
+                    type.destroy(list);
+                    type.construct(list);
                 } else {
-                    type.list->clear(entry.list);
+                    type.list->clear(list);
                 }
                 entry.busy = false;
             }
@@ -893,8 +906,7 @@ public:
 private:
     static constexpr std::size_t kMostKept = 64 * 1024;
     struct Entry {
-        const eng::reflect::TypeDesc* type = nullptr;
-        void* list = nullptr;
+        KeptValue list;
         bool busy = false;
     };
     std::array<Entry, 8> entries_{};
@@ -907,16 +919,6 @@ private:
 class KeptDictionaries {
 public:
     static constexpr std::size_t kMostEntries = 16;
-    KeptDictionaries() = default;
-    KeptDictionaries(const KeptDictionaries&) = delete;
-    KeptDictionaries& operator=(const KeptDictionaries&) = delete;
-    ~KeptDictionaries() {
-        for (Entry& entry : entries_)
-            if (entry.type) {
-                entry.type->destroy(entry.kept.dict);
-                ::operator delete (entry.kept.dict, std::align_val_t{entry.type->align});
-            }
-    }
 
     struct KeyValue {
         std::string_view key;
@@ -931,13 +933,11 @@ public:
     // The kept dictionary of this type (empty the first time); nullptr when no place is left.
     Kept* Of(const eng::reflect::TypeDesc& type) {
         for (Entry& entry : entries_) {
-            if (!entry.type) {
-                if (!type.construct || !type.destroy || !type.copy) return nullptr;
-                entry.kept.dict = ::operator new (type.size, std::align_val_t{type.align});
-                type.construct(entry.kept.dict);
-                entry.type = &type;
+            if (!entry.dict.Type()) {
+                if (!type.copy || !entry.dict.Make(type)) return nullptr;
+                entry.kept.dict = entry.dict.Get();
             }
-            if (entry.type == &type) return &entry.kept;
+            if (entry.dict.Type() == &type) return &entry.kept;
         }
         return nullptr;
     }
@@ -958,8 +958,8 @@ public:
 
 private:
     struct Entry {
-        const eng::reflect::TypeDesc* type = nullptr;
-        Kept kept;
+        KeptValue dict;
+        Kept kept; // kept.dict the one above
     };
     std::array<Entry, 8> entries_{};
 };
