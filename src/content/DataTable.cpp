@@ -2,6 +2,7 @@
 
 #include "content/TableText.h"
 #include "engine/base/Log.h"
+#include "engine/base/ShortText.h"
 
 #include <algorithm>
 #include <array>
@@ -247,27 +248,17 @@ void WriteFloat(float& field, const char* text, std::size_t size) {
 
 // A text cell into its field. A field still empty, as a fresh row's are, is made anew from the cell, which spares
 // the general replacement (its overlap and capacity cases) for the common case. Where kShortText bytes are readable
-// from the cell's start (`readable`), a short cell is made from that many bytes, a copy of fixed length that the
-// compiler does in two moves of a word with no call to memcpy, and then cut to the cell's length (the string's own
-// short buffer holds the bytes either way).
-constexpr std::size_t kShortText = 15;
+// from the cell's start (`readable`), a short cell is made by eng::ConstructShortText, without a call.
+constexpr std::size_t kShortText = eng::kShortTextBytes;
 
 [[gnu::always_inline]] inline void WriteText(std::string& field, const char* text, std::size_t size,
                                              std::size_t readable) {
     if (field.empty()) {
         std::destroy_at(&field);
-        if (size <= kShortText && readable >= kShortText) {
-#if defined(__GNUC__)
-            // A cell lies in the table's text: the constructor's test for a null text is spared.
-            if (text == nullptr) {
-                __builtin_unreachable();
-            }
-#endif
-            std::construct_at(&field, text, kShortText);
-            field.erase(size); // sets the length whatever it is, so the constructor's own length is never stored
-        } else {
+        if (size <= kShortText && readable >= kShortText)
+            eng::ConstructShortText(&field, text, size);
+        else
             std::construct_at(&field, text, size);
-        }
     } else {
         field.assign(text, size);
     }
@@ -277,17 +268,10 @@ constexpr std::size_t kShortText = 15;
 // a short cell's string is made anew over it without being destroyed first.
 [[gnu::always_inline]] inline void WriteFreshText(std::string& field, const char* text, std::size_t size,
                                                   std::size_t readable) {
-    if (size <= kShortText && readable >= kShortText) {
-#if defined(__GNUC__)
-        if (text == nullptr) {
-            __builtin_unreachable();
-        }
-#endif
-        std::construct_at(&field, text, kShortText);
-        field.erase(size);
-    } else {
+    if (size <= kShortText && readable >= kShortText)
+        eng::ConstructShortText(&field, text, size);
+    else
         WriteText(field, text, size, readable);
-    }
 }
 
 // Whether a text field is empty in the string's own buffer: a string of that capacity holds no memory.

@@ -27,6 +27,7 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/base/ShortText.h"
 #include "net/json/JsonMapContext.h"
 #include "net/json/JsonRecordPlan.h"
 #include "net/json/JsonSerializer.h"
@@ -1375,15 +1376,13 @@ private:
         }
     }
 
-    // Texts shorter than this fit any string's own buffer (the standard libraries keep 15 bytes or more there).
-    static constexpr std::size_t kShortText = 16;
-    // A text of fewer than kShortText bytes into an empty string: made from kShortText - 1 bytes of the buffer (the
-    // padding after the text lets them be read), then cut to its size. Every step has a constant size, so the body
-    // makes no call: neither the string's general constructor nor memcpy.
+    // Texts shorter than this fit any string's own buffer.
+    static constexpr std::size_t kShortText = eng::kShortTextBytes + 1;
+    // A text of fewer than kShortText bytes into an empty string, made without a call (the padding after the text
+    // lets eng::ConstructShortText read its bytes).
     [[gnu::flatten]] static void ShortText(std::string* field, const char* text, std::size_t size) {
         std::destroy_at(field);
-        std::construct_at(field, text, kShortText - 1);
-        field->erase(size);
+        eng::ConstructShortText(field, text, size);
     }
 
     [[gnu::noinline]] bool ReadOther(const TypeDesc& type, char c, void* value) {
